@@ -1,0 +1,92 @@
+#include "register_dependencies.h"
+
+#include "registry.h"
+
+// The client's whole object graph in one table: what each object is made with and how long it
+// lives. Maker functions only build; callbacks look their targets up each time they run, so
+// long-lived holders that refer to each other never depend on construction order.
+//
+// Each row below stands for one registration, in this order. An area replaces its row's comment
+// with the registration when the type exists; the row comment stays above it.
+void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<Preferences> preferences)
+{
+    Registry &r = di();
+    Q_UNUSED(r);
+    Q_UNUSED(version);
+    Q_UNUSED(preferences);
+
+    // [1] the logger (with the in-app log viewer) | lazy | the logger's defaults
+    // [2] the preferences store | ready instance | the preferences
+    // [3] the version record | ready instance | the version record
+    // [4] ConsentStorage | lazy | the preferences
+    // [5] TokenStorage | lazy | the platform's secure store with the options
+    // [6] NodeStorage | lazy | the preferences
+    // [7] CountryRulesStorage | lazy | the preferences
+    // [8] StakingStorage | lazy | the preferences
+    // [9] PendingCheckoutStorage | lazy | the preferences
+    // [10] DeepLinkService | lazy | PendingCheckoutStorage; its other hooks keep their defaults
+    // [11] AuthInterceptor | lazy | TokenStorage
+    // [12] DeviceContext | lazy | the platform's device-information source
+    // [13] ClientContextInterceptor | lazy | DeviceContext
+    // [14] DioClient | lazy | AuthInterceptor, ClientContextInterceptor, the logger
+    // [15] AuthApi | lazy | the HTTP client
+    // [16] NodeApi | lazy | the HTTP client
+    // [17] RulesApi | lazy | the HTTP client
+    // [18] SessionApi | lazy | the HTTP client
+    // [19] IdentityApi | lazy | the HTTP client
+    // [20] NotificationApi | lazy | the HTTP client
+    // [21] ProfileApi | lazy | the HTTP client
+    // [22] WalletApi | lazy | the HTTP client
+    // [23] StakingApi | lazy | the HTTP client
+    // [24] TrailmarkApi | lazy | the HTTP client
+    // [25] AppUpdateApi | lazy | the HTTP client
+    // [26] TokenRegistry | lazy | an empty token list
+    // [27] VpnConfigLoader | lazy | NodeApi
+    // [28] ClashApiClient | lazy | its own HTTP client, built by ClashApiClient._buildDio with the logger
+    // [29] CountryDetectionService | lazy | nothing
+    // [30] AnalyticsService | lazy | nothing
+    // [31] GoogleSignInService | lazy | nothing; it makes its own DesktopGoogleOAuth
+    // [32] AppUpdateService | lazy | nothing
+    // [33] DesktopUpdateService, answered by a WindowsUpdateService | lazy | build number (the version record's build number read as an integer, 0 when it is not one), version (the version record's version), feed URL (EnvConfig.windowsAppcastUrl), AppUpdateApi
+    // [34] PremiumApi, answered by a DioPremiumApi | lazy | the HTTP client
+    // [35] AuthRepository | lazy | AuthApi, TokenStorage, AuthInterceptor, AnalyticsService
+    // [36] NodeRepository | lazy | NodeApi
+    // [37] RulesRepository | lazy | RulesApi
+    // [38] SessionRepository | lazy | SessionApi
+    // [39] IdentityRepository | lazy | IdentityApi
+    // [40] NotificationRepository | lazy | NotificationApi
+    // [41] ProfileRepository | lazy | ProfileApi
+    // [42] WalletRepository | lazy | WalletApi, TokenRegistry, AnalyticsService
+    // [43] PremiumRepository | lazy | PremiumApi
+    // [44] StakingRepository | lazy | StakingApi, WalletApi, StakingStorage, AnalyticsService
+    // [45] TrailmarkRepository | lazy | TrailmarkApi
+    // [46] LoginCubit | factory | AuthRepository, GoogleSignInService, TokenStorage
+    // [47] PremiumCubit | factory | AnalyticsService, PendingCheckoutStorage, ProfileCubit, PremiumRepository
+    // [48] CheckoutCubit | factory | AnalyticsService, ProfileCubit, PremiumRepository, PendingCheckoutStorage
+    // [49] RegisterCubit | factory | AuthRepository
+    // [50] DevicesCubit | factory | SessionRepository
+    // [51] LinkedAccountsCubit | factory | IdentityRepository, GoogleSignInService
+    // [52] ForgotPasswordCubit | factory | AuthRepository
+    // [53] NodeCubit | factory | ClashApiClient, ConnectCubit, NodeRepository, NodeStorage
+    // [54] ConnectCubit | lazy | VpnConfigLoader, ClashApiClient, NodeRepository, NodeStorage, CountryRulesStorage, AnalyticsService, the premium reader and the free-seconds reader
+    // [55] UpdateCubit | lazy | the preferences, DesktopUpdateService
+    // [56] CountryRulesCubit | lazy | VpnConfigLoader, ConnectCubit, CountryDetectionService, CountryRulesStorage
+    // [57] StartupGate | lazy | the wait condition
+    // [58] LogStorageService | lazy | nothing
+    // [59] ClashLogStore | lazy | ConnectCubit, LogStorageService, the VPN core's process-log stream Tunlink.processLogs
+    // [60] ClashStatsStore | lazy | ClashApiClient, ConnectCubit
+    // [61] MenuBarService | lazy | ClashApiClient, VpnConfigLoader, ConnectCubit, LocaleCubit, NodeRepository, NodeStorage, ProfileCubit, ClashStatsStore
+    // [62] HotKeyStorage | lazy | the preferences
+    // [63] HotKeyService | lazy | ConnectCubit, the locale reader, the signed-in check, HotKeyStorage
+    // [64] FreeQuotaService | lazy | NodeRepository, ConnectCubit, the profile readers and the profile refresh
+    // [65] SettingsCubit | factory | AuthRepository, TokenStorage, ConnectCubit, ProfileCubit, FreeQuotaService, PendingCheckoutStorage, TrailmarkCubit
+    // [66] NotificationCubit | lazy | NotificationRepository
+    // [67] ProfileCubit | lazy | ProfileRepository, AnalyticsService, onPremiumChanged
+    // [68] LocaleCubit | lazy | the preferences, AnalyticsService
+    // [69] WalletCubit | lazy | WalletRepository
+    // [70] StakingCubit | lazy | StakingRepository, StakingCubit.onMutated
+    // [71] TrailmarkCubit | lazy | TrailmarkRepository, the membership refresh
+    // [72] TrailmarkActivityService | lazy | nothing
+    // [73] AddressBookCubit | factory | WalletRepository
+    // [74] RoutingRulesCubit | factory | RulesRepository, the on-saved callback
+}

@@ -1,0 +1,186 @@
+#include "http_client.h"
+
+#include "logging.h"
+
+#include <QCoroNetworkReply>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QPointer>
+
+QUrl HttpRequest::resolvedUrl(const QUrl &base) const
+{
+    QUrl url;
+    const QUrl asGiven(path);
+    if (asGiven.isValid() && (asGiven.scheme() == QLatin1String("http") || asGiven.scheme() == QLatin1String("https"))) {
+        url = asGiven;
+    } else {
+        url = base;
+        QString basePath = base.path();
+        if (basePath.endsWith(QLatin1Char('/')))
+            basePath.chop(1);
+        QString rel = path;
+        if (!rel.isEmpty() && !rel.startsWith(QLatin1Char('/')))
+            rel.prepend(QLatin1Char('/'));
+        url.setPath(basePath + rel);
+    }
+    if (!query.isEmpty())
+        url.setQuery(query);
+    return url;
+}
+
+QJsonValue HttpResponse::json() const
+{
+    if (body.trimmed().isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + body + "]", &err);
+    if (err.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
+        return QJsonValue(QJsonValue::Undefined);
+    return doc.array().first();
+}
+
+QCoro::Task<void> HttpInterceptor::onRequest(HttpRequest &)
+{
+    co_return;
+}
+
+void HttpInterceptor::onResponse(const HttpRequest &, const HttpResponse &) {}
+
+QCoro::Task<std::optional<HttpResult>> HttpInterceptor::onError(const HttpError &)
+{
+    co_return std::nullopt;
+}
+
+HttpClient::HttpClient(QUrl baseUrl, QObject *parent) : QObject(parent), m_baseUrl(std::move(baseUrl))
+{
+    m_nam.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+void HttpClient::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor)
+{
+    m_interceptors.push_back(std::move(interceptor));
+}
+
+HttpRequest HttpClient::make(const QByteArray &method, const QString &path, const QJsonValue &body) const
+{
+    HttpRequest r;
+    r.method = method;
+    r.path = path;
+    r.timeout = m_defaultTimeout;
+    if (!body.isUndefined() && !body.isNull())
+        r.body = body;
+    return r;
+}
+
+QCoro::Task<HttpResult> HttpClient::get(const QString &path, const QUrlQuery &query)
+{
+    HttpRequest r = make("GET", path, QJsonValue());
+    r.query = query;
+    co_return co_await send(std::move(r));
+}
+
+QCoro::Task<HttpResult> HttpClient::post(const QString &path, const QJsonValue &body)
+{
+    co_return co_await send(make("POST", path, body));
+}
+
+QCoro::Task<HttpResult> HttpClient::put(const QString &path, const QJsonValue &body)
+{
+    co_return co_await send(make("PUT", path, body));
+}
+
+QCoro::Task<HttpResult> HttpClient::patch(const QString &path, const QJsonValue &body)
+{
+    co_return co_await send(make("PATCH", path, body));
+}
+
+QCoro::Task<HttpResult> HttpClient::del(const QString &path, const QJsonValue &body)
+{
+    co_return co_await send(make("DELETE", path, body));
+}
+
+QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
+{
+    // Copy the chain: an interceptor added while this call runs does not join it half way.
+    const auto chain = m_interceptors;
+    for (const auto &step : chain)
+        co_await step->onRequest(request);
+
+    HttpResult result = co_await sendBare(request);
+    if (result) {
+        for (const auto &step : chain)
+            step->onResponse(request, *result);
+        co_return result;
+    }
+    for (const auto &step : chain) {
+        if (auto settled = co_await step->onError(result.error()))
+            co_return std::move(*settled);
+    }
+    co_return result;
+}
+
+QCoro::Task<HttpResult> HttpClient::sendBare(HttpRequest request)
+{
+    const QUrl url = request.resolvedUrl(m_baseUrl);
+    if (request.cancel && request.cancel->isCancelled())
+        co_return std::unexpected(HttpError{HttpError::Kind::Cancel, QStringLiteral("cancelled"), request, std::nullopt});
+
+    QNetworkRequest nr(url);
+    nr.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    nr.setRawHeader("Accept", "application/json");
+    for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
+        nr.setRawHeader(it.key(), it.value());
+    nr.setTransferTimeout(int(request.timeout.count()));
+
+    QByteArray payload = request.rawBody;
+    if (request.body) {
+        if (request.body->isObject()) {
+            payload = QJsonDocument(request.body->toObject()).toJson(QJsonDocument::Compact);
+        } else if (request.body->isArray()) {
+            payload = QJsonDocument(request.body->toArray()).toJson(QJsonDocument::Compact);
+        } else {
+            const QByteArray wrapped = QJsonDocument(QJsonArray{*request.body}).toJson(QJsonDocument::Compact);
+            payload = wrapped.mid(1, wrapped.size() - 2);
+        }
+    }
+
+    QNetworkReply *reply = payload.isEmpty() && request.method == "GET"
+                               ? m_nam.get(nr)
+                               : m_nam.sendCustomRequest(nr, request.method, payload);
+    QPointer<QNetworkReply> guard(reply);
+    QMetaObject::Connection cancelConn;
+    if (request.cancel)
+        cancelConn = connect(request.cancel.get(), &CancelToken::cancelled, reply, &QNetworkReply::abort);
+
+    co_await qCoro(reply).waitForFinished();
+    if (cancelConn)
+        disconnect(cancelConn);
+    if (!guard)
+        co_return std::unexpected(HttpError{HttpError::Kind::Unknown, QStringLiteral("reply lost"), request, std::nullopt});
+    reply->deleteLater();
+
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!statusAttr.isValid()) {
+        HttpError::Kind kind = HttpError::Kind::Connection;
+        if (reply->error() == QNetworkReply::OperationCanceledError)
+            kind = request.cancel && request.cancel->isCancelled() ? HttpError::Kind::Cancel : HttpError::Kind::Timeout;
+        else if (reply->error() == QNetworkReply::TimeoutError)
+            kind = HttpError::Kind::Timeout;
+        co_return std::unexpected(HttpError{kind, reply->errorString(), request, std::nullopt});
+    }
+
+    HttpResponse response;
+    response.status = statusAttr.toInt();
+    response.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    for (const auto &pair : reply->rawHeaderPairs())
+        response.headers.insert(pair.first.toLower(), pair.second);
+    response.body = reply->readAll();
+
+    if (response.status < 200 || response.status > 299) {
+        co_return std::unexpected(HttpError{HttpError::Kind::BadResponse,
+                                            QStringLiteral("HTTP %1").arg(response.status), request, response});
+    }
+    co_return response;
+}

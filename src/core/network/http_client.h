@@ -1,0 +1,54 @@
+#pragma once
+
+#include "http_types.h"
+
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+// One step of the client's interceptor chain. Request steps run in order before the call; on an
+// error the error steps run in order, and the first that settles the call (a retried answer or its
+// own rejection) ends the chain, so later steps never see that error.
+class HttpInterceptor {
+public:
+    virtual ~HttpInterceptor() = default;
+    virtual QCoro::Task<void> onRequest(HttpRequest &request);
+    virtual void onResponse(const HttpRequest &request, const HttpResponse &response);
+    virtual QCoro::Task<std::optional<HttpResult>> onError(const HttpError &error);
+};
+
+// The HTTP client of the service API (and of other JSON peers). JSON in, JSON out; statuses
+// 200..299 succeed, anything else is an error that runs through the error steps.
+class HttpClient final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HttpClient)
+public:
+    explicit HttpClient(QUrl baseUrl, QObject *parent = nullptr);
+
+    const QUrl &baseUrl() const { return m_baseUrl; }
+    void setDefaultTimeout(std::chrono::milliseconds t) { m_defaultTimeout = t; }
+    std::chrono::milliseconds defaultTimeout() const { return m_defaultTimeout; }
+    void addInterceptor(std::shared_ptr<HttpInterceptor> interceptor);
+
+    QCoro::Task<HttpResult> send(HttpRequest request);
+
+    QCoro::Task<HttpResult> get(const QString &path, const QUrlQuery &query = {});
+    QCoro::Task<HttpResult> post(const QString &path, const QJsonValue &body = QJsonValue());
+    QCoro::Task<HttpResult> put(const QString &path, const QJsonValue &body = QJsonValue());
+    QCoro::Task<HttpResult> patch(const QString &path, const QJsonValue &body = QJsonValue());
+    QCoro::Task<HttpResult> del(const QString &path, const QJsonValue &body = QJsonValue());
+
+    // The transport alone: no interceptors. Used for retries after a token renewal.
+    QCoro::Task<HttpResult> sendBare(HttpRequest request);
+
+private:
+    HttpRequest make(const QByteArray &method, const QString &path, const QJsonValue &body) const;
+
+    QUrl m_baseUrl;
+    std::chrono::milliseconds m_defaultTimeout{30000};
+    QNetworkAccessManager m_nam;
+    std::vector<std::shared_ptr<HttpInterceptor>> m_interceptors;
+};
