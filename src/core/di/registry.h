@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDebug>
+#include <QHash>
+#include <QObject>
+#include <QString>
 
 #include <any>
 #include <functional>
@@ -34,6 +37,10 @@ public:
         e.lifetime = Lifetime::Lazy;
         e.make = [make = std::move(make)]() -> std::any { return make(); };
         put<T>(std::move(e));
+        if constexpr (std::is_base_of_v<QObject, T>)
+            m_byName.insert(QString::fromLatin1(T::staticMetaObject.className()), [this]() -> QObject * {
+                return &get<T>();
+            });
     }
 
     // `make` runs on every request; the caller owns what it returns.
@@ -46,6 +53,9 @@ public:
             return make().release();
         };
         put<T>(std::move(e));
+        if constexpr (std::is_base_of_v<QObject, T>)
+            m_createByName.insert(QString::fromLatin1(T::staticMetaObject.className()),
+                                  [this]() -> QObject * { return create<T>().release(); });
     }
 
     // Ready instance or lazy singleton. Requesting an unregistered type is a programming error.
@@ -98,6 +108,11 @@ public:
         return it != m_entries.end() && it->second.instance.has_value();
     }
 
+    // For views: the long-lived QObject registered under its class name (nullptr when none), and a
+    // new per-use QObject owned by `parent`, so a screen's holder closes with the screen.
+    QObject *getByName(const QString &className);
+    QObject *createByName(const QString &className, QObject *parent);
+
     int count(Lifetime lifetime) const;
     int count() const { return int(m_entries.size()); }
 
@@ -120,6 +135,8 @@ private:
 
     std::unordered_map<std::type_index, Entry> m_entries;
     std::unordered_map<std::type_index, std::function<void *()>> m_factories;
+    QHash<QString, std::function<QObject *()>> m_byName;
+    QHash<QString, std::function<QObject *()>> m_createByName;
 };
 
 // Shorthand used everywhere: di().get<ConnectCubit>().
