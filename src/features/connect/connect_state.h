@@ -1,0 +1,78 @@
+#pragma once
+
+#include "vpn_node.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// The three enumerations of the connection, in a namespace so that the meta-object system knows
+// their names (text forms, QML-facing properties). The value names are their wire and display
+// names, so they are kept exactly as the core and the stored preference spell them.
+namespace ConnectEnums {
+Q_NAMESPACE
+
+enum class ConnectStatus { disconnected, connecting, connected, disconnecting, error };
+Q_ENUM_NS(ConnectStatus)
+
+enum class ConnectError { noNodesAvailable, permissionDenied, startFailed, nodeSelectFailed, quotaExpired, membershipExpired };
+Q_ENUM_NS(ConnectError)
+
+// The routing mode; its name is what we store under "proxy_mode_v1" and send to the core.
+enum class ProxyMode { rule, global, direct };
+Q_ENUM_NS(ProxyMode)
+} // namespace ConnectEnums
+
+using ConnectEnums::ConnectError;
+using ConnectEnums::ConnectStatus;
+using ConnectEnums::ProxyMode;
+
+// The value's own name: "connected", "rule", "startFailed".
+QString enumName(ConnectStatus value);
+QString enumName(ConnectError value);
+QString enumName(ProxyMode value);
+// Type name, a dot and the value's name: "ConnectStatus.connected".
+QString toString(ConnectStatus value);
+QString toString(ConnectError value);
+QString toString(ProxyMode value);
+
+// The mode whose name equals `name` exactly; rule for any other or no name.
+ProxyMode proxyModeFromName(const std::optional<QString> &name);
+
+// What copyWith changes. Unset members keep the current value, except errorMessage and
+// connectError, which are never carried over.
+struct ConnectStateChanges {
+    std::optional<ConnectStatus> status;
+    std::optional<VpnNode> selectedNode;
+    std::optional<bool> smartMode;
+    std::optional<QString> errorMessage;
+    std::optional<ConnectError> connectError;
+    std::optional<ProxyMode> proxyMode;
+    std::optional<QDateTime> connectedAt;
+    bool clearConnectedAt = false;
+};
+
+// The one value the connection controller publishes.
+struct ConnectState {
+    ConnectStatus status = ConnectStatus::disconnected;
+    std::optional<VpnNode> selectedNode;
+    bool smartMode = true;
+    std::optional<QString> errorMessage;
+    std::optional<ConnectError> connectError;
+    ProxyMode proxyMode = ProxyMode::rule;
+    std::optional<QDateTime> connectedAt;
+
+    // The controller's start state: the stored node (smart mode exactly when none is stored) and
+    // the stored mode.
+    static ConnectState initial(const std::optional<VpnNode> &storedNode, const std::optional<QString> &storedMode);
+    // The state after a reset: no node, smart mode, rule mode.
+    static ConnectState reset();
+
+    [[nodiscard]] ConnectState copyWith(const ConnectStateChanges &changes) const;
+
+    // Nodes compare by id only and times by whole milliseconds, so that a change of another node
+    // field or of a sub-millisecond part is not published as a new state.
+    bool operator==(const ConnectState &other) const;
+};
