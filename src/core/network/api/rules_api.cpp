@@ -1,0 +1,45 @@
+#include "rules_api.h"
+
+#include "http_client.h"
+
+#include <QJsonObject>
+
+namespace {
+// A missing body counts as the empty object, so the envelope reads as code -1.
+QJsonValue bodyOf(const HttpResponse &response)
+{
+    if (response.body.trimmed().isEmpty())
+        return QJsonObject();
+    return response.json();
+}
+} // namespace
+
+QCoro::Task<RulesApi::Result<AppCatalogResponse>> RulesApi::fetchCatalog()
+{
+    const HttpResult r = co_await m_http.get(QStringLiteral("/rules/apps/catalog"));
+    if (!r)
+        co_return std::unexpected(r.error());
+    co_return ApiResponse<AppCatalogResponse>::fromJson(bodyOf(*r), &AppCatalogResponse::fromJson);
+}
+
+QCoro::Task<RulesApi::Result<UserRoutingConfig>> RulesApi::fetchUserRouting()
+{
+    const HttpResult r = co_await m_http.get(QStringLiteral("/rules/user"));
+    if (!r)
+        co_return std::unexpected(r.error());
+    co_return ApiResponse<UserRoutingConfig>::fromJson(bodyOf(*r), &UserRoutingConfig::fromJson);
+}
+
+QCoro::Task<RulesApi::Result<UserRoutingConfig>> RulesApi::putUserRouting(UserRoutingConfig config)
+{
+    HttpRequest request;
+    request.method = "PUT";
+    request.path = QStringLiteral("/rules/user");
+    request.timeout = m_http.defaultTimeout();
+    // Sent as text so that the selections keep the order in which they were made.
+    request.rawBody = config.toJsonBytes();
+    const HttpResult r = co_await m_http.send(std::move(request));
+    if (!r)
+        co_return std::unexpected(r.error());
+    co_return ApiResponse<UserRoutingConfig>::fromJson(bodyOf(*r), &UserRoutingConfig::fromJson);
+}
