@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -69,3 +70,7 @@ private:
 };
 
 Q_DECLARE_METATYPE(VpnNode)
+
+// Measured latencies by node id, in whole milliseconds; a node that was measured and did not
+// answer has a key without a value.
+using NodeLatencyMap = QMap<QString, std::optional<int>>;
