@@ -112,6 +112,10 @@ public:
     // new per-use QObject owned by `parent`, so a screen's holder closes with the screen.
     QObject *getByName(const QString &className);
     QObject *createByName(const QString &className, QObject *parent);
+    bool hasName(const QString &className) const
+    {
+        return m_byName.contains(className) || m_createByName.contains(className);
+    }
 
     int count(Lifetime lifetime) const;
     int count() const { return int(m_entries.size()); }

@@ -1,0 +1,295 @@
+#include "app_router.h"
+
+#include "app_callbacks.h"
+#include "route_redirect.h"
+#include "logging.h"
+#include "registry.h"
+
+#include <QCoroSignal>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+QHash<QString, AppRouter::HolderMaker> &holderMakers()
+{
+    static QHash<QString, AppRouter::HolderMaker> makers;
+    return makers;
+}
+
+bool pageFileExists(const QString &url)
+{
+    const QUrl u(url);
+    return u.scheme() == QLatin1String("qrc") && QFile::exists(QLatin1Char(':') + u.path());
+}
+
+// "WalletCubit" → "walletCubit": the page property a holder is handed through.
+QString propertyNameFor(const QString &className)
+{
+    if (className.isEmpty())
+        return {};
+    return className.left(1).toLower() + className.mid(1);
+}
+
+void writeIfDeclared(QObject *page, const QString &name, const QVariant &value)
+{
+    if (name.isEmpty())
+        return;
+    const int index = page->metaObject()->indexOfProperty(name.toUtf8().constData());
+    if (index >= 0)
+        page->metaObject()->property(index).write(page, value);
+}
+
+void invokeIfPresent(QObject *target, const QString &method)
+{
+    if (!target || method.isEmpty())
+        return;
+    const QByteArray signature = method.toUtf8() + "()";
+    if (target->metaObject()->indexOfMethod(signature.constData()) >= 0)
+        QMetaObject::invokeMethod(target, method.toUtf8().constData(), Qt::DirectConnection);
+    else
+        qCWarning(lcApp) << "Router: holder" << target->metaObject()->className() << "has no" << method;
+}
+
+} // namespace
+
+AppRouter::AppRouter() = default;
+
+AppRouter &AppRouter::instance()
+{
+    static AppRouter *router = new AppRouter();
+    return *router;
+}
+
+AppRouter *AppRouter::create(QQmlEngine *, QJSEngine *)
+{
+    AppRouter *r = &instance();
+    QJSEngine::setObjectOwnership(r, QJSEngine::CppOwnership);
+    return r;
+}
+
+void AppRouter::setHooks(Hooks hooks)
+{
+    m_hooks = std::move(hooks);
+}
+
+void AppRouter::setHolderMaker(const QString &holderClass, HolderMaker maker)
+{
+    holderMakers().insert(holderClass, std::move(maker));
+}
+
+QString AppRouter::location() const
+{
+    return m_entries.isEmpty() ? QString() : m_entries.last().location;
+}
+
+QString AppRouter::path() const
+{
+    return m_entries.isEmpty() ? QString() : m_entries.last().path;
+}
+
+QVariantList AppRouter::stack() const
+{
+    QVariantList out;
+    for (const Entry &e : m_entries)
+        out.append(describe(e));
+    return out;
+}
+
+QVariantMap AppRouter::describe(const Entry &e) const
+{
+    return {
+        {QStringLiteral("id"), e.id},
+        {QStringLiteral("location"), e.location},
+        {QStringLiteral("path"), e.path},
+        {QStringLiteral("background"), e.route && e.route->background},
+        {QStringLiteral("known"), e.route != nullptr},
+    };
+}
+
+void AppRouter::start()
+{
+    // The routes' pages report events; make sure the analytics service is up before the first one.
+    di().getByName(QStringLiteral("AnalyticsService"));
+    if (m_entries.isEmpty())
+        go(initialLocation);
+}
+
+void AppRouter::go(const QString &location)
+{
+    goAsync(location).then([] {}, [](const std::exception &e) {
+        qCWarning(lcApp) << "Router: navigation failed:" << e.what();
+    });
+}
+
+QCoro::QmlTask AppRouter::push(const QString &location, const QVariant &extra)
+{
+    return pushAsync(location, extra);
+}
+
+QCoro::Task<std::optional<QString>> AppRouter::redirected(QString location)
+{
+    const QUrl url(location);
+    const QString path = url.path();
+    const bool consent = m_hooks.consentGiven ? m_hooks.consentGiven() : AppCallbacks::consentGiven();
+    bool signedIn = false;
+    if (consent) {
+        // The consent check never touches the secure store; only a consenting user is asked for.
+        QPointer<AppRouter> self(this);
+        signedIn = co_await (m_hooks.signedIn ? m_hooks.signedIn() : AppCallbacks::hasStoredToken());
+        if (!self)
+            co_return std::nullopt;
+    }
+    const QString target = RouteRedirect::resolve(path, consent, signedIn);
+    co_return target == path ? location : target;
+}
+
+AppRouter::Entry AppRouter::makeEntry(const QString &location, const QVariant &extra)
+{
+    const QUrl url(location);
+    Entry e;
+    e.id = m_nextId++;
+    e.location = location;
+    e.path = url.path();
+    e.route = RouteTable::find(e.path);
+    if (e.route)
+        e.args = RouteTable::arguments(*e.route, QUrlQuery(url), extra);
+    if (e.route && e.route->extraRequired && !e.args.contains(QStringLiteral("extra")))
+        qCWarning(lcApp) << "Router:" << e.path << "needs an attached object and got none";
+    return e;
+}
+
+void AppRouter::closeEntries(const QList<Entry> &entries, const QVariant &result)
+{
+    for (const Entry &e : entries)
+        Q_EMIT entryClosed(e.id, result);
+}
+
+QCoro::Task<> AppRouter::goAsync(QString location)
+{
+    const quint64 generation = ++m_generation;
+    const auto target = co_await redirected(location);
+    if (!target || generation != m_generation)
+        co_return; // a later navigation replaced this one
+    const QList<Entry> old = m_entries;
+    const QString before = this->location();
+    m_entries = {makeEntry(*target, {})};
+    qCInfo(lcApp) << "Router: go" << m_entries.last().path;
+    Q_EMIT stackChanged();
+    if (before != this->location())
+        Q_EMIT locationChanged();
+    closeEntries(old, {});
+}
+
+QCoro::Task<QVariant> AppRouter::pushAsync(QString location, QVariant extra)
+{
+    QPointer<AppRouter> self(this);
+    const quint64 generation = m_generation;
+    const auto target = co_await redirected(location);
+    if (!self || !target || generation != m_generation)
+        co_return QVariant();
+    // A redirected push carries no object: the object belonged to the route that was asked for.
+    const bool same = QUrl(*target).path() == QUrl(location).path();
+    m_entries.append(makeEntry(*target, same ? extra : QVariant()));
+    const int id = m_entries.last().id;
+    qCInfo(lcApp) << "Router: push" << m_entries.last().path;
+    Q_EMIT stackChanged();
+    Q_EMIT locationChanged();
+    while (true) {
+        const auto [closedId, result] = co_await qCoro(this, &AppRouter::entryClosed);
+        if (closedId == id)
+            co_return result;
+    }
+}
+
+void AppRouter::pop(const QVariant &result)
+{
+    if (m_entries.size() <= 1)
+        return;
+    const Entry top = m_entries.takeLast();
+    Q_EMIT stackChanged();
+    Q_EMIT locationChanged();
+    closeEntries({top}, result);
+}
+
+QQuickItem *AppRouter::createPage(int entryId, QQuickItem *parent)
+{
+    const Entry *entry = nullptr;
+    for (const Entry &e : m_entries)
+        if (e.id == entryId)
+            entry = &e;
+    QQmlEngine *engine = parent ? qmlEngine(parent) : nullptr;
+    if (!entry || !engine)
+        return nullptr;
+
+    const RouteSpec *route = entry->route;
+    const bool exists = route && pageFileExists(route->page);
+    QQmlComponent component(engine, QUrl(exists ? route->page : RouteTable::placeholderPage()));
+    if (component.isError()) {
+        qCWarning(lcApp) << "Router: page of" << entry->path << "failed to load:" << component.errorString();
+        return nullptr;
+    }
+    QObject *object = component.beginCreate(qmlContext(parent));
+    auto *page = qobject_cast<QQuickItem *>(object);
+    if (!page) {
+        delete object;
+        return nullptr;
+    }
+    QJSEngine::setObjectOwnership(page, QJSEngine::CppOwnership);
+    page->setParent(parent);
+    page->setParentItem(parent);
+
+    writeIfDeclared(page, QStringLiteral("routePath"), entry->path);
+    writeIfDeclared(page, QStringLiteral("routeArgs"), entry->args);
+    for (auto it = entry->args.cbegin(); it != entry->args.cend(); ++it)
+        writeIfDeclared(page, it.key(), it.value());
+
+    if (route) {
+        if (route->vpnState)
+            writeIfDeclared(page, QStringLiteral("connectCubit"),
+                            QVariant::fromValue(di().getByName(QStringLiteral("ConnectCubit"))));
+        if (!route->holder.isEmpty()) {
+            QObject *holder = nullptr;
+            if (auto maker = holderMakers().value(route->holder))
+                holder = maker(entry->args, page);
+            else
+                holder = di().createByName(route->holder, page);
+            if (holder) {
+                QJSEngine::setObjectOwnership(holder, QJSEngine::CppOwnership);
+                invokeIfPresent(holder, route->holderStart);
+                writeIfDeclared(page, QStringLiteral("holder"), QVariant::fromValue(holder));
+                writeIfDeclared(page, propertyNameFor(route->holder), QVariant::fromValue(holder));
+            } else {
+                qCInfo(lcApp) << "Router:" << route->holder << "is not available yet";
+            }
+        }
+        for (const QString &shared : {route->sharedHolder, route->secondSharedHolder}) {
+            if (shared.isEmpty())
+                continue;
+            QObject *holder = di().getByName(shared);
+            if (holder)
+                writeIfDeclared(page, propertyNameFor(shared), QVariant::fromValue(holder));
+        }
+        if (!route->sharedHolderStart.isEmpty())
+            invokeIfPresent(di().getByName(route->sharedHolder), route->sharedHolderStart);
+    }
+    if (!exists)
+        writeIfDeclared(page, QStringLiteral("title"), entry->path);
+    component.completeCreate();
+    return page;
+}
+
+void AppRouter::resetForTesting()
+{
+    const QList<Entry> old = m_entries;
+    m_entries.clear();
+    m_hooks = {};
+    ++m_generation;
+    Q_EMIT stackChanged();
+    Q_EMIT locationChanged();
+    closeEntries(old, {});
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "route_table.h"
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariant>
+
+#include <functional>
+
+#include <QQuickItem>
+
+// The one router of the client: a stack of routes addressed by path (with query), redirected
+// before every navigation (consent first, then sign-in). The root view shows the top entry and
+// keeps the pages below it alive; each page is built from the route table.
+class AppRouter final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_DISABLE_COPY_MOVE(AppRouter)
+    Q_PROPERTY(QString location READ location NOTIFY locationChanged)
+    Q_PROPERTY(QString path READ path NOTIFY locationChanged)
+    Q_PROPERTY(QVariantList stack READ stack NOTIFY stackChanged)
+    Q_PROPERTY(bool canPop READ canPop NOTIFY stackChanged)
+public:
+    static inline const QString initialLocation = QStringLiteral("/login");
+
+    struct Hooks {
+        std::function<bool()> consentGiven;
+        std::function<QCoro::Task<bool>()> signedIn;
+    };
+    // Makes the per-route holder of routes whose holder is not a registry factory (it needs the
+    // route's arguments); the holder is owned by `page`.
+    using HolderMaker = std::function<QObject *(const QVariantMap &args, QObject *page)>;
+
+    static AppRouter &instance();
+    static AppRouter *create(QQmlEngine *, QJSEngine *);
+
+    void setHooks(Hooks hooks);
+    static void setHolderMaker(const QString &holderClass, HolderMaker maker);
+
+    QString location() const;
+    QString path() const;
+    QVariantList stack() const;
+    bool canPop() const { return m_entries.size() > 1; }
+
+    // Goes to the initial location when nothing is shown yet.
+    Q_INVOKABLE void start();
+    // Replaces the whole stack with the (redirected) location.
+    Q_INVOKABLE void go(const QString &location);
+    // Pushes the (redirected) location on top; the task ends with the result it is popped with.
+    Q_INVOKABLE QCoro::QmlTask push(const QString &location, const QVariant &extra = QVariant());
+    Q_INVOKABLE void pop(const QVariant &result = QVariant());
+
+    QCoro::Task<> goAsync(QString location);
+    QCoro::Task<QVariant> pushAsync(QString location, QVariant extra = QVariant());
+
+    // For the root view: builds the page of a stack entry inside `parent` (a placeholder titled
+    // with the route when the route's page file does not exist yet).
+    Q_INVOKABLE QQuickItem *createPage(int entryId, QQuickItem *parent);
+
+    // Tests: forget the stack and the hooks.
+    void resetForTesting();
+
+Q_SIGNALS:
+    void locationChanged();
+    void stackChanged();
+    void entryClosed(int entryId, const QVariant &result);
+
+private:
+    AppRouter();
+
+    struct Entry {
+        int id = 0;
+        QString location;
+        QString path;
+        QVariantMap args;
+        const RouteSpec *route = nullptr; // nullptr: no such route
+    };
+
+    QCoro::Task<std::optional<QString>> redirected(QString location);
+    Entry makeEntry(const QString &location, const QVariant &extra);
+    QVariantMap describe(const Entry &e) const;
+    void closeEntries(const QList<Entry> &entries, const QVariant &result);
+
+    Hooks m_hooks;
+    QList<Entry> m_entries;
+    int m_nextId = 1;
+    quint64 m_generation = 0;
+};

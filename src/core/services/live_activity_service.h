@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// Mirrors the connection state to the system's live-activity display of other platforms. Here it
+// builds its payload and sends nothing; the last payload is kept for checks.
+class LiveActivityService final {
+public:
+    QCoro::Task<> setConnecting(const std::optional<QString> &flag, const QString &mode);
+    QCoro::Task<> setConnected(const QString &node, const std::optional<QString> &flag, const QString &mode);
+    QCoro::Task<> setDisconnected(const QString &mode);
+    QCoro::Task<> setFailed();
+
+    const QVariantMap &lastPayload() const { return m_last; }
+
+private:
+    void invoke(QVariantMap payload);
+    QVariantMap m_last;
+};

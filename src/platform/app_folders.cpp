@@ -1,0 +1,60 @@
+#include "app_folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+class StandardAppFolders final : public AppFolders {
+public:
+    QString temporary() const override { return QDir::tempPath(); }
+    QString downloads() const override
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    }
+    QString applicationSupport() const override
+    {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(dir);
+        return dir;
+    }
+    QString documents() const override
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    QString executableDir() const override { return QCoreApplication::applicationDirPath(); }
+};
+
+std::unique_ptr<AppFolders> &slot()
+{
+    static std::unique_ptr<AppFolders> folders;
+    return folders;
+}
+
+} // namespace
+
+AppFolders &AppFolders::instance()
+{
+    if (!slot())
+        slot() = std::make_unique<StandardAppFolders>();
+    return *slot();
+}
+
+void AppFolders::setInstance(std::unique_ptr<AppFolders> folders)
+{
+    slot() = std::move(folders);
+}
+
+QString FixedAppFolders::sub(const char *name) const
+{
+    const QString dir = QDir(m_root).filePath(QLatin1String(name));
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString FixedAppFolders::temporary() const { return sub("tmp"); }
+QString FixedAppFolders::downloads() const { return sub("downloads"); }
+QString FixedAppFolders::applicationSupport() const { return sub("support"); }
+QString FixedAppFolders::documents() const { return sub("documents"); }
+QString FixedAppFolders::executableDir() const { return sub("bin"); }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+// A reply on a method channel: success with a value, an error (code, message), or not
+// implemented (no handler on the other side, or the handler does not know the method).
+struct ChannelReply {
+    enum class Kind { Success, Error, NotImplemented };
+    Kind kind = Kind::NotImplemented;
+    QVariant value;
+    QString code;
+    QString message;
+
+    static ChannelReply success(QVariant value = {}) { return {Kind::Success, std::move(value), {}, {}}; }
+    static ChannelReply error(QString code, QString message = {}) { return {Kind::Error, {}, std::move(code), std::move(message)}; }
+    static ChannelReply notImplemented() { return {}; }
+    bool isSuccess() const { return kind == Kind::Success; }
+    bool operator==(const ChannelReply &) const = default;
+};
+
+// The runner's named channels ("com.tavel.desk/menu_bar", "com.tavel.desk/hotkey"), in process.
+// The client calls the runner with invokeMethod and answers the runner's calls with its handler;
+// the runner side (the tray and hot-key host, or a test) installs its own handler through
+// MethodChannelHost. A side without a handler answers "not implemented".
+class MethodChannel final {
+public:
+    using Handler = std::function<QCoro::Task<ChannelReply>(const QString &method, const QVariant &arguments)>;
+
+    explicit MethodChannel(QString name) : m_name(std::move(name)) {}
+    const QString &name() const { return m_name; }
+
+    // Client → runner.
+    QCoro::Task<ChannelReply> invokeMethod(const QString &method, const QVariant &arguments = {}) const;
+    // Runner → client: the client's handler (an empty handler removes it).
+    void setMethodCallHandler(Handler handler) const;
+
+    static inline const QString menuBar = QStringLiteral("com.tavel.desk/menu_bar");
+    static inline const QString hotKey = QStringLiteral("com.tavel.desk/hotkey");
+
+private:
+    QString m_name;
+};
+
+// The runner's end of the channels.
+class MethodChannelHost final {
+public:
+    static void setRunnerHandler(const QString &channel, MethodChannel::Handler handler);
+    static QCoro::Task<ChannelReply> callClient(const QString &channel, const QString &method,
+                                                const QVariant &arguments = {});
+    // Tests: remove every handler on both sides.
+    static void reset();
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+
+// The platform's "reduce animations" setting. Windows: the client-area animation setting;
+// elsewhere: the desktop's GTK animation setting.
+class ReducedMotion : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_DISABLE_COPY_MOVE(ReducedMotion)
+    Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged)
+public:
+    static ReducedMotion &instance();
+    static ReducedMotion *create(QQmlEngine *, QJSEngine *);
+
+    bool enabled() const { return m_enabled; }
+    // Reads the setting again (the root view calls this when the window's surroundings change).
+    Q_INVOKABLE void refresh();
+    void setForTesting(bool enabled);
+
+Q_SIGNALS:
+    void enabledChanged();
+
+private:
+    ReducedMotion();
+    void set(bool enabled);
+    bool m_enabled = false;
+    bool m_pinned = false; // set by a test; refresh() leaves it alone
+};
