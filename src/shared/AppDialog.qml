@@ -1,0 +1,108 @@
+import QtQuick
+import Orva
+
+// The standard glass dialog: optional icon plate in the intent colour (red when any action is
+// destructive, else green), the title, then either `content` or the message, and a row of action
+// buttons of equal width. Usually shown through Overlays.showAppDialog(...); a screen may also place
+// it itself. `actionTriggered(index)` tells the host which button was pressed.
+Item {
+    id: root
+    objectName: "appDialog"
+    property string title
+    property string message
+    property string icon
+    property Component content: null
+    // AppDialogAction objects or plain objects with the same fields.
+    property var actions: []
+    signal actionTriggered(int index)
+
+    readonly property bool destructive: {
+        for (let i = 0; i < actions.length; ++i)
+            if (actions[i] && actions[i].isDestructive)
+                return true
+        return false
+    }
+    readonly property color intent: destructive ? Theme.error : Theme.accent
+
+    implicitWidth: 400
+    implicitHeight: card.implicitHeight
+
+    GlassCard {
+        id: card
+        width: parent.width
+        implicitHeight: column.implicitHeight + 2 * 22
+        radius: 22
+        borderColor: Qt.rgba(1, 1, 1, 0.24)
+
+        Column {
+            id: column
+            x: 22
+            y: 22
+            width: card.width - 44
+            spacing: 14
+
+            Rectangle {
+                objectName: "dialogIconPlate"
+                visible: root.icon !== ""
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 52
+                height: 52
+                radius: 16
+                color: Theme.alpha(root.intent, 0.14)
+                Icon {
+                    anchors.centerIn: parent
+                    glyph: root.icon
+                    size: 26
+                    color: root.intent
+                }
+            }
+            Text {
+                objectName: "dialogTitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.title
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.textPrimary
+                font.pixelSize: 17
+                font.weight: Font.Bold
+            }
+            Loader {
+                width: parent.width
+                active: root.content !== null
+                visible: active
+                sourceComponent: root.content
+            }
+            Text {
+                objectName: "dialogMessage"
+                visible: root.content === null && root.message !== ""
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.message
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                lineHeight: 1.5
+                color: Theme.textSecondary
+                font.pixelSize: 13
+            }
+            Row {
+                objectName: "dialogActions"
+                visible: root.actions.length > 0
+                width: parent.width
+                spacing: 10
+                Repeater {
+                    model: root.actions.length
+                    AppDialogButton {
+                        objectName: "dialogAction" + index
+                        readonly property var action: root.actions[index]
+                        width: (column.width - 10 * (root.actions.length - 1)) / root.actions.length
+                        label: action.label || ""
+                        isPrimary: !!action.isPrimary
+                        isDestructive: !!action.isDestructive
+                        onClicked: root.actionTriggered(index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Orva
+
+// A button of the dialog's action row: filled green (primary) or red (destructive) with a glow,
+// else a ghost button.
+Item {
+    id: root
+    property string label
+    property bool isPrimary: false
+    property bool isDestructive: false
+    signal clicked()
+    readonly property bool filled: isPrimary || isDestructive
+    readonly property color fill: isDestructive ? Theme.error : Theme.accent
+    implicitHeight: 46
+
+    RectangularGlow {
+        visible: root.filled
+        anchors.fill: face
+        anchors.topMargin: 6
+        anchors.bottomMargin: -6
+        glowRadius: 8
+        spread: 0.1
+        cornerRadius: 13 + glowRadius
+        color: Theme.alpha(root.fill, 0.28)
+    }
+    Rectangle {
+        id: face
+        objectName: "buttonFace"
+        anchors.fill: parent
+        radius: 13
+        color: root.filled ? root.fill : "transparent"
+        border.width: 1
+        border.color: root.filled ? Qt.rgba(1, 1, 1, 0.22) : Qt.rgba(1, 1, 1, 0.18)
+        gradient: root.filled ? null : ghost
+        Gradient {
+            id: ghost
+            GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.15) }
+            GradientStop { position: 1.0; color: Qt.rgba(1, 1, 1, 0.05) }
+        }
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 16
+            horizontalAlignment: Text.AlignHCenter
+            text: root.label
+            elide: Text.ElideRight
+            color: root.filled ? "black" : Theme.textPrimary
+            font.pixelSize: 14.5
+            font.weight: Font.Bold
+        }
+    }
+    HoverOverlay { radius: 13 }
+    TapHandler { onTapped: root.clicked() }
+}

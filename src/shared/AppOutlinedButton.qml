@@ -1,0 +1,31 @@
+import QtQuick
+import Orva
+
+// A secondary button: transparent with a thin light border and light text.
+Item {
+    id: root
+    property string text
+    property color textColor: Theme.textPrimary
+    signal clicked()
+    implicitWidth: label.implicitWidth + 40
+    implicitHeight: label.implicitHeight + 20
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: "transparent"
+        border.width: 1
+        border.color: root.enabled ? Qt.rgba(1, 1, 1, 0.24) : Qt.rgba(1, 1, 1, 0.08)
+    }
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: root.text
+        textFormat: Text.PlainText
+        color: root.enabled ? root.textColor : Theme.textTertiary
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+    }
+    HoverOverlay { radius: 10; active: root.enabled }
+    TapHandler { enabled: root.enabled; onTapped: root.clicked() }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Orva
+
+// The application-wide toast column: top centre, 600 wide, newest on top, at most 10 (ToastCenter
+// enforces the count and the auto-close times). Toasts slide and fade in and out over 600 ms and do
+// not block the page beneath. Placed by AppOverlayHost.
+Item {
+    id: root
+    objectName: "appToastOverlay"
+    anchors.fill: parent
+    property real topPadding: 0
+
+    ListView {
+        id: list
+        objectName: "toastList"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 0
+        width: Math.min(600, root.width)
+        height: Math.min(contentHeight, root.height)
+        interactive: false
+        spacing: 0
+        model: ToastCenter.model
+        delegate: NeonBannerToast {
+            width: list.width
+            toastId: model.toastId
+            kind: model.kind
+            message: model.message
+            description: model.description
+            topPadding: index === 0 ? root.topPadding : 0
+            onCloseRequested: ToastCenter.dismiss(toastId)
+        }
+        add: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.toastMs; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "y"; from: -60; duration: Theme.toastMs; easing.type: Easing.OutCubic }
+        }
+        displaced: Transition {
+            NumberAnimation { property: "y"; duration: Theme.toastMs; easing.type: Easing.OutCubic }
+        }
+        remove: Transition {
+            NumberAnimation { property: "opacity"; to: 0; duration: Theme.toastMs; easing.type: Easing.OutCubic }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Orva
+
+// The standard page app bar, 56 px high and transparent: a back button at the left when `showBack`
+// is set and the router can go back, a centred title (`titleItem` wins over `title`) and the
+// `actions` at the right.
+//   SharedAppBar { title: qsTr("Settings"); showBack: true; actions: [ AppBarIconButton {...} ] }
+Item {
+    id: root
+    objectName: "sharedAppBar"
+    property string title
+    property Component titleItem: null
+    property bool showBack: true
+    property Component leading: null
+    property list<Item> actions
+    // Whether the page can be left backwards; follows the router unless set.
+    property bool canGoBack: typeof AppRouter !== "undefined" && AppRouter && AppRouter.canPop !== undefined
+                             ? AppRouter.canPop : false
+    signal backRequested()
+    width: parent ? parent.width : 900
+    height: 56
+
+    Item {
+        id: lead
+        width: leadLoader.active || back.visible ? 64 : 0
+        height: parent.height
+        AppBackButton {
+            id: back
+            objectName: "appBackButton"
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.showBack && root.canGoBack && root.leading === null
+            onBackRequested: root.backRequested()
+        }
+        Loader {
+            id: leadLoader
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            active: root.leading !== null
+            sourceComponent: root.leading
+        }
+    }
+
+    Loader {
+        anchors.centerIn: parent
+        active: root.titleItem !== null
+        sourceComponent: root.titleItem
+    }
+    Text {
+        objectName: "appBarTitle"
+        anchors.centerIn: parent
+        visible: root.titleItem === null && root.title !== ""
+        width: Math.min(implicitWidth, parent.width - 2 * Math.max(lead.width, actionsRow.width) - 16)
+        text: root.title
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: Theme.textPrimary
+        font.pixelSize: 20
+        font.weight: Font.DemiBold
+    }
+
+    Row {
+        id: actionsRow
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        children: root.actions
+    }
+}

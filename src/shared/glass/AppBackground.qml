@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Shapes
+import Orva
+
+// The page background: a solid base with two soft radial glows whose colours follow the VPN status
+// (slate when off, cyan while the connection changes, green when connected, red on error) and ease
+// to a new status over 800 ms. Children are drawn on top.
+//   AppBackground { anchors.fill: parent; MyPage { anchors.fill: parent } }
+// `status` follows the app-wide connection holder; a test or preview may set it directly.
+Rectangle {
+    id: root
+    default property alias content: holder.data
+    property QtObject connectCubit: Kit.holder("ConnectCubit")
+    // ConnectStatus order: disconnected, connecting, connected, disconnecting, error.
+    property int status: connectCubit ? connectCubit.status : 0
+
+    readonly property color firstTarget: status === 1 || status === 3 ? Theme.cyan
+                                       : status === 2 ? Theme.accent
+                                       : status === 4 ? Theme.error : Theme.slate
+    readonly property color secondTarget: status === 1 || status === 3 ? Theme.cyan : Theme.slate
+
+    property color firstGlow: firstTarget
+    property color secondGlow: secondTarget
+    Behavior on firstGlow { ColorAnimation { duration: Theme.backgroundFadeMs } }
+    Behavior on secondGlow { ColorAnimation { duration: Theme.backgroundFadeMs } }
+
+    color: Theme.pageBase
+
+    component Glow: Shape {
+        id: glow
+        property color tint
+        property real strength
+        property real alignX
+        property real alignY
+        property real radiusFactor
+        readonly property real cx: width / 2 * (1 + alignX)
+        readonly property real cy: height / 2 * (1 + alignY)
+        readonly property real r: Math.max(1, radiusFactor * Math.min(width, height))
+        anchors.fill: parent
+        function stop(k) { return Qt.rgba(tint.r, tint.g, tint.b, strength * k) }
+        ShapePath {
+            strokeWidth: -1
+            fillGradient: RadialGradient {
+                centerX: glow.cx; centerY: glow.cy; centerRadius: glow.r
+                focalX: glow.cx; focalY: glow.cy
+                GradientStop { position: 0.0; color: glow.stop(1.0) }
+                GradientStop { position: 0.3; color: glow.stop(0.49) }
+                GradientStop { position: 0.55; color: glow.stop(0.2) }
+                GradientStop { position: 0.8; color: glow.stop(0.04) }
+                GradientStop { position: 1.0; color: glow.stop(0.0) }
+            }
+            startX: 0; startY: 0
+            PathLine { x: glow.width; y: 0 }
+            PathLine { x: glow.width; y: glow.height }
+            PathLine { x: 0; y: glow.height }
+            PathLine { x: 0; y: 0 }
+        }
+    }
+
+    Glow { objectName: "firstGlow"; tint: root.firstGlow; strength: 0.15; alignX: -0.6; alignY: -0.75; radiusFactor: 1.1 }
+    Glow { objectName: "secondGlow"; tint: root.secondGlow; strength: 0.09; alignX: 0.725; alignY: 0.65; radiusFactor: 1.2 }
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+}

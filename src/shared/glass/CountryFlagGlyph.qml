@@ -1,0 +1,49 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Orva
+
+// A country's flag, `size` high and 4/3 as wide, with rounded corners. The code comes from
+// `isoCode`, else from `flagEmoji`; without a code, or for a code without a bundled flag, the
+// `fallback` component is shown instead.
+Item {
+    id: root
+    property string flagEmoji
+    property string isoCode
+    property real size: 22
+    property Component fallback: null
+    readonly property string code: isoCode !== "" ? isoCode.toUpperCase() : Kit.isoCodeFromFlagEmoji(flagEmoji)
+    readonly property string source: code !== "" ? Kit.flagSource(code) : ""
+    readonly property bool showsFlag: source !== ""
+
+    implicitWidth: showsFlag ? size * 4 / 3 : fallbackLoader.implicitWidth
+    implicitHeight: showsFlag ? size : fallbackLoader.implicitHeight
+
+    Rectangle {
+        id: frame
+        anchors.centerIn: parent
+        visible: root.showsFlag
+        width: root.size * 4 / 3
+        height: root.size
+        radius: 0.12 * root.size
+        color: "transparent"
+        layer.enabled: root.showsFlag
+        layer.smooth: true
+        layer.effect: OpacityMask {
+            maskSource: Rectangle { width: frame.width; height: frame.height; radius: frame.radius }
+        }
+        Image {
+            anchors.fill: parent
+            source: root.source
+            sourceSize: Qt.size(Math.ceil(root.size * 4 / 3) * 2, Math.ceil(root.size) * 2)
+            fillMode: Image.Stretch
+            smooth: true
+            asynchronous: false
+        }
+    }
+    Loader {
+        id: fallbackLoader
+        anchors.centerIn: parent
+        active: !root.showsFlag && root.fallback !== null
+        sourceComponent: root.fallback
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Orva
+
+// A glass surface on a soft dark drop glow. With `tappable` it scales to 0.98 while pressed, shows
+// the hover highlight and emits `tapped` on a completed tap (dragging off cancels it).
+//   GlassCard { radius: 16; padding: 12; tappable: true; onTapped: ...; Text { ... } }
+Item {
+    id: root
+    default property alias content: surface.content
+    property real radius: 16
+    property real padding: 0
+    property int shape: GlassShape.Squircle
+    property color borderColor: Theme.glassBorder
+    property real borderWidth: 1
+    property bool tappable: false
+    property Item backdrop: null
+    readonly property bool pressed: tap.pressed
+    signal tapped()
+
+    implicitWidth: surface.implicitWidth
+    implicitHeight: surface.implicitHeight
+
+    RectangularGlow {
+        x: 10
+        y: 10 + 8
+        width: parent.width - 20
+        height: parent.height - 20
+        glowRadius: 12
+        spread: 0.1
+        cornerRadius: root.radius + glowRadius
+        color: "#80000000"
+    }
+
+    GlassSurface {
+        id: surface
+        anchors.fill: parent
+        radius: root.radius
+        padding: root.padding
+        shape: root.shape
+        borderColor: root.borderColor
+        borderWidth: root.borderWidth
+        backdrop: root.backdrop
+    }
+
+    HoverOverlay {
+        radius: root.radius
+        visible: root.tappable
+        active: root.tappable
+    }
+
+    TapHandler {
+        id: tap
+        enabled: root.tappable
+        onTapped: root.tapped()
+    }
+
+    scale: tap.pressed ? 0.98 : 1.0
+    Behavior on scale { NumberAnimation { duration: Theme.pressMs; easing.type: Easing.OutCubic } }
+}

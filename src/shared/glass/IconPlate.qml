@@ -1,0 +1,34 @@
+import QtQuick
+import Orva
+
+// A 36 px plate with a faint green-to-white diagonal and a thin border, holding one icon (or any
+// child, e.g. a flag) centred. `glyph` and `color` set the icon; children replace it.
+Rectangle {
+    id: root
+    default property alias content: holder.data
+    property string glyph
+    property color iconColor: Theme.statIcon
+    width: 36
+    height: 36
+    radius: 11
+    border.width: 1
+    border.color: Qt.rgba(1, 1, 1, 0.12)
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0.0; color: "#29D4FF9E" }
+        GradientStop { position: 0.8; color: "#0DFFFFFF" }
+    }
+    Icon {
+        anchors.centerIn: parent
+        visible: holder.children.length === 0
+        glyph: root.glyph
+        size: 20
+        color: root.iconColor
+    }
+    Item {
+        id: holder
+        anchors.centerIn: parent
+        width: childrenRect.width
+        height: childrenRect.height
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+// Glyphs of the bundled icon font (Material Icons), named by their role so that screens never spell a
+// code point. Use them with the `Icon` item, whose font is the icon font.
+class Icons final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_DISABLE_COPY_MOVE(Icons)
+
+    Q_PROPERTY(QString home READ home CONSTANT) // home tab of the sidebar
+    Q_PROPERTY(QString account READ account CONSTANT) // account tab of the sidebar
+    Q_PROPERTY(QString power READ power CONSTANT) // power button
+    Q_PROPERTY(QString back READ back CONSTANT) // back button
+    Q_PROPERTY(QString bell READ bell CONSTANT) // notification bell (outline)
+    Q_PROPERTY(QString checkCircle READ checkCircle CONSTANT) // success toast
+    Q_PROPERTY(QString errorCircle READ errorCircle CONSTANT) // error toast, error views
+    Q_PROPERTY(QString warningTriangle READ warningTriangle CONSTANT) // warning toast
+    Q_PROPERTY(QString infoCircle READ infoCircle CONSTANT) // info toast, notes
+    Q_PROPERTY(QString close READ close CONSTANT) // close cross, clear buttons
+    Q_PROPERTY(QString refresh READ refresh CONSTANT) // refresh
+    Q_PROPERTY(QString sync READ sync CONSTANT) // routing region switch
+    Q_PROPERTY(QString globe READ globe CONSTANT) // globe: smart connect, fallback flags
+    Q_PROPERTY(QString premium READ premium CONSTANT) // premium badge
+    Q_PROPERTY(QString eyeOpen READ eyeOpen CONSTANT) // password shown
+    Q_PROPERTY(QString eyeOff READ eyeOff CONSTANT) // password hidden
+    Q_PROPERTY(QString search READ search CONSTANT) // search field
+    Q_PROPERTY(QString searchOff READ searchOff CONSTANT) // empty search results
+    Q_PROPERTY(QString route READ route CONSTANT) // routing note
+    Q_PROPERTY(QString smart READ smart CONSTANT) // smart connect card
+    Q_PROPERTY(QString linkMode READ linkMode CONSTANT) // proxy-mode card
+    Q_PROPERTY(QString data READ data CONSTANT) // available data stat
+    Q_PROPERTY(QString devices READ devices CONSTANT) // device allowance stat
+    Q_PROPERTY(QString latency READ latency CONSTANT) // latency stat
+    Q_PROPERTY(QString download READ download CONSTANT) // download rate
+    Q_PROPERTY(QString upload READ upload CONSTANT) // upload rate
+    Q_PROPERTY(QString chevronDown READ chevronDown CONSTANT) // menu chevron
+    Q_PROPERTY(QString arrowUp READ arrowUp CONSTANT) // ascending
+    Q_PROPERTY(QString arrowDown READ arrowDown CONSTANT) // descending
+    Q_PROPERTY(QString place READ place CONSTANT) // fallback of a card without icon
+    Q_PROPERTY(QString timer READ timer CONSTANT) // free time
+
+public:
+    explicit Icons(QObject *parent = nullptr) : QObject(parent) {}
+
+    static QString home() { return QString(QChar(0xe88a)); }
+    static QString account() { return QString(QChar(0xe7fd)); }
+    static QString power() { return QString(QChar(0xe8ac)); }
+    static QString back() { return QString(QChar(0xe5c4)); }
+    static QString bell() { return QString(QChar(0xe7f5)); }
+    static QString checkCircle() { return QString(QChar(0xe92d)); }
+    static QString errorCircle() { return QString(QChar(0xe001)); }
+    static QString warningTriangle() { return QString(QChar(0xf083)); }
+    static QString infoCircle() { return QString(QChar(0xe88f)); }
+    static QString close() { return QString(QChar(0xe5cd)); }
+    static QString refresh() { return QString(QChar(0xe5d5)); }
+    static QString sync() { return QString(QChar(0xe627)); }
+    static QString globe() { return QString(QChar(0xe80b)); }
+    static QString premium() { return QString(QChar(0xe7af)); }
+    static QString eyeOpen() { return QString(QChar(0xe8f4)); }
+    static QString eyeOff() { return QString(QChar(0xe8f5)); }
+    static QString search() { return QString(QChar(0xe8b6)); }
+    static QString searchOff() { return QString(QChar(0xea76)); }
+    static QString route() { return QString(QChar(0xeacd)); }
+    static QString smart() { return QString(QChar(0xe65f)); }
+    static QString linkMode() { return QString(QChar(0xf184)); }
+    static QString data() { return QString(QChar(0xe1af)); }
+    static QString devices() { return QString(QChar(0xe1b1)); }
+    static QString latency() { return QString(QChar(0xe9e4)); }
+    static QString download() { return QString(QChar(0xf090)); }
+    static QString upload() { return QString(QChar(0xf09b)); }
+    static QString chevronDown() { return QString(QChar(0xe5cf)); }
+    static QString arrowUp() { return QString(QChar(0xe5d8)); }
+    static QString arrowDown() { return QString(QChar(0xe5db)); }
+    static QString place() { return QString(QChar(0xe55f)); }
+    static QString timer() { return QString(QChar(0xe425)); }
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// Pure helpers of the visual kit and the home screens, kept in C++ so that they are table-tested.
+namespace KitText {
+// Two regional-indicator code points → their two letters ("🇻🇳" → "VN"); anything else → none.
+[[nodiscard]] std::optional<QString> isoCodeFromFlagEmoji(const QString &emoji);
+// Short label of a blockchain network name ("ethereum" → "ERC20"); unknown names upper-cased.
+[[nodiscard]] QString networkShortLabel(const QString &chain);
+// The resource of the flag picture of a two-letter code (any case), empty when none is bundled.
+[[nodiscard]] QString flagSource(const QString &isoCode);
+// Seconds as "1h 30m" / "0m"; negative counts as 0.
+[[nodiscard]] QString formatHM(qint64 seconds);
+// Connected time: "01:05" below an hour, "1:02:05" from an hour on.
+[[nodiscard]] QString formatElapsed(qint64 seconds);
+// Whole seconds from `since` to `now`; no start or a start in the future gives 0.
+[[nodiscard]] qint64 elapsedSeconds(const QDateTime &since, const QDateTime &now);
+// A rate in bytes per second as number and unit: ("1.00", "MB/s"), ("1.0", "KB/s"), ("1023", "B/s").
+struct Rate {
+    QString number;
+    QString unit;
+};
+[[nodiscard]] Rate formatRate(double bytesPerSecond);
+// English ordinal of a day number: 1st, 2nd, 3rd, 4th, 11th, 21st ...
+[[nodiscard]] QString ordinal(int n);
+// Joins the non-empty parts with " · ".
+[[nodiscard]] QString joinDot(const QStringList &parts);
+} // namespace KitText
+
+// The same helpers for QML.
+class Kit final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_DISABLE_COPY_MOVE(Kit)
+public:
+    explicit Kit(QObject *parent = nullptr) : QObject(parent) {}
+
+    // Empty text when the emoji is not a flag.
+    Q_INVOKABLE static QString isoCodeFromFlagEmoji(const QString &emoji);
+    Q_INVOKABLE static QString networkShortLabel(const QString &chain) { return KitText::networkShortLabel(chain); }
+    // "qrc:/..." of the flag picture, empty when none.
+    Q_INVOKABLE static QString flagSource(const QString &isoCode);
+    Q_INVOKABLE static QString formatHM(double seconds) { return KitText::formatHM(qint64(seconds)); }
+    Q_INVOKABLE static QString formatElapsed(double seconds) { return KitText::formatElapsed(qint64(seconds)); }
+    Q_INVOKABLE static QString elapsedSince(const QDateTime &since);
+    Q_INVOKABLE static QVariantMap formatRate(double bytesPerSecond);
+    Q_INVOKABLE static QString ordinal(int n) { return KitText::ordinal(n); }
+    Q_INVOKABLE static QString joinDot(const QStringList &parts) { return KitText::joinDot(parts); }
+    // Service images load only from http and https addresses.
+    Q_INVOKABLE static bool isWebImageUrl(const QString &url);
+    // The long-lived holder registered under `className`, or null (e.g. in screen tests).
+    Q_INVOKABLE static QObject *holder(const QString &className);
+};

@@ -1,0 +1,66 @@
+#include "kit_fonts.h"
+
+#include "logging.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace {
+struct Families {
+    QString text;
+    QString icon;
+};
+
+Families &families()
+{
+    static Families f;
+    return f;
+}
+
+QString addFont(const QString &resource)
+{
+    const int id = QFontDatabase::addApplicationFont(resource);
+    if (id < 0) {
+        qCWarning(lcUi) << "font could not be loaded:" << resource;
+        return {};
+    }
+    const QStringList names = QFontDatabase::applicationFontFamilies(id);
+    return names.isEmpty() ? QString() : names.first();
+}
+} // namespace
+
+namespace KitFonts {
+
+void install()
+{
+    static bool done = false;
+    if (done || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    done = true;
+    Families &f = families();
+    for (const char *weight : {"Regular", "Medium", "SemiBold", "Bold"}) {
+        const QString name = addFont(QStringLiteral(":/Orva/assets/fonts/Inter-%1.otf").arg(QLatin1String(weight)));
+        if (f.text.isEmpty())
+            f.text = name;
+    }
+    f.icon = addFont(QStringLiteral(":/Orva/assets/fonts/MaterialIcons-Regular.ttf"));
+    if (!f.text.isEmpty()) {
+        QFont font(f.text);
+        font.setPixelSize(14);
+        QGuiApplication::setFont(font);
+    }
+}
+
+QString textFamily()
+{
+    install();
+    return families().text.isEmpty() ? QGuiApplication::font().family() : families().text;
+}
+
+QString iconFamily()
+{
+    install();
+    return families().icon.isEmpty() ? QStringLiteral("Material Icons") : families().icon;
+}
+
+} // namespace KitFonts

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Registers the bundled fonts (the icon font and the text family that covers Vietnamese) with the
+// font database once and makes the text family the application default. Chinese text falls back to
+// the system's CJK font through the font configuration. Safe to call more than once; needs a
+// QGuiApplication.
+namespace KitFonts {
+void install();
+QString textFamily();
+QString iconFamily();
+} // namespace KitFonts

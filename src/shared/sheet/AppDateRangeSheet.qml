@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Controls.Basic as B
+import Orva
+
+// A complete sheet to pick a date range with three wheels (year, month, day). Open it with
+//   Overlays.showAppSheet(dateRangeComponent, { initialStart: d1, initialEnd: d2 }, true)
+// where dateRangeComponent is Component { AppDateRangeSheet { onConfirmed: (start, end) => ... } }.
+// "Confirm" closes the sheet and then emits confirmed(start, end); dismissing emits nothing.
+AppSheetContainer {
+    id: root
+    objectName: "appDateRangeSheet"
+    title: qsTr("Custom")
+    expand: false
+    property var initialStart: undefined
+    property var initialEnd: undefined
+    signal confirmed(date start, date end)
+
+    // Wheel moves made by switchTo() are not edits.
+    property bool moving: false
+    readonly property var months: {
+        const names = []
+        for (let m = 0; m < 12; ++m)
+            names.push(Qt.locale().monthName(m, Locale.ShortFormat))
+        return names
+    }
+
+    DateRangePicker { id: picker }
+
+    Component.onCompleted: {
+        picker.begin(initialStart instanceof Date ? initialStart : new Date(NaN),
+                     initialEnd instanceof Date ? initialEnd : new Date(NaN))
+        syncWheels()
+    }
+
+    function syncWheels() {
+        moving = true
+        yearWheel.currentIndex = picker.yearIndex
+        monthWheel.currentIndex = picker.monthIndex
+        dayWheel.currentIndex = picker.dayIndex
+        moving = false
+    }
+    function wheelMoved() {
+        if (!moving)
+            picker.wheelChanged(yearWheel.currentIndex, monthWheel.currentIndex, dayWheel.currentIndex)
+    }
+    function switchTo(start) {
+        if (start === picker.editingStart)
+            return
+        picker.switchTo(start)
+        syncWheels()
+    }
+
+    component DateChip: Rectangle {
+        id: chip
+        property bool active: false
+        property string label
+        signal tapped()
+        height: 40
+        radius: 10
+        color: active ? Theme.alpha(Theme.accent, 0.06) : "transparent"
+        border.width: 1
+        border.color: active ? Theme.accent : Qt.rgba(1, 1, 1, 0.15)
+        Text {
+            anchors.centerIn: parent
+            text: chip.label
+            color: chip.active ? Theme.accent : Qt.rgba(1, 1, 1, 0.7)
+            font.pixelSize: 14
+            font.weight: Font.Medium
+        }
+        HoverOverlay { radius: 10 }
+        TapHandler { onTapped: chip.tapped() }
+    }
+
+    component Wheel: B.Tumbler {
+        id: wheel
+        property var labelOf: function (i) { return String(i) }
+        property int boldIndex: -1
+        height: 200
+        visibleItemCount: 5
+        onCurrentIndexChanged: root.wheelMoved()
+        delegate: Text {
+            required property int index
+            text: wheel.labelOf(index)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: index === wheel.boldIndex ? "white" : Qt.rgba(1, 1, 1, 0.3)
+            font.pixelSize: 14
+            font.weight: index === wheel.boldIndex ? Font.Bold : Font.Normal
+            opacity: 1.0 - Math.abs(B.Tumbler.displacement) / (wheel.visibleItemCount / 2) * 0.6
+        }
+    }
+
+    Row {
+        width: parent.width
+        spacing: 8
+        DateChip {
+            objectName: "startChip"
+            width: (parent.width - 8 * 2 - dash.width) / 2
+            active: picker.editingStart
+            label: picker.startText
+            onTapped: root.switchTo(true)
+        }
+        Text {
+            id: dash
+            anchors.verticalCenter: parent.verticalCenter
+            text: "—"
+            color: Qt.rgba(1, 1, 1, 0.4)
+            font.pixelSize: 16
+            font.weight: Font.Bold
+        }
+        DateChip {
+            objectName: "endChip"
+            width: (parent.width - 8 * 2 - dash.width) / 2
+            active: !picker.editingStart
+            label: picker.endText
+            onTapped: root.switchTo(false)
+        }
+    }
+
+    Item {
+        width: parent.width
+        height: 200
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 42
+            radius: 10
+            color: Theme.alpha(Theme.accent, 0.06)
+            border.width: 1
+            border.color: Theme.alpha(Theme.accent, 0.4)
+        }
+        Row {
+            anchors.fill: parent
+            readonly property real unit: width / 9
+            Wheel {
+                id: yearWheel
+                objectName: "yearWheel"
+                width: parent.unit * 3
+                model: picker.yearCount
+                wrap: false
+                labelOf: function (i) { return String(picker.firstYear + i) }
+                boldIndex: picker.yearIndex
+            }
+            Wheel {
+                id: monthWheel
+                objectName: "monthWheel"
+                width: parent.unit * 4
+                model: 12
+                labelOf: function (i) { return root.months[i] }
+                boldIndex: picker.monthIndex
+            }
+            Wheel {
+                id: dayWheel
+                objectName: "dayWheel"
+                width: parent.unit * 2
+                model: 31
+                labelOf: function (i) { return Kit.ordinal(i + 1) }
+                boldIndex: picker.dayIndex
+            }
+        }
+    }
+
+    AppButton {
+        objectName: "confirmButton"
+        width: parent.width
+        height: 52
+        radius: 12
+        text: qsTr("Confirm")
+        onClicked: {
+            const start = picker.startDate
+            const end = picker.endDate
+            if (root.sheet)
+                root.sheet.close(undefined)
+            root.confirmed(start, end)
+        }
+    }
+
+    // Exposed for tests.
+    property alias picker: picker
+}

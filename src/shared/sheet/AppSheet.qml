@@ -1,0 +1,89 @@
+import QtQuick
+import Orva
+
+// One modal bottom sheet as the overlay host shows it: a dimming barrier (a click on it dismisses
+// the sheet), the content slid up from the bottom edge, 10 px from the sides and the bottom.
+// Made by AppOverlayHost.openSheet; content closes it with sheet.close(result) or by emitting
+// `done(result)`; Escape and the barrier dismiss it without a result.
+FocusScope {
+    id: root
+    objectName: "appSheet"
+    anchors.fill: parent
+    property Component component: null
+    property var properties: ({})
+    property bool scrollControlled: false
+    property Item contentItem: null
+    property bool closing: false
+    signal finished(var result)
+
+    function close(result) {
+        if (closing)
+            return
+        closing = true
+        leave.result = result
+        leave.start()
+    }
+
+    Rectangle {
+        id: barrier
+        objectName: "sheetBarrier"
+        anchors.fill: parent
+        color: "black"
+        opacity: 0
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.close(undefined)
+        }
+    }
+
+    Item {
+        id: slot
+        x: 10
+        width: parent.width - 20
+        height: root.contentItem ? root.contentItem.height : 0
+        y: parent.height - 10 - height + offset
+        property real offset: root.height
+        // Taps inside the sheet never reach the barrier.
+        MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onWheel: (w) => w.accepted = true }
+    }
+
+    Keys.onEscapePressed: root.close(undefined)
+
+    Component.onCompleted: {
+        if (!component)
+            return
+        const props = Object.assign({}, properties)
+        const item = component.createObject(slot, props)
+        if (!item) {
+            console.warn("AppSheet: the sheet content could not be made:", component.errorString())
+            finished(undefined)
+            return
+        }
+        item.width = Qt.binding(() => slot.width)
+        const cap = scrollControlled ? root.height * 0.6 : Math.min(root.height * 0.6, root.height * 9 / 16)
+        if (item.maxHeight !== undefined)
+            item.maxHeight = cap
+        if (item.sheet !== undefined)
+            item.sheet = root
+        if (item.done !== undefined && typeof item.done.connect === "function")
+            item.done.connect(function (result) { root.close(result) })
+        contentItem = item
+        root.forceActiveFocus()
+        enter.start()
+    }
+
+    ParallelAnimation {
+        id: enter
+        NumberAnimation { target: slot; property: "offset"; from: root.height * 0.6; to: 0; duration: 250; easing.type: Easing.OutCubic }
+        NumberAnimation { target: barrier; property: "opacity"; to: 0.54; duration: 250 }
+    }
+    SequentialAnimation {
+        id: leave
+        property var result
+        ParallelAnimation {
+            NumberAnimation { target: slot; property: "offset"; to: root.height * 0.6; duration: 200; easing.type: Easing.InCubic }
+            NumberAnimation { target: barrier; property: "opacity"; to: 0; duration: 200 }
+        }
+        ScriptAction { script: root.finished(leave.result) }
+    }
+}

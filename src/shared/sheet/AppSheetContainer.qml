@@ -1,0 +1,123 @@
+import QtQuick
+import Orva
+
+// The frosted frame of every bottom sheet: drag handle, centred title (with an optional trailing
+// action at the right), and the content with a bottom fade while more can be scrolled.
+// Children go into a scrolling column with the sheet insets (16 at the sides, 4 above, 16 below):
+//   AppSheetContainer { title: qsTr("Link Mode"); AppSheetOptionTile { ... } ... }
+// A sheet with its own list sets `body` instead and names the list in `bodyFlickable`:
+//   AppSheetContainer { expand: true; body: Component { ListView { ... } } }
+// Height: at most `maxHeight` (the host sets 60 % of the window); with `expand` the frame takes all of
+// it, else it shrinks to its content.
+Item {
+    id: root
+    objectName: "appSheetContainer"
+    property string title
+    property Component trailing: null
+    property bool expand: false
+    property real maxHeight: 420
+    property Component body: null
+    property Flickable bodyFlickable: null
+    property real sideInset: 16
+    property real topInset: 4
+    property real bottomInset: 16
+    property real spacing: 8
+    default property alias content: column.data
+    // Set by the host so that content can close its sheet: sheet.close(result).
+    property var sheet: null
+
+    readonly property real chromeHeight: 10 + 4 + 4 + header.height
+    readonly property real wantedContentHeight: body !== null
+        ? (bodyFlickable ? bodyFlickable.contentHeight + bodyFlickable.topMargin + bodyFlickable.bottomMargin : maxHeight)
+        : column.implicitHeight + topInset + bottomInset
+
+    implicitHeight: expand ? maxHeight : Math.min(maxHeight, chromeHeight + wantedContentHeight)
+    height: implicitHeight
+
+    GlassSurface {
+        anchors.fill: parent
+        radius: 24
+    }
+    // The sheet stands above everything, so its own fill is a little denser than plain glass to keep
+    // the page behind from competing with its text.
+    Rectangle {
+        anchors.fill: parent
+        radius: 24
+        color: Theme.alpha(Theme.surface, 0.86)
+        z: -1
+    }
+
+    Rectangle {
+        id: handle
+        objectName: "sheetHandle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        width: 36
+        height: 4
+        radius: 2
+        color: Qt.rgba(1, 1, 1, 0.2)
+    }
+
+    Item {
+        id: header
+        y: handle.y + handle.height + 4
+        width: parent.width
+        height: Math.max(48, titleText.implicitHeight + 8)
+        Text {
+            id: titleText
+            objectName: "sheetTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            x: root.trailing ? 48 : 16
+            width: parent.width - 2 * x
+            horizontalAlignment: Text.AlignHCenter
+            text: root.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.textPrimary
+            font.pixelSize: 18
+            font.weight: Font.Bold
+        }
+        Loader {
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            active: root.trailing !== null
+            sourceComponent: root.trailing
+        }
+    }
+
+    ScrollBottomFade {
+        id: fade
+        anchors.top: header.bottom
+        anchors.topMargin: 4
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        fadeHeight: 36
+        flickable: root.body !== null ? root.bodyFlickable : flick
+        clip: true
+
+        Flickable {
+            id: flick
+            objectName: "sheetFlickable"
+            visible: root.body === null
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: column.implicitHeight + root.topInset + root.bottomInset
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Column {
+                id: column
+                x: root.sideInset
+                y: root.topInset
+                width: flick.width - 2 * root.sideInset
+                spacing: root.spacing
+            }
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.body !== null
+            sourceComponent: root.body
+        }
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import Orva
+
+// A selectable row of a sheet: optional leading view, title over an optional one-line subtitle,
+// optional trailing view. Selection shows only in the fill and border. Emits `tapped`.
+Item {
+    id: root
+    property Component leading: null
+    property string title
+    property string subtitle
+    property Component trailing: null
+    property bool selected: false
+    signal tapped()
+
+    implicitWidth: 300
+    implicitHeight: Math.max(56, row.implicitHeight + 24)
+    width: parent ? parent.width : implicitWidth
+
+    Rectangle {
+        objectName: "tileFrame"
+        anchors.fill: parent
+        radius: 16
+        color: Qt.rgba(1, 1, 1, root.selected ? 0.10 : 0.05)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, root.selected ? 0.28 : 0.10)
+    }
+
+    Row {
+        id: row
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width - 24
+        spacing: 0
+        Loader {
+            id: lead
+            anchors.verticalCenter: parent.verticalCenter
+            active: root.leading !== null
+            sourceComponent: root.leading
+        }
+        Item { width: lead.active ? 12 : 0; height: 1 }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.width - (lead.active ? lead.width + 12 : 0) - (trail.active ? trail.width + 8 : 0)
+            spacing: 2
+            Text {
+                objectName: "tileTitle"
+                width: parent.width
+                text: root.title
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.textPrimary
+                font.pixelSize: 16
+                font.weight: Font.Bold
+            }
+            Text {
+                objectName: "tileSubtitle"
+                visible: root.subtitle !== ""
+                width: parent.width
+                text: root.subtitle
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Qt.rgba(1, 1, 1, 0.6)
+                font.pixelSize: 13
+            }
+        }
+        Item { width: trail.active ? 8 : 0; height: 1 }
+        Loader {
+            id: trail
+            anchors.verticalCenter: parent.verticalCenter
+            active: root.trailing !== null
+            sourceComponent: root.trailing
+        }
+    }
+
+    HoverOverlay { radius: 16 }
+    TapHandler { onTapped: root.tapped() }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+// The one dark theme of the client (AppTheme.dark): palette, text sizes and durations that every
+// screen shares. Colours have fixed roles: accent green for success, selection, primary actions and
+// the connected state; red for errors and destructive actions; amber for warnings; cyan while the
+// connection changes. The window is fixed at 900 x 700, so the design units (w, h, sp) are all
+// one logical pixel and sizes are written in pixels.
+class Theme final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_DISABLE_COPY_MOVE(Theme)
+
+    Q_PROPERTY(QColor accent READ accent CONSTANT)
+    Q_PROPERTY(QColor cyan READ cyan CONSTANT)
+    Q_PROPERTY(QColor error READ error CONSTANT)
+    Q_PROPERTY(QColor warning READ warning CONSTANT)
+    Q_PROPERTY(QColor slate READ slate CONSTANT)
+    Q_PROPERTY(QColor pageBase READ pageBase CONSTANT)
+    Q_PROPERTY(QColor surface READ surface CONSTANT)
+    Q_PROPERTY(QColor background READ background CONSTANT)
+    Q_PROPERTY(QColor textPrimary READ textPrimary CONSTANT)
+    Q_PROPERTY(QColor textSecondary READ textSecondary CONSTANT)
+    Q_PROPERTY(QColor textTertiary READ textTertiary CONSTANT)
+    Q_PROPERTY(QColor inputBorder READ inputBorder CONSTANT)
+    Q_PROPERTY(QColor disabledFill READ disabledFill CONSTANT)
+    Q_PROPERTY(QColor logoPurple READ logoPurple CONSTANT)
+    Q_PROPERTY(QColor glassFill READ glassFill CONSTANT)
+    Q_PROPERTY(QColor glassBorder READ glassBorder CONSTANT)
+    Q_PROPERTY(QColor glassHighlight READ glassHighlight CONSTANT)
+    Q_PROPERTY(QColor statIcon READ statIcon CONSTANT)
+    Q_PROPERTY(QColor barTrack READ barTrack CONSTANT)
+    Q_PROPERTY(QColor sidebarLine READ sidebarLine CONSTANT)
+
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(QString iconFontFamily READ iconFontFamily CONSTANT)
+    // Glow cross-fade of the page background when the VPN status changes.
+    Q_PROPERTY(int backgroundFadeMs READ backgroundFadeMs CONSTANT)
+    Q_PROPERTY(int hoverMs READ hoverMs CONSTANT)
+    Q_PROPERTY(int pressMs READ pressMs CONSTANT)
+    Q_PROPERTY(int toastMs READ toastMs CONSTANT)
+
+public:
+    static QColor accent() { return QColor::fromRgba(0xFFA8FF3E); }
+    static QColor cyan() { return QColor::fromRgba(0xFF22D3EE); }
+    static QColor error() { return QColor::fromRgba(0xFFEF4444); }
+    static QColor warning() { return QColor::fromRgba(0xFFF59E0B); }
+    static QColor slate() { return QColor::fromRgba(0xFF334155); }
+    static QColor pageBase() { return QColor::fromRgba(0xFF0E0F12); }
+    static QColor surface() { return QColor::fromRgba(0xFF17181D); }
+    static QColor background() { return QColor::fromRgba(0xFF121212); }
+    static QColor textPrimary() { return QColor::fromRgba(0xFFF5F6F8); }
+    static QColor textSecondary() { return QColor::fromRgba(0xFF9A9DAB); }
+    static QColor textTertiary() { return QColor::fromRgba(0xFF6B6F7E); }
+    static QColor inputBorder() { return QColor::fromRgba(0xFF2A2B33); }
+    static QColor disabledFill() { return QColor::fromRgba(0xFF1F2026); }
+    static QColor logoPurple() { return QColor::fromRgba(0xFF7D39EB); }
+    static QColor glassFill() { return QColor::fromRgba(0x14FFFFFF); }
+    static QColor glassBorder() { return QColor::fromRgba(0x38FFFFFF); }
+    static QColor glassHighlight() { return QColor::fromRgba(0x59FFFFFF); }
+    static QColor statIcon() { return QColor::fromRgba(0xFF86C232); }
+    static QColor barTrack() { return QColor::fromRgba(0xFF1C1D21); }
+    static QColor sidebarLine() { return QColor::fromRgba(0xFF333333); }
+
+    explicit Theme(QObject *parent = nullptr);
+
+    static QString fontFamily();
+    static QString iconFontFamily();
+    static int backgroundFadeMs() { return 800; }
+    static int hoverMs() { return 120; }
+    static int pressMs() { return 120; }
+    static int toastMs() { return 600; }
+
+    // `color` with its alpha replaced by `opacity` (0..1): the palette is written with opacities.
+    Q_INVOKABLE static QColor alpha(const QColor &color, double opacity);
+};
+
+// The outlines a glass card may take. Every card uses the squircle, drawn as a rounded rectangle.
+class GlassShape : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("enumeration only")
+public:
+    enum Shape { Squircle };
+    Q_ENUM(Shape)
+};
