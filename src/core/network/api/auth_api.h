@@ -1,0 +1,41 @@
+#pragma once
+
+#include "api_response.h"
+#include "auth_requests.h"
+#include "auth_user.h"
+#include "http_client.h"
+
+#include <QCoroTask>
+
+#include <expected>
+
+// The envelope of a call, or the transport error that stopped it. A body of the wrong shape throws
+// JsonReadError, which the repository reports.
+template<typename T>
+using ApiCallResult = std::expected<ApiResponse<T>, HttpError>;
+
+// Reads an answer body as the envelope; an answer without a body counts as an empty object.
+namespace ApiBody {
+QJsonValue envelopeJson(const HttpResponse &response);
+} // namespace ApiBody
+
+// The /auth calls of a user who is signing in, up, resetting a password or leaving.
+class AuthApi final {
+public:
+    explicit AuthApi(HttpClient &client) : m_client(client) {}
+
+    QCoro::Task<ApiCallResult<NoData>> sendCode(SendCodeRequest request);
+    QCoro::Task<ApiCallResult<LoginResponse>> login(LoginRequest request);
+    QCoro::Task<ApiCallResult<LoginResponse>> registerAccount(RegisterRequest request);
+    QCoro::Task<ApiCallResult<LoginResponse>> googleSignIn(OAuthTokenRequest request);
+    QCoro::Task<ApiCallResult<NoData>> resetPassword(ResetPasswordRequest request);
+    // "code" absent reads as 0 here; the caller ignores the answer anyway.
+    QCoro::Task<ApiCallResult<NoData>> logout();
+    QCoro::Task<ApiCallResult<AuthUser>> getMe();
+    QCoro::Task<ApiCallResult<NoData>> deleteAccount(QString code);
+
+private:
+    QCoro::Task<HttpResult> post(const QString &path, const AuthRequestBody &body);
+
+    HttpClient &m_client;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "auth_api.h"
+#include "profile_response.h"
+
+// GET "/profile" through the shared client (bearer token, refresh and session expiry apply).
+class ProfileApi final {
+public:
+    explicit ProfileApi(HttpClient &client) : m_client(client) {}
+
+    QCoro::Task<ApiCallResult<ProfileResponse>> getProfile();
+
+private:
+    HttpClient &m_client;
+};

@@ -1,0 +1,134 @@
+#include "auth_repository.h"
+
+#include "analytics_service.h"
+#include "failure_helpers.h"
+#include "logging.h"
+#include "token_storage.h"
+
+AuthRepository::AuthRepository(AuthApi &api, TokenStorage &tokens, std::function<void()> resetSessionState,
+                               AnalyticsService *analytics)
+    : m_api(api), m_tokens(tokens), m_resetSessionState(std::move(resetSessionState)), m_analytics(analytics)
+{
+}
+
+QCoro::Task<Result<AuthUser>> AuthRepository::runAuth(QCoro::Task<ApiCallResult<LoginResponse>> call)
+{
+    ApiCallResult<LoginResponse> answer;
+    try {
+        answer = co_await std::move(call);
+    } catch (const JsonReadError &e) {
+        co_return fail(Failure::unexpected(e.text()));
+    }
+    if (!answer)
+        // A 401 here is the service refusing the credentials, not a lost session.
+        co_return fail(failureFromDio(answer.error(), false));
+    if (!answer->isSuccess() || !answer->data)
+        co_return fail(Failure::server(answer->message, answer->code));
+
+    const LoginResponse &data = *answer->data;
+    const StoreResult<void> saved = co_await m_tokens.saveTokens(data.accessToken, data.refreshToken);
+    if (!saved) {
+        qCWarning(lcAuth) << "signed in, but the tokens could not be stored";
+        co_return fail(Failure::unexpected(saved.error().message));
+    }
+    if (m_resetSessionState)
+        m_resetSessionState();
+    co_return data.user;
+}
+
+QCoro::Task<Result<Unit>> AuthRepository::runCodeCall(QCoro::Task<ApiCallResult<NoData>> call,
+                                                      std::optional<OtpType> reportAs)
+{
+    ApiCallResult<NoData> answer;
+    try {
+        answer = co_await std::move(call);
+    } catch (const JsonReadError &e) {
+        co_return fail(Failure::unexpected(e.text()));
+    }
+    if (!answer)
+        co_return fail(failureFromDio(answer.error(), false));
+    if (!answer->isSuccess())
+        co_return fail(Failure::server(answer->message, answer->code));
+    if (reportAs && m_analytics)
+        m_analytics->logSendOtp(OtpTypes::name(*reportAs));
+    co_return Unit{};
+}
+
+QCoro::Task<Result<AuthUser>> AuthRepository::login(QString email, QString password)
+{
+    co_return co_await runAuth(m_api.login(LoginRequest{std::move(email), std::move(password)}));
+}
+
+QCoro::Task<Result<AuthUser>> AuthRepository::registerAccount(QString code, QString email,
+                                                              std::optional<QString> inviteCode, QString nickname,
+                                                              QString password)
+{
+    RegisterRequest r{std::move(email), std::move(nickname), std::move(password), std::move(code),
+                      std::move(inviteCode)};
+    co_return co_await runAuth(m_api.registerAccount(std::move(r)));
+}
+
+QCoro::Task<Result<AuthUser>> AuthRepository::loginWithGoogle(QString idToken, std::optional<QString> inviteCode)
+{
+    co_return co_await runAuth(m_api.googleSignIn(OAuthTokenRequest{std::move(idToken), std::move(inviteCode)}));
+}
+
+QCoro::Task<Result<Unit>> AuthRepository::sendOtp(QString email, OtpType type, std::optional<QVariantMap> metadata)
+{
+    co_return co_await runCodeCall(m_api.sendCode(SendCodeRequest{std::move(email), type, std::move(metadata)}), type);
+}
+
+QCoro::Task<Result<Unit>> AuthRepository::resetPassword(QString code, QString email, QString newPassword)
+{
+    ResetPasswordRequest r{std::move(email), std::move(newPassword), std::move(code)};
+    co_return co_await runCodeCall(m_api.resetPassword(std::move(r)), std::nullopt);
+}
+
+QCoro::Task<void> AuthRepository::logout()
+{
+    try {
+        const auto answer = co_await m_api.logout();
+        if (!answer)
+            qCInfo(lcAuth) << "the service was not told about the sign-out";
+    } catch (const JsonReadError &) {
+        // Whatever the service answered, the user is signed out here.
+    }
+    const StoreResult<void> cleared = co_await m_tokens.clear();
+    if (!cleared)
+        qCWarning(lcAuth) << "the stored tokens could not be removed at sign-out";
+}
+
+QCoro::Task<Result<AuthUser>> AuthRepository::getMe()
+{
+    ApiCallResult<AuthUser> answer;
+    try {
+        answer = co_await m_api.getMe();
+    } catch (const JsonReadError &e) {
+        co_return fail(Failure::unexpected(e.text()));
+    }
+    if (!answer)
+        co_return fail(failureFromDio(answer.error()));
+    if (answer->code == 401)
+        co_return fail(Failure::auth());
+    if (!answer->isSuccess() || !answer->data)
+        co_return fail(Failure::server(answer->message, answer->code));
+    co_return *answer->data;
+}
+
+QCoro::Task<Result<Unit>> AuthRepository::deleteAccount(QString code)
+{
+    ApiCallResult<NoData> answer;
+    try {
+        answer = co_await m_api.deleteAccount(std::move(code));
+    } catch (const JsonReadError &e) {
+        co_return fail(Failure::unexpected(e.text()));
+    }
+    if (!answer)
+        co_return fail(failureFromDio(answer.error()));
+    if (!answer->isSuccess())
+        co_return fail(Failure::server(answer->message, answer->code));
+    const StoreResult<void> cleared = co_await m_tokens.clear();
+    if (!cleared)
+        co_return fail(Failure::unexpected(cleared.error().message));
+    co_return Unit{};
+}

@@ -1,0 +1,132 @@
+#include "locale_cubit.h"
+
+#include "analytics_service.h"
+#include "preference_keys.h"
+#include "preferences.h"
+#include "registry.h"
+#include "system_languages.h"
+
+#include <QLocale>
+
+LocaleCubit::LocaleCubit(std::shared_ptr<Preferences> preferences, AnalyticsService *analytics,
+                         std::function<QStringList()> systemLanguages, QObject *parent)
+    : QObject(parent), m_preferences(std::move(preferences)), m_analytics(analytics),
+      m_systemLanguages(std::move(systemLanguages))
+{
+    const auto stored = m_preferences ? m_preferences->getString(PrefKeys::appLocale) : std::nullopt;
+    if (stored && isSupported(*stored)) {
+        m_userChose = true;
+        emitState(*stored);
+    } else {
+        emitState(resolveSystemLocale({}, m_systemLanguages));
+    }
+}
+
+LocaleCubit *LocaleCubit::create(QQmlEngine *, QJSEngine *)
+{
+    LocaleCubit *cubit = &di().get<LocaleCubit>();
+    QJSEngine::setObjectOwnership(cubit, QJSEngine::CppOwnership);
+    return cubit;
+}
+
+const QList<LocaleCubit::Option> &LocaleCubit::supportedOptions()
+{
+    static const QList<Option> options{
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("vi"), QStringLiteral("Tiếng Việt")},
+        {QStringLiteral("zh"), QStringLiteral("中文")},
+    };
+    return options;
+}
+
+bool LocaleCubit::isSupported(const QString &code)
+{
+    for (const Option &o : supportedOptions())
+        if (o.code == code)
+            return true;
+    return false;
+}
+
+QString LocaleCubit::languageCodeOf(const QString &localeName)
+{
+    const QString name = localeName.trimmed();
+    if (name.isEmpty())
+        return QString();
+    const QLocale locale(name);
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return QString();
+    return QLocale::languageToCode(locale.language());
+}
+
+QString LocaleCubit::resolveSystemLocale(const QStringList &locales, const std::function<QStringList()> &system)
+{
+    QStringList list = locales;
+    if (list.isEmpty())
+        list = system ? system() : SystemLanguages::instance().languages();
+    for (const QString &name : std::as_const(list)) {
+        const QString code = languageCodeOf(name);
+        if (isSupported(code))
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
+QString LocaleCubit::nameFor(const QString &code)
+{
+    for (const Option &o : supportedOptions())
+        if (o.code == code)
+            return o.name;
+    return code;
+}
+
+QVariantList LocaleCubit::supportedOptionsForQml() const
+{
+    QVariantList out;
+    for (const Option &o : supportedOptions())
+        out.append(QVariantMap{{QStringLiteral("code"), o.code}, {QStringLiteral("name"), o.name}});
+    return out;
+}
+
+void LocaleCubit::emitState(QString code)
+{
+    if (m_state.publish(std::move(code)))
+        Q_EMIT stateChanged();
+}
+
+void LocaleCubit::refreshFromSystem(const QStringList &locales)
+{
+    if (m_userChose)
+        return;
+    const QString resolved = resolveSystemLocale(locales, m_systemLanguages);
+    if (m_closed)
+        return;
+    emitState(resolved);
+}
+
+QCoro::Task<void> LocaleCubit::setLocaleAsync(QString code)
+{
+    // Codes from the picker are the supported ones; anything else is read as its language.
+    QString language = isSupported(code) ? code : languageCodeOf(code);
+    if (!isSupported(language))
+        co_return;
+    const bool wasChosen = m_userChose;
+    m_userChose = true;
+    if (m_preferences) {
+        m_preferences->setString(PrefKeys::appLocale, language);
+        m_preferences->sync();
+    }
+    if (!m_closed) {
+        const bool changed = m_state.get() != language;
+        emitState(language);
+        if (!changed && !wasChosen)
+            Q_EMIT stateChanged(); // userChose flipped
+    }
+    if (m_analytics)
+        m_analytics->logChangeLanguage(language);
+    co_return;
+}
+
+void LocaleCubit::setLocale(const QString &code)
+{
+    setLocaleAsync(code);
+}
