@@ -1,3 +1,5 @@
+#include "app_startup.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -7,9 +9,10 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("ORVA VPN"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Orva"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(ORVA_VERSION));
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Orva/features/app/Main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return 1;
+    AppStartup::startGuarded(AppStartup::run(engine), "Start-up");
     return app.exec();
 }

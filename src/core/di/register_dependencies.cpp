@@ -1,6 +1,11 @@
 #include "register_dependencies.h"
 
+#include "analytics_service.h"
+#include "consent_storage.h"
+#include "preferences.h"
 #include "registry.h"
+#include "registry_callbacks.h"
+#include "startup_gate.h"
 
 // The client's whole object graph in one table: what each object is made with and how long it
 // lives. Maker functions only build; callbacks look their targets up each time they run, so
@@ -11,14 +16,14 @@
 void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<Preferences> preferences)
 {
     Registry &r = di();
-    Q_UNUSED(r);
-    Q_UNUSED(version);
-    Q_UNUSED(preferences);
 
     // [1] the logger (with the in-app log viewer) | lazy | the logger's defaults
     // [2] the preferences store | ready instance | the preferences
+    r.registerReady<Preferences>(preferences);
     // [3] the version record | ready instance | the version record
+    r.registerReady<AppVersion>(version);
     // [4] ConsentStorage | lazy | the preferences
+    r.registerLazy<ConsentStorage>([] { return std::make_shared<ConsentStorage>(di().shared<Preferences>()); });
     // [5] TokenStorage | lazy | the platform's secure store with the options
     // [6] NodeStorage | lazy | the preferences
     // [7] CountryRulesStorage | lazy | the preferences
@@ -45,6 +50,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [28] ClashApiClient | lazy | its own HTTP client, built by ClashApiClient._buildDio with the logger
     // [29] CountryDetectionService | lazy | nothing
     // [30] AnalyticsService | lazy | nothing
+    r.registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
     // [31] GoogleSignInService | lazy | nothing; it makes its own DesktopGoogleOAuth
     // [32] AppUpdateService | lazy | nothing
     // [33] DesktopUpdateService, answered by a WindowsUpdateService | lazy | build number (the version record's build number read as an integer, 0 when it is not one), version (the version record's version), feed URL (EnvConfig.windowsAppcastUrl), AppUpdateApi
@@ -72,6 +78,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [55] UpdateCubit | lazy | the preferences, DesktopUpdateService
     // [56] CountryRulesCubit | lazy | VpnConfigLoader, ConnectCubit, CountryDetectionService, CountryRulesStorage
     // [57] StartupGate | lazy | the wait condition
+    r.registerLazy<StartupGate>([] { return std::make_shared<StartupGate>(RegistryCallbacks::startupWaitCondition); });
     // [58] LogStorageService | lazy | nothing
     // [59] ClashLogStore | lazy | ConnectCubit, LogStorageService, the VPN core's process-log stream Tunlink.processLogs
     // [60] ClashStatsStore | lazy | ClashApiClient, ConnectCubit

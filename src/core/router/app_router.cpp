@@ -44,15 +44,21 @@ void writeIfDeclared(QObject *page, const QString &name, const QVariant &value)
         page->metaObject()->property(index).write(page, value);
 }
 
+// Starts `method` on a holder: the invokable of that name, or its "start" form ("load" →
+// "startLoad") for holders whose flow is a coroutine with a QML-facing starter.
 void invokeIfPresent(QObject *target, const QString &method)
 {
     if (!target || method.isEmpty())
         return;
-    const QByteArray signature = method.toUtf8() + "()";
-    if (target->metaObject()->indexOfMethod(signature.constData()) >= 0)
-        QMetaObject::invokeMethod(target, method.toUtf8().constData(), Qt::DirectConnection);
-    else
-        qCWarning(lcApp) << "Router: holder" << target->metaObject()->className() << "has no" << method;
+    const QString starter = QStringLiteral("start") + method.left(1).toUpper() + method.mid(1);
+    for (const QString &name : {method, starter}) {
+        const QByteArray signature = name.toUtf8() + "()";
+        if (target->metaObject()->indexOfMethod(signature.constData()) >= 0) {
+            QMetaObject::invokeMethod(target, name.toUtf8().constData(), Qt::DirectConnection);
+            return;
+        }
+    }
+    qCWarning(lcApp) << "Router: holder" << target->metaObject()->className() << "has no" << method;
 }
 
 } // namespace

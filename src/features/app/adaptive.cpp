@@ -1,0 +1,42 @@
+#include "adaptive.h"
+
+#include <algorithm>
+
+Adaptive &Adaptive::instance()
+{
+    static Adaptive *a = new Adaptive();
+    return *a;
+}
+
+Adaptive *Adaptive::create(QQmlEngine *, QJSEngine *)
+{
+    Adaptive *a = &instance();
+    QJSEngine::setObjectOwnership(a, QJSEngine::CppOwnership);
+    return a;
+}
+
+qreal Adaptive::w() const
+{
+    return m_design.width() > 0 ? m_window.width() / m_design.width() : 1.0;
+}
+
+qreal Adaptive::h() const
+{
+    return m_design.height() > 0 ? std::max<qreal>(m_window.height(), 700.0) / m_design.height() : 1.0;
+}
+
+void Adaptive::update(qreal windowWidth, qreal windowHeight)
+{
+    setSizes(QSizeF(windowWidth, windowHeight), QSizeF(windowWidth, windowHeight));
+}
+
+void Adaptive::setSizes(QSizeF design, QSizeF window)
+{
+    if (design.width() <= 0 || design.height() <= 0)
+        return; // a window that is not laid out yet keeps the last units
+    if (design == m_design && window == m_window)
+        return;
+    m_design = design;
+    m_window = window;
+    Q_EMIT changed();
+}

@@ -1,0 +1,104 @@
+#include "app_startup.h"
+
+#include "app_router.h"
+#include "env_config.h"
+#include "firebase_bootstrap.h"
+#include "language_manager.h"
+#include "logging.h"
+#include "preferences.h"
+#include "register_dependencies.h"
+#include "registry.h"
+#include "system_languages.h"
+#include "token_storage.h"
+#include "window_control.h"
+
+#include <QCoroQml>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace {
+
+QCoro::Task<> guarded(QCoro::Task<> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcApp) << what << "failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcApp) << what << "failed";
+    }
+}
+
+// A step whose owner is not part of this build yet.
+void notYet(const char *step)
+{
+    qCInfo(lcApp) << "Start-up:" << step << "is not available in this build; skipped";
+}
+
+QCoro::Task<> clearFreshInstall(std::shared_ptr<Preferences> preferences)
+{
+    if (!di().isRegistered<TokenStorage>()) {
+        notYet("TokenStorage.clearIfFreshInstall");
+        co_return;
+    }
+    const auto result = co_await di().get<TokenStorage>().clearIfFreshInstall(*preferences);
+    if (!result)
+        qCWarning(lcApp) << "Could not wipe the credentials of an earlier installation";
+}
+
+} // namespace
+
+namespace AppStartup {
+
+void startGuarded(QCoro::Task<> task, const char *what)
+{
+    guarded(std::move(task), what);
+}
+
+QCoro::Task<> run(QQmlApplicationEngine &engine)
+{
+    QCoro::Qml::registerTypes();
+
+    // Firebase records its options and sends nothing; it never holds start-up up.
+    FirebaseBootstrap::init();
+
+    // The VPN core of a run that ended without stopping may have left the system proxy set.
+    notYet("Tunlink.ensureProxyCleared");
+
+    std::shared_ptr<Preferences> preferences = Preferences::openDefault();
+    EnvConfig::load(*preferences);
+    auto version = std::make_shared<AppVersion>(AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral(ORVA_VERSION),
+                                                           QStringLiteral(ORVA_BUILD_NUMBER)});
+    registerDependencies(version, preferences);
+
+    // Credentials of an earlier installation must be gone before any view can read them.
+    co_await guarded(clearFreshInstall(preferences), "Fresh-install check");
+
+    notYet("ClashLogStore.hydrate");
+    notYet("FreeQuotaService");
+    notYet("DeepLinkService.init");
+    notYet("UpdateCubit.beginAutoChecks");
+    notYet("registerWindowsUrlProtocol");
+    notYet("MenuBarService.init");
+    notYet("HotKeyService.init");
+
+    // Until the language holder takes over, follow the system's first language.
+    if (LanguageManager::instance().language().isEmpty())
+        LanguageManager::instance().setLanguage(SystemLanguages::instance().languages().value(0));
+
+    LanguageManager::instance().addEngine(&engine);
+    engine.load(QUrl(QString::fromLatin1(rootUrl)));
+    if (engine.rootObjects().isEmpty()) {
+        qCCritical(lcApp) << "The root view failed to load";
+        QCoreApplication::exit(1);
+        co_return;
+    }
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
+        WindowControl &control = WindowControl::instance();
+        control.attach(window);
+        control.applyInitialOptions();
+        control.showPrepared();
+    }
+}
+
+} // namespace AppStartup

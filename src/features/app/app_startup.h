@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QCoroTask>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class Preferences;
+
+// The start-up sequence, in its fixed order, and the guard around work that runs detached.
+namespace AppStartup {
+// Runs the sequence and loads the root view into `engine`. Steps that fail are logged and
+// start-up goes on; the root view is shown in any case.
+QCoro::Task<> run(QQmlApplicationEngine &engine);
+// Runs `task` without waiting for it: an error escaping it is logged and dropped, never ends the
+// process.
+void startGuarded(QCoro::Task<> task, const char *what);
+// The root view's QML file.
+inline constexpr const char *rootUrl = "qrc:/Orva/features/app/Main.qml";
+} // namespace AppStartup

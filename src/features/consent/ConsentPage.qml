@@ -1,0 +1,241 @@
+import QtQuick
+import QtQuick.Controls.Basic as B
+import QtQuick.Layouts
+import Orva
+
+// What the client collects and why; the user agrees before anything else can be used.
+Item {
+    id: page
+    objectName: "consentPage"
+
+    // Icon font glyphs of this screen.
+    readonly property string glyphPrivacy: "\ue32a"
+    readonly property string glyphPerson: "\ue7ff"
+    readonly property string glyphBag: "\ue8cb"
+    readonly property string glyphVpnLock: "\ue62f"
+    readonly property string glyphLanguage: "\ue894"
+
+    ConsentController {
+        id: controller
+    }
+
+    function decline() {
+        if (controller.submitting)
+            return
+        AppToast.warning(qsTr("You need to agree to the data collection to use the app."))
+    }
+
+    function openLanguagePicker() {
+        let sheet = null
+        try {
+            sheet = Qt.createQmlObject("import Orva; Component { LanguagePickerSheet {} }", page, "languagePicker")
+        } catch (e) {
+            console.warn("Language picker is not available in this build")
+            return
+        }
+        Overlays.showAppSheet(sheet, {}, false)
+    }
+
+    component DataRow: RowLayout {
+        id: row
+        property string glyph
+        property string title
+        property string body
+        Layout.fillWidth: true
+        spacing: 12
+        Icon {
+            Layout.alignment: Qt.AlignTop
+            glyph: row.glyph
+            size: 22
+            color: Theme.accent
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Text {
+                Layout.fillWidth: true
+                text: row.title
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: Theme.textPrimary
+                font.pixelSize: 15 * Adaptive.sp
+                font.weight: Font.DemiBold
+            }
+            Text {
+                Layout.fillWidth: true
+                text: row.body
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: Theme.textSecondary
+                font.pixelSize: 13 * Adaptive.sp
+            }
+        }
+    }
+
+    component LinkButton: Text {
+        id: link
+        signal clicked()
+        textFormat: Text.PlainText
+        color: Theme.accent
+        font.pixelSize: 13 * Adaptive.sp
+        font.underline: linkArea.containsMouse
+        MouseArea {
+            id: linkArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: link.clicked()
+        }
+    }
+
+    AppBackground {
+        anchors.fill: parent
+    }
+
+    Item {
+        id: languageButton
+        objectName: "consentLanguageButton"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 16
+        width: 40
+        height: 40
+        Icon {
+            anchors.centerIn: parent
+            glyph: page.glyphLanguage
+            size: 24
+            color: Theme.textPrimary
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: page.openLanguagePicker()
+        }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: languageButton.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        contentWidth: width
+        contentHeight: Math.max(height, card.implicitHeight)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        B.ScrollBar.vertical: B.ScrollBar {}
+
+        GlassSurface {
+            id: card
+            width: Math.min(scroller.width, 640)
+            x: (scroller.width - width) / 2
+            y: Math.max(0, (scroller.contentHeight - implicitHeight) / 2)
+            implicitHeight: column.implicitHeight + 48
+            height: implicitHeight
+
+            ColumnLayout {
+                id: column
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 24
+                spacing: 16
+
+                Icon {
+                    Layout.alignment: Qt.AlignHCenter
+                    glyph: page.glyphPrivacy
+                    size: 48
+                    color: Theme.accent
+                }
+                Text {
+                    objectName: "consentTitle"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("Your privacy & data")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: Theme.textPrimary
+                    font.pixelSize: 22 * Adaptive.sp
+                    font.weight: Font.Bold
+                }
+                Text {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("Before you continue, here's what this app collects and why. We ask for your consent first — you're in control.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: Theme.textSecondary
+                    font.pixelSize: 14 * Adaptive.sp
+                }
+                DataRow {
+                    glyph: page.glyphPerson
+                    title: qsTr("Account information you provide")
+                    body: qsTr("Your email, password, nickname and invite code — used to create and secure your account.")
+                }
+                DataRow {
+                    glyph: page.glyphBag
+                    title: qsTr("Purchase data")
+                    body: qsTr("Subscription and purchase details, including a device identifier, are processed to manage and restore your premium plan.")
+                }
+                DataRow {
+                    glyph: page.glyphVpnLock
+                    title: qsTr("VPN permission")
+                    body: qsTr("Permission to configure a VPN so the app can route your device's network traffic. Your browsing activity is not logged.")
+                }
+                Flow {
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: 8
+                    LinkButton {
+                        objectName: "privacyPolicyLink"
+                        text: qsTr("Privacy Policy")
+                        onClicked: UrlOpener.open(ConfigLinks.privacyPolicyUrl)
+                    }
+                    Text {
+                        text: "·"
+                        color: Theme.textSecondary
+                        font.pixelSize: 13 * Adaptive.sp
+                    }
+                    LinkButton {
+                        objectName: "termsLink"
+                        text: qsTr("Terms of Service")
+                        onClicked: UrlOpener.open(ConfigLinks.termsOfUseUrl)
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("By tapping Agree, you consent to the data practices described above.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: Theme.textTertiary
+                    font.pixelSize: 12 * Adaptive.sp
+                }
+                AppButton {
+                    objectName: "agreeButton"
+                    Layout.fillWidth: true
+                    text: qsTr("Agree & Continue")
+                    busy: controller.submitting
+                    enabled: !controller.submitting
+                    onClicked: if (!controller.submitting) controller.agree()
+                }
+                B.Button {
+                    id: declineButton
+                    objectName: "declineButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    flat: true
+                    enabled: !controller.submitting
+                    onClicked: page.decline()
+                    contentItem: Text {
+                        text: qsTr("Decline")
+                        textFormat: Text.PlainText
+                        color: Theme.textSecondary
+                        font.pixelSize: 14 * Adaptive.sp
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    background: Item {}
+                }
+            }
+        }
+    }
+}
