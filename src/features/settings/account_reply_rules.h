@@ -1,0 +1,54 @@
+#pragma once
+
+#include "api_response.h"
+#include "failure_helpers.h"
+#include "http_types.h"
+#include "json_reader.h"
+#include "result.h"
+
+#include <expected>
+#include <functional>
+#include <set>
+
+// The repository rules shared by the notification, session and identity areas: envelope code 0 is
+// success, 401 a lost session, any other code a ServerFailure with code and message; a transport
+// error goes through failureFromDio with its default; anything else is an UnexpectedFailure.
+namespace AccountReplies {
+
+template<typename T>
+using Reply = std::expected<ApiResponse<T>, HttpError>;
+
+// A call whose data is required: code 0 without data is a ServerFailure too.
+template<typename T, typename V>
+Result<V> withData(const Reply<T> &reply, const std::function<V(const T &)> &take)
+{
+    if (!reply)
+        return fail(failureFromDio(reply.error()));
+    if (reply->code == 0 && reply->data)
+        return take(*reply->data);
+    if (reply->code == 401)
+        return fail(Failure::auth());
+    return fail(Failure::server(reply->message, reply->code));
+}
+
+// A call without data. `alsoSuccess` lists envelope codes that count as done (e.g. "already gone").
+template<typename T>
+Result<Unit> withoutData(const Reply<T> &reply, const std::set<int> &alsoSuccess = {})
+{
+    if (!reply)
+        return fail(failureFromDio(reply.error()));
+    if (reply->code == 0 || alsoSuccess.count(reply->code))
+        return Unit{};
+    if (reply->code == 401)
+        return fail(Failure::auth());
+    return fail(Failure::server(reply->message, reply->code));
+}
+
+inline Failure unexpected(const std::exception &e)
+{
+    if (auto *json = dynamic_cast<const JsonReadError *>(&e))
+        return Failure::unexpected(json->text());
+    return Failure::unexpected(QString::fromUtf8(e.what()));
+}
+
+} // namespace AccountReplies

@@ -1,0 +1,26 @@
+#include "identity_repository.h"
+
+#include "account_reply_rules.h"
+
+using namespace AccountReplies;
+
+QCoro::Task<Result<IdentitiesResponse>> IdentityRepository::list()
+{
+    try {
+        const auto reply = co_await m_api->listIdentities();
+        co_return withData<IdentitiesResponse, IdentitiesResponse>(reply,
+                                                                   [](const IdentitiesResponse &d) { return d; });
+    } catch (const std::exception &e) {
+        co_return fail(AccountReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<Unit>> IdentityRepository::unlink(const QString &provider)
+{
+    try {
+        const auto reply = co_await m_api->unlink(provider);
+        co_return withoutData(reply, {alreadyUnlinkedCode});
+    } catch (const std::exception &e) {
+        co_return fail(AccountReplies::unexpected(e));
+    }
+}
