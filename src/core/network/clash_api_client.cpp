@@ -1,0 +1,184 @@
+#include "clash_api_client.h"
+
+#include "env_config.h"
+#include "logging.h"
+
+#include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+#include <cmath>
+
+namespace {
+QString compactBody(const QJsonObject &o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+// A group or outbound name as one path segment, so a name can never add segments or a query.
+QString segment(const QString &name)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
+
+std::optional<QJsonObject> answerObject(const ClashApiResult &r)
+{
+    if (r.statusCode < 200 || r.statusCode > 299 || r.error || r.body.isEmpty())
+        return std::nullopt;
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(r.body.toUtf8(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+} // namespace
+
+ClashApiClient::ClashApiClient(QUrl baseUrl, QString secret, ClashApiTimings timings)
+    : m_baseUrl(std::move(baseUrl)), m_secret(std::move(secret)), m_timings(timings),
+      m_http(std::make_unique<HttpClient>(m_baseUrl))
+{
+    m_http->setDefaultTimeout(m_timings.receiveLimit);
+}
+
+ClashApiClient::~ClashApiClient() = default;
+
+std::shared_ptr<ClashApiClient> ClashApiClient::fromConfig()
+{
+    return std::make_shared<ClashApiClient>(QUrl(EnvConfig::clashApiBaseUrl()), EnvConfig::clashApiSecret());
+}
+
+QCoro::Task<ClashApiResult> ClashApiClient::request(QString method, QString path, std::optional<QString> jsonBody)
+{
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/'));
+    ClashApiResult result;
+    result.method = method.toUpper();
+    result.path = path;
+
+    HttpRequest req;
+    req.method = result.method.toLatin1();
+    const qsizetype q = path.indexOf(QLatin1Char('?'));
+    req.path = q < 0 ? path : path.left(q);
+    if (q >= 0)
+        req.query = QUrlQuery(path.mid(q + 1));
+    if (jsonBody && !jsonBody->trimmed().isEmpty())
+        req.rawBody = jsonBody->toUtf8();
+    if (!m_secret.isEmpty())
+        req.headers.insert("Authorization", "Bearer " + m_secret.toUtf8());
+    req.timeout = m_timings.receiveLimit;
+
+    QElapsedTimer watch;
+    watch.start();
+    const HttpResult r = co_await m_http->sendBare(std::move(req));
+    result.elapsed = std::chrono::microseconds(watch.nsecsElapsed() / 1000);
+
+    if (r) {
+        result.statusCode = r->status > 0 ? r->status : -1;
+        result.body = QString::fromUtf8(r->body);
+    } else if (r.error().response) {
+        // Every status is an answer here; the caller judges it.
+        const HttpResponse &resp = *r.error().response;
+        result.statusCode = resp.status > 0 ? resp.status : -1;
+        result.body = QString::fromUtf8(resp.body);
+        if (r.error().kind != HttpError::Kind::BadResponse)
+            result.error = r.error().message;
+    } else {
+        result.error = r.error().message;
+    }
+    // Never the headers (the secret) and never a query (it may carry a token).
+    qCDebug(lcCore).noquote() << result.method << req.path << result.statusCode
+                              << (result.error ? *result.error : QString()) << result.elapsed.count() / 1000 << "ms";
+    co_return result;
+}
+
+QCoro::Task<bool> ClashApiClient::getVersion()
+{
+    const ClashApiResult r = co_await request(QStringLiteral("GET"), QStringLiteral("/version"));
+    co_return r.statusCode >= 200 && r.statusCode <= 299 && !r.error;
+}
+
+QCoro::Task<void> ClashApiClient::waitForReady(std::function<bool()> cancelled)
+{
+    for (int attempt = 1; attempt <= m_timings.readyAttempts; ++attempt) {
+        if (cancelled && cancelled())
+            co_return;
+        if (co_await getVersion())
+            co_return;
+        if (attempt < m_timings.readyAttempts)
+            co_await QCoro::sleepFor(m_timings.readyPoll);
+    }
+}
+
+QCoro::Task<ClashApiResult> ClashApiClient::selectProxy(QString name, QString group)
+{
+    return request(QStringLiteral("PUT"), QStringLiteral("/proxies/") + segment(group),
+                   compactBody(QJsonObject{{QStringLiteral("name"), name}}));
+}
+
+QCoro::Task<ClashApiResult> ClashApiClient::setMode(QString mode)
+{
+    return request(QStringLiteral("PATCH"), QStringLiteral("/configs"),
+                   compactBody(QJsonObject{{QStringLiteral("mode"), mode}}));
+}
+
+QCoro::Task<bool> ClashApiClient::closeAllConnections()
+{
+    const ClashApiResult r = co_await request(QStringLiteral("DELETE"), QStringLiteral("/connections"));
+    co_return r.isAccepted();
+}
+
+std::optional<QString> ClashApiClient::parseCurrentProxyTag(const ClashApiResult &result)
+{
+    const auto o = answerObject(result);
+    if (!o)
+        return std::nullopt;
+    const QJsonValue now = o->value(QStringLiteral("now"));
+    if (!now.isString() || now.toString().isEmpty())
+        return std::nullopt;
+    return now.toString();
+}
+
+QMap<QString, int> ClashApiClient::parseGroupDelay(const ClashApiResult &result)
+{
+    QMap<QString, int> out;
+    const auto o = answerObject(result);
+    if (!o)
+        return out;
+    for (auto it = o->begin(); it != o->end(); ++it) {
+        if (it.key() == QLatin1String("_errors") || !it.value().isDouble())
+            continue;
+        const double d = it.value().toDouble();
+        if (std::isfinite(d) && d >= 1 && d <= double(std::numeric_limits<int>::max()))
+            out.insert(it.key(), int(d));
+    }
+    return out;
+}
+
+std::optional<int> ClashApiClient::parseProxyDelay(const ClashApiResult &result)
+{
+    const auto o = answerObject(result);
+    if (!o)
+        return std::nullopt;
+    const QJsonValue delay = o->value(QStringLiteral("delay"));
+    if (!delay.isDouble() || !std::isfinite(delay.toDouble()) || std::abs(delay.toDouble()) > double(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(delay.toDouble());
+}
+
+QCoro::Task<std::optional<QString>> ClashApiClient::currentProxyTag()
+{
+    co_return parseCurrentProxyTag(co_await request(QStringLiteral("GET"), QStringLiteral("/proxies/proxy")));
+}
+
+QCoro::Task<QMap<QString, int>> ClashApiClient::groupDelay(QString group)
+{
+    co_return parseGroupDelay(co_await request(QStringLiteral("GET"),
+                                               QStringLiteral("/group/") + segment(group) + QStringLiteral("/delay?timeout=10000")));
+}
+
+QCoro::Task<std::optional<int>> ClashApiClient::proxyDelay()
+{
+    co_return parseProxyDelay(co_await request(QStringLiteral("GET"), QStringLiteral("/proxies/proxy/delay?timeout=2000")));
+}

@@ -1,0 +1,53 @@
+#include "core_process_windows.h"
+
+#include "core_process_commands.h"
+
+WindowsCoreProcess::WindowsCoreProcess(std::shared_ptr<CommandRunner> runner, QString applicationFolder)
+    : m_runner(std::move(runner)), m_folder(std::move(applicationFolder))
+{
+}
+
+QString WindowsCoreProcess::coreExecutable() const
+{
+    return m_folder + QLatin1Char('/') + WindowsCoreCommands::coreImageName;
+}
+
+QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::launch(const QStringList &arguments, LineSink onStdout,
+                                                                     LineSink onStderr)
+{
+    co_return co_await m_runner->startStreaming({coreExecutable(), arguments}, std::move(onStdout), std::move(onStderr));
+}
+
+QCoro::Task<bool> WindowsCoreProcess::isRunning()
+{
+    const CommandRunResult r = co_await m_runner->run(WindowsCoreCommands::tasklist());
+    co_return r.has_value() && WindowsCoreCommands::outputNamesCore(r->standardOutput);
+}
+
+QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::runIgnoringExit(CommandLine command)
+{
+    const CommandRunResult r = co_await m_runner->run(command);
+    if (!r)
+        co_return std::unexpected(r.error());
+    co_return {};
+}
+
+QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::requestStop()
+{
+    return runIgnoringExit(WindowsCoreCommands::taskkill(false));
+}
+
+QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::forceStop()
+{
+    return runIgnoringExit(WindowsCoreCommands::taskkill(true));
+}
+
+QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::flushDns()
+{
+    return runIgnoringExit(WindowsCoreCommands::flushDns());
+}
+
+QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::cleanupAdapters()
+{
+    return runIgnoringExit(WindowsCoreCommands::powershell(WindowsCoreCommands::adapterCleanupScript()));
+}

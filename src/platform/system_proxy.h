@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+#include <expected>
+
+// The current user's system proxy. Windows keeps it in the registry (WinInet Internet Settings);
+// here it is a small record file with the same three values.
+class SystemProxy {
+public:
+    enum class ClearOutcome { Cleared, NotVerified };
+
+    virtual ~SystemProxy() = default;
+
+    // Enables the proxy at host:port with the bypass list. The error is why it could not be run.
+    // Callers pass only a port they have checked to be 1..65535.
+    virtual QCoro::Task<std::expected<void, QString>> set(const QString &host, int port, const QString &bypass) = 0;
+    // One attempt to disable it and remove the server and bypass values, verified afterwards.
+    virtual QCoro::Task<std::expected<ClearOutcome, QString>> clearOnce() = 0;
+    // The ProxyEnable value as text ("1" when enabled; empty when there is none).
+    virtual QCoro::Task<std::expected<QString, QString>> readEnabled() = 0;
+};

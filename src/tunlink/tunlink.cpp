@@ -1,0 +1,330 @@
+#include "tunlink.h"
+
+#include "core_process.h"
+#include "core_process_local.h"
+#include "core_process_windows.h"
+#include "logging.h"
+#include "system_proxy.h"
+#include "system_proxy_local.h"
+#include "system_proxy_windows.h"
+
+#include <QCoroTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+struct TunlinkGlobals {
+    std::optional<TunlinkPlatform> platform;
+    TunlinkTimings timings;
+};
+
+TunlinkGlobals &globals()
+{
+    static TunlinkGlobals g;
+    return g;
+}
+
+const QString kStartFailureCauses = QStringLiteral("UAC denied, missing wintun.dll, or invalid config");
+
+// The configuration holds secrets: write it whole or not at all, readable only by this user.
+std::expected<void, QString> writeConfig(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return std::unexpected(file.errorString());
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(text.toUtf8()) < 0 || !file.commit())
+        return std::unexpected(file.errorString());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return {};
+}
+
+bool validPort(qint64 port)
+{
+    return port >= 1 && port <= 65535;
+}
+} // namespace
+
+TunlinkPlatform TunlinkPlatform::makeDefault()
+{
+    auto runner = std::make_shared<ProcessCommandRunner>();
+    TunlinkPlatform p;
+#if defined(Q_OS_WIN)
+    p.core = std::make_shared<WindowsCoreProcess>(runner, defaultApplicationFolder());
+    p.proxy = std::make_shared<WindowsSystemProxy>(runner);
+#else
+    p.core = std::make_shared<LocalCoreProcess>(runner, defaultApplicationFolder());
+    p.proxy = std::make_shared<LocalSystemProxy>(LocalSystemProxy::defaultRecordFile());
+#endif
+    return p;
+}
+
+TunlinkPlatform &Tunlink::platform()
+{
+    auto &g = globals();
+    if (!g.platform)
+        g.platform = TunlinkPlatform::makeDefault();
+    return *g.platform;
+}
+
+void Tunlink::setPlatform(TunlinkPlatform platform)
+{
+    globals().platform = std::move(platform);
+}
+
+const TunlinkTimings &Tunlink::timings()
+{
+    return globals().timings;
+}
+
+void Tunlink::setTimings(TunlinkTimings timings)
+{
+    globals().timings = timings;
+}
+
+TunlinkLogStream *Tunlink::processLogs()
+{
+    static TunlinkLogStream *stream = new TunlinkLogStream(); // lives as long as the process
+    return stream;
+}
+
+void Tunlink::debug(const QString &line)
+{
+    qCDebug(lcCore).noquote() << line;
+    Q_EMIT processLogs()->debugLine(line);
+}
+
+QString Tunlink::stripAnsi(const QString &text)
+{
+    static const QRegularExpression ansi(QStringLiteral("\x1B\\[[0-9;]*[A-Za-z]"));
+    QString out = text;
+    out.remove(ansi);
+    return out;
+}
+
+void Tunlink::publishProcessLog(const QString &line)
+{
+    const QString text = stripAnsi(line).trimmed();
+    if (text.isEmpty())
+        return;
+    Q_EMIT processLogs()->line(text);
+    debug(QStringLiteral("[singbox] ") + text);
+}
+
+std::optional<MixedInbound> extractMixedInbound(const std::optional<QString> &configJson)
+{
+    if (!configJson || configJson->trimmed().isEmpty())
+        return std::nullopt;
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(configJson->toUtf8(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonValue inbounds = doc.object().value(QStringLiteral("inbounds"));
+    if (!inbounds.isArray())
+        return std::nullopt;
+    for (const QJsonValue &v : inbounds.toArray()) {
+        if (!v.isObject() || v.toObject().value(QStringLiteral("type")) != QLatin1String("mixed"))
+            continue;
+        const QJsonObject inbound = v.toObject();
+        const QJsonValue port = inbound.value(QStringLiteral("listen_port"));
+        if (!port.isDouble() || !std::isfinite(port.toDouble()) || std::abs(port.toDouble()) > 1e15)
+            return std::nullopt; // absent or not a number: later mixed inbounds do not count
+        const QJsonValue listen = inbound.value(QStringLiteral("listen"));
+        return MixedInbound{listen.isString() ? listen.toString() : QString(), qint64(std::trunc(port.toDouble()))};
+    }
+    return std::nullopt;
+}
+
+int Tunlink::extractMixedPort(const std::optional<QString> &configJson)
+{
+    const auto inbound = extractMixedInbound(configJson);
+    if (!inbound)
+        return defaultMixedPort;
+    // A port outside 1..65535 is kept out of int range checks here; start() refuses it.
+    return validPort(inbound->port) ? int(inbound->port) : -1;
+}
+
+QCoro::Task<std::expected<bool, QString>> Tunlink::start(QVariantMap options)
+{
+    // Keep the platform alive for the whole run even if a test swaps it meanwhile.
+    const TunlinkPlatform p = platform();
+    const TunlinkTimings t = timings();
+
+    co_await stopDesktop(true);
+
+    const QString folder = p.core->applicationFolder();
+    QDir().mkpath(folder);
+    debug(QStringLiteral("[Tunlink] stateDir: ") + folder);
+
+    const QVariant configValue = options.value(QStringLiteral("configJson"));
+    const QString configJson = configValue.typeId() == QMetaType::QString ? configValue.toString() : QString();
+    if (configJson.trimmed().isEmpty()) {
+        debug(QStringLiteral("[Tunlink] ERROR: No configJson and no URL provided"));
+        co_return false;
+    }
+
+    // The port goes into a command and the proxy settings, so it must be a real port before
+    // anything starts.
+    const int port = extractMixedPort(configJson);
+    if (!validPort(port)) {
+        const auto inbound = extractMixedInbound(configJson);
+        const QString shown = inbound ? QString::number(inbound->port) : QStringLiteral("?");
+        debug(QStringLiteral("[Tunlink] ERROR: mixed inbound port out of range: ") + shown);
+        publishProcessLog(QStringLiteral("ERROR invalid mixed inbound listen_port ") + shown);
+        co_return false;
+    }
+
+    const QString configPath = p.core->configFilePath();
+    if (auto written = writeConfig(configPath, configJson); !written)
+        co_return std::unexpected(written.error());
+    debug(QStringLiteral("[Tunlink] Config written to: %1 (%2 bytes)").arg(configPath).arg(configJson.size()));
+
+    const QString exe = p.core->coreExecutable();
+    const QStringList args{QStringLiteral("run"), QStringLiteral("-D"), folder, QStringLiteral("-c"), configPath};
+    debug(QStringLiteral("[Tunlink] Starting: ") + exe + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
+
+    const auto launched = co_await p.core->launch(args, [](const QString &l) { publishProcessLog(l); },
+                                                  [](const QString &l) { publishProcessLog(l); });
+    if (!launched) {
+        debug(QStringLiteral("[Tunlink] Failed to start singbox: ") + launched.error());
+        publishProcessLog(QStringLiteral("FATAL could not exec ") + exe + QStringLiteral(": ") + launched.error());
+    }
+
+    co_await QCoro::sleepFor(t.aliveCheck);
+    const bool running = co_await p.core->isRunning();
+    debug(QStringLiteral("[Tunlink] singbox process running: ") + (running ? QStringLiteral("true") : QStringLiteral("false")));
+    if (!running) {
+        debug(QStringLiteral("[Tunlink] ERROR: singbox failed to start. Possible causes: ") + kStartFailureCauses
+              + QStringLiteral(". Binary path: ") + exe);
+        publishProcessLog(QStringLiteral("ERROR sing-box is not running after start. Possible causes: ")
+                          + kStartFailureCauses + QStringLiteral(". Binary: ") + exe);
+        co_return false;
+    }
+    co_await setSystemProxy(port);
+    co_return true;
+}
+
+QCoro::Task<bool> Tunlink::stop()
+{
+    co_return co_await stopDesktop(false);
+}
+
+QCoro::Task<bool> Tunlink::stopDesktop(bool skipProxyClear)
+{
+    const TunlinkPlatform p = platform();
+    const TunlinkTimings t = timings();
+    if (!skipProxyClear)
+        co_await clearSystemProxy();
+    const auto stopped = co_await stopCore();
+    if (!stopped) {
+        if (!skipProxyClear)
+            co_await clearSystemProxy();
+        debug(QStringLiteral("stop exception:") + stopped.error());
+        co_return false;
+    }
+    if (!skipProxyClear)
+        (void)co_await p.core->flushDns(); // best effort
+    co_await QCoro::sleepFor(t.stopSettle);
+    co_return true;
+}
+
+QCoro::Task<std::expected<void, QString>> Tunlink::stopCore()
+{
+    const TunlinkPlatform p = platform();
+    const TunlinkTimings t = timings();
+    if (auto r = co_await p.core->requestStop(); !r)
+        co_return std::unexpected(r.error());
+    co_await QCoro::sleepFor(t.politeStopWait);
+    if (co_await p.core->isRunning()) {
+        debug(QStringLiteral("[Tunlink] sing-box still running, force killing..."));
+        if (auto r = co_await p.core->forceStop(); !r)
+            co_return std::unexpected(r.error());
+        co_await QCoro::sleepFor(t.forceStopWait);
+        co_await cleanupNetwork();
+    } else {
+        debug(QStringLiteral("[Tunlink] sing-box stopped gracefully"));
+    }
+    co_return {};
+}
+
+QCoro::Task<void> Tunlink::cleanupNetwork()
+{
+    const TunlinkPlatform p = platform();
+    const auto r = co_await p.core->cleanupAdapters();
+    if (r)
+        debug(QStringLiteral("[Tunlink] Windows TUN cleanup + DNS flush completed"));
+    else
+        debug(QStringLiteral("[Tunlink] Network cleanup failed (non-fatal): ") + r.error());
+}
+
+QCoro::Task<void> Tunlink::setSystemProxy(int port)
+{
+    const TunlinkPlatform p = platform();
+    const auto r = co_await p.proxy->set(proxyHost, port, proxyBypass);
+    if (r)
+        debug(QStringLiteral("[Tunlink] Windows system proxy set to %1:%2").arg(proxyHost).arg(port));
+    else
+        debug(QStringLiteral("[Tunlink] Failed to set system proxy: ") + r.error());
+}
+
+QCoro::Task<void> Tunlink::clearSystemProxy()
+{
+    const TunlinkPlatform p = platform();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const auto r = co_await p.proxy->clearOnce();
+        if (!r) {
+            debug(QStringLiteral("[Tunlink] Failed to clear system proxy (attempt %1): %2").arg(attempt).arg(r.error()));
+        } else if (*r == SystemProxy::ClearOutcome::Cleared) {
+            debug(QStringLiteral("[Tunlink] Windows system proxy cleared (attempt %1)").arg(attempt));
+            co_return;
+        } else {
+            debug(QStringLiteral("[Tunlink] Proxy clear verification failed, attempt %1").arg(attempt));
+        }
+    }
+    debug(QStringLiteral("[Tunlink] WARNING: Could not verify proxy was cleared"));
+}
+
+QCoro::Task<bool> Tunlink::isConnected()
+{
+    const TunlinkPlatform p = platform();
+    co_return co_await p.core->isRunning();
+}
+
+QCoro::Task<bool> Tunlink::isTunnelDown()
+{
+    co_return !(co_await isConnected());
+}
+
+QCoro::Task<bool> Tunlink::getVPNPermission()
+{
+    co_return true;
+}
+
+QCoro::Task<QList<std::optional<int>>> Tunlink::tcpPingBatch(QList<PingTarget> targets)
+{
+    co_return co_await TcpPing::pingAll(std::move(targets), timings().probes);
+}
+
+QCoro::Task<void> Tunlink::ensureProxyCleared()
+{
+    const TunlinkPlatform p = platform();
+    if (co_await p.core->isRunning())
+        co_return;
+    const auto enabled = co_await p.proxy->readEnabled();
+    if (!enabled) {
+        debug(QStringLiteral("[Tunlink] ensureProxyCleared check failed: ") + enabled.error());
+        co_return;
+    }
+    if (enabled->trimmed() != QLatin1String("1"))
+        co_return;
+    debug(QStringLiteral("[Tunlink] Stale proxy detected on startup, clearing..."));
+    co_await clearSystemProxy();
+    (void)co_await p.core->flushDns();
+}

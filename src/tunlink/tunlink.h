@@ -1,0 +1,102 @@
+#pragma once
+
+#include "tcp_probe.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <chrono>
+#include <expected>
+#include <memory>
+#include <optional>
+
+class CoreProcess;
+class SystemProxy;
+
+// Every fixed wait of core control, with the product's values; tests pass short ones.
+struct TunlinkTimings {
+    std::chrono::milliseconds aliveCheck{500};     // after launching, before the liveness check
+    std::chrono::milliseconds politeStopWait{2000}; // after the close request
+    std::chrono::milliseconds forceStopWait{500};  // after the forced end
+    std::chrono::milliseconds stopSettle{200};     // at the end of a stop
+    TcpProbeTimings probes{};
+};
+
+// The first mixed inbound of a core configuration: the local HTTP and SOCKS proxy.
+struct MixedInbound {
+    QString listen;
+    qint64 port = 0;
+    bool operator==(const MixedInbound &) const = default;
+};
+[[nodiscard]] std::optional<MixedInbound> extractMixedInbound(const std::optional<QString> &configJson);
+
+// The core's output lines and the control lines of Tunlink, for whoever listens. Nothing is kept:
+// a listener gets only lines published after it connected.
+class TunlinkLogStream final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+Q_SIGNALS:
+    // One core output line, ANSI codes stripped and trimmed (never empty).
+    void line(const QString &text);
+    // A "[Tunlink] ..." or "[singbox] ..." control line.
+    void debugLine(const QString &text);
+};
+
+// The machine's means of controlling the core. Replaceable as a whole (tests run a stand-in core
+// from a temporary folder with a private proxy record).
+struct TunlinkPlatform {
+    std::shared_ptr<CoreProcess> core;
+    std::shared_ptr<SystemProxy> proxy;
+
+    // Windows commands on Windows; local processes and a proxy record file elsewhere.
+    static TunlinkPlatform makeDefault();
+};
+
+// Control of the VPN core process and of the system proxy that points at it. Static operations
+// over one process-wide platform; the connection controller is the only caller of start and stop.
+class Tunlink final {
+public:
+    Tunlink() = delete;
+
+    static inline const QString proxyHost = QStringLiteral("127.0.0.1");
+    static constexpr int defaultMixedPort = 2080;
+    static inline const QString proxyBypass =
+        QStringLiteral("localhost;127.*;10.*;172.16.*;172.17.*;172.18.*;172.19.*;192.168.*;<local>");
+
+    // Stops any running core, writes "configJson" to config.json, starts the core, and sets the
+    // system proxy when the core runs after the alive check. true when it runs. The error is a
+    // failure to write the configuration file, the one failure that is not a plain false.
+    static QCoro::Task<std::expected<bool, QString>> start(QVariantMap options);
+    // Clears the system proxy, stops the core (forcibly if needed) and flushes DNS. false only
+    // after an unexpected failure, in which case the proxy has been cleared once more.
+    static QCoro::Task<bool> stop();
+    static QCoro::Task<bool> isConnected();
+    static QCoro::Task<bool> isTunnelDown();
+    static QCoro::Task<bool> getVPNPermission();
+    // TCP connect times in input order, in batches of `batchSize`.
+    static QCoro::Task<QList<std::optional<int>>> tcpPingBatch(QList<PingTarget> targets);
+    // Start-up guard: clears a system proxy left enabled while no core runs.
+    static QCoro::Task<void> ensureProxyCleared();
+
+    static TunlinkLogStream *processLogs();
+    [[nodiscard]] static int extractMixedPort(const std::optional<QString> &configJson);
+    [[nodiscard]] static QString stripAnsi(const QString &text);
+
+    static TunlinkPlatform &platform();
+    static void setPlatform(TunlinkPlatform platform);
+    static const TunlinkTimings &timings();
+    static void setTimings(TunlinkTimings timings);
+
+private:
+    static QCoro::Task<bool> stopDesktop(bool skipProxyClear);
+    static QCoro::Task<std::expected<void, QString>> stopCore();
+    static QCoro::Task<void> cleanupNetwork();
+    static QCoro::Task<void> setSystemProxy(int port);
+    static QCoro::Task<void> clearSystemProxy();
+    static void publishProcessLog(const QString &line);
+    static void debug(const QString &line);
+};
