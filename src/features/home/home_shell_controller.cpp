@@ -1,0 +1,297 @@
+#include "home_shell_controller.h"
+
+#include "live_activity_service.h"
+#include "logging.h"
+#include "startup_gate.h"
+#include "toast_center.h"
+
+#include <QCoroSignal>
+#include <QCoroTimer>
+#include <QUrl>
+#include <QWindow>
+
+namespace {
+HomeShellController *g_current = nullptr;
+
+// QuotaEvent order.
+enum QuotaEventIndex { WarningFiveMin = 0, WarningOneMin = 1 };
+// ConnectStatus order.
+enum StatusIndex { Disconnected = 0, Connecting, Connected, Disconnecting, Error };
+} // namespace
+
+HomeShellController::HomeShellController(HomeShellHooks hooks, StartupGate *gate, HomeShellTimings timings, QObject *parent)
+    : QObject(parent), m_hooks(std::move(hooks)), m_gate(gate), m_timings(timings),
+      m_liveActivity(std::make_unique<LiveActivityService>())
+{
+    m_pollTimer.setInterval(m_timings.unreadPoll);
+    connect(&m_pollTimer, &QTimer::timeout, this, [this] {
+        if (m_hooks.fetchUnreadCount)
+            m_hooks.fetchUnreadCount();
+    });
+}
+
+HomeShellController::~HomeShellController()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+HomeShellController *HomeShellController::current()
+{
+    return g_current;
+}
+
+void HomeShellController::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    g_current = this;
+
+    // The core sync is shared: the gate tracks it, the control-action check and the country
+    // detection both wait for it.
+    runSync();
+    if (m_gate)
+        m_gate->track(waitForSync());
+    syncThenHonourControlActions(false, true);
+
+    QCoro::Task<> detection = detectCountry();
+    if (m_gate)
+        m_gate->track(std::move(detection));
+    else
+        QCoro::connect(std::move(detection), this, [] {});
+
+    if (m_hooks.loadProfile)
+        m_hooks.loadProfile();
+
+    if (m_hooks.fetchQuota) {
+        if (m_gate)
+            m_gate->track(m_hooks.fetchQuota());
+        else
+            m_hooks.fetchQuota();
+    }
+    if (m_gate)
+        m_gate->seal();
+
+    QTimer::singleShot(0, this, [this] { maybeResumePendingCheckout(true); });
+
+    if (m_hooks.reconcilePremium)
+        m_hooks.reconcilePremium();
+    startUnreadPoll();
+}
+
+QCoro::Task<> HomeShellController::runSync()
+{
+    QPointer<HomeShellController> self(this);
+    if (m_hooks.syncFromSystem) {
+        try {
+            co_await m_hooks.syncFromSystem();
+        } catch (...) {
+            qCWarning(lcUi) << "core sync failed";
+        }
+    }
+    if (!self)
+        co_return;
+    m_syncDone = true;
+    Q_EMIT syncSettled();
+}
+
+QCoro::Task<> HomeShellController::waitForSync()
+{
+    if (!m_syncDone)
+        co_await qCoro(this, &HomeShellController::syncSettled);
+}
+
+QCoro::Task<> HomeShellController::syncThenHonourControlActions(bool flash, bool awaitStartupSync)
+{
+    QPointer<HomeShellController> self(this);
+    if (awaitStartupSync) {
+        co_await waitForSync();
+    } else if (m_hooks.syncFromSystem) {
+        co_await m_hooks.syncFromSystem();
+    }
+    if (!self)
+        co_return;
+    qCDebug(lcUi).noquote() << "[VpnControl] honour: flash=" << (flash ? "true" : "false")
+                            << " status=" << (m_hooks.statusText ? m_hooks.statusText() : QString());
+    // Hand-overs from other platform components; on the desktop each answers no.
+    if (m_hooks.consumePendingDisconnect && co_await m_hooks.consumePendingDisconnect())
+        co_return;
+    if (!self)
+        co_return;
+    if (m_hooks.consumePendingFlash && co_await m_hooks.consumePendingFlash())
+        co_return;
+    if (!self)
+        co_return;
+    if (m_hooks.consumePendingConnect)
+        co_await m_hooks.consumePendingConnect();
+}
+
+QCoro::Task<> HomeShellController::detectCountry()
+{
+    if (!m_hooks.autoDetect)
+        co_return;
+    QPointer<HomeShellController> self(this);
+    std::optional<QString> suggestion;
+    try {
+        suggestion = co_await m_hooks.autoDetect([self]() -> QCoro::Task<> {
+            if (self)
+                co_await self->waitForSync();
+        });
+    } catch (...) {
+        qCWarning(lcUi) << "country detection failed";
+    }
+    if (!self || !suggestion)
+        co_return;
+    Q_EMIT countrySuggested(*suggestion);
+}
+
+void HomeShellController::switchTo(int index)
+{
+    if (index < 0 || index >= kTabCount)
+        return;
+    if (index != m_selectedTab) {
+        m_selectedTab = index;
+        Q_EMIT selectedTabChanged();
+    }
+}
+
+void HomeShellController::windowVisibilityChanged(int visibility)
+{
+    const auto hiddenLike = [](int v) { return v == QWindow::Hidden || v == QWindow::Minimized; };
+    const int previous = m_lastVisibility;
+    m_lastVisibility = visibility;
+    if (previous < 0)
+        return;
+    if (hiddenLike(visibility) && !hiddenLike(previous))
+        paused();
+    else if (!hiddenLike(visibility) && hiddenLike(previous))
+        resumed();
+}
+
+void HomeShellController::resumed()
+{
+    syncThenHonourControlActions(true, false);
+    if (m_hooks.loadProfile)
+        m_hooks.loadProfile();
+    if (m_hooks.fetchQuota)
+        m_hooks.fetchQuota();
+    startUnreadPoll();
+    maybeResumePendingCheckout(false);
+}
+
+void HomeShellController::paused()
+{
+    stopUnreadPoll();
+}
+
+void HomeShellController::startUnreadPoll()
+{
+    const bool was = m_pollTimer.isActive();
+    m_pollTimer.stop();
+    if (m_hooks.fetchUnreadCount)
+        m_hooks.fetchUnreadCount();
+    m_pollTimer.start();
+    if (!was)
+        Q_EMIT pollingChanged();
+}
+
+void HomeShellController::stopUnreadPoll()
+{
+    if (!m_pollTimer.isActive())
+        return;
+    m_pollTimer.stop();
+    Q_EMIT pollingChanged();
+}
+
+void HomeShellController::onQuotaEvent(int event)
+{
+    if (event == WarningFiveMin)
+        ToastCenter::instance().show(ToastCenter::Kind::Warning, tr("Only 5 minutes of free access left."));
+    else if (event == WarningOneMin)
+        ToastCenter::instance().show(ToastCenter::Kind::Warning, tr("1 minute of free access left."));
+    // Expiry is reported by the home tab through the connection error.
+}
+
+void HomeShellController::onUpdateState(const QString &phase, bool userInitiated)
+{
+    if (m_updateDialogOpen)
+        return;
+    if (userInitiated || (phase != QLatin1String("available") && phase != QLatin1String("readyToInstall")))
+        return;
+    showUpdateDialog();
+}
+
+QCoro::Task<> HomeShellController::showUpdateDialog()
+{
+    if (!m_hooks.showUpdateDialog)
+        co_return;
+    QPointer<HomeShellController> self(this);
+    m_updateDialogOpen = true;
+    try {
+        co_await m_hooks.showUpdateDialog();
+    } catch (...) {
+        if (self)
+            m_updateDialogOpen = false;
+        throw;
+    }
+    if (self)
+        m_updateDialogOpen = false;
+}
+
+QCoro::Task<> HomeShellController::maybeResumePendingCheckout(bool coldStart)
+{
+    if (m_resuming)
+        co_return;
+    if (m_hooks.checkoutScreensShowing && m_hooks.checkoutScreensShowing() > 0)
+        co_return;
+    if (!m_hooks.pendingCheckoutOrder || !m_hooks.pushAndWait)
+        co_return;
+    QPointer<HomeShellController> self(this);
+    const std::optional<QString> order = co_await m_hooks.pendingCheckoutOrder();
+    if (!self || !order || order->isEmpty())
+        co_return;
+    if (!coldStart && m_hooks.dismissedCheckoutOrder && m_hooks.dismissedCheckoutOrder() == *order)
+        co_return;
+    if (m_resuming)
+        co_return;
+    m_resuming = true;
+    Q_EMIT resumingChanged();
+    const QString location = QStringLiteral("/checkout-pending?order=")
+                             + QString::fromUtf8(QUrl::toPercentEncoding(*order));
+    try {
+        co_await m_hooks.pushAndWait(location);
+    } catch (...) {
+        if (self) {
+            m_resuming = false;
+            Q_EMIT resumingChanged();
+        }
+        throw;
+    }
+    if (!self)
+        co_return;
+    m_resuming = false;
+    Q_EMIT resumingChanged();
+}
+
+void HomeShellController::onConnectStatus(int status, const QString &nodeName, const QString &flag, const QString &mode)
+{
+    if (m_lastStatus == status)
+        return;
+    const std::optional<int> previous = m_lastStatus;
+    m_lastStatus = status;
+    const std::optional<QString> flagOrNone = flag.isEmpty() ? std::nullopt : std::optional<QString>(flag);
+    switch (status) {
+    case Disconnected:
+        if (previous == Connected || previous == Disconnecting)
+            m_liveActivity->setDisconnected(mode);
+        break;
+    case Connecting: m_liveActivity->setConnecting(flagOrNone, mode); break;
+    case Connected:
+        if (previous == Connecting)
+            m_liveActivity->setConnected(nodeName, flagOrNone, mode);
+        break;
+    case Error: m_liveActivity->setFailed(); break;
+    default: break;
+    }
+}
