@@ -1,7 +1,10 @@
 #include "register_dependencies.h"
 
 #include "analytics_service.h"
+#include "clash_api_client.h"
 #include "consent_storage.h"
+#include "country_rules_storage.h"
+#include "node_storage.h"
 #include "preferences.h"
 #include "registry.h"
 #include "registry_callbacks.h"
@@ -26,7 +29,9 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     r.registerLazy<ConsentStorage>([] { return std::make_shared<ConsentStorage>(di().shared<Preferences>()); });
     // [5] TokenStorage | lazy | the platform's secure store with the options
     // [6] NodeStorage | lazy | the preferences
+    r.registerLazy<NodeStorage>([] { return std::make_shared<NodeStorage>(di().shared<Preferences>()); });
     // [7] CountryRulesStorage | lazy | the preferences
+    r.registerLazy<CountryRulesStorage>([] { return std::make_shared<CountryRulesStorage>(di().shared<Preferences>()); });
     // [8] StakingStorage | lazy | the preferences
     // [9] PendingCheckoutStorage | lazy | the preferences
     // [10] DeepLinkService | lazy | PendingCheckoutStorage; its other hooks keep their defaults
@@ -48,6 +53,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [26] TokenRegistry | lazy | an empty token list
     // [27] VpnConfigLoader | lazy | NodeApi
     // [28] ClashApiClient | lazy | its own HTTP client, built by ClashApiClient._buildDio with the logger
+    r.registerLazy<ClashApiClient>([] { return ClashApiClient::fromConfig(); });
     // [29] CountryDetectionService | lazy | nothing
     // [30] AnalyticsService | lazy | nothing
     r.registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
