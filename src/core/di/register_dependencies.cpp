@@ -4,10 +4,21 @@
 #include "clash_api_client.h"
 #include "consent_storage.h"
 #include "country_rules_storage.h"
+#include "devices_cubit.h"
+#include "dio_client.h"
+#include "identity_api.h"
+#include "identity_repository.h"
+#include "linked_accounts_cubit.h"
 #include "node_storage.h"
+#include "notification_api.h"
+#include "notification_cubit.h"
+#include "notification_repository.h"
 #include "preferences.h"
 #include "registry.h"
 #include "registry_callbacks.h"
+#include "session_api.h"
+#include "session_repository.h"
+#include "settings_cubit.h"
 #include "startup_gate.h"
 
 // The client's whole object graph in one table: what each object is made with and how long it
@@ -43,8 +54,11 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [16] NodeApi | lazy | the HTTP client
     // [17] RulesApi | lazy | the HTTP client
     // [18] SessionApi | lazy | the HTTP client
+    r.registerLazy<SessionApi>([] { return std::make_shared<SessionApi>(di().get<DioClient>().httpClient()); });
     // [19] IdentityApi | lazy | the HTTP client
+    r.registerLazy<IdentityApi>([] { return std::make_shared<IdentityApi>(di().get<DioClient>().httpClient()); });
     // [20] NotificationApi | lazy | the HTTP client
+    r.registerLazy<NotificationApi>([] { return std::make_shared<NotificationApi>(di().get<DioClient>().httpClient()); });
     // [21] ProfileApi | lazy | the HTTP client
     // [22] WalletApi | lazy | the HTTP client
     // [23] StakingApi | lazy | the HTTP client
@@ -65,8 +79,12 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [36] NodeRepository | lazy | NodeApi
     // [37] RulesRepository | lazy | RulesApi
     // [38] SessionRepository | lazy | SessionApi
+    r.registerLazy<SessionRepository>([] { return std::make_shared<SessionRepository>(di().shared<SessionApi>()); });
     // [39] IdentityRepository | lazy | IdentityApi
+    r.registerLazy<IdentityRepository>([] { return std::make_shared<IdentityRepository>(di().shared<IdentityApi>()); });
     // [40] NotificationRepository | lazy | NotificationApi
+    r.registerLazy<NotificationRepository>(
+        [] { return std::make_shared<NotificationRepository>(di().shared<NotificationApi>()); });
     // [41] ProfileRepository | lazy | ProfileApi
     // [42] WalletRepository | lazy | WalletApi, TokenRegistry, AnalyticsService
     // [43] PremiumRepository | lazy | PremiumApi
@@ -77,7 +95,10 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [48] CheckoutCubit | factory | AnalyticsService, ProfileCubit, PremiumRepository, PendingCheckoutStorage
     // [49] RegisterCubit | factory | AuthRepository
     // [50] DevicesCubit | factory | SessionRepository
+    r.registerFactory<DevicesCubit>([] { return std::make_unique<DevicesCubit>(di().shared<SessionRepository>()); });
     // [51] LinkedAccountsCubit | factory | IdentityRepository, GoogleSignInService
+    r.registerFactory<LinkedAccountsCubit>(
+        [] { return std::make_unique<LinkedAccountsCubit>(di().shared<IdentityRepository>()); });
     // [52] ForgotPasswordCubit | factory | AuthRepository
     // [53] NodeCubit | factory | ClashApiClient, ConnectCubit, NodeRepository, NodeStorage
     // [54] ConnectCubit | lazy | VpnConfigLoader, ClashApiClient, NodeRepository, NodeStorage, CountryRulesStorage, AnalyticsService, the premium reader and the free-seconds reader
@@ -93,7 +114,10 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [63] HotKeyService | lazy | ConnectCubit, the locale reader, the signed-in check, HotKeyStorage
     // [64] FreeQuotaService | lazy | NodeRepository, ConnectCubit, the profile readers and the profile refresh
     // [65] SettingsCubit | factory | AuthRepository, TokenStorage, ConnectCubit, ProfileCubit, FreeQuotaService, PendingCheckoutStorage, TrailmarkCubit
+    r.registerFactory<SettingsCubit>([] { return std::make_unique<SettingsCubit>(SettingsCubit::depsFromRegistry()); });
     // [66] NotificationCubit | lazy | NotificationRepository
+    r.registerLazy<NotificationCubit>(
+        [] { return std::make_shared<NotificationCubit>(di().shared<NotificationRepository>()); });
     // [67] ProfileCubit | lazy | ProfileRepository, AnalyticsService, onPremiumChanged
     // [68] LocaleCubit | lazy | the preferences, AnalyticsService
     // [69] WalletCubit | lazy | WalletRepository

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Brings the client back to its signed-out state after sign-out or account deletion: the VPN down
+// and reset, and every holder that keeps one user's data emptied. Each step runs on its own; one
+// that fails is logged and the others still run, so nothing of one user survives into the next
+// user's session.
+class AccountReset final {
+public:
+    struct Step {
+        QString name; // for the log only
+        std::function<QCoro::Task<>()> run;
+    };
+
+    AccountReset() = default;
+    explicit AccountReset(QList<Step> steps) : m_steps(std::move(steps)) {}
+
+    void add(QString name, std::function<QCoro::Task<>()> run) { m_steps.append({std::move(name), std::move(run)}); }
+    const QList<Step> &steps() const { return m_steps; }
+
+    // Runs every step in order; returns the names of the steps that failed.
+    QCoro::Task<QStringList> run() const;
+
+    // The client's steps, each looking its holder up in the registry when it runs: disconnect and
+    // reset the VPN, reset the profile, the free quota and the notifications.
+    static AccountReset fromRegistry();
+
+private:
+    QList<Step> m_steps;
+};

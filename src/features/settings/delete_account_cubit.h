@@ -1,0 +1,72 @@
+#pragma once
+
+#include "account_reset.h"
+#include "delete_account_state.h"
+#include "result.h"
+#include "state_holder.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QQmlEngine>
+
+#include <functional>
+
+// The account-deletion screen's own holder: asks the service to e-mail a code, then deletes the
+// account with it. After a deletion the client is brought back to its signed-out state.
+// Views create it with its e-mail: DeleteAccountCubit { email: page.email }.
+class DeleteAccountCubit final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_DISABLE_COPY_MOVE(DeleteAccountCubit)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(QString step READ stepName NOTIFY stateChanged) // "confirm" or "otp"
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool deleted READ deleted NOTIFY stateChanged)
+public:
+    struct Deps {
+        std::function<QCoro::Task<Result<Unit>>(QString email)> sendCode;
+        // Deletes the account; on success the stored tokens are already gone.
+        std::function<QCoro::Task<Result<Unit>>(QString code)> deleteAccount;
+        AccountReset reset;
+        // Leaves for the sign-in page when the screen closed before the deletion finished.
+        std::function<void()> leaveWhenClosed;
+    };
+
+    // For views: the dependencies come from the registry (or from setDepsForViews in tests).
+    explicit DeleteAccountCubit(QObject *parent = nullptr);
+    DeleteAccountCubit(Deps deps, QString email, QObject *parent = nullptr);
+    ~DeleteAccountCubit() override;
+
+    static Deps depsFromRegistry();
+    // Tests: what views get instead of the registry's wiring (unset: the registry).
+    static void setDepsForViews(std::optional<Deps> deps);
+
+    const DeleteAccountState &state() const { return m_state.get(); }
+    Q_INVOKABLE void close() { m_closed = true; }
+
+    QCoro::Task<> requestOtp();
+    QCoro::Task<> confirm(QString code);
+
+    Q_INVOKABLE void startRequestOtp();
+    Q_INVOKABLE void startConfirm(const QString &code);
+
+    QString email() const { return m_email; }
+    void setEmail(const QString &email);
+    QString stepName() const { return state().step == DeleteStep::otp ? QStringLiteral("otp") : QStringLiteral("confirm"); }
+    bool loading() const { return state().loading; }
+    bool deleted() const { return state().deleted; }
+
+Q_SIGNALS:
+    void stateChanged();
+    void emailChanged();
+    // A published state carried a validation error or a failure: the text for the error toast.
+    void errorRaised(const QString &text);
+
+private:
+    void emitState(DeleteAccountState s);
+
+    Deps m_deps;
+    QString m_email;
+    StateHolder<DeleteAccountState> m_state;
+    bool m_closed = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "auth_validation.h"
+#include "failure.h"
+
+#include <optional>
+
+enum class DeleteStep { confirm, otp };
+
+// The account-deletion screen's state. Copies keep step, loading and deleted unless given, and
+// replace the validation error and the failure (none unless given).
+struct DeleteAccountState {
+    DeleteStep step = DeleteStep::confirm;
+    bool loading = false;
+    bool deleted = false;
+    std::optional<AuthValidationError> validationError;
+    std::optional<Failure> failure;
+
+    bool operator==(const DeleteAccountState &) const = default;
+
+    DeleteAccountState withErrors(std::optional<AuthValidationError> v = std::nullopt,
+                                  std::optional<Failure> f = std::nullopt) const
+    {
+        DeleteAccountState s = *this;
+        s.validationError = v;
+        s.failure = std::move(f);
+        return s;
+    }
+};

@@ -1,0 +1,111 @@
+#include "settings_cubit.h"
+
+#include "logging.h"
+
+#include <QPointer>
+#include <QUrl>
+
+SettingsCubit::SettingsCubit(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps)) {}
+
+SettingsCubit::~SettingsCubit()
+{
+    m_closed = true;
+}
+
+void SettingsCubit::emitState(SettingsState s)
+{
+    if (m_state.publish(std::move(s)))
+        Q_EMIT stateChanged();
+}
+
+QCoro::Task<> SettingsCubit::loadProfile()
+{
+    if (m_closed || !m_deps.getMe)
+        co_return;
+    SettingsState loading = state().withFailure(std::nullopt);
+    loading.profileLoading = true;
+    emitState(std::move(loading));
+
+    QPointer<SettingsCubit> self(this);
+    const auto getMe = m_deps.getMe;
+    const Result<AuthUser> result = co_await getMe();
+    if (!self || m_closed)
+        co_return;
+    if (!result) {
+        SettingsState failed = state().withFailure(result.error());
+        failed.profileLoading = false;
+        emitState(std::move(failed));
+        co_return;
+    }
+    SettingsState next = state().withFailure(std::nullopt);
+    next.profileLoading = false;
+    next.user = *result;
+    emitState(std::move(next));
+}
+
+QCoro::Task<> SettingsCubit::logout()
+{
+    if (state().loggingOut || state().loggedOut)
+        co_return;
+    SettingsState starting = state().withFailure(std::nullopt);
+    starting.loggingOut = true;
+    emitState(std::move(starting));
+
+    // Everything below runs to its end even when the screen closes meanwhile: a sign-out that
+    // stopped halfway would leave one user's data for the next.
+    QPointer<SettingsCubit> self(this);
+    const Deps deps = m_deps;
+
+    // The service learns which session ends from its bearer token, so take it before anything
+    // can delete it.
+    std::optional<QString> token;
+    if (deps.readAccessToken) {
+        try {
+            token = co_await deps.readAccessToken();
+        } catch (...) {
+            qCWarning(lcAccount) << "sign-out: the access token could not be read";
+        }
+    }
+
+    const QStringList failed = co_await deps.reset.run();
+    if (!failed.isEmpty())
+        qCWarning(lcAccount) << "sign-out: reset steps failed:" << failed;
+
+    if (deps.tellService)
+        deps.tellService(token); // not awaited: a slow or failing service never delays signing out
+    if (deps.clearTokens) {
+        try {
+            co_await deps.clearTokens();
+        } catch (...) {
+            qCWarning(lcAccount) << "sign-out: the stored tokens could not be removed";
+        }
+    }
+
+    if (!self || self->m_closed) {
+        if (deps.leaveWhenClosed)
+            deps.leaveWhenClosed();
+        co_return;
+    }
+    SettingsState done = self->state().withFailure(std::nullopt);
+    done.loggingOut = false;
+    done.loggedOut = true;
+    self->emitState(std::move(done));
+}
+
+void SettingsCubit::startLoadProfile()
+{
+    loadProfile();
+}
+
+void SettingsCubit::startLogout()
+{
+    logout();
+}
+
+QString SettingsCubit::locationWithEmail(const QString &route) const
+{
+    const QString mail = email();
+    if (mail.isEmpty())
+        return {};
+    return route + QStringLiteral("?email=") + QString::fromLatin1(QUrl::toPercentEncoding(mail));
+}
