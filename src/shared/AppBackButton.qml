@@ -7,9 +7,14 @@ SquareIconButton {
     objectName: "appBackButton"
     glyph: Icons.back
     iconSize: 24
+    // A page that guards against leaving passes a function that answers whether it may go now;
+    // when it answers false the page takes care of leaving itself (e.g. after a confirmation).
+    property var leaveGuard: null
     signal backRequested()
     onTapped: {
         backRequested()
+        if (typeof leaveGuard === "function" && !leaveGuard())
+            return
         if (typeof AppRouter === "undefined" || !AppRouter)
             return
         if (typeof AppRouter.maybePop === "function")

@@ -16,6 +16,8 @@ Item {
     // Whether the page can be left backwards; follows the router unless set.
     property bool canGoBack: typeof AppRouter !== "undefined" && AppRouter && AppRouter.canPop !== undefined
                              ? AppRouter.canPop : false
+    // See AppBackButton.leaveGuard.
+    property var leaveGuard: null
     signal backRequested()
     width: parent ? parent.width : 900
     height: 56
@@ -30,6 +32,7 @@ Item {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             visible: root.showBack && root.canGoBack && root.leading === null
+            leaveGuard: root.leaveGuard
             onBackRequested: root.backRequested()
         }
         Loader {

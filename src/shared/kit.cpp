@@ -148,3 +148,11 @@ QObject *Kit::holder(const QString &className)
         QJSEngine::setObjectOwnership(o, QJSEngine::CppOwnership);
     return o;
 }
+
+QObject *Kit::create(const QString &className, QObject *owner)
+{
+    QObject *o = di().createByName(className, owner);
+    if (o)
+        QJSEngine::setObjectOwnership(o, QJSEngine::CppOwnership);
+    return o;
+}

@@ -8,6 +8,7 @@ Rectangle {
     default property alias content: holder.data
     property string glyph
     property color iconColor: Theme.statIcon
+    property bool showGlyph: true
     width: 36
     height: 36
     radius: 11
@@ -20,7 +21,7 @@ Rectangle {
     }
     Icon {
         anchors.centerIn: parent
-        visible: holder.children.length === 0
+        visible: root.showGlyph
         glyph: root.glyph
         size: 20
         color: root.iconColor

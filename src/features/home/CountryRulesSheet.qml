@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls.Basic as B
+import Orva
+
+// "Routing Region": the Auto switch (detection from the IP address) and the ten regions. A manual
+// pick of another region while the VPN is up asks first, because applying it reconnects. Turning
+// Auto on closes the sheet and hands the detection's result to `suggestionPending`.
+AppSheetContainer {
+    id: root
+    objectName: "countryRulesSheet"
+    title: qsTr("Routing Region")
+    property QtObject countryRulesCubit: Kit.holder("CountryRulesCubit")
+    property QtObject connectCubit: Kit.holder("ConnectCubit")
+    property QtObject dialogs: null
+    // Emitted with the detection started by switching Auto on (a task or a code).
+    signal suggestionPending(var pending)
+    property var suggestionHandler: null
+    onSuggestionPending: (pending) => { if (suggestionHandler) suggestionHandler(pending) }
+
+    readonly property string code: countryRulesCubit && countryRulesCubit.code ? String(countryRulesCubit.code) : ""
+    readonly property bool manual: countryRulesCubit ? countryRulesCubit.manual === true : false
+    readonly property bool detecting: countryRulesCubit ? countryRulesCubit.detecting === true : false
+    readonly property var options: [
+        { code: "", flag: "" }, { code: "CN", flag: "🇨🇳" }, { code: "TH", flag: "🇹🇭" },
+        { code: "VN", flag: "🇻🇳" }, { code: "US", flag: "🇺🇸" }, { code: "SG", flag: "🇸🇬" },
+        { code: "JP", flag: "🇯🇵" }, { code: "KR", flag: "🇰🇷" }, { code: "DE", flag: "🇩🇪" },
+        { code: "GB", flag: "🇬🇧" }
+    ]
+
+    function close() {
+        if (root.sheet)
+            root.sheet.close(undefined)
+    }
+
+    function pick(option) {
+        const status = root.connectCubit ? root.connectCubit.status : 0
+        if (option.code !== root.code && (status === 2 || status === 1) && root.dialogs) {
+            root.dialogs.confirmSwitch(option.code).then(function (confirmed) {
+                if (confirmed)
+                    apply(option)
+            })
+            return
+        }
+        apply(option)
+    }
+    function apply(option) {
+        if (root.countryRulesCubit)
+            root.countryRulesCubit.select(option.code)
+        close()
+    }
+
+    Rectangle {
+        objectName: "autoRow"
+        width: parent.width
+        height: autoTexts.implicitHeight + 24
+        radius: 16
+        color: Qt.rgba(1, 1, 1, 0.05)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.10)
+        Column {
+            id: autoTexts
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Text {
+                text: qsTr("Auto")
+                color: Theme.textPrimary
+                font.pixelSize: 16
+                font.bold: true
+            }
+            Text {
+                objectName: "autoSubtitle"
+                text: root.detecting ? qsTr("Detecting…") : qsTr("Detected from your IP address")
+                color: Qt.rgba(1, 1, 1, 0.6)
+                font.pixelSize: 13
+            }
+        }
+        B.Switch {
+            id: autoSwitch
+            objectName: "autoSwitch"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            checked: !root.manual
+            indicator: Rectangle {
+                implicitWidth: 44
+                implicitHeight: 24
+                x: autoSwitch.leftPadding
+                y: parent.height / 2 - height / 2
+                radius: 12
+                color: autoSwitch.checked ? Theme.accent : Qt.rgba(1, 1, 1, 0.15)
+                Rectangle {
+                    x: autoSwitch.checked ? parent.width - width - 3 : 3
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18
+                    height: 18
+                    radius: 9
+                    color: autoSwitch.checked ? "black" : Theme.textSecondary
+                    Behavior on x { NumberAnimation { duration: 120 } }
+                }
+            }
+            onToggled: root.setAuto(checked)
+        }
+    }
+
+    function setAuto(on) {
+        if (!root.countryRulesCubit)
+            return
+        const pending = root.countryRulesCubit.setManual(!on)
+        if (on) {
+            root.suggestionPending(pending)
+            close()
+        }
+    }
+
+    Item { width: 1; height: 4 }
+
+    Column {
+        objectName: "countryList"
+        width: parent.width
+        spacing: 8
+        opacity: root.manual ? 1 : 0.45
+        enabled: root.manual
+        Repeater {
+            model: root.options
+            AppSheetOptionTile {
+                objectName: "country_" + (modelData.code === "" ? "general" : modelData.code)
+                title: HomeTexts.countryRulesLabel(modelData.code, "")
+                selected: modelData.code === root.code
+                leading: Component {
+                    CountryFlagGlyph {
+                        flagEmoji: modelData.flag
+                        isoCode: modelData.code
+                        size: 22
+                        fallback: Component { Icon { glyph: Icons.globe; size: 22; color: Theme.textPrimary } }
+                    }
+                }
+                onTapped: root.pick(modelData)
+            }
+        }
+    }
+}

@@ -1,0 +1,120 @@
+import QtQuick
+import Orva
+
+// The fixed 220 px sidebar: the tab entries at the top and the power button at the bottom.
+// Sizes here are plain pixels.
+Rectangle {
+    id: root
+    objectName: "desktopSidebar"
+    property int selectedIndex: 0
+    property list<AppNavDestination> destinations
+    property int status: 0
+    signal selected(int index)
+    signal powerTapped()
+    width: 220
+    color: Theme.surface
+
+    Rectangle {
+        anchors.right: parent.right
+        width: 1
+        height: parent.height
+        color: Theme.sidebarLine
+    }
+
+    Column {
+        y: 48
+        x: 12
+        width: parent.width - 24
+        spacing: 4
+        Repeater {
+            model: root.destinations.length
+            Rectangle {
+                id: item
+                objectName: "sidebarItem" + index
+                readonly property bool isSelected: index === root.selectedIndex
+                readonly property color tone: isSelected ? Theme.accent : hover.hovered ? Theme.textPrimary : Theme.textSecondary
+                width: parent.width
+                height: 44
+                radius: 8
+                color: isSelected ? Theme.alpha(Theme.accent, 0.08) : hover.hovered ? Qt.rgba(1, 1, 1, 0.04) : "transparent"
+                border.width: isSelected ? 1 : 0
+                border.color: Theme.alpha(Theme.accent, 0.2)
+                Behavior on color { ColorAnimation { duration: 200 } }
+                Row {
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12
+                    Icon { anchors.verticalCenter: parent.verticalCenter; glyph: root.destinations[index].glyph; size: 20; color: item.tone }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.destinations[index].label
+                        color: item.tone
+                        font.pixelSize: 14
+                        font.bold: item.isSelected
+                    }
+                }
+                Rectangle {
+                    visible: item.isSelected
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 6
+                    height: 6
+                    radius: 3
+                    color: Theme.accent
+                }
+                HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+                TapHandler { onTapped: root.selected(index) }
+            }
+        }
+    }
+
+    Column {
+        objectName: "sidebarPower"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 32
+        spacing: 8
+        readonly property bool connected: root.status === 2
+        readonly property bool changing: root.status === 1 || root.status === 3
+        Rectangle {
+            id: power
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 56
+            height: 56
+            radius: 28
+            border.width: 2
+            color: parent.connected ? Theme.alpha(Theme.accent, 0.12) : powerHover.hovered ? Qt.rgba(1, 1, 1, 0.06) : Theme.disabledFill
+            border.color: parent.connected ? Theme.alpha(Theme.accent, 0.5) : powerHover.hovered ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(1, 1, 1, 0.08)
+            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on border.color { ColorAnimation { duration: 200 } }
+            Icon {
+                anchors.centerIn: parent
+                visible: !power.parent.changing
+                glyph: Icons.power
+                size: 24
+                color: power.parent.connected ? Theme.accent : Theme.textSecondary
+            }
+            AppProgressRing {
+                anchors.centerIn: parent
+                visible: power.parent.changing
+                running: visible
+                color: Theme.accent
+                width: 22
+                height: 22
+            }
+            HoverHandler { id: powerHover; cursorShape: power.parent.changing ? Qt.ArrowCursor : Qt.PointingHandCursor }
+            TapHandler {
+                objectName: "sidebarPowerTap"
+                onTapped: if (root.status !== 3) root.powerTapped()
+            }
+        }
+        Text {
+            objectName: "sidebarPowerLabel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: parent.connected ? qsTr("Connected") : qsTr("Connect")
+            color: parent.connected ? Theme.accent : Theme.textSecondary
+            font.pixelSize: 13
+        }
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Orva
+
+// The connection status pill: a dot and text by status; while connected it spans the width and
+// shows the elapsed time (ticking once a second) and the live rates. The dot pulses only while
+// the connection changes; the ticker runs only while connected and shown.
+Item {
+    id: root
+    objectName: "statusPill"
+    property int status: 0
+    property var connectedAt: undefined
+    property QtObject statsStore: null
+    readonly property bool connected: status === 2
+    readonly property bool changing: status === 1 || status === 3
+    property double now: Date.now()
+    readonly property string elapsedText: {
+        root.now // re-evaluated on every tick
+        return connectedAt instanceof Date && !isNaN(connectedAt.getTime()) ? Kit.elapsedSince(connectedAt) : Kit.formatElapsed(0)
+    }
+    readonly property string text: HomeTexts.statusText(status, elapsedText)
+    readonly property color tone: status === 2 ? Theme.accent : changing ? Theme.textPrimary : Theme.textSecondary
+
+    height: 48
+    width: parent ? parent.width : 400
+
+    Timer {
+        id: ticker
+        objectName: "elapsedTicker"
+        interval: 1000
+        repeat: true
+        running: root.connected && root.visible
+        onTriggered: root.now = Date.now()
+        onRunningChanged: if (running) root.now = Date.now()
+    }
+
+    GlassCard {
+        id: pill
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: parent.height
+        width: root.connected ? root.width : Math.min(root.width, content.implicitWidth + 32)
+        radius: 16
+        Behavior on width { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
+
+        Row {
+            id: content
+            x: root.connected ? 14 : 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Item {
+                width: 8
+                height: 8
+                anchors.verticalCenter: parent.verticalCenter
+                Rectangle {
+                    id: dot
+                    anchors.fill: parent
+                    radius: 4
+                    color: root.tone
+                    property real t: 1
+                    scale: root.changing ? 0.82 + 0.32 * t : 1
+                    opacity: root.changing ? 0.45 + 0.55 * t : 1
+                    SequentialAnimation on t {
+                        running: root.changing && root.visible
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 0; to: 1; duration: 1100; easing.type: Easing.InOutQuad }
+                        NumberAnimation { from: 1; to: 0; duration: 1100; easing.type: Easing.InOutQuad }
+                    }
+                }
+                RectangularGlow {
+                    anchors.fill: dot
+                    z: -1
+                    glowRadius: 4
+                    cornerRadius: 4 + glowRadius
+                    color: Theme.alpha(root.tone, 0.6)
+                    scale: dot.scale
+                    opacity: dot.opacity
+                }
+            }
+            Text {
+                id: label
+                objectName: "statusText"
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.connected ? Math.min(implicitWidth, pill.width - 28 - 16 - speeds.width - 12)
+                                      : Math.min(implicitWidth, root.width - 32 - 16)
+                text: root.text
+                color: root.tone
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                elide: root.connected ? Text.ElideNone : Text.ElideRight
+                fontSizeMode: root.connected ? Text.HorizontalFit : Text.FixedSize
+                minimumPixelSize: 9
+            }
+        }
+        HomeSpeedStats {
+            id: speeds
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.connected
+            statsStore: root.statsStore
+        }
+    }
+}

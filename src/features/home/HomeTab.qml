@@ -1,0 +1,200 @@
+import QtQuick
+import Orva
+
+// The home tab: status pill, power button and caption, node / proxy-mode / routing-region cards,
+// traffic and free-quota cards and, for users without membership, the premium offer. Connection
+// errors become toasts (each new error once). Holders default to the app-wide ones; tests pass
+// their own.
+Item {
+    id: root
+    objectName: "homeTab"
+    property QtObject connectCubit: Kit.holder("ConnectCubit")
+    property QtObject profileCubit: Kit.holder("ProfileCubit")
+    property QtObject countryRulesCubit: Kit.holder("CountryRulesCubit")
+    property QtObject statsStore: Kit.holder("ClashStatsStore")
+    property QtObject quotaService: Kit.holder("FreeQuotaService")
+    property QtObject notificationCubit: Kit.holder("NotificationCubit")
+
+    readonly property int status: connectCubit ? connectCubit.status : 0
+    readonly property bool hasNode: connectCubit && connectCubit.hasSelectedNode ? true : false
+    readonly property var node: hasNode ? connectCubit.selectedNode : null
+    readonly property string nodeName: node && node.name ? node.name : ""
+    readonly property bool smartMode: connectCubit ? connectCubit.smartMode : true
+    readonly property int proxyMode: connectCubit ? connectCubit.proxyMode : 0
+    readonly property bool profileLoaded: profileCubit ? profileCubit.hasProfile === true : false
+    readonly property bool premium: profileLoaded && profileCubit.isPremium === true
+
+    function textOf(v) { return v === undefined || v === null ? "" : String(v) }
+
+    // Sheets and navigation.
+    function openNodesSheet() {
+        return Overlays.showAppSheet(nodesSheetComponent, { connectCubit: root.connectCubit, profileCubit: root.profileCubit }, true)
+    }
+    function openProxyModeSheet() {
+        return Overlays.showAppSheet(proxyModeSheetComponent, { connectCubit: root.connectCubit }, false)
+    }
+    function openCountryRulesSheet() {
+        return countryDialogs.openCountryRulesSheet(root.countryRulesCubit, root.connectCubit)
+    }
+    function openSubscription() {
+        const host = Overlays.host()
+        if (host)
+            host.push("/subscription")
+    }
+
+    Component { id: nodesSheetComponent; NodesSheet {} }
+    Component { id: proxyModeSheetComponent; ProxyModeSheet {} }
+    CountryDialogs { id: countryDialogs }
+
+    // Error and warning toasts: a new errorMessage or a new connectError shows its text once.
+    QtObject {
+        id: errors
+        property string lastMessage: ""
+        property int lastError: -1
+        function check() {
+            if (!root.connectCubit)
+                return
+            const message = root.textOf(root.connectCubit.errorMessage)
+            const error = root.connectCubit.connectError === undefined ? -1 : root.connectCubit.connectError
+            const fresh = (message !== "" && message !== lastMessage) || (error >= 0 && error !== lastError)
+            lastMessage = message
+            lastError = error
+            if (!fresh)
+                return
+            if (error >= 0) {
+                const text = HomeTexts.connectErrorText(error, root.nodeName)
+                if (text !== "")
+                    AppToast.error(text)
+            } else if (message !== "") {
+                AppToast.warning(message)
+            }
+        }
+    }
+    Connections {
+        target: root.connectCubit
+        ignoreUnknownSignals: true
+        function onStateChanged() { errors.check() }
+    }
+
+    SharedAppBar {
+        id: bar
+        showBack: false
+        leading: Component { LogoAvatar {} }
+        titleItem: Component { MembershipBadge { profileLoaded: root.profileLoaded; premium: root.premium } }
+        actions: [ NotificationBell { notificationCubit: root.notificationCubit } ]
+    }
+
+    Flickable {
+        id: scroll
+        objectName: "homeScroll"
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentWidth: width
+        contentHeight: body.implicitHeight + 8 + 140
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: body
+            x: 16
+            y: 8
+            width: scroll.width - 32
+
+            Item { width: 1; height: 8 }
+            HomeStatusPill {
+                width: parent.width
+                status: root.status
+                connectedAt: root.connectCubit ? root.connectCubit.connectedAt : undefined
+                statsStore: root.statsStore
+            }
+            Item { width: 1; height: 28 }
+            PowerButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                status: root.status
+                onToggled: if (root.connectCubit) root.connectCubit.toggle()
+            }
+            Item { width: 1; height: 12 }
+            Text {
+                objectName: "powerCaption"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: HomeTexts.powerCaption(root.status, root.nodeName)
+                textFormat: Text.PlainText
+                color: Theme.textPrimary
+                font.pixelSize: 16
+                font.bold: true
+                lineHeight: 1.0
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            Item { width: 1; height: 14 }
+            Item {
+                id: cardsRow
+                width: parent.width
+                height: Math.max(nodeCard.implicitHeight, modeCard.implicitHeight)
+                ModeCard {
+                    id: nodeCard
+                    objectName: "nodeCard"
+                    width: (parent.width - 12) / 2
+                    height: parent.height
+                    readonly property bool smart: root.smartMode || !root.hasNode
+                    glyph: smart ? Icons.smart : Icons.place
+                    flagEmoji: smart ? "" : root.textOf(root.node.flag)
+                    title: smart ? qsTr("Smart Connect") : root.nodeName
+                    subtitle: {
+                        if (smart)
+                            return qsTr("Auto-select best node")
+                        const place = HomeTexts.placeText(root.node.city, root.node.country)
+                        return place !== "" ? place : qsTr("Tap to change node")
+                    }
+                    onTapped: root.openNodesSheet()
+                }
+                ModeCard {
+                    id: modeCard
+                    objectName: "proxyModeCard"
+                    x: nodeCard.width + 12
+                    width: (parent.width - 12) / 2
+                    height: parent.height
+                    glyph: Icons.linkMode
+                    title: HomeTexts.proxyModeLabel(root.proxyMode)
+                    subtitle: HomeTexts.proxyModeDescription(root.proxyMode)
+                    onTapped: root.openProxyModeSheet()
+                }
+            }
+            Item { width: 1; height: 12 }
+            ModeCard {
+                objectName: "countryRulesCard"
+                width: parent.width
+                readonly property QtObject cubit: root.countryRulesCubit
+                readonly property string code: cubit ? root.textOf(cubit.code) : ""
+                glyph: Icons.globe
+                isoCode: code
+                title: HomeTexts.countryRulesLabel(code, "")
+                subtitle: cubit && cubit.detecting ? qsTr("Detecting…")
+                        : cubit && cubit.manual ? qsTr("Manual") : qsTr("Auto")
+                onTapped: root.openCountryRulesSheet()
+            }
+            Item { width: 1; height: 14 }
+            TrafficCard {
+                width: parent.width
+                premium: root.premium
+                connected: root.status === 2
+                statsStore: root.statsStore
+            }
+            Item { width: 1; height: 14 }
+            FreeQuotaCard {
+                width: parent.width
+                premium: root.premium
+                quotaService: root.quotaService
+            }
+            Item { width: 1; height: root.profileLoaded && !root.premium ? 14 : 0 }
+            PremiumCard {
+                width: parent.width
+                visible: root.profileLoaded && !root.premium
+                onUpgrade: root.openSubscription()
+            }
+        }
+    }
+}

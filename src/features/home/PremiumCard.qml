@@ -1,0 +1,79 @@
+import QtQuick
+import Orva
+
+// The premium offer for users without membership; only its "Upgrade" button reacts.
+GlassCard {
+    id: root
+    objectName: "premiumCard"
+    signal upgrade()
+    radius: 16
+    padding: 12
+    implicitHeight: Math.max(38, texts.implicitHeight, button.height) + 24
+
+    Rectangle {
+        id: crown
+        anchors.verticalCenter: parent.verticalCenter
+        width: 38
+        height: 38
+        radius: 19
+        border.width: 1
+        border.color: Theme.accent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.2) }
+            GradientStop { position: 1.0; color: Qt.rgba(1, 1, 1, 0) }
+        }
+        Image {
+            anchors.centerIn: parent
+            source: "qrc:/Orva/assets/icons/home/ic_crown.svg"
+            sourceSize: Qt.size(44, 44)
+            width: 22
+            height: 22
+        }
+    }
+    Column {
+        id: texts
+        anchors.left: crown.right
+        anchors.leftMargin: 12
+        anchors.right: button.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        Text {
+            width: parent.width
+            text: qsTr("Premium Nodes")
+            color: Theme.textPrimary
+            font.pixelSize: 16
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        Text {
+            width: parent.width
+            text: qsTr("Global high-speed nodes · lower latency")
+            color: Qt.rgba(1, 1, 1, 0.5)
+            font.pixelSize: 13
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+    }
+    Rectangle {
+        id: button
+        objectName: "upgradeButton"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: upgradeText.implicitWidth + 28
+        height: upgradeText.implicitHeight + 12
+        radius: 16
+        color: Theme.accent
+        Text {
+            id: upgradeText
+            anchors.centerIn: parent
+            text: qsTr("Upgrade")
+            color: "black"
+            font.pixelSize: 12
+            font.bold: true
+        }
+        HoverOverlay { radius: 16 }
+        TapHandler { onTapped: root.upgrade() }
+    }
+}

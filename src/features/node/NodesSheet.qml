@@ -1,0 +1,270 @@
+import QtQuick
+import QtQuick.Controls.Basic as B
+import Orva
+
+// "Select node": Smart Connect or one node. On opening it loads the list and then probes every
+// node; rows keep their order while latencies stream in (NodeSheetModel) and are sorted again only
+// on a sort/filter choice, a change of the visible set or the end of a manual refresh. Premium
+// nodes are open to members only; others get the premium dialog and the sheet stays open.
+// Opened with Overlays.showAppSheet(component, { connectCubit, profileCubit }, true).
+AppSheetContainer {
+    id: root
+    objectName: "nodesSheet"
+    title: qsTr("Select node")
+    expand: true
+    property QtObject connectCubit: Kit.holder("ConnectCubit")
+    property QtObject profileCubit: Kit.holder("ProfileCubit")
+    // One holder per sheet, closed with it; tests hand in their own.
+    property QtObject nodeCubit: Kit.create("NodeCubit", root)
+    property bool refreshing: false
+    property bool open: true
+
+    // NodeStatus order: initial, loading, loaded, error.
+    readonly property int nodeStatus: nodeCubit ? nodeCubit.status : 0
+    readonly property int nodeTotal: nodeCubit && nodeCubit.nodes ? nodeCubit.nodes.length : 0
+
+    NodeSheetModel {
+        id: rows
+        objectName: "nodeRows"
+        smartMode: root.connectCubit ? root.connectCubit.smartMode === true : true
+        selectedId: root.connectCubit && root.connectCubit.hasSelectedNode ? String(root.connectCubit.selectedNode.id) : ""
+        userPremium: root.profileCubit ? root.profileCubit.hasProfile === true && root.profileCubit.isPremium === true : false
+    }
+    property alias rows: rows
+
+    function syncRows() {
+        if (!nodeCubit)
+            return
+        rows.setNodeStateFromVariant(nodeCubit.nodes || [], nodeCubit.pingResults || {}, nodeCubit.pingLoading || [])
+    }
+    Connections {
+        target: root.nodeCubit
+        ignoreUnknownSignals: true
+        function onStateChanged() { root.syncRows() }
+    }
+
+    function after(task, then) {
+        if (task && typeof task.then === "function")
+            task.then(then)
+        else
+            then()
+    }
+    function loadAndPing() {
+        if (!nodeCubit)
+            return
+        after(nodeCubit.load(), function () {
+            if (root.open && root.nodeCubit)
+                root.nodeCubit.pingAll()
+        })
+    }
+    function refresh() {
+        if (refreshing || !nodeCubit)
+            return
+        refreshing = true
+        after(nodeCubit.pingAll(), function () {
+            if (!root.open)
+                return
+            refreshing = false
+            rows.requestResort()
+        })
+    }
+    function pickSmart() {
+        if (connectCubit)
+            connectCubit.selectSmart()
+        if (sheet)
+            sheet.close(undefined)
+    }
+    function pickRow(row) {
+        if (rows.isLockedAt(row)) {
+            Overlays.showPremiumNodeDialog()
+            return
+        }
+        if (connectCubit)
+            connectCubit.selectNode(rows.nodeValueAt(row))
+        if (sheet)
+            sheet.close(undefined)
+    }
+
+    Component.onCompleted: {
+        syncRows()
+        loadAndPing()
+    }
+    Component.onDestruction: open = false
+
+    trailing: Component {
+        Item {
+            objectName: "refreshButton"
+            width: 40
+            height: 40
+            enabled: !root.refreshing
+            Icon {
+                id: refreshIcon
+                anchors.centerIn: parent
+                glyph: Icons.refresh
+                size: 22
+                color: Theme.textSecondary
+                RotationAnimator on rotation {
+                    from: 0
+                    to: 360
+                    duration: 800
+                    loops: Animation.Infinite
+                    running: root.refreshing
+                    onRunningChanged: if (!running) refreshIcon.rotation = 0
+                }
+            }
+            HoverOverlay { radius: 12; active: parent.enabled }
+            TapHandler { enabled: !root.refreshing; onTapped: root.refresh() }
+        }
+    }
+
+    body: Component {
+        Item {
+            anchors.fill: parent
+
+            B.BusyIndicator {
+                objectName: "nodesLoading"
+                anchors.centerIn: parent
+                visible: root.nodeStatus === 0 || root.nodeStatus === 1
+                running: visible
+            }
+
+            Column {
+                objectName: "nodesError"
+                anchors.centerIn: parent
+                width: parent.width - 48
+                spacing: 12
+                visible: root.nodeStatus === 3
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: Icons.errorCircle; size: 40; color: Theme.error }
+                Text {
+                    objectName: "nodesErrorText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: root.nodeCubit && root.nodeCubit.failureText ? root.nodeCubit.failureText : qsTr("Failed to load nodes")
+                    textFormat: Text.PlainText
+                    color: Theme.textSecondary
+                    font.pixelSize: 14
+                }
+                AppOutlinedButton {
+                    objectName: "retryButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Retry")
+                    onClicked: root.loadAndPing()
+                }
+            }
+
+            Text {
+                objectName: "noNodes"
+                anchors.centerIn: parent
+                visible: root.nodeStatus === 2 && root.nodeTotal === 0
+                text: qsTr("No nodes available")
+                color: Theme.textSecondary
+                font.pixelSize: 14
+            }
+
+            NodeSortFilterBar {
+                id: bar
+                x: 16
+                width: parent.width - 32
+                visible: root.nodeStatus === 2 && root.nodeTotal > 0
+                sortField: rows.sortField
+                sortDirection: rows.sortDirection
+                filter: rows.filter
+                onSortFieldChosen: (f) => rows.sortField = f
+                onSortDirectionChosen: (d) => rows.sortDirection = d
+                onFilterChosen: (f) => rows.filter = f
+            }
+
+            ListView {
+                id: list
+                objectName: "nodeList"
+                anchors.top: bar.bottom
+                anchors.topMargin: 8
+                anchors.bottom: parent.bottom
+                x: 16
+                width: parent.width - 32
+                visible: bar.visible
+                clip: true
+                spacing: 8
+                bottomMargin: 16
+                cacheBuffer: 200
+                reuseItems: true
+                boundsBehavior: Flickable.DragOverBounds
+                model: rows
+                onDragEnded: if (contentY < -60) root.refresh()
+                header: Column {
+                    width: list.width
+                    AppSheetOptionTile {
+                        objectName: "smartConnectRow"
+                        width: parent.width
+                        leading: Component { NodeLeadingBox { Icon { glyph: Icons.globe; size: 20; color: Theme.textPrimary } } }
+                        title: qsTr("Smart Connect")
+                        subtitle: qsTr("Auto-select · lowest latency first")
+                        selected: rows.smartMode
+                        onTapped: root.pickSmart()
+                    }
+                    Item { width: 1; height: 8 }
+                }
+                footer: Text {
+                    objectName: "noMatch"
+                    width: list.width
+                    height: rows.count === 0 ? 48 : 0
+                    visible: rows.count === 0
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("No nodes match this filter")
+                    color: Theme.textSecondary
+                    font.pixelSize: 14
+                }
+                delegate: AppSheetOptionTile {
+                    id: tile
+                    required property int index
+                    required property string name
+                    required property string subtitle
+                    required property string flag
+                    required property bool premium
+                    required property bool locked
+                    required property bool selected
+                    required property string latencyText
+                    objectName: "nodeRow_" + index
+                    width: list.width
+                    opacity: locked ? 0.55 : 1
+                    title: name
+                    leading: Component {
+                        NodeLeadingBox {
+                            CountryFlagGlyph {
+                                flagEmoji: tile.flag
+                                size: 20
+                                fallback: Component { Icon { glyph: Icons.globe; size: 20; color: Theme.textSecondary } }
+                            }
+                        }
+                    }
+                    trailing: Component {
+                        Row {
+                            spacing: 6
+                            Image {
+                                visible: tile.premium
+                                anchors.verticalCenter: parent.verticalCenter
+                                source: "qrc:/Orva/assets/icons/home/ic_crown.svg"
+                                sourceSize: Qt.size(28, 28)
+                                width: 14
+                                height: 14
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: tile.latencyText
+                                color: Theme.textTertiary
+                                font.pixelSize: 12
+                            }
+                        }
+                    }
+                    onTapped: root.pickRow(index)
+                }
+                add: Transition { NumberAnimation { properties: "opacity,scale"; from: 0; to: 1; duration: 200 } }
+                remove: Transition { NumberAnimation { properties: "opacity,scale"; to: 0; duration: 200 } }
+                move: Transition { NumberAnimation { property: "y"; duration: 220; easing.type: Easing.OutCubic } }
+                displaced: Transition { NumberAnimation { property: "y"; duration: 220; easing.type: Easing.OutCubic } }
+            }
+        }
+    }
+}

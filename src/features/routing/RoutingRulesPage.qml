@@ -1,0 +1,177 @@
+import QtQuick
+import Orva
+
+// "/routing-rules": per-service choice of Proxy or Direct, searchable, saved with "Apply" (or
+// "Apply & reconnect" while connected). Leaving with unsaved changes asks "Discard changes?".
+// The route hands in its RoutingRulesCubit as `holder` and the app-wide ConnectCubit.
+FocusScope {
+    id: root
+    objectName: "routingRulesPage"
+    property QtObject holder: null
+    property QtObject connectCubit: Kit.holder("ConnectCubit")
+    // RoutingRulesStatus order: loading, ready, saving, error. RoutingRulesError: load, save.
+    readonly property int status: holder ? holder.status : 0
+    readonly property bool dirty: holder ? holder.dirty === true : false
+    readonly property bool connected: connectCubit ? connectCubit.status === 2 : false
+    property int lastError: -1
+    focus: true
+
+    // Leaving: allowed at once while nothing is unsaved; otherwise ask first.
+    function mayLeave() {
+        if (!dirty)
+            return true
+        Overlays.showAppDialog({
+            title: qsTr("Discard changes?"),
+            message: qsTr("You have unsaved routing changes."),
+            actions: [
+                { label: qsTr("Cancel"), popOnTap: true },
+                { label: qsTr("Discard"), isDestructive: true, popOnTap: true, onPressed: function () {
+                    if (!root.holder)
+                        return
+                    root.holder.discardDraft()
+                    root.leave()
+                } }
+            ]
+        })
+        return false
+    }
+    function leave() {
+        if (typeof AppRouter !== "undefined" && AppRouter)
+            AppRouter.pop()
+    }
+    Keys.onEscapePressed: if (mayLeave()) leave()
+
+    Connections {
+        target: root.holder
+        ignoreUnknownSignals: true
+        function onStateChanged() {
+            const e = root.holder.error === undefined ? -1 : root.holder.error
+            if (e !== root.lastError && e >= 0)
+                AppToast.error(e === 1 ? qsTr("Couldn't save routing rules") : qsTr("Couldn't load routing rules"))
+            root.lastError = e
+        }
+    }
+
+    SharedAppBar {
+        id: bar
+        title: qsTr("Routing rules")
+        showBack: true
+        canGoBack: true
+        leaveGuard: root.mayLeave
+    }
+
+    AppProgressRing {
+        objectName: "rulesLoading"
+        anchors.centerIn: parent
+        visible: root.status === 0
+        running: visible
+        width: 28
+        height: 28
+    }
+
+    KeyboardDismiss {
+        anchors.top: bar.bottom
+        anchors.bottom: applyBar.top
+        width: parent.width
+        visible: root.status !== 0
+
+        Flickable {
+            id: scroll
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: body.implicitHeight + 24
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Column {
+                id: body
+                x: 16
+                y: 8
+                width: scroll.width - 32
+                spacing: 14
+
+                RuleNote {
+                    width: parent.width
+                    glyph: Icons.route
+                    text: qsTr("These services bypass the VPN and go out over your real IP. Everything else keeps following your node's country routing.")
+                }
+
+                RulesSearchField {
+                    id: search
+                    width: parent.width
+                    onSearch: (text) => { if (root.holder) root.holder.setSearch(text) }
+                }
+
+                Column {
+                    objectName: "rulesEmpty"
+                    width: parent.width
+                    visible: !root.holder || root.holder.visibleCount === 0
+                    spacing: 8
+                    topPadding: 24
+                    bottomPadding: 24
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: Icons.searchOff; size: 36; color: Theme.textTertiary }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("No services match your search")
+                        color: Theme.textSecondary
+                        font.pixelSize: 14
+                    }
+                }
+
+                GlassCard {
+                    objectName: "rulesCard"
+                    width: parent.width
+                    visible: root.holder && root.holder.visibleCount > 0
+                    radius: 16
+                    implicitHeight: rowsColumn.implicitHeight
+                    Column {
+                        id: rowsColumn
+                        width: parent.width
+                        Repeater {
+                            model: root.holder ? root.holder.visibleApps : null
+                            ServiceRuleRow {
+                                required property int index
+                                required property string appKey
+                                required property string appName
+                                required property string iconUrl
+                                required property bool routable
+                                required property string mode
+                                width: rowsColumn.width
+                                key: appKey
+                                name: appName
+                                icon: iconUrl
+                                available: routable
+                                currentMode: mode
+                                showDivider: index > 0
+                                onModeChosen: (m) => { if (root.holder) root.holder.toggleServiceByName(appKey, m) }
+                            }
+                        }
+                    }
+                }
+
+                RuleNote {
+                    width: parent.width
+                    glyph: Icons.infoCircle
+                    text: qsTr("Routing is by service domain / IP range, not by installed app (iOS cannot identify traffic per app). Rules are maintained by ORVA and may lag when a service changes domains.")
+                }
+            }
+        }
+    }
+
+    Item {
+        id: applyBar
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 80
+        readonly property bool active: root.dirty && root.status !== 2
+        AppButton {
+            objectName: "applyButton"
+            anchors.fill: parent
+            anchors.margins: 16
+            enabled: applyBar.active
+            busy: root.status === 2
+            fill: Theme.accent
+            text: root.connected ? qsTr("Apply & reconnect") : qsTr("Apply")
+            onClicked: if (root.holder) root.holder.startApply()
+        }
+    }
+}

@@ -1,0 +1,137 @@
+import QtQuick
+import Orva
+
+// One service of the routing catalog: its icon (web addresses only; anything else shows a globe),
+// its name as plain text, an "Unavailable" badge when it cannot be routed, and the Proxy / Direct
+// toggle (inert and faded for services that cannot be routed).
+Item {
+    id: root
+    property string key
+    property string name
+    property string icon
+    property bool available: true
+    property string currentMode: "proxy"
+    property bool showDivider: false
+    signal modeChosen(string mode)
+    height: 60
+
+    Rectangle {
+        visible: root.showDivider
+        x: 16 + 32 + 12
+        width: parent.width - x
+        height: 1
+        color: Qt.rgba(1, 1, 1, 0.06)
+    }
+
+    Item {
+        id: iconBox
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
+        opacity: root.available ? 1 : 0.55
+        Rectangle { anchors.fill: parent; radius: 8; color: Qt.rgba(1, 1, 1, 0.06) }
+        Image {
+            id: picture
+            anchors.fill: parent
+            anchors.margins: 4
+            source: Kit.isWebImageUrl(root.icon) ? root.icon : ""
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            sourceSize: Qt.size(48, 48)
+            visible: status === Image.Ready
+        }
+        Icon {
+            anchors.centerIn: parent
+            visible: picture.status !== Image.Ready
+            glyph: Icons.globe
+            size: 20
+            color: Theme.textSecondary
+        }
+    }
+
+    Column {
+        anchors.left: iconBox.right
+        anchors.leftMargin: 12
+        anchors.right: toggle.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+        opacity: root.available ? 1 : 0.55
+        Text {
+            objectName: "serviceName"
+            width: parent.width
+            text: root.name
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: Theme.textPrimary
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+        }
+        Rectangle {
+            objectName: "unavailableBadge"
+            visible: !root.available
+            width: badgeText.implicitWidth + 12
+            height: badgeText.implicitHeight + 4
+            radius: height / 2
+            color: Theme.alpha(Theme.warning, 0.15)
+            border.width: 1
+            border.color: Theme.alpha(Theme.warning, 0.5)
+            Text { id: badgeText; anchors.centerIn: parent; text: qsTr("Unavailable"); color: Theme.warning; font.pixelSize: 11 }
+        }
+    }
+
+    Rectangle {
+        id: toggle
+        objectName: "modeToggle"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        readonly property real segment: Math.max(proxyLabel.implicitWidth, directLabel.implicitWidth) + 20
+        width: segment * 2 + 4
+        height: 32
+        radius: 10
+        color: Qt.rgba(1, 1, 1, 0.05)
+        opacity: root.available ? 1 : 0.45
+        Rectangle {
+            x: 2 + (root.currentMode === "direct" ? toggle.segment : 0)
+            y: 2
+            width: toggle.segment
+            height: parent.height - 4
+            radius: 8
+            color: Theme.accent
+            Behavior on x { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+        }
+        Item {
+            objectName: "routing-mode-" + root.key + "-proxy"
+            x: 2
+            width: toggle.segment
+            height: parent.height
+            Text {
+                id: proxyLabel
+                anchors.centerIn: parent
+                text: qsTr("Proxy")
+                color: root.currentMode === "direct" ? Theme.textSecondary : "black"
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+            }
+            TapHandler { enabled: root.available; onTapped: root.modeChosen("proxy") }
+        }
+        Item {
+            objectName: "routing-mode-" + root.key + "-direct"
+            x: 2 + toggle.segment
+            width: toggle.segment
+            height: parent.height
+            Text {
+                id: directLabel
+                anchors.centerIn: parent
+                text: qsTr("Direct")
+                color: root.currentMode === "direct" ? "black" : Theme.textSecondary
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+            }
+            TapHandler { enabled: root.available; onTapped: root.modeChosen("direct") }
+        }
+    }
+}
