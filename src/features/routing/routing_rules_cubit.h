@@ -15,7 +15,6 @@ class RulesRepository;
 // The visible catalog rows of the routing-rules screen.
 class RoutingAppsModel final : public QAbstractListModel {
     Q_OBJECT
-    QML_ANONYMOUS
 public:
     enum Role { AppKeyRole = Qt::UserRole + 1, AppNameRole, IconUrlRole, CategoryRole, RoutableRole, ModeRole, DefaultModeRole };
 

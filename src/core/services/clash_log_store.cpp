@@ -1,0 +1,344 @@
+#include "clash_log_store.h"
+
+#include "connect_cubit.h"
+#include "env_config.h"
+#include "log_storage_service.h"
+#include "logging.h"
+#include "registry.h"
+
+#include <QJSEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QQmlEngine>
+#include <QRegularExpression>
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+int ClashLogModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant ClashLogModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const ClashLogEntry &e = m_rows[size_t(index.row())];
+    switch (role) {
+    case LevelRole:
+        return e.level;
+    case Qt::DisplayRole:
+    case PayloadRole:
+        return e.payload;
+    case TimestampRole:
+        return e.timestamp;
+    case TimeTextRole:
+        return e.timestamp.toString(QStringLiteral("HH:mm:ss"));
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ClashLogModel::roleNames() const
+{
+    return {{LevelRole, "level"}, {PayloadRole, "payload"}, {TimestampRole, "timestamp"}, {TimeTextRole, "timeText"}};
+}
+
+void ClashLogModel::sync(const std::deque<ClashLogEntry> &entries, qsizetype appended)
+{
+    // Lines that came and went between two frames never reach the view.
+    appended = qMin<qsizetype>(appended, qsizetype(entries.size()));
+    const qsizetype keptOld = qsizetype(entries.size()) - appended; // old rows still in the store
+    const qsizetype drop = qsizetype(m_rows.size()) - keptOld;
+    if (drop > 0) {
+        beginRemoveRows({}, 0, int(drop - 1));
+        m_rows.erase(m_rows.begin(), m_rows.begin() + drop);
+        endRemoveRows();
+    }
+    if (appended > 0) {
+        const int first = int(m_rows.size());
+        beginInsertRows({}, first, first + int(appended) - 1);
+        m_rows.insert(m_rows.end(), entries.end() - appended, entries.end());
+        endInsertRows();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Store
+
+ClashLogStore::ClashLogStore(ConnectCubit &connect, LogStorageService &logFile, ProcessLogSubscriber processLogs,
+                             ClashLogTimings timings, QObject *parent)
+    : QObject(parent),
+      m_connect(&connect),
+      m_logFile(logFile),
+      m_timings(timings),
+      m_decoder(QStringDecoder::Utf8)
+{
+    m_model.setParent(this);
+    m_notifyTimer.setSingleShot(true);
+    m_notifyTimer.setInterval(m_timings.notifyCoalesce);
+    QObject::connect(&m_notifyTimer, &QTimer::timeout, this, &ClashLogStore::flushNotify);
+    m_connectTimer.setSingleShot(true);
+    QObject::connect(&m_connectTimer, &QTimer::timeout, this, [this] {
+        setError(QStringLiteral("Connection to the core's log stream timed out"));
+    });
+
+    if (processLogs)
+        processLogs(this, [this](const QString &line) { onTunnelLine(line); });
+    QObject::connect(&connect, &ConnectCubit::stateChanged, this, [this] {
+        // The stream is never stopped on a disconnect: it ends when the core goes away.
+        if (m_connect && m_connect->state().status == ConnectStatus::connected && !m_streaming)
+            start();
+    });
+}
+
+ClashLogStore::~ClashLogStore()
+{
+    closeClient();
+}
+
+ClashLogStore *ClashLogStore::create(QQmlEngine *, QJSEngine *)
+{
+    ClashLogStore *s = &di().get<ClashLogStore>();
+    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
+    return s;
+}
+
+QStringList ClashLogStore::levels()
+{
+    return {QStringLiteral("info"), QStringLiteral("warning"), QStringLiteral("error"), QStringLiteral("debug")};
+}
+
+QString ClashLogStore::levelForTunnelLine(const QString &line)
+{
+    static const QRegularExpression word(QStringLiteral("\\b(FATAL|ERROR|WARN(?:ING)?|DEBUG|TRACE|INFO)\\b"));
+    const QRegularExpressionMatch m = word.match(line);
+    if (!m.hasMatch())
+        return QStringLiteral("info");
+    const QString w = m.captured(1);
+    if (w == QLatin1String("FATAL"))
+        return QStringLiteral("fatal");
+    if (w == QLatin1String("ERROR"))
+        return QStringLiteral("error");
+    if (w.startsWith(QLatin1String("WARN")))
+        return QStringLiteral("warning");
+    if (w == QLatin1String("DEBUG") || w == QLatin1String("TRACE"))
+        return QStringLiteral("debug");
+    return QStringLiteral("info");
+}
+
+void ClashLogStore::onTunnelLine(const QString &line)
+{
+    const QString text = line.trimmed();
+    if (text.isEmpty() || m_streaming)
+        return;
+    append({levelForTunnelLine(text), text, QDateTime::currentDateTime()});
+}
+
+void ClashLogStore::onLine(const QString &line)
+{
+    const QString text = line.trimmed();
+    if (text.isEmpty())
+        return;
+    ClashLogEntry entry{QStringLiteral("raw"), text, QDateTime::currentDateTime()};
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+    if (err.error == QJsonParseError::NoError && doc.isObject()) {
+        const QJsonObject o = doc.object();
+        const QJsonValue type = o.value(QStringLiteral("type"));
+        const QJsonValue payload = o.value(QStringLiteral("payload"));
+        const bool typeOk = type.isUndefined() || type.isString();
+        const bool payloadOk = payload.isUndefined() || payload.isString();
+        if (typeOk && payloadOk) {
+            entry.level = type.isString() ? type.toString() : QStringLiteral("info");
+            entry.payload = payload.isString() ? payload.toString() : text;
+        }
+    }
+    append(std::move(entry));
+}
+
+void ClashLogStore::append(ClashLogEntry entry)
+{
+    m_logFile.append(entry);
+    m_entries.push_back(std::move(entry));
+    ++m_appendedSinceSync;
+    while (m_entries.size() > size_t(kMaxEntries))
+        m_entries.pop_front();
+    notify();
+}
+
+void ClashLogStore::notify()
+{
+    if (!m_notifyTimer.isActive())
+        m_notifyTimer.start();
+}
+
+void ClashLogStore::flushNotify()
+{
+    m_notifyTimer.stop();
+    m_model.sync(m_entries, m_appendedSinceSync);
+    m_appendedSinceSync = 0;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ClashLogStore::start()
+{
+    if (m_streaming)
+        co_return;
+    m_streaming = true;
+    m_error.reset();
+    notify();
+
+    const QUrl url(EnvConfig::clashApiBaseUrl() + QStringLiteral("/logs?level=") + m_level);
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        setError(QStringLiteral("Invalid log stream address"));
+        co_return;
+    }
+    m_nam = std::make_unique<QNetworkAccessManager>();
+    QNetworkRequest request(url);
+    const QString secret = EnvConfig::clashApiSecret();
+    if (!secret.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + secret.toUtf8());
+    m_pending.clear();
+    m_decoder = QStringDecoder(QStringDecoder::Utf8);
+    m_reply = m_nam->get(request);
+    QNetworkReply *reply = m_reply;
+    m_connectTimer.start(m_timings.connectLimit);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        if (reply != m_reply)
+            return;
+        m_connectTimer.stop();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status != 200)
+            setError(QStringLiteral("HTTP %1 %2 is the tunnel up?").arg(status).arg(QChar(0x2014)));
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (reply == m_reply)
+            onStreamData();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        if (reply == m_reply)
+            onStreamFinished();
+    });
+}
+
+void ClashLogStore::onStreamData()
+{
+    if (!m_reply)
+        return;
+    m_pending += m_reply->readAll();
+    qsizetype nl;
+    while (m_reply && (nl = m_pending.indexOf('\n')) >= 0) {
+        const QByteArray bytes = m_pending.left(nl);
+        m_pending.remove(0, nl + 1);
+        const QString line = m_decoder.decode(bytes);
+        if (m_decoder.hasError()) {
+            setError(QStringLiteral("FormatException: the log stream sent malformed UTF-8"));
+            return;
+        }
+        onLine(line);
+    }
+}
+
+void ClashLogStore::onStreamFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    m_connectTimer.stop();
+    if (reply->error() != QNetworkReply::NoError) {
+        setError(reply->errorString());
+        return;
+    }
+    onStreamData();
+    if (!m_reply)
+        return; // the rest of the data ended in an error
+    if (!m_pending.trimmed().isEmpty()) {
+        const QString line = m_decoder.decode(m_pending);
+        m_pending.clear();
+        if (m_decoder.hasError()) {
+            setError(QStringLiteral("FormatException: the log stream sent malformed UTF-8"));
+            return;
+        }
+        onLine(line);
+    }
+    // The core ended the stream: its console output is filed again from now on.
+    m_streaming = false;
+    closeClient();
+    notify();
+}
+
+void ClashLogStore::setError(const QString &text)
+{
+    qCDebug(lcCore) << "log stream stopped:" << text;
+    m_error = text;
+    m_streaming = false;
+    closeClient();
+    notify();
+}
+
+void ClashLogStore::closeClient()
+{
+    m_connectTimer.stop();
+    if (m_reply) {
+        QNetworkReply *reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+    }
+    if (m_nam) {
+        m_nam.release()->deleteLater();
+    }
+    m_pending.clear();
+}
+
+QCoro::Task<> ClashLogStore::stop()
+{
+    closeClient();
+    m_streaming = false;
+    notify();
+    co_return;
+}
+
+QCoro::Task<> ClashLogStore::setLevel(QString level)
+{
+    if (level == m_level)
+        co_return;
+    m_level = level;
+    notify();
+    if (m_streaming) {
+        QPointer<ClashLogStore> self(this);
+        co_await stop();
+        if (self)
+            co_await start();
+    }
+}
+
+void ClashLogStore::clear()
+{
+    m_logFile.clear();
+    if (m_entries.empty())
+        return;
+    m_entries.clear();
+    m_appendedSinceSync = 0;
+    notify();
+}
+
+QCoro::Task<> ClashLogStore::hydrate()
+{
+    if (!m_entries.empty())
+        co_return;
+    const QList<ClashLogEntry> recent = m_logFile.loadRecent();
+    if (recent.isEmpty() || !m_entries.empty())
+        co_return;
+    for (const ClashLogEntry &e : recent)
+        m_entries.push_back(e);
+    while (m_entries.size() > size_t(kMaxEntries))
+        m_entries.pop_front();
+    m_appendedSinceSync = qsizetype(m_entries.size());
+    notify();
+}

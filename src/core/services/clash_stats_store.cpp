@@ -1,0 +1,232 @@
+#include "clash_stats_store.h"
+
+#include "async_util.h"
+#include "clash_api_client.h"
+#include "connect_cubit.h"
+#include "logging.h"
+#include "registry.h"
+#include "tcp_probe.h"
+#include "vpn_tunnel.h"
+
+#include <QJSEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QUrlQuery>
+#include <QWebSocket>
+
+ClashStatsStore::ClashStatsStore(ClashApiClient &clashApi, ConnectCubit &connect, ClashStatsTimings timings,
+                                 std::shared_ptr<VpnTunnel> tunnel, QObject *parent)
+    : QObject(parent), m_clashApi(clashApi), m_connect(&connect), m_timings(timings), m_tunnel(std::move(tunnel))
+{
+    if (!m_tunnel)
+        m_tunnel = connect.tunnelPtr();
+    m_latencyTimer.setInterval(m_timings.latencyPeriod);
+    QObject::connect(&m_latencyTimer, &QTimer::timeout, this, [this] { pollLatency(); });
+    m_retryTimer.setSingleShot(true);
+    QObject::connect(&m_retryTimer, &QTimer::timeout, this, [this] {
+        if (m_running)
+            openTrafficStream();
+    });
+    QObject::connect(&connect, &ConnectCubit::stateChanged, this, [this] {
+        if (!m_connect)
+            return;
+        if (m_connect->state().status == ConnectStatus::connected)
+            start();
+        else
+            stop();
+    });
+    if (connect.state().status == ConnectStatus::connected)
+        start();
+}
+
+ClashStatsStore::~ClashStatsStore()
+{
+    dropSocket();
+}
+
+ClashStatsStore *ClashStatsStore::create(QQmlEngine *, QJSEngine *)
+{
+    ClashStatsStore *s = &di().get<ClashStatsStore>();
+    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
+    return s;
+}
+
+QUrl ClashStatsStore::trafficUrl(const QUrl &base, const QString &secret)
+{
+    const bool secure = base.scheme() == QLatin1String("https");
+    QUrl url;
+    url.setScheme(secure ? QStringLiteral("wss") : QStringLiteral("ws"));
+    url.setHost(base.host());
+    url.setPort(base.port(secure ? 443 : 80));
+    url.setPath(QStringLiteral("/traffic"));
+    if (!secret.isEmpty()) {
+        QUrlQuery q;
+        q.addQueryItem(QStringLiteral("token"), QString::fromLatin1(QUrl::toPercentEncoding(secret)));
+        url.setQuery(q);
+    }
+    return url;
+}
+
+QCoro::Task<> ClashStatsStore::start()
+{
+    if (m_running)
+        co_return;
+    m_running = true;
+    ++m_runGen;
+    QPointer<ClashStatsStore> self(this);
+    co_await openTrafficStream();
+    if (!self || !m_running)
+        co_return;
+    pollLatency();
+    m_latencyTimer.start();
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ClashStatsStore::openTrafficStream()
+{
+    if (!m_running)
+        co_return;
+    dropSocket();
+    auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    m_socket = socket;
+    QObject::connect(socket, &QWebSocket::connected, this, [socket] { socket->setProperty("orvaOpened", true); });
+    QObject::connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &message) {
+        if (socket == m_socket)
+            onTraffic(message);
+    });
+    QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this, socket](QAbstractSocket::SocketError) {
+        if (socket != m_socket)
+            return;
+        if (socket->state() == QAbstractSocket::ConnectedState || socket->property("orvaOpened").toBool()) {
+            // An error while listening ends the listening; no retry until the next start.
+            socket->setProperty("orvaErrored", true);
+        }
+    });
+    QObject::connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+        if (socket != m_socket)
+            return;
+        const bool wasOpen = socket->property("orvaOpened").toBool();
+        const bool hadError = socket->property("orvaErrored").toBool();
+        m_socket = nullptr;
+        socket->deleteLater();
+        if (!wasOpen || !hadError)
+            scheduleTrafficRetry(); // a failed connection, or the end of the stream
+    });
+
+    const QUrl url = trafficUrl(m_clashApi.baseUrl(), m_clashApi.secret());
+    QPointer<QWebSocket> guard(socket);
+    QPointer<ClashStatsStore> self(this);
+    socket->open(url);
+    // Wait for the outcome of the handshake: connected, or disconnected after a failure.
+    while (guard && guard->state() != QAbstractSocket::ConnectedState
+           && guard->state() != QAbstractSocket::UnconnectedState)
+        co_await qCoro(guard.data(), &QWebSocket::stateChanged);
+    if (!self || !guard)
+        co_return;
+    if (guard->state() == QAbstractSocket::ConnectedState) {
+        guard->setProperty("orvaOpened", true);
+        if (!m_running || guard != m_socket) {
+            // Stopped while the handshake ran: close the late socket.
+            m_socket = nullptr;
+            guard->disconnect(this);
+            guard->close();
+            guard->deleteLater();
+        }
+    }
+}
+
+void ClashStatsStore::scheduleTrafficRetry()
+{
+    if (!m_running)
+        return;
+    m_retryTimer.stop();
+    m_retryTimer.start(m_timings.trafficRetry);
+}
+
+void ClashStatsStore::dropSocket()
+{
+    if (!m_socket)
+        return;
+    QWebSocket *s = m_socket;
+    m_socket = nullptr;
+    s->disconnect(this);
+    s->close();
+    s->deleteLater();
+}
+
+void ClashStatsStore::onTraffic(const QString &message)
+{
+    if (message.isEmpty())
+        return;
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(message.toUtf8(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject())
+        return;
+    const QJsonObject o = doc.object();
+    const QJsonValue up = o.value(QStringLiteral("up"));
+    const QJsonValue down = o.value(QStringLiteral("down"));
+    if ((!up.isUndefined() && !up.isDouble()) || (!down.isUndefined() && !down.isDouble()))
+        return;
+    m_upRate = up.toDouble(0);
+    m_downRate = down.toDouble(0);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ClashStatsStore::pollLatency()
+{
+    // A probe that still waits makes this tick skip, so slow probes never pile up.
+    if (m_polling)
+        co_return;
+    m_polling = true;
+    QPointer<ClashStatsStore> self(this);
+    const quint64 run = m_runGen;
+    std::optional<int> value;
+    try {
+        value = co_await measureLatency();
+    } catch (...) {
+    }
+    if (!self)
+        co_return;
+    m_polling = false;
+    if (!m_running || run != m_runGen)
+        co_return;
+    m_latency = value;
+    Q_EMIT changed();
+}
+
+QCoro::Task<std::optional<int>> ClashStatsStore::measureLatency()
+{
+    QPointer<ClashStatsStore> self(this);
+    if (m_connect) {
+        const std::optional<VpnNode> node = m_connect->state().selectedNode;
+        std::shared_ptr<VpnTunnel> tunnel = m_tunnel;
+        if (node && tunnel) {
+            if (auto target = resolvePingTarget(node->address, node->port)) {
+                QList<PingTarget> targets;
+                targets.append(*target);
+                auto results = co_await awaitWithin(tunnel->tcpPingBatch(std::move(targets)), m_timings.probeLimit);
+                if (!self)
+                    co_return std::nullopt;
+                if (results && results->size() == 1 && results->first())
+                    co_return results->first();
+            }
+        }
+    }
+    co_return co_await m_clashApi.proxyDelay();
+}
+
+QCoro::Task<> ClashStatsStore::stop()
+{
+    if (!m_running)
+        co_return;
+    m_running = false;
+    ++m_runGen;
+    m_latencyTimer.stop();
+    m_retryTimer.stop();
+    dropSocket();
+    m_upRate = 0;
+    m_downRate = 0;
+    m_latency.reset();
+    Q_EMIT changed();
+}

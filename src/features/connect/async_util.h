@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QCoroSignal>
+#include <QCoroTask>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+// A signal to wait on, for the few places where a coroutine waits for "whichever comes first".
+class AsyncSignal final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    void fire() { Q_EMIT fired(); }
+Q_SIGNALS:
+    void fired();
+};
+
+// Waits for `task` at most `limit`. Nothing when the limit passed first or the task threw; a task
+// still running then is left to finish on its own and its result is dropped.
+template<typename T>
+QCoro::Task<std::optional<T>> awaitWithin(QCoro::Task<T> task, std::chrono::milliseconds limit)
+{
+    struct State {
+        std::optional<T> value;
+        bool done = false;
+    };
+    auto state = std::make_shared<State>();
+    auto signal = std::make_shared<AsyncSignal>();
+    [](QCoro::Task<T> t, std::shared_ptr<State> st, std::shared_ptr<AsyncSignal> sig) -> QCoro::Task<> {
+        std::optional<T> v;
+        try {
+            v = co_await std::move(t);
+        } catch (...) {
+        }
+        if (!st->done) {
+            st->done = true;
+            st->value = std::move(v);
+            sig->fire();
+        }
+    }(std::move(task), state, signal);
+    if (!state->done) {
+        QTimer::singleShot(limit, signal.get(), [st = std::weak_ptr<State>(state), s = signal.get()] {
+            auto locked = st.lock();
+            if (locked && !locked->done) {
+                locked->done = true;
+                s->fire();
+            }
+        });
+        co_await qCoro(signal.get(), &AsyncSignal::fired);
+    }
+    co_return state->value;
+}
+
+// First-in-first-out turns for the operations that start or stop the VPN core: each waits until
+// every earlier one has finished, so an attempt that went stale can never stop a newer core.
+class CoreOpQueue final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    class Turn {
+    public:
+        explicit Turn(CoreOpQueue *q) : m_q(q) {}
+        Turn(Turn &&o) noexcept : m_q(std::exchange(o.m_q, nullptr)) {}
+        Turn(const Turn &) = delete;
+        Turn &operator=(const Turn &) = delete;
+        Turn &operator=(Turn &&) = delete;
+        ~Turn()
+        {
+            if (m_q)
+                m_q->release();
+        }
+
+    private:
+        CoreOpQueue *m_q;
+    };
+
+    QCoro::Task<Turn> acquire()
+    {
+        const quint64 ticket = m_next++;
+        while (ticket != m_serving)
+            co_await qCoro(this, &CoreOpQueue::advanced);
+        co_return Turn(this);
+    }
+
+    bool idle() const { return m_next == m_serving; }
+
+Q_SIGNALS:
+    void advanced();
+
+private:
+    void release()
+    {
+        ++m_serving;
+        Q_EMIT advanced();
+    }
+
+    quint64 m_next = 0;
+    quint64 m_serving = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tcp_probe.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <expected>
+#include <optional>
+
+// The connection controller's door to the VPN core process and the system proxy. The product uses
+// TunlinkTunnel, which passes every call to Tunlink unchanged; tests give scripted ones.
+class VpnTunnel {
+public:
+    virtual ~VpnTunnel() = default;
+
+    // Options: "configJson", "flag" (when the node has one), "nodeName", "mode". true when the
+    // core runs; the error is a configuration file that could not be written.
+    virtual QCoro::Task<std::expected<bool, QString>> start(QVariantMap options) = 0;
+    virtual QCoro::Task<bool> stop() = 0;
+    virtual QCoro::Task<bool> isConnected() = 0;
+    virtual QCoro::Task<bool> isTunnelDown() = 0;
+    virtual QCoro::Task<bool> getVPNPermission() = 0;
+    // TCP connect time per target, in input order; nothing for a target that cannot be reached.
+    virtual QCoro::Task<QList<std::optional<int>>> tcpPingBatch(QList<PingTarget> targets) = 0;
+    // Direct probes without the tunnel (TcpPing.pingAll): all targets at once.
+    virtual QCoro::Task<QList<std::optional<int>>> pingAll(QList<PingTarget> targets) = 0;
+    // Clears a system proxy left pointing at a core that is no longer running.
+    virtual QCoro::Task<> clearStaleProxy() = 0;
+};
+
+class TunlinkTunnel final : public VpnTunnel {
+public:
+    QCoro::Task<std::expected<bool, QString>> start(QVariantMap options) override;
+    QCoro::Task<bool> stop() override;
+    QCoro::Task<bool> isConnected() override;
+    QCoro::Task<bool> isTunnelDown() override;
+    QCoro::Task<bool> getVPNPermission() override;
+    QCoro::Task<QList<std::optional<int>>> tcpPingBatch(QList<PingTarget> targets) override;
+    QCoro::Task<QList<std::optional<int>>> pingAll(QList<PingTarget> targets) override;
+    QCoro::Task<> clearStaleProxy() override;
+};
