@@ -14,7 +14,7 @@
 // The account-deletion screen's own holder: asks the service to e-mail a code, then deletes the
 // account with it. After a deletion the client is brought back to its signed-out state.
 // Views create it with its e-mail: DeleteAccountCubit { email: page.email }.
-class DeleteAccountCubit final : public QObject {
+class DeleteAccountCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_DISABLE_COPY_MOVE(DeleteAccountCubit)
