@@ -2,13 +2,23 @@
 
 #include "analytics_service.h"
 #include "clash_api_client.h"
+#include "clash_log_store.h"
+#include "clash_stats_store.h"
+#include "connect_cubit.h"
 #include "consent_storage.h"
+#include "country_detection_service.h"
+#include "country_rules_cubit.h"
 #include "country_rules_storage.h"
 #include "devices_cubit.h"
 #include "dio_client.h"
+#include "env_config.h"
+#include "free_quota_service.h"
 #include "identity_api.h"
 #include "identity_repository.h"
 #include "linked_accounts_cubit.h"
+#include "log_storage_service.h"
+#include "node_cubit.h"
+#include "node_repository.h"
 #include "node_storage.h"
 #include "notification_api.h"
 #include "notification_cubit.h"
@@ -16,10 +26,15 @@
 #include "preferences.h"
 #include "registry.h"
 #include "registry_callbacks.h"
+#include "routing_rules_cubit.h"
+#include "rules_api.h"
+#include "rules_repository.h"
 #include "session_api.h"
 #include "session_repository.h"
 #include "settings_cubit.h"
 #include "startup_gate.h"
+#include "tunlink.h"
+#include "vpn_config_loader.h"
 
 // The client's whole object graph in one table: what each object is made with and how long it
 // lives. Maker functions only build; callbacks look their targets up each time they run, so
@@ -53,6 +68,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [15] AuthApi | lazy | the HTTP client
     // [16] NodeApi | lazy | the HTTP client
     // [17] RulesApi | lazy | the HTTP client
+    r.registerLazy<RulesApi>([] { return std::make_shared<RulesApi>(di().get<DioClient>().httpClient()); });
     // [18] SessionApi | lazy | the HTTP client
     r.registerLazy<SessionApi>([] { return std::make_shared<SessionApi>(di().get<DioClient>().httpClient()); });
     // [19] IdentityApi | lazy | the HTTP client
@@ -69,6 +85,8 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [28] ClashApiClient | lazy | its own HTTP client, built by ClashApiClient._buildDio with the logger
     r.registerLazy<ClashApiClient>([] { return ClashApiClient::fromConfig(); });
     // [29] CountryDetectionService | lazy | nothing
+    r.registerLazy<CountryDetectionService>(
+        [] { return std::make_shared<CountryDetectionService>(QUrl(EnvConfig::geoIpBaseUrl())); });
     // [30] AnalyticsService | lazy | nothing
     r.registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
     // [31] GoogleSignInService | lazy | nothing; it makes its own DesktopGoogleOAuth
@@ -78,6 +96,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [35] AuthRepository | lazy | AuthApi, TokenStorage, AuthInterceptor, AnalyticsService
     // [36] NodeRepository | lazy | NodeApi
     // [37] RulesRepository | lazy | RulesApi
+    r.registerLazy<RulesRepository>([] { return std::make_shared<RulesRepository>(di().get<RulesApi>()); });
     // [38] SessionRepository | lazy | SessionApi
     r.registerLazy<SessionRepository>([] { return std::make_shared<SessionRepository>(di().shared<SessionApi>()); });
     // [39] IdentityRepository | lazy | IdentityApi
@@ -101,18 +120,61 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
         [] { return std::make_unique<LinkedAccountsCubit>(di().shared<IdentityRepository>()); });
     // [52] ForgotPasswordCubit | factory | AuthRepository
     // [53] NodeCubit | factory | ClashApiClient, ConnectCubit, NodeRepository, NodeStorage
+    r.registerFactory<NodeCubit>([] {
+        return std::make_unique<NodeCubit>(di().get<NodeRepository>(), di().get<NodeStorage>(), di().get<ClashApiClient>(),
+                                           di().get<ConnectCubit>());
+    });
     // [54] ConnectCubit | lazy | VpnConfigLoader, ClashApiClient, NodeRepository, NodeStorage, CountryRulesStorage, AnalyticsService, the premium reader and the free-seconds reader
+    r.registerLazy<ConnectCubit>([] {
+        return std::make_shared<ConnectCubit>(
+            di().get<VpnConfigLoader>(), di().get<ClashApiClient>(), di().get<NodeRepository>(), di().get<NodeStorage>(),
+            di().get<CountryRulesStorage>(), di().get<AnalyticsService>(),
+            [] { return di().isRegistered<ProfileCubit>() && di().get<ProfileCubit>().isPremium(); },
+            []() -> std::optional<qint64> {
+                if (!di().isRegistered<FreeQuotaService>())
+                    return std::nullopt;
+                return di().get<FreeQuotaService>().freshRemainingSeconds();
+            });
+    });
     // [55] UpdateCubit | lazy | the preferences, DesktopUpdateService
     // [56] CountryRulesCubit | lazy | VpnConfigLoader, ConnectCubit, CountryDetectionService, CountryRulesStorage
+    r.registerLazy<CountryRulesCubit>([] {
+        return std::make_shared<CountryRulesCubit>(di().get<VpnConfigLoader>(), di().get<ConnectCubit>(),
+                                                   di().get<CountryDetectionService>(), di().get<CountryRulesStorage>());
+    });
     // [57] StartupGate | lazy | the wait condition
     r.registerLazy<StartupGate>([] { return std::make_shared<StartupGate>(RegistryCallbacks::startupWaitCondition); });
     // [58] LogStorageService | lazy | nothing
     // [59] ClashLogStore | lazy | ConnectCubit, LogStorageService, the VPN core's process-log stream Tunlink.processLogs
+    r.registerLazy<ClashLogStore>([] {
+        return std::make_shared<ClashLogStore>(
+            di().get<ConnectCubit>(), di().get<LogStorageService>(),
+            [](QObject *context, std::function<void(const QString &)> onLine) {
+                QObject::connect(Tunlink::processLogs(), &TunlinkLogStream::line, context, std::move(onLine));
+            });
+    });
     // [60] ClashStatsStore | lazy | ClashApiClient, ConnectCubit
+    r.registerLazy<ClashStatsStore>(
+        [] { return std::make_shared<ClashStatsStore>(di().get<ClashApiClient>(), di().get<ConnectCubit>()); });
     // [61] MenuBarService | lazy | ClashApiClient, VpnConfigLoader, ConnectCubit, LocaleCubit, NodeRepository, NodeStorage, ProfileCubit, ClashStatsStore
     // [62] HotKeyStorage | lazy | the preferences
     // [63] HotKeyService | lazy | ConnectCubit, the locale reader, the signed-in check, HotKeyStorage
     // [64] FreeQuotaService | lazy | NodeRepository, ConnectCubit, the profile readers and the profile refresh
+    r.registerLazy<FreeQuotaService>([] {
+        FreeQuotaService::ProfileReaders profile;
+        profile.hasProfile = [] { return di().isRegistered<ProfileCubit>() && di().get<ProfileCubit>().hasProfile(); };
+        profile.isPremium = [] { return di().isRegistered<ProfileCubit>() && di().get<ProfileCubit>().isPremium(); };
+        profile.premiumExpiresAt = []() -> std::optional<QString> {
+            if (!di().isRegistered<ProfileCubit>() || !di().get<ProfileCubit>().state().profile)
+                return std::nullopt;
+            return di().get<ProfileCubit>().state().profile->membership.expiresAt;
+        };
+        profile.refreshProfile = []() -> QCoro::Task<> {
+            if (di().isRegistered<ProfileCubit>())
+                co_await di().get<ProfileCubit>().loadAsync();
+        };
+        return std::make_shared<FreeQuotaService>(di().get<NodeRepository>(), di().get<ConnectCubit>(), std::move(profile));
+    });
     // [65] SettingsCubit | factory | AuthRepository, TokenStorage, ConnectCubit, ProfileCubit, FreeQuotaService, PendingCheckoutStorage, TrailmarkCubit
     r.registerFactory<SettingsCubit>([] { return std::make_unique<SettingsCubit>(SettingsCubit::depsFromRegistry()); });
     // [66] NotificationCubit | lazy | NotificationRepository
@@ -126,4 +188,9 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [72] TrailmarkActivityService | lazy | nothing
     // [73] AddressBookCubit | factory | WalletRepository
     // [74] RoutingRulesCubit | factory | RulesRepository, the on-saved callback
+    r.registerFactory<RoutingRulesCubit>([] {
+        return std::make_unique<RoutingRulesCubit>(di().get<RulesRepository>(), []() -> QCoro::Task<> {
+            co_await di().get<ConnectCubit>().reloadAndReconnect();
+        });
+    });
 }

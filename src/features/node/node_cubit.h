@@ -1,0 +1,79 @@
+#pragma once
+
+#include "node_state.h"
+#include "state_holder.h"
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <chrono>
+#include <memory>
+
+class ClashApiClient;
+class ConnectCubit;
+class NodeRepository;
+class NodeStorage;
+class VpnTunnel;
+
+struct NodeProbeTimings {
+    std::chrono::milliseconds batchLimit{12000}; // one batch through the tunnel while connected
+    int chunk = 16;                              // direct probes at once while not connected
+};
+
+// The nodes sheet's holder: the node list (cache first, then the service) and the latency of every
+// node, measured through the tunnel while connected and directly otherwise. One per sheet.
+class NodeCubit final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the registry for each nodes sheet")
+    Q_DISABLE_COPY_MOVE(NodeCubit)
+    Q_PROPERTY(NodeEnums::NodeStatus status READ status NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList nodes READ nodesValue NOTIFY stateChanged)
+    // Node id → milliseconds, or null for a node measured and unreachable.
+    Q_PROPERTY(QVariantMap pingResults READ pingResultsValue NOTIFY stateChanged)
+    Q_PROPERTY(QStringList pingLoading READ pingLoadingValue NOTIFY stateChanged)
+    Q_PROPERTY(bool hasFailure READ hasFailure NOTIFY stateChanged)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY stateChanged)
+
+public:
+    NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiClient &clashApi, ConnectCubit &connect,
+              std::shared_ptr<VpnTunnel> tunnel = nullptr, NodeProbeTimings timings = {}, QObject *parent = nullptr);
+    ~NodeCubit() override;
+
+    const NodeState &state() const { return m_state.get(); }
+
+    QCoro::Task<> loadAsync();
+    QCoro::Task<> pingAllAsync();
+    // For views: promises that settle when the work is done.
+    Q_INVOKABLE QCoro::QmlTask load();
+    Q_INVOKABLE QCoro::QmlTask pingAll();
+
+    NodeStatus status() const { return state().status; }
+    QVariantList nodesValue() const;
+    QVariantMap pingResultsValue() const;
+    QStringList pingLoadingValue() const;
+    bool hasFailure() const { return state().failure.has_value(); }
+    QString failureText() const;
+
+Q_SIGNALS:
+    void stateChanged();
+
+private:
+    void emitState(NodeState s);
+    QCoro::Task<bool> nativeBatchProbe();
+    QCoro::Task<> coreDelayTest();
+    QCoro::Task<> chunkedDirectProbe();
+
+    NodeRepository &m_repository;
+    NodeStorage &m_storage;
+    ClashApiClient &m_clashApi;
+    QPointer<ConnectCubit> m_connect;
+    std::shared_ptr<VpnTunnel> m_tunnel;
+    NodeProbeTimings m_timings;
+    StateHolder<NodeState> m_state;
+};
