@@ -58,8 +58,6 @@ void HomeShellController::start()
     QCoro::Task<> detection = detectCountry();
     if (m_gate)
         m_gate->track(std::move(detection));
-    else
-        QCoro::connect(std::move(detection), this, [] {});
 
     if (m_hooks.loadProfile)
         m_hooks.loadProfile();
@@ -85,7 +83,8 @@ QCoro::Task<> HomeShellController::runSync()
     QPointer<HomeShellController> self(this);
     if (m_hooks.syncFromSystem) {
         try {
-            co_await m_hooks.syncFromSystem();
+            QCoro::Task<> sync = m_hooks.syncFromSystem();
+            co_await sync;
         } catch (...) {
             qCWarning(lcUi) << "core sync failed";
         }
@@ -98,33 +97,44 @@ QCoro::Task<> HomeShellController::runSync()
 
 QCoro::Task<> HomeShellController::waitForSync()
 {
-    if (!m_syncDone)
-        co_await qCoro(this, &HomeShellController::syncSettled);
+    if (!m_syncDone) {
+        auto settled = qCoro(this, &HomeShellController::syncSettled);
+        co_await settled;
+    }
 }
 
 QCoro::Task<> HomeShellController::syncThenHonourControlActions(bool flash, bool awaitStartupSync)
 {
     QPointer<HomeShellController> self(this);
     if (awaitStartupSync) {
-        co_await waitForSync();
+        QCoro::Task<> wait = waitForSync();
+        co_await wait;
     } else if (m_hooks.syncFromSystem) {
-        co_await m_hooks.syncFromSystem();
+        QCoro::Task<> sync = m_hooks.syncFromSystem();
+        co_await sync;
     }
     if (!self)
         co_return;
     qCDebug(lcUi).noquote() << "[VpnControl] honour: flash=" << (flash ? "true" : "false")
                             << " status=" << (m_hooks.statusText ? m_hooks.statusText() : QString());
     // Hand-overs from other platform components; on the desktop each answers no.
-    if (m_hooks.consumePendingDisconnect && co_await m_hooks.consumePendingDisconnect())
+    bool handled = false;
+    if (m_hooks.consumePendingDisconnect) {
+        QCoro::Task<bool> ask = m_hooks.consumePendingDisconnect();
+        handled = co_await ask;
+    }
+    if (!self || handled)
         co_return;
-    if (!self)
+    if (m_hooks.consumePendingFlash) {
+        QCoro::Task<bool> ask = m_hooks.consumePendingFlash();
+        handled = co_await ask;
+    }
+    if (!self || handled)
         co_return;
-    if (m_hooks.consumePendingFlash && co_await m_hooks.consumePendingFlash())
-        co_return;
-    if (!self)
-        co_return;
-    if (m_hooks.consumePendingConnect)
-        co_await m_hooks.consumePendingConnect();
+    if (m_hooks.consumePendingConnect) {
+        QCoro::Task<bool> ask = m_hooks.consumePendingConnect();
+        co_await ask;
+    }
 }
 
 QCoro::Task<> HomeShellController::detectCountry()
@@ -133,11 +143,15 @@ QCoro::Task<> HomeShellController::detectCountry()
         co_return;
     QPointer<HomeShellController> self(this);
     std::optional<QString> suggestion;
+    std::function<QCoro::Task<>()> settled = [self]() -> QCoro::Task<> {
+        if (self) {
+            QCoro::Task<> wait = self->waitForSync();
+            co_await wait;
+        }
+    };
     try {
-        suggestion = co_await m_hooks.autoDetect([self]() -> QCoro::Task<> {
-            if (self)
-                co_await self->waitForSync();
-        });
+        QCoro::Task<std::optional<QString>> detection = m_hooks.autoDetect(settled);
+        suggestion = co_await detection;
     } catch (...) {
         qCWarning(lcUi) << "country detection failed";
     }
@@ -229,7 +243,8 @@ QCoro::Task<> HomeShellController::showUpdateDialog()
     QPointer<HomeShellController> self(this);
     m_updateDialogOpen = true;
     try {
-        co_await m_hooks.showUpdateDialog();
+        QCoro::Task<> dialog = m_hooks.showUpdateDialog();
+        co_await dialog;
     } catch (...) {
         if (self)
             m_updateDialogOpen = false;
@@ -248,7 +263,8 @@ QCoro::Task<> HomeShellController::maybeResumePendingCheckout(bool coldStart)
     if (!m_hooks.pendingCheckoutOrder || !m_hooks.pushAndWait)
         co_return;
     QPointer<HomeShellController> self(this);
-    const std::optional<QString> order = co_await m_hooks.pendingCheckoutOrder();
+    QCoro::Task<std::optional<QString>> read = m_hooks.pendingCheckoutOrder();
+    const std::optional<QString> order = co_await read;
     if (!self || !order || order->isEmpty())
         co_return;
     if (!coldStart && m_hooks.dismissedCheckoutOrder && m_hooks.dismissedCheckoutOrder() == *order)
@@ -260,7 +276,8 @@ QCoro::Task<> HomeShellController::maybeResumePendingCheckout(bool coldStart)
     const QString location = QStringLiteral("/checkout-pending?order=")
                              + QString::fromUtf8(QUrl::toPercentEncoding(*order));
     try {
-        co_await m_hooks.pushAndWait(location);
+        QCoro::Task<> push = m_hooks.pushAndWait(location);
+        co_await push;
     } catch (...) {
         if (self) {
             m_resuming = false;
