@@ -1,6 +1,9 @@
 #include "register_dependencies.h"
 
 #include "analytics_service.h"
+#include "auth_api.h"
+#include "auth_interceptor.h"
+#include "auth_repository.h"
 #include "clash_api_client.h"
 #include "clash_log_store.h"
 #include "clash_stats_store.h"
@@ -12,11 +15,15 @@
 #include "devices_cubit.h"
 #include "dio_client.h"
 #include "env_config.h"
+#include "forgot_password_cubit.h"
 #include "free_quota_service.h"
+#include "google_sign_in_service.h"
 #include "identity_api.h"
 #include "identity_repository.h"
 #include "linked_accounts_cubit.h"
+#include "locale_cubit.h"
 #include "log_storage_service.h"
+#include "login_cubit.h"
 #include "node_cubit.h"
 #include "node_repository.h"
 #include "node_storage.h"
@@ -24,6 +31,10 @@
 #include "notification_cubit.h"
 #include "notification_repository.h"
 #include "preferences.h"
+#include "profile_api.h"
+#include "profile_cubit.h"
+#include "profile_repository.h"
+#include "register_cubit.h"
 #include "registry.h"
 #include "registry_callbacks.h"
 #include "routing_rules_cubit.h"
@@ -33,6 +44,7 @@
 #include "session_repository.h"
 #include "settings_cubit.h"
 #include "startup_gate.h"
+#include "token_storage.h"
 #include "tunlink.h"
 #include "vpn_config_loader.h"
 
@@ -66,6 +78,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [13] ClientContextInterceptor | lazy | DeviceContext
     // [14] DioClient | lazy | AuthInterceptor, ClientContextInterceptor, the logger
     // [15] AuthApi | lazy | the HTTP client
+    r.registerLazy<AuthApi>([] { return std::make_shared<AuthApi>(di().get<DioClient>().httpClient()); });
     // [16] NodeApi | lazy | the HTTP client
     // [17] RulesApi | lazy | the HTTP client
     r.registerLazy<RulesApi>([] { return std::make_shared<RulesApi>(di().get<DioClient>().httpClient()); });
@@ -76,6 +89,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [20] NotificationApi | lazy | the HTTP client
     r.registerLazy<NotificationApi>([] { return std::make_shared<NotificationApi>(di().get<DioClient>().httpClient()); });
     // [21] ProfileApi | lazy | the HTTP client
+    r.registerLazy<ProfileApi>([] { return std::make_shared<ProfileApi>(di().get<DioClient>().httpClient()); });
     // [22] WalletApi | lazy | the HTTP client
     // [23] StakingApi | lazy | the HTTP client
     // [24] TrailmarkApi | lazy | the HTTP client
@@ -90,10 +104,20 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [30] AnalyticsService | lazy | nothing
     r.registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
     // [31] GoogleSignInService | lazy | nothing; it makes its own DesktopGoogleOAuth
+    r.registerLazy<GoogleSignInService>([] { return std::make_shared<GoogleSignInService>(); });
     // [32] AppUpdateService | lazy | nothing
     // [33] DesktopUpdateService, answered by a WindowsUpdateService | lazy | build number (the version record's build number read as an integer, 0 when it is not one), version (the version record's version), feed URL (EnvConfig.windowsAppcastUrl), AppUpdateApi
     // [34] PremiumApi, answered by a DioPremiumApi | lazy | the HTTP client
     // [35] AuthRepository | lazy | AuthApi, TokenStorage, AuthInterceptor, AnalyticsService
+    r.registerLazy<AuthRepository>([] {
+        return std::make_shared<AuthRepository>(
+            di().get<AuthApi>(), di().get<TokenStorage>(),
+            [] {
+                if (di().isRegistered<AuthInterceptor>())
+                    di().get<AuthInterceptor>().resetSessionState();
+            },
+            &di().get<AnalyticsService>());
+    });
     // [36] NodeRepository | lazy | NodeApi
     // [37] RulesRepository | lazy | RulesApi
     r.registerLazy<RulesRepository>([] { return std::make_shared<RulesRepository>(di().get<RulesApi>()); });
@@ -105,20 +129,28 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     r.registerLazy<NotificationRepository>(
         [] { return std::make_shared<NotificationRepository>(di().shared<NotificationApi>()); });
     // [41] ProfileRepository | lazy | ProfileApi
+    r.registerLazy<ProfileRepository>([] { return std::make_shared<ProfileRepository>(di().get<ProfileApi>()); });
     // [42] WalletRepository | lazy | WalletApi, TokenRegistry, AnalyticsService
     // [43] PremiumRepository | lazy | PremiumApi
     // [44] StakingRepository | lazy | StakingApi, WalletApi, StakingStorage, AnalyticsService
     // [45] TrailmarkRepository | lazy | TrailmarkApi
     // [46] LoginCubit | factory | AuthRepository, GoogleSignInService, TokenStorage
+    r.registerFactory<LoginCubit>([] {
+        return std::make_unique<LoginCubit>(di().get<AuthRepository>(), di().get<GoogleSignInService>(),
+                                            di().get<TokenStorage>());
+    });
     // [47] PremiumCubit | factory | AnalyticsService, PendingCheckoutStorage, ProfileCubit, PremiumRepository
     // [48] CheckoutCubit | factory | AnalyticsService, ProfileCubit, PremiumRepository, PendingCheckoutStorage
     // [49] RegisterCubit | factory | AuthRepository
+    r.registerFactory<RegisterCubit>([] { return std::make_unique<RegisterCubit>(di().get<AuthRepository>()); });
     // [50] DevicesCubit | factory | SessionRepository
     r.registerFactory<DevicesCubit>([] { return std::make_unique<DevicesCubit>(di().shared<SessionRepository>()); });
     // [51] LinkedAccountsCubit | factory | IdentityRepository, GoogleSignInService
     r.registerFactory<LinkedAccountsCubit>(
         [] { return std::make_unique<LinkedAccountsCubit>(di().shared<IdentityRepository>()); });
     // [52] ForgotPasswordCubit | factory | AuthRepository
+    r.registerFactory<ForgotPasswordCubit>(
+        [] { return std::make_unique<ForgotPasswordCubit>(di().get<AuthRepository>()); });
     // [53] NodeCubit | factory | ClashApiClient, ConnectCubit, NodeRepository, NodeStorage
     r.registerFactory<NodeCubit>([] {
         return std::make_unique<NodeCubit>(di().get<NodeRepository>(), di().get<NodeStorage>(), di().get<ClashApiClient>(),
@@ -181,7 +213,13 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     r.registerLazy<NotificationCubit>(
         [] { return std::make_shared<NotificationCubit>(di().shared<NotificationRepository>()); });
     // [67] ProfileCubit | lazy | ProfileRepository, AnalyticsService, onPremiumChanged
+    r.registerLazy<ProfileCubit>([] {
+        return std::make_shared<ProfileCubit>(di().get<ProfileRepository>(), &di().get<AnalyticsService>(),
+                                              [](bool isPremium) { return RegistryCallbacks::onPremiumChanged(isPremium); });
+    });
     // [68] LocaleCubit | lazy | the preferences, AnalyticsService
+    r.registerLazy<LocaleCubit>(
+        [] { return std::make_shared<LocaleCubit>(di().shared<Preferences>(), &di().get<AnalyticsService>()); });
     // [69] WalletCubit | lazy | WalletRepository
     // [70] StakingCubit | lazy | StakingRepository, StakingCubit.onMutated
     // [71] TrailmarkCubit | lazy | TrailmarkRepository, the membership refresh

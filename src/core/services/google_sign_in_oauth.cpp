@@ -51,7 +51,9 @@ QCoro::Task<GoogleSignInOutcome> DesktopGoogleOAuth::signIn()
     server->arm(state, m_timings.callbackWait);
 
     GoogleSignInOutcome outcome = std::optional<QString>();
-    const bool opened = m_hooks.openBrowser ? co_await m_hooks.openBrowser(address) : false;
+    bool opened = false;
+    if (m_hooks.openBrowser)
+        opened = co_await m_hooks.openBrowser(address);
     if (!opened) {
         qCWarning(lcAuth) << "no browser could be opened for Google sign-in";
     } else {

@@ -56,32 +56,36 @@ QCoro::Task<Result<Unit>> AuthRepository::runCodeCall(QCoro::Task<ApiCallResult<
 
 QCoro::Task<Result<AuthUser>> AuthRepository::login(QString email, QString password)
 {
-    co_return co_await runAuth(m_api.login(LoginRequest{std::move(email), std::move(password)}));
+    // Records are built as named values first: temporaries inside a co_await are fragile on GCC 12.
+    const LoginRequest request{std::move(email), std::move(password)};
+    co_return co_await runAuth(m_api.login(request));
 }
 
 QCoro::Task<Result<AuthUser>> AuthRepository::registerAccount(QString code, QString email,
                                                               std::optional<QString> inviteCode, QString nickname,
                                                               QString password)
 {
-    RegisterRequest r{std::move(email), std::move(nickname), std::move(password), std::move(code),
-                      std::move(inviteCode)};
-    co_return co_await runAuth(m_api.registerAccount(std::move(r)));
+    const RegisterRequest request{std::move(email), std::move(nickname), std::move(password), std::move(code),
+                                  std::move(inviteCode)};
+    co_return co_await runAuth(m_api.registerAccount(request));
 }
 
 QCoro::Task<Result<AuthUser>> AuthRepository::loginWithGoogle(QString idToken, std::optional<QString> inviteCode)
 {
-    co_return co_await runAuth(m_api.googleSignIn(OAuthTokenRequest{std::move(idToken), std::move(inviteCode)}));
+    const OAuthTokenRequest request{std::move(idToken), std::move(inviteCode)};
+    co_return co_await runAuth(m_api.googleSignIn(request));
 }
 
 QCoro::Task<Result<Unit>> AuthRepository::sendOtp(QString email, OtpType type, std::optional<QVariantMap> metadata)
 {
-    co_return co_await runCodeCall(m_api.sendCode(SendCodeRequest{std::move(email), type, std::move(metadata)}), type);
+    const SendCodeRequest request{std::move(email), type, std::move(metadata)};
+    co_return co_await runCodeCall(m_api.sendCode(request), type);
 }
 
 QCoro::Task<Result<Unit>> AuthRepository::resetPassword(QString code, QString email, QString newPassword)
 {
-    ResetPasswordRequest r{std::move(email), std::move(newPassword), std::move(code)};
-    co_return co_await runCodeCall(m_api.resetPassword(std::move(r)), std::nullopt);
+    const ResetPasswordRequest request{std::move(email), std::move(newPassword), std::move(code)};
+    co_return co_await runCodeCall(m_api.resetPassword(request), std::nullopt);
 }
 
 QCoro::Task<void> AuthRepository::logout()

@@ -77,7 +77,9 @@ QCoro::Task<void> ForgotPasswordCubit::confirmAsync(QString code)
     }
     emitState(state().copyWith({.loading = true}));
     QPointer<ForgotPasswordCubit> self(this);
-    const Result<Unit> result = co_await m_repository.resetPassword(code, *state().email, *state().newPassword);
+    // The rule above reads the code trimmed; the service gets it the same way.
+    const QString trimmed = code.trimmed();
+    const Result<Unit> result = co_await m_repository.resetPassword(trimmed, *state().email, *state().newPassword);
     if (!self)
         co_return;
     if (result)

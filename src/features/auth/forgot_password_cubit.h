@@ -25,13 +25,13 @@ struct ForgotPasswordState {
     std::optional<Failure> failure;
 
     struct Changes {
-        std::optional<ForgotStep> step;
-        std::optional<QString> email;
-        std::optional<QString> newPassword;
-        std::optional<bool> loading;
-        std::optional<bool> success;
-        MaybeValidationError validationError;
-        std::optional<Failure> failure;
+        std::optional<ForgotStep> step{};
+        std::optional<QString> email{};
+        std::optional<QString> newPassword{};
+        std::optional<bool> loading{};
+        std::optional<bool> success{};
+        MaybeValidationError validationError{};
+        std::optional<Failure> failure{};
     };
     // Keeps the first five fields unless given; the errors are dropped unless given.
     ForgotPasswordState copyWith(Changes c) const

@@ -84,8 +84,11 @@ QCoro::Task<void> LoginCubit::submitAsync(QString email, QString password, bool 
     const Result<AuthUser> result = co_await m_repository.login(normalized, password);
     if (result) {
         // The store's errors are ignored: the sign-in stands without remembered credentials.
-        const StoreResult<void> stored =
-            rememberMe ? co_await tokens.saveCredentials(normalized, password) : co_await tokens.clearCredentials();
+        StoreResult<void> stored;
+        if (rememberMe)
+            stored = co_await tokens.saveCredentials(normalized, password);
+        else
+            stored = co_await tokens.clearCredentials();
         if (!stored)
             qCInfo(lcAuth) << "remember-me could not be updated in the secure store";
     }

@@ -26,13 +26,13 @@ struct RegisterState {
 
     // Keeps what is not given, except the two errors, which every copy drops unless it sets them.
     struct Changes {
-        std::optional<RegisterStep> step;
-        std::optional<QString> email;
-        std::optional<bool> loading;
-        std::optional<bool> success;
-        std::optional<AuthUser> user;
-        MaybeValidationError validationError;
-        std::optional<Failure> failure;
+        std::optional<RegisterStep> step{};
+        std::optional<QString> email{};
+        std::optional<bool> loading{};
+        std::optional<bool> success{};
+        std::optional<AuthUser> user{};
+        MaybeValidationError validationError{};
+        std::optional<Failure> failure{};
     };
     RegisterState copyWith(Changes c) const
     {

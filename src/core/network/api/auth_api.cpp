@@ -35,40 +35,50 @@ ApiCallResult<NoData> readNoData(const HttpResult &result)
 
 } // namespace
 
-QCoro::Task<HttpResult> AuthApi::post(const QString &path, const AuthRequestBody &body)
+QCoro::Task<HttpResult> AuthApi::post(QString path, QByteArray body)
 {
     HttpRequest r;
     r.method = "POST";
-    r.path = path;
+    r.path = std::move(path);
     r.timeout = m_client.defaultTimeout();
     // Written by hand so that the members keep their documented order.
-    r.rawBody = body.toBytes();
+    r.rawBody = std::move(body);
     co_return co_await m_client.send(std::move(r));
 }
 
-QCoro::Task<ApiCallResult<NoData>> AuthApi::sendCode(SendCodeRequest request)
+QCoro::Task<ApiCallResult<LoginResponse>> AuthApi::postLogin(QString path, QByteArray body)
 {
-    co_return readNoData(co_await post(QStringLiteral("/auth/send-code"), request.toJson()));
+    co_return readLogin(co_await post(std::move(path), std::move(body)));
 }
 
-QCoro::Task<ApiCallResult<LoginResponse>> AuthApi::login(LoginRequest request)
+QCoro::Task<ApiCallResult<NoData>> AuthApi::postNoData(QString path, QByteArray body)
 {
-    co_return readLogin(co_await post(QStringLiteral("/auth/login"), request.toJson()));
+    co_return readNoData(co_await post(std::move(path), std::move(body)));
 }
 
-QCoro::Task<ApiCallResult<LoginResponse>> AuthApi::registerAccount(RegisterRequest request)
+QCoro::Task<ApiCallResult<NoData>> AuthApi::sendCode(const SendCodeRequest &request)
 {
-    co_return readLogin(co_await post(QStringLiteral("/auth/register"), request.toJson()));
+    return postNoData(QStringLiteral("/auth/send-code"), request.toJson().toBytes());
 }
 
-QCoro::Task<ApiCallResult<LoginResponse>> AuthApi::googleSignIn(OAuthTokenRequest request)
+QCoro::Task<ApiCallResult<LoginResponse>> AuthApi::login(const LoginRequest &request)
 {
-    co_return readLogin(co_await post(QStringLiteral("/auth/oauth/google"), request.toJson()));
+    return postLogin(QStringLiteral("/auth/login"), request.toJson().toBytes());
 }
 
-QCoro::Task<ApiCallResult<NoData>> AuthApi::resetPassword(ResetPasswordRequest request)
+QCoro::Task<ApiCallResult<LoginResponse>> AuthApi::registerAccount(const RegisterRequest &request)
 {
-    co_return readNoData(co_await post(QStringLiteral("/auth/reset-password"), request.toJson()));
+    return postLogin(QStringLiteral("/auth/register"), request.toJson().toBytes());
+}
+
+QCoro::Task<ApiCallResult<LoginResponse>> AuthApi::googleSignIn(const OAuthTokenRequest &request)
+{
+    return postLogin(QStringLiteral("/auth/oauth/google"), request.toJson().toBytes());
+}
+
+QCoro::Task<ApiCallResult<NoData>> AuthApi::resetPassword(const ResetPasswordRequest &request)
+{
+    return postNoData(QStringLiteral("/auth/reset-password"), request.toJson().toBytes());
 }
 
 QCoro::Task<ApiCallResult<NoData>> AuthApi::logout()
@@ -92,5 +102,5 @@ QCoro::Task<ApiCallResult<NoData>> AuthApi::deleteAccount(QString code)
 {
     AuthRequestBody body;
     body.add(QStringLiteral("code"), code);
-    co_return readNoData(co_await post(QStringLiteral("/auth/delete-account"), body));
+    co_return co_await postNoData(QStringLiteral("/auth/delete-account"), body.toBytes());
 }

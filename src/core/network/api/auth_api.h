@@ -24,18 +24,21 @@ class AuthApi final {
 public:
     explicit AuthApi(HttpClient &client) : m_client(client) {}
 
-    QCoro::Task<ApiCallResult<NoData>> sendCode(SendCodeRequest request);
-    QCoro::Task<ApiCallResult<LoginResponse>> login(LoginRequest request);
-    QCoro::Task<ApiCallResult<LoginResponse>> registerAccount(RegisterRequest request);
-    QCoro::Task<ApiCallResult<LoginResponse>> googleSignIn(OAuthTokenRequest request);
-    QCoro::Task<ApiCallResult<NoData>> resetPassword(ResetPasswordRequest request);
+    // The records are turned into their bodies before the calls start, so they need not outlive them.
+    QCoro::Task<ApiCallResult<NoData>> sendCode(const SendCodeRequest &request);
+    QCoro::Task<ApiCallResult<LoginResponse>> login(const LoginRequest &request);
+    QCoro::Task<ApiCallResult<LoginResponse>> registerAccount(const RegisterRequest &request);
+    QCoro::Task<ApiCallResult<LoginResponse>> googleSignIn(const OAuthTokenRequest &request);
+    QCoro::Task<ApiCallResult<NoData>> resetPassword(const ResetPasswordRequest &request);
     // "code" absent reads as 0 here; the caller ignores the answer anyway.
     QCoro::Task<ApiCallResult<NoData>> logout();
     QCoro::Task<ApiCallResult<AuthUser>> getMe();
     QCoro::Task<ApiCallResult<NoData>> deleteAccount(QString code);
 
 private:
-    QCoro::Task<HttpResult> post(const QString &path, const AuthRequestBody &body);
+    QCoro::Task<HttpResult> post(QString path, QByteArray body);
+    QCoro::Task<ApiCallResult<LoginResponse>> postLogin(QString path, QByteArray body);
+    QCoro::Task<ApiCallResult<NoData>> postNoData(QString path, QByteArray body);
 
     HttpClient &m_client;
 };
