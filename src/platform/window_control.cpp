@@ -49,7 +49,7 @@ void WindowControl::setResizable(bool resizable)
         return;
     if (resizable) {
         m_window->setMinimumSize(QSize(0, 0));
-        m_window->setMaximumSize(QSize(QWINDOWSIZE_MAX, QWINDOWSIZE_MAX));
+        m_window->setMaximumSize(QSize(16777215, 16777215)); // Qt's "no limit"
     } else {
         m_window->setMinimumSize(m_window->size());
         m_window->setMaximumSize(m_window->size());

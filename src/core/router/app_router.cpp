@@ -137,6 +137,22 @@ QCoro::QmlTask AppRouter::push(const QString &location, const QVariant &extra)
     return pushAsync(location, extra);
 }
 
+QCoro::Task<bool> AppRouter::signedInNow()
+{
+    std::function<QCoro::Task<bool>()> check = m_hooks.signedIn;
+    if (!check)
+        check = &AppCallbacks::hasStoredToken;
+    try {
+        QCoro::Task<bool> task = check();
+        const bool result = co_await std::move(task);
+        co_return result;
+    } catch (...) {
+        // An unreadable secure store counts as signed out: the user lands on sign-in.
+        qCWarning(lcApp) << "Router: token check failed; treating as signed out";
+    }
+    co_return false;
+}
+
 QCoro::Task<std::optional<QString>> AppRouter::redirected(QString location)
 {
     const QUrl url(location);
@@ -146,12 +162,12 @@ QCoro::Task<std::optional<QString>> AppRouter::redirected(QString location)
     if (consent) {
         // The consent check never touches the secure store; only a consenting user is asked for.
         QPointer<AppRouter> self(this);
-        signedIn = co_await (m_hooks.signedIn ? m_hooks.signedIn() : AppCallbacks::hasStoredToken());
+        signedIn = co_await signedInNow();
         if (!self)
             co_return std::nullopt;
     }
     const QString target = RouteRedirect::resolve(path, consent, signedIn);
-    co_return target == path ? location : target;
+    co_return target == path ? std::optional<QString>(location) : std::optional<QString>(target);
 }
 
 AppRouter::Entry AppRouter::makeEntry(const QString &location, const QVariant &extra)
@@ -171,8 +187,19 @@ AppRouter::Entry AppRouter::makeEntry(const QString &location, const QVariant &e
 
 void AppRouter::closeEntries(const QList<Entry> &entries, const QVariant &result)
 {
-    for (const Entry &e : entries)
+    for (const Entry &e : entries) {
         Q_EMIT entryClosed(e.id, result);
+        const std::shared_ptr<PendingPush> pending = m_pending.take(e.id);
+        if (!pending)
+            continue;
+        pending->result = result;
+        pending->done = true;
+        if (const std::coroutine_handle<> waiter = std::exchange(pending->waiter, {})) {
+            // Resume from the event loop, not from inside this navigation, so the pusher's
+            // follow-up work never runs in the middle of a stack change.
+            QMetaObject::invokeMethod(this, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+        }
+    }
 }
 
 QCoro::Task<> AppRouter::goAsync(QString location)
@@ -205,11 +232,10 @@ QCoro::Task<QVariant> AppRouter::pushAsync(QString location, QVariant extra)
     qCInfo(lcApp) << "Router: push" << m_entries.last().path;
     Q_EMIT stackChanged();
     Q_EMIT locationChanged();
-    while (true) {
-        const auto [closedId, result] = co_await qCoro(this, &AppRouter::entryClosed);
-        if (closedId == id)
-            co_return result;
-    }
+    auto pending = std::make_shared<PendingPush>();
+    m_pending.insert(id, pending);
+    const QVariant result = co_await PushAwaiter{pending};
+    co_return result;
 }
 
 void AppRouter::pop(const QVariant &result)

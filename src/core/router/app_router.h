@@ -9,7 +9,9 @@
 #include <QQmlEngine>
 #include <QVariant>
 
+#include <coroutine>
 #include <functional>
+#include <memory>
 
 #include <QQuickItem>
 
@@ -82,11 +84,26 @@ private:
     };
 
     QCoro::Task<std::optional<QString>> redirected(QString location);
+    QCoro::Task<bool> signedInNow();
     Entry makeEntry(const QString &location, const QVariant &extra);
     QVariantMap describe(const Entry &e) const;
     void closeEntries(const QList<Entry> &entries, const QVariant &result);
 
+    // A push waiting for the result its entry is popped with.
+    struct PendingPush {
+        std::coroutine_handle<> waiter;
+        QVariant result;
+        bool done = false;
+    };
+    struct PushAwaiter {
+        std::shared_ptr<PendingPush> pending;
+        bool await_ready() const noexcept { return pending->done; }
+        void await_suspend(std::coroutine_handle<> h) noexcept { pending->waiter = h; }
+        QVariant await_resume() const { return pending->result; }
+    };
+
     Hooks m_hooks;
+    QHash<int, std::shared_ptr<PendingPush>> m_pending;
     QList<Entry> m_entries;
     int m_nextId = 1;
     quint64 m_generation = 0;
