@@ -33,7 +33,7 @@ void LineSplitter::finish()
         m_sink(std::exchange(m_pending, QString()));
 }
 
-QCoro::Task<CommandRunResult> ProcessCommandRunner::run(const CommandLine &command)
+QCoro::Task<CommandRunResult> ProcessCommandRunner::run(CommandLine command)
 {
     QProcess process;
     process.setProgram(command.program);
@@ -53,7 +53,7 @@ QCoro::Task<CommandRunResult> ProcessCommandRunner::run(const CommandLine &comma
     co_return out;
 }
 
-QCoro::Task<std::expected<void, QString>> ProcessCommandRunner::startStreaming(const CommandLine &command, LineSink onStdout,
+QCoro::Task<std::expected<void, QString>> ProcessCommandRunner::startStreaming(CommandLine command, LineSink onStdout,
                                                                                LineSink onStderr)
 {
     auto *process = new QProcess(this);

@@ -54,11 +54,11 @@ public:
 
     // Runs to completion; output decoded in the system's code page. The exit code is reported, not
     // judged.
-    virtual QCoro::Task<CommandRunResult> run(const CommandLine &command) = 0;
+    virtual QCoro::Task<CommandRunResult> run(CommandLine command) = 0;
 
     // Starts a long-running program and hands every output line to the sinks; the process is not
     // watched after that. `onReadError` gets the label ("stdout"/"stderr") and the error text.
-    virtual QCoro::Task<std::expected<void, QString>> startStreaming(const CommandLine &command, LineSink onStdout,
+    virtual QCoro::Task<std::expected<void, QString>> startStreaming(CommandLine command, LineSink onStdout,
                                                                      LineSink onStderr) = 0;
 };
 
@@ -71,8 +71,8 @@ public:
     {
     }
 
-    QCoro::Task<CommandRunResult> run(const CommandLine &command) override;
-    QCoro::Task<std::expected<void, QString>> startStreaming(const CommandLine &command, LineSink onStdout,
+    QCoro::Task<CommandRunResult> run(CommandLine command) override;
+    QCoro::Task<std::expected<void, QString>> startStreaming(CommandLine command, LineSink onStdout,
                                                              LineSink onStderr) override;
 
 private:

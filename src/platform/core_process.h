@@ -22,7 +22,7 @@ public:
 
     // Starts the core with `arguments`; output lines go to the sinks. The error is why it could
     // not be started.
-    virtual QCoro::Task<std::expected<void, QString>> launch(const QStringList &arguments, LineSink onStdout,
+    virtual QCoro::Task<std::expected<void, QString>> launch(QStringList arguments, LineSink onStdout,
                                                              LineSink onStderr) = 0;
     // Whether a core runs. Never fails: anything that goes wrong reads as "not running".
     virtual QCoro::Task<bool> isRunning() = 0;

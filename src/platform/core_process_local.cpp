@@ -34,10 +34,11 @@ LocalCoreProcess::LocalCoreProcess(std::shared_ptr<CommandRunner> runner, QStrin
 {
 }
 
-QCoro::Task<std::expected<void, QString>> LocalCoreProcess::launch(const QStringList &arguments, LineSink onStdout,
+QCoro::Task<std::expected<void, QString>> LocalCoreProcess::launch(QStringList arguments, LineSink onStdout,
                                                                    LineSink onStderr)
 {
-    co_return co_await m_runner->startStreaming({coreExecutable(), arguments}, std::move(onStdout), std::move(onStderr));
+    CommandLine command{coreExecutable(), std::move(arguments)};
+    co_return co_await m_runner->startStreaming(std::move(command), std::move(onStdout), std::move(onStderr));
 }
 
 QList<qint64> LocalCoreProcess::runningCorePids() const

@@ -17,7 +17,7 @@ public:
 
     QString applicationFolder() const override { return m_folder; }
     QString coreExecutable() const override { return m_folder + QLatin1Char('/') + m_fileName; }
-    QCoro::Task<std::expected<void, QString>> launch(const QStringList &arguments, LineSink onStdout,
+    QCoro::Task<std::expected<void, QString>> launch(QStringList arguments, LineSink onStdout,
                                                      LineSink onStderr) override;
     QCoro::Task<bool> isRunning() override;
     QCoro::Task<std::expected<void, QString>> requestStop() override;

@@ -12,10 +12,11 @@ QString WindowsCoreProcess::coreExecutable() const
     return m_folder + QLatin1Char('/') + WindowsCoreCommands::coreImageName;
 }
 
-QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::launch(const QStringList &arguments, LineSink onStdout,
+QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::launch(QStringList arguments, LineSink onStdout,
                                                                      LineSink onStderr)
 {
-    co_return co_await m_runner->startStreaming({coreExecutable(), arguments}, std::move(onStdout), std::move(onStderr));
+    CommandLine command{coreExecutable(), std::move(arguments)};
+    co_return co_await m_runner->startStreaming(std::move(command), std::move(onStdout), std::move(onStderr));
 }
 
 QCoro::Task<bool> WindowsCoreProcess::isRunning()

@@ -12,7 +12,7 @@ public:
 
     QString applicationFolder() const override { return m_folder; }
     QString coreExecutable() const override;
-    QCoro::Task<std::expected<void, QString>> launch(const QStringList &arguments, LineSink onStdout,
+    QCoro::Task<std::expected<void, QString>> launch(QStringList arguments, LineSink onStdout,
                                                      LineSink onStderr) override;
     QCoro::Task<bool> isRunning() override;
     QCoro::Task<std::expected<void, QString>> requestStop() override;

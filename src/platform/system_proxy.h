@@ -15,7 +15,7 @@ public:
 
     // Enables the proxy at host:port with the bypass list. The error is why it could not be run.
     // Callers pass only a port they have checked to be 1..65535.
-    virtual QCoro::Task<std::expected<void, QString>> set(const QString &host, int port, const QString &bypass) = 0;
+    virtual QCoro::Task<std::expected<void, QString>> set(QString host, int port, QString bypass) = 0;
     // One attempt to disable it and remove the server and bypass values, verified afterwards.
     virtual QCoro::Task<std::expected<ClearOutcome, QString>> clearOnce() = 0;
     // The ProxyEnable value as text ("1" when enabled; empty when there is none).

@@ -50,7 +50,7 @@ bool LocalSystemProxy::writeRecord(const QString &file, const Record &record, QS
     return true;
 }
 
-QCoro::Task<std::expected<void, QString>> LocalSystemProxy::set(const QString &host, int port, const QString &bypass)
+QCoro::Task<std::expected<void, QString>> LocalSystemProxy::set(QString host, int port, QString bypass)
 {
     if (port < 1 || port > 65535)
         co_return std::unexpected(QStringLiteral("refused proxy values (port %1)").arg(port));

@@ -20,7 +20,7 @@ public:
     explicit LocalSystemProxy(QString recordFile);
     static QString defaultRecordFile();
 
-    QCoro::Task<std::expected<void, QString>> set(const QString &host, int port, const QString &bypass) override;
+    QCoro::Task<std::expected<void, QString>> set(QString host, int port, QString bypass) override;
     QCoro::Task<std::expected<ClearOutcome, QString>> clearOnce() override;
     QCoro::Task<std::expected<QString, QString>> readEnabled() override;
 

@@ -3,7 +3,7 @@
 #include "core_process_commands.h"
 #include "system_proxy_scripts.h"
 
-QCoro::Task<std::expected<void, QString>> WindowsSystemProxy::set(const QString &host, int port, const QString &bypass)
+QCoro::Task<std::expected<void, QString>> WindowsSystemProxy::set(QString host, int port, QString bypass)
 {
     const auto script = WindowsProxyScripts::setProxyScript(host, port, bypass);
     if (!script)

@@ -10,7 +10,7 @@ class WindowsSystemProxy final : public SystemProxy {
 public:
     explicit WindowsSystemProxy(std::shared_ptr<CommandRunner> runner) : m_runner(std::move(runner)) {}
 
-    QCoro::Task<std::expected<void, QString>> set(const QString &host, int port, const QString &bypass) override;
+    QCoro::Task<std::expected<void, QString>> set(QString host, int port, QString bypass) override;
     QCoro::Task<std::expected<ClearOutcome, QString>> clearOnce() override;
     QCoro::Task<std::expected<QString, QString>> readEnabled() override;
 

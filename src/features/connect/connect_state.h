@@ -44,13 +44,13 @@ ProxyMode proxyModeFromName(const std::optional<QString> &name);
 // What copyWith changes. Unset members keep the current value, except errorMessage and
 // connectError, which are never carried over.
 struct ConnectStateChanges {
-    std::optional<ConnectStatus> status;
-    std::optional<VpnNode> selectedNode;
-    std::optional<bool> smartMode;
-    std::optional<QString> errorMessage;
-    std::optional<ConnectError> connectError;
-    std::optional<ProxyMode> proxyMode;
-    std::optional<QDateTime> connectedAt;
+    std::optional<ConnectStatus> status{};
+    std::optional<VpnNode> selectedNode{};
+    std::optional<bool> smartMode{};
+    std::optional<QString> errorMessage{};
+    std::optional<ConnectError> connectError{};
+    std::optional<ProxyMode> proxyMode{};
+    std::optional<QDateTime> connectedAt{};
     bool clearConnectedAt = false;
 };
 

@@ -1,0 +1,61 @@
+#include "vpn_config_loader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+// Both node-route rewrites on a configuration of about 5 MB (large rule sets, many outbounds), the
+// size of the biggest configurations the service builds. Goal: under 50 ms for the pair.
+class BenchConfigRewrite final : public QObject {
+    Q_OBJECT
+    QString m_config;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QJsonArray outbounds{QJsonObject{{QStringLiteral("type"), QStringLiteral("direct")}, {QStringLiteral("tag"), QStringLiteral("direct")}}};
+        for (int i = 0; i < 2000; ++i)
+            outbounds.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")},
+                                         {QStringLiteral("tag"), QStringLiteral("node-%1").arg(i)},
+                                         {QStringLiteral("server"), QStringLiteral("10.%1.%2.%3").arg(i / 65536).arg((i / 256) % 256).arg(i % 256)},
+                                         {QStringLiteral("server_port"), 443},
+                                         {QStringLiteral("uuid"), QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'))}});
+        QJsonArray rules{QJsonObject{{QStringLiteral("action"), QStringLiteral("sniff")}}};
+        for (int r = 0; r < 40; ++r) {
+            QJsonArray domains;
+            for (int d = 0; d < 3000; ++d)
+                domains.append(QStringLiteral("host-%1-%2.example-domain.com").arg(r).arg(d));
+            rules.append(QJsonObject{{QStringLiteral("domain_suffix"), domains}, {QStringLiteral("outbound"), QStringLiteral("proxy")}});
+        }
+        const QJsonObject config{
+            {QStringLiteral("inbounds"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("tun")}},
+                                                    QJsonObject{{QStringLiteral("type"), QStringLiteral("mixed")}, {QStringLiteral("listen_port"), 7890}}}},
+            {QStringLiteral("outbounds"), outbounds},
+            {QStringLiteral("route"), QJsonObject{{QStringLiteral("rules"), rules}}}};
+        m_config = QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));
+        qInfo("configuration size: %.1f MB", m_config.toUtf8().size() / 1e6);
+    }
+
+    void rewriteBoth()
+    {
+        QString out;
+        QBENCHMARK {
+            out = excludeNodeIpsFromTun(injectNodeDirectRoute(m_config));
+        }
+        QVERIFY(out.size() > m_config.size());
+    }
+
+    void secondRunChangesNothing()
+    {
+        const QString once = excludeNodeIpsFromTun(injectNodeDirectRoute(m_config));
+        QString twice;
+        QBENCHMARK {
+            twice = excludeNodeIpsFromTun(injectNodeDirectRoute(once));
+        }
+        QCOMPARE(twice, once);
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchConfigRewrite)
+#include "bench_config_rewrite.moc"
