@@ -24,6 +24,7 @@
 #include "locale_cubit.h"
 #include "log_storage_service.h"
 #include "login_cubit.h"
+#include "node_api.h"
 #include "node_cubit.h"
 #include "node_repository.h"
 #include "node_storage.h"
@@ -80,6 +81,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [15] AuthApi | lazy | the HTTP client
     r.registerLazy<AuthApi>([] { return std::make_shared<AuthApi>(di().get<DioClient>().httpClient()); });
     // [16] NodeApi | lazy | the HTTP client
+    r.registerLazy<NodeApi>([] { return std::make_shared<NodeApi>(di().get<DioClient>().httpClient()); });
     // [17] RulesApi | lazy | the HTTP client
     r.registerLazy<RulesApi>([] { return std::make_shared<RulesApi>(di().get<DioClient>().httpClient()); });
     // [18] SessionApi | lazy | the HTTP client
@@ -96,6 +98,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [25] AppUpdateApi | lazy | the HTTP client
     // [26] TokenRegistry | lazy | an empty token list
     // [27] VpnConfigLoader | lazy | NodeApi
+    r.registerLazy<VpnConfigLoader>([] { return std::make_shared<VpnConfigLoader>(di().get<NodeApi>()); });
     // [28] ClashApiClient | lazy | its own HTTP client, built by ClashApiClient._buildDio with the logger
     r.registerLazy<ClashApiClient>([] { return ClashApiClient::fromConfig(); });
     // [29] CountryDetectionService | lazy | nothing
@@ -119,6 +122,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
             &di().get<AnalyticsService>());
     });
     // [36] NodeRepository | lazy | NodeApi
+    r.registerLazy<NodeRepository>([] { return std::make_shared<NodeRepository>(di().get<NodeApi>()); });
     // [37] RulesRepository | lazy | RulesApi
     r.registerLazy<RulesRepository>([] { return std::make_shared<RulesRepository>(di().get<RulesApi>()); });
     // [38] SessionRepository | lazy | SessionApi
