@@ -1,14 +1,39 @@
 #include "registry_callbacks.h"
 
 #include "app_callbacks.h"
+#include "connect_cubit.h"
+#include "free_quota_service.h"
+#include "locale_cubit.h"
 #include "logging.h"
 #include "node_storage.h"
+#include "profile_cubit.h"
 #include "registry.h"
+#include "vpn_config_loader.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 void unavailable(const char *callback, const char *target)
 {
     qCInfo(lcApp) << callback << ":" << target << "is not available in this build";
+}
+
+// Long flows started from a callback without waiting: their errors are logged, never thrown.
+QCoro::Task<> detached(QCoro::Task<> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcApp) << what << "failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcApp) << what << "failed";
+    }
+}
+
+ProfileCubit *profileCubit()
+{
+    return di().isRegistered<ProfileCubit>() ? &di().get<ProfileCubit>() : nullptr;
 }
 } // namespace
 
@@ -18,16 +43,21 @@ QCoro::Task<> onPremiumChanged(bool isPremium)
 {
     if (di().isRegistered<NodeStorage>())
         di().get<NodeStorage>().clearNodeCache();
-    unavailable("onPremiumChanged", "VpnConfigLoader.clearCache");
-    if (isPremium)
-        unavailable("onPremiumChanged", "ConnectCubit.reloadAndReconnect");
+    if (di().isRegistered<VpnConfigLoader>())
+        di().get<VpnConfigLoader>().clearCache();
+    // Becoming premium while connected reconnects so that premium nodes and routes apply.
+    if (isPremium && di().isRegistered<ConnectCubit>())
+        detached(di().get<ConnectCubit>().reloadAndReconnect(), "Reconnect after becoming premium");
     co_return;
 }
 
 QCoro::Task<> onRoutingRulesSaved()
 {
-    unavailable("on-saved", "ConnectCubit.reloadAndReconnect");
-    co_return;
+    if (!di().isRegistered<ConnectCubit>()) {
+        unavailable("on-saved", "ConnectCubit");
+        co_return;
+    }
+    co_await di().get<ConnectCubit>().reloadAndReconnect();
 }
 
 QCoro::Task<> onStakingMutated()
@@ -38,39 +68,51 @@ QCoro::Task<> onStakingMutated()
 
 QCoro::Task<> membershipRefresh()
 {
-    unavailable("membership refresh", "ProfileCubit.load");
-    co_return;
+    if (ProfileCubit *profile = profileCubit())
+        co_await profile->loadAsync();
 }
 
 bool premiumReader()
 {
-    return false;
+    const ProfileCubit *profile = profileCubit();
+    return profile && profile->isPremium();
 }
 
 std::optional<int> freeSecondsReader()
 {
-    return std::nullopt;
+    if (!di().isRegistered<FreeQuotaService>())
+        return std::nullopt;
+    const std::optional<qint64> seconds = di().get<FreeQuotaService>().freshRemainingSeconds();
+    if (!seconds)
+        return std::nullopt;
+    return int(std::clamp<qint64>(*seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool hasProfileReader()
 {
-    return false;
+    const ProfileCubit *profile = profileCubit();
+    return profile && profile->hasProfile();
 }
 
 std::optional<QString> expiryReader()
 {
-    return std::nullopt;
+    const ProfileCubit *profile = profileCubit();
+    if (!profile || !profile->state().profile)
+        return std::nullopt;
+    return profile->state().profile->membership.expiresAt;
 }
 
 QCoro::Task<> profileRefresh()
 {
-    unavailable("profile refresh", "ProfileCubit.load");
-    co_return;
+    if (ProfileCubit *profile = profileCubit())
+        co_await profile->loadAsync();
 }
 
 QLocale localeReader()
 {
-    return QLocale(QLocale::English);
+    if (!di().isRegistered<LocaleCubit>())
+        return QLocale(QLocale::English);
+    return QLocale(di().get<LocaleCubit>().locale());
 }
 
 QCoro::Task<bool> signedInCheck()

@@ -1,6 +1,7 @@
 #include "app_startup.h"
 
 #include "app_router.h"
+#include "clash_log_store.h"
 #include "env_config.h"
 #include "firebase_bootstrap.h"
 #include "language_manager.h"
@@ -9,7 +10,9 @@
 #include "register_dependencies.h"
 #include "registry.h"
 #include "system_languages.h"
+#include "free_quota_service.h"
 #include "token_storage.h"
+#include "tunlink.h"
 #include "window_control.h"
 
 #include <QCoroQml>
@@ -63,7 +66,7 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     FirebaseBootstrap::init();
 
     // The VPN core of a run that ended without stopping may have left the system proxy set.
-    notYet("Tunlink.ensureProxyCleared");
+    startGuarded(Tunlink::ensureProxyCleared(), "Clearing a stale system proxy");
 
     std::shared_ptr<Preferences> preferences = Preferences::openDefault();
     EnvConfig::load(*preferences);
@@ -74,8 +77,15 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     // Credentials of an earlier installation must be gone before any view can read them.
     co_await guarded(clearFreshInstall(preferences), "Fresh-install check");
 
-    notYet("ClashLogStore.hydrate");
-    notYet("FreeQuotaService");
+    if (di().isRegistered<ClashLogStore>())
+        startGuarded(di().get<ClashLogStore>().hydrate(), "Reloading the core log");
+    else
+        notYet("ClashLogStore.hydrate");
+    // Made now so that the free-time quota follows the VPN from its first state change on.
+    if (di().isRegistered<FreeQuotaService>())
+        di().get<FreeQuotaService>();
+    else
+        notYet("FreeQuotaService");
     notYet("DeepLinkService.init");
     notYet("UpdateCubit.beginAutoChecks");
     notYet("registerWindowsUrlProtocol");
