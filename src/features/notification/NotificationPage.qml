@@ -1,0 +1,140 @@
+import QtQuick
+import Orva
+
+// The notification screen ("/notifications"): the app-wide list, page by page, with pull to
+// refresh, swipe to delete and tap to open money-movement notices. Opening it loads page 1 and then
+// marks everything read.
+Item {
+    id: root
+    objectName: "notificationPage"
+    property QtObject notificationCubit: Kit.holder("NotificationCubit")
+    property QtObject connectCubit: Kit.holder("ConnectCubit")
+    property QtObject localeCubit: Kit.holder("LocaleCubit")
+    readonly property var model: notificationCubit ? notificationCubit.items : null
+
+    Component.onCompleted: if (notificationCubit) notificationCubit.open()
+
+    // Titles and texts follow the active language's translations.
+    Binding {
+        target: root.model
+        when: root.model !== null && root.localeCubit !== null
+        property: "languageCode"
+        value: root.localeCubit ? root.localeCubit.locale : "en"
+    }
+
+    Connections {
+        target: root.notificationCubit
+        function onStateChanged() {
+            if (!root.notificationCubit.isLoading)
+                pull.refreshing = false
+        }
+    }
+
+    AppBackground {
+        anchors.fill: parent
+        connectCubit: root.connectCubit
+    }
+
+    SharedAppBar {
+        id: bar
+        title: qsTr("Notifications")
+        showBack: true
+    }
+
+    AppProgressRing {
+        objectName: "notificationsSpinner"
+        anchors.centerIn: parent
+        width: 32
+        height: 32
+        visible: root.notificationCubit && root.notificationCubit.isLoading && root.notificationCubit.count === 0
+        running: visible
+    }
+
+    Column {
+        objectName: "emptyState"
+        anchors.centerIn: parent
+        spacing: 10
+        visible: root.notificationCubit && !root.notificationCubit.isLoading && root.notificationCubit.count === 0
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            glyph: AccountIcons.notificationsOff
+            size: 48
+            color: Qt.rgba(1, 1, 1, 0.35)
+        }
+        Text {
+            text: qsTr("No notifications yet")
+            color: Qt.rgba(1, 1, 1, 0.5)
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "notificationList"
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        visible: root.notificationCubit && root.notificationCubit.count > 0
+        clip: true
+        spacing: 10
+        model: root.model
+        delegate: NotificationRow {
+            width: list.width
+            onDeleteRequested: (id) => root.notificationCubit.remove(id)
+            onToggleRequested: (id) => root.notificationCubit.toggleExpanded(id)
+        }
+        footer: Item {
+            width: list.width
+            height: root.notificationCubit && root.notificationCubit.hasMore ? 56 : 16
+            // Built when the list reaches its end: ask for the next page.
+            Loader {
+                anchors.centerIn: parent
+                active: root.notificationCubit && root.notificationCubit.hasMore
+                sourceComponent: Item {
+                    objectName: "nextPageRow"
+                    width: 24
+                    height: 24
+                    AppProgressRing { anchors.fill: parent }
+                    Component.onCompleted: root.notificationCubit.loadNextPage()
+                }
+            }
+        }
+    }
+
+    PullIndicator {
+        id: pull
+        flickable: list
+        onRefresh: root.notificationCubit.reload()
+    }
+
+    component PullIndicator: Item {
+        id: indicator
+        required property Flickable flickable
+        property bool refreshing: false
+        signal refresh()
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: flickable.y + 8
+        width: 32
+        height: 32
+        visible: refreshing || flickable.contentY < flickable.originY - 10
+        Rectangle {
+            anchors.fill: parent
+            radius: 16
+            color: Theme.surface
+            AppProgressRing { anchors.centerIn: parent; width: 18; height: 18; running: indicator.refreshing }
+        }
+        Connections {
+            target: indicator.flickable
+            function onDragEnded() {
+                if (indicator.flickable.contentY < indicator.flickable.originY - 70 && !indicator.refreshing) {
+                    indicator.refreshing = true
+                    indicator.refresh()
+                }
+            }
+        }
+    }
+}

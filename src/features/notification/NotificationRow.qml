@@ -1,0 +1,195 @@
+import QtQuick
+import Orva
+
+// One notification of the list: a glass card that can be swiped from right to left to delete it
+// (a red bin shows behind it) and, for money-movement notices, tapped to show its details.
+// Everything the service wrote is shown as plain text.
+Item {
+    id: row
+    required property int index
+    required property double itemId
+    required property bool hasId
+    required property string title
+    required property string content
+    required property string createdAt
+    required property bool expandable
+    required property bool expanded
+    required property int glyph
+    required property color plateColor
+    required property var detailRows
+    signal deleteRequested(double id)
+    signal toggleRequested(double id)
+
+    objectName: "notificationRow_" + (hasId ? itemId : "none")
+    height: card.height
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 14
+        color: Qt.rgba(0.94, 0.27, 0.27, 0.15)
+        visible: card.x < 0
+        Icon {
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            glyph: AccountIcons.bin
+            size: 22
+            color: "#EF4444"
+        }
+    }
+
+    GlassSurface {
+        id: card
+        objectName: "notificationCard"
+        width: row.width
+        height: body.implicitHeight + 28
+        radius: 14
+
+        Column {
+            id: body
+            x: 14
+            y: 14
+            width: card.width - 28
+            spacing: 8
+
+            Row {
+                width: parent.width
+                spacing: 10
+                Rectangle {
+                    width: 32
+                    height: 32
+                    radius: 16
+                    color: Qt.rgba(row.plateColor.r, row.plateColor.g, row.plateColor.b, 0.22)
+                    Icon {
+                        anchors.centerIn: parent
+                        glyph: AccountIcons.notificationGlyph(row.glyph)
+                        size: 18
+                        color: "#F5F6F8"
+                    }
+                }
+                Text {
+                    objectName: "notificationTitle"
+                    width: parent.width - 42 - (chevron.visible ? 30 : 0)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.title
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: Font.Bold
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                }
+                Icon {
+                    id: chevron
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.expandable
+                    glyph: AccountIcons.expandMore
+                    size: 20
+                    color: Qt.rgba(1, 1, 1, 0.5)
+                    rotation: row.expanded ? 180 : 0
+                    Behavior on rotation { NumberAnimation { duration: 200 } }
+                }
+            }
+
+            Text {
+                objectName: "notificationContent"
+                width: parent.width
+                text: row.content
+                color: Qt.rgba(1, 1, 1, 0.6)
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+                maximumLineCount: row.expanded ? 100000 : 2
+                elide: row.expanded ? Text.ElideNone : Text.ElideRight
+                textFormat: Text.PlainText
+            }
+
+            Column {
+                objectName: "detailRows"
+                visible: row.expanded && row.expandable && row.detailRows.length > 0
+                width: parent.width
+                spacing: 6
+                topPadding: 4
+                Repeater {
+                    model: row.expanded && row.expandable ? row.detailRows : []
+                    delegate: Item {
+                        width: parent.width
+                        height: Math.max(label.implicitHeight, valueText.implicitHeight)
+                        Text {
+                            id: label
+                            text: modelData.label
+                            color: Qt.rgba(1, 1, 1, 0.45)
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                        }
+                        Row {
+                            anchors.right: parent.right
+                            width: Math.min(implicitWidth, parent.width - label.implicitWidth - 16)
+                            spacing: 6
+                            Rectangle {
+                                visible: modelData.isState
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 8
+                                height: 8
+                                radius: 4
+                                color: modelData.ok ? "#A8FF3E" : "#EF4444"
+                            }
+                            Text {
+                                id: valueText
+                                objectName: "detailValue"
+                                width: Math.min(implicitWidth, parent.parent.width - label.implicitWidth - 30)
+                                horizontalAlignment: Text.AlignRight
+                                text: modelData.value
+                                color: Qt.rgba(1, 1, 1, 0.85)
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 12
+                                wrapMode: Text.WrapAnywhere
+                                textFormat: Text.PlainText
+                            }
+                        }
+                    }
+                }
+            }
+
+            Text {
+                objectName: "notificationTime"
+                text: row.createdAt
+                color: Qt.rgba(1, 1, 1, 0.35)
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                textFormat: Text.PlainText
+            }
+        }
+
+        HoverOverlay {
+            radius: 14
+            visible: row.expandable
+            active: row.expandable
+        }
+        TapHandler {
+            enabled: row.expandable && row.hasId
+            onTapped: row.toggleRequested(row.itemId)
+        }
+        DragHandler {
+            id: swipe
+            objectName: "swipeHandler"
+            yAxis.enabled: false
+            xAxis.minimum: -row.width
+            xAxis.maximum: 0
+            onActiveChanged: {
+                if (active)
+                    return
+                if (card.x < -row.width * 0.4 && row.hasId) {
+                    row.deleteRequested(row.itemId)
+                } else {
+                    card.x = 0
+                }
+            }
+        }
+        Behavior on x {
+            enabled: !swipe.active
+            NumberAnimation { duration: 150 }
+        }
+    }
+}

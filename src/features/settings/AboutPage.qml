@@ -1,0 +1,250 @@
+import QtQuick
+import Orva
+
+// The about screen ("/about"): name, version and build, the VPN core and the operating system, the
+// update check and the legal and help pages.
+Item {
+    id: root
+    objectName: "aboutPage"
+    property QtObject connectCubit: null
+    // Loaded once when the screen opens; "—" (and "ORVA") until then.
+    property var versionInfo: null
+    property string osLabel: ""
+    property bool loaded: false
+    property bool checking: false
+    property var life: ({ alive: true })
+
+    readonly property string appName: loaded && versionInfo && versionInfo.appName ? versionInfo.appName : "ORVA"
+    readonly property string version: loaded && versionInfo && versionInfo.version ? versionInfo.version : "—"
+    readonly property string build: loaded && versionInfo && versionInfo.buildNumber ? versionInfo.buildNumber : "—"
+
+    Component.onCompleted: Qt.callLater(load)
+    Component.onDestruction: life.alive = false
+
+    function load() {
+        const info = AccountTools.versionInfo()
+        const label = AccountTools.osLabel()
+        versionInfo = info
+        osLabel = label
+        loaded = true
+    }
+
+    function checkForUpdate() {
+        if (checking)
+            return
+        checking = true
+        const life = root.life
+        const finished = function () {
+            AccountTools.updateCheckFinished.disconnect(finished)
+            if (life.alive)
+                root.checking = false
+        }
+        AccountTools.updateCheckFinished.connect(finished)
+        AccountTools.startUpdateCheck(loaded && versionInfo && versionInfo.appName ? versionInfo.appName : "ORVA VPN",
+                                      version)
+    }
+
+    SharedAppBar {
+        id: bar
+        showBack: true
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: column.height + 40
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            x: 24
+            width: scroller.width - 48
+            spacing: 22
+
+            Text {
+                text: qsTr("About")
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 28
+                font.weight: Font.Bold
+            }
+
+            Column {
+                objectName: "hero"
+                width: parent.width
+                spacing: 10
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 96
+                    height: 96
+                    radius: 48
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: "#A8FF3E" }
+                        GradientStop { position: 1.0; color: "#7D39EB" }
+                    }
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 88
+                        height: 88
+                        radius: 44
+                        color: "black"
+                        LogoAvatar {
+                            anchors.centerIn: parent
+                        }
+                    }
+                }
+                Text {
+                    objectName: "heroName"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.appName
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 22
+                    font.weight: Font.Bold
+                    font.letterSpacing: 2
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Privacy-first · fast, secure access")
+                    color: Qt.rgba(1, 1, 1, 0.55)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                }
+            }
+
+            GlassCard {
+                objectName: "versionCard"
+                width: parent.width
+                height: 76
+                radius: 16
+                Row {
+                    anchors.fill: parent
+                    Repeater {
+                        model: [
+                            { label: qsTr("VERSION"), value: "v" + root.version, accent: true },
+                            { label: qsTr("BUILD"), value: root.build, accent: false },
+                            { label: qsTr("PLATFORM"), value: "Windows", accent: false }
+                        ]
+                        delegate: Item {
+                            width: parent.width / 3
+                            height: parent.height
+                            Rectangle {
+                                visible: index > 0
+                                width: 1
+                                height: parent.height - 28
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: Qt.rgba(1, 1, 1, 0.08)
+                            }
+                            Column {
+                                anchors.centerIn: parent
+                                width: parent.width - 16
+                                spacing: 4
+                                Text {
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: modelData.label
+                                    color: Qt.rgba(1, 1, 1, 0.45)
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 11
+                                    font.letterSpacing: 1.2
+                                }
+                                Text {
+                                    objectName: "versionCardValue" + index
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: modelData.value
+                                    color: modelData.accent ? "#A8FF3E" : "white"
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 17
+                                    font.weight: Font.Bold
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: 9
+                                    textFormat: Text.PlainText
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            SettingsGroup {
+                title: qsTr("System")
+                SettingsRowTile {
+                    objectName: "appVersionRow"
+                    glyph: AccountIcons.verified
+                    mutedIcon: true
+                    title: qsTr("App version")
+                    subtitle: qsTr("Tap to check for updates")
+                    valueText: root.version + "+" + root.build
+                    rowEnabled: !root.checking
+                    onTapped: root.checkForUpdate()
+                }
+                SettingsRowTile {
+                    glyph: AccountIcons.memory
+                    mutedIcon: true
+                    title: qsTr("Core engine")
+                    valueText: "sing-box"
+                    trailingKind: "none"
+                    hasAction: false
+                }
+                SettingsRowTile {
+                    objectName: "osRow"
+                    glyph: AccountIcons.desktop
+                    mutedIcon: true
+                    title: qsTr("Operating system")
+                    valueText: root.loaded ? root.osLabel : "—"
+                    trailingKind: "none"
+                    hasAction: false
+                }
+            }
+
+            SettingsGroup {
+                title: qsTr("Links")
+                SettingsRowTile {
+                    objectName: "websiteRow"
+                    glyph: AccountIcons.webPage
+                    title: qsTr("Website")
+                    trailingKind: "external"
+                    onTapped: UrlOpener.open(AccountTools.websiteUrl())
+                }
+                SettingsRowTile {
+                    objectName: "privacyRow"
+                    glyph: AccountIcons.policy
+                    title: qsTr("Privacy Policy")
+                    trailingKind: "external"
+                    onTapped: UrlOpener.open(AccountTools.privacyPolicyUrl())
+                }
+                SettingsRowTile {
+                    objectName: "termsRow"
+                    glyph: AccountIcons.gavel
+                    title: qsTr("Terms of Use")
+                    trailingKind: "external"
+                    onTapped: UrlOpener.open(AccountTools.termsOfUseUrl())
+                }
+                SettingsRowTile {
+                    objectName: "faqRow"
+                    glyph: AccountIcons.help
+                    title: qsTr("FAQ")
+                    trailingKind: "external"
+                    onTapped: UrlOpener.open(AccountTools.faqUrl())
+                }
+            }
+
+            Text {
+                objectName: "footer"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("© %1. All rights reserved.").arg(root.appName)
+                color: Qt.rgba(1, 1, 1, 0.35)
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                textFormat: Text.PlainText
+            }
+        }
+    }
+}

@@ -1,0 +1,177 @@
+import QtQuick
+import Orva
+
+// The account-deletion screen ("/delete-account?email=..."): a warning with a button that e-mails
+// a code, then the code entry. It draws its own background and owns its holder.
+Item {
+    id: root
+    objectName: "deleteAccountPage"
+    property string email
+    property QtObject connectCubit: Kit.holder("ConnectCubit")
+    property QtObject cubit: null
+    // The local error under the code field.
+    property string codeError: ""
+
+    Component.onCompleted: {
+        if (!cubit)
+            cubit = cubitComponent.createObject(root, { email: root.email })
+    }
+    Component.onDestruction: if (cubit) cubit.close()
+
+    Component {
+        id: cubitComponent
+        DeleteAccountCubit {}
+    }
+
+    Connections {
+        target: root.cubit
+        function onStateChanged() {
+            if (root.cubit.deleted) {
+                AppToast.success(qsTr("Account deleted"))
+                AppRouter.go("/login")
+            }
+        }
+        function onErrorRaised(text) { AppToast.error(text) }
+    }
+
+    function submitCode() {
+        const error = AuthValidation.validateCodeField(codeField.text)
+        codeError = error < 0 ? "" : AuthValidation.errorText(error)
+        if (error < 0)
+            cubit.startConfirm(codeField.text.trim())
+        else
+            codeField.field.forceActiveFocus()
+    }
+
+    AppBackground {
+        anchors.fill: parent
+        connectCubit: root.connectCubit
+    }
+
+    KeyboardDismiss {
+        anchors.fill: parent
+
+        SharedAppBar {
+            id: bar
+            title: qsTr("Delete account")
+            showBack: true
+        }
+
+        Item {
+            anchors.top: bar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+
+            Column {
+                objectName: "confirmStep"
+                visible: root.cubit && root.cubit.step === "confirm"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 420)
+                spacing: 16
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    glyph: AccountIcons.warning
+                    size: 56
+                    color: "#EF4444"
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("Delete this account?")
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 22
+                    font.weight: Font.Bold
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("This action cannot be undone. All session data and tokens tied to your account will be permanently removed.")
+                    color: Qt.rgba(1, 1, 1, 0.6)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    wrapMode: Text.WordWrap
+                }
+                GlassSurface {
+                    width: parent.width
+                    height: 48
+                    radius: 12
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 14
+                        spacing: 10
+                        Icon { glyph: AccountIcons.mail; size: 18; color: Qt.rgba(1, 1, 1, 0.7) }
+                        Text {
+                            objectName: "emailText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.email
+                            color: "white"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            textFormat: Text.PlainText
+                        }
+                    }
+                }
+                AppButton {
+                    objectName: "sendCodeButton"
+                    width: parent.width
+                    fill: "#EF4444"
+                    text: qsTr("Send confirmation code")
+                    busy: root.cubit && root.cubit.loading
+                    enabled: !(root.cubit && root.cubit.loading)
+                    onClicked: root.cubit.startRequestOtp()
+                }
+            }
+
+            Column {
+                objectName: "otpStep"
+                visible: root.cubit && root.cubit.step === "otp"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 420)
+                spacing: 16
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("Confirm deletion")
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 22
+                    font.weight: Font.Bold
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("A 6-digit code was sent to %1").arg(root.email)
+                    color: Qt.rgba(1, 1, 1, 0.6)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                }
+                AppTextField {
+                    id: codeField
+                    objectName: "codeField"
+                    width: parent.width
+                    hint: qsTr("6-digit code")
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
+                    maximumLength: 6
+                    enabled: !(root.cubit && root.cubit.loading)
+                    errorText: root.codeError
+                    onTextEdited: if (root.codeError !== "") root.codeError = ""
+                    onSubmitted: root.submitCode()
+                }
+                AppButton {
+                    objectName: "deleteButton"
+                    width: parent.width
+                    fill: "#EF4444"
+                    text: qsTr("Permanently delete")
+                    busy: root.cubit && root.cubit.loading
+                    enabled: !(root.cubit && root.cubit.loading)
+                    onClicked: root.submitCode()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,208 @@
+import QtQuick
+import Orva
+
+// The local proxy screen ("/proxy-info"): where other apps reach the VPN core's mixed proxy, with
+// copy buttons and the Telegram set-up steps. It follows the connection state.
+Item {
+    id: root
+    objectName: "proxyInfoPage"
+    property QtObject connectCubit: Kit.holder("ConnectCubit")
+    readonly property bool running: connectCubit !== null && connectCubit.status === 2
+    // Re-read from the cached configuration on every connection change.
+    readonly property var endpoint: { running; return AccountTools.localProxy() }
+
+    function copy(text) {
+        AccountTools.copyText(text)
+        AppToast.success(qsTr("Copied"))
+    }
+
+    SharedAppBar {
+        id: bar
+        title: qsTr("Local proxy")
+        showBack: true
+    }
+
+    component ValueRow: Item {
+        id: row
+        property string label
+        property string value
+        property string copyValue
+        width: parent ? parent.width : 300
+        height: 52
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.label
+            color: Qt.rgba(1, 1, 1, 0.55)
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Text {
+                objectName: "value"
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.value
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: Font.Bold
+                textFormat: Text.PlainText
+            }
+            SquareIconButton {
+                objectName: "copyButton"
+                visible: row.copyValue !== ""
+                glyph: AccountIcons.copy
+                iconSize: 16
+                onTapped: root.copy(row.copyValue)
+            }
+        }
+    }
+
+    component Hairline: Rectangle {
+        width: parent ? parent.width : 0
+        height: 1
+        color: Qt.rgba(1, 1, 1, 0.07)
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: column.height + 40
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            x: 24
+            width: scroller.width - 48
+            spacing: 16
+
+            GlassCard {
+                objectName: "statusBanner"
+                width: parent.width
+                height: 52
+                radius: 12
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 16
+                    spacing: 10
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10
+                        height: 10
+                        radius: 5
+                        color: root.running ? "#A8FF3E" : "#F59E0B"
+                    }
+                    Text {
+                        objectName: "statusText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.running ? qsTr("Proxy is running")
+                                           : qsTr("VPN disconnected — this proxy isn't listening right now")
+                        color: root.running ? "white" : "#F59E0B"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                    }
+                }
+            }
+
+            GlassCard {
+                width: parent.width
+                height: details.height
+                radius: 12
+                Column {
+                    id: details
+                    width: parent.width
+                    ValueRow { objectName: "typeRow"; label: qsTr("Type"); value: "SOCKS5 / HTTP" }
+                    Hairline {}
+                    ValueRow {
+                        objectName: "serverRow"
+                        label: qsTr("Server")
+                        value: root.endpoint.host
+                        copyValue: root.endpoint.host
+                    }
+                    Hairline {}
+                    ValueRow {
+                        objectName: "portRow"
+                        label: qsTr("Port")
+                        value: String(root.endpoint.port)
+                        copyValue: String(root.endpoint.port)
+                    }
+                    Hairline {}
+                    ValueRow { label: qsTr("Username / Password"); value: qsTr("Not required") }
+                }
+            }
+
+            GlassCard {
+                objectName: "copyAllButton"
+                width: parent.width
+                height: 50
+                radius: 12
+                tappable: true
+                onTapped: root.copy(root.endpoint.authority)
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTr("Copy server and port")
+                    color: "#A8FF3E"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                }
+            }
+
+            Column {
+                objectName: "telegramSteps"
+                width: parent.width
+                spacing: 12
+                Text {
+                    text: qsTr("Set it up in Telegram")
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: Font.Bold
+                }
+                Repeater {
+                    model: [
+                        qsTr("Open Telegram → Settings → Advanced → Proxy Settings (called Connection type on Windows)."),
+                        qsTr("Click Add Proxy and pick SOCKS5."),
+                        qsTr("Paste the server and port above; leave username and password empty."),
+                        qsTr("Save, then switch the proxy on — turn on Use for Calls if you want calls tunnelled too.")
+                    ]
+                    delegate: Row {
+                        width: parent.width
+                        spacing: 12
+                        Rectangle {
+                            width: 24
+                            height: 24
+                            radius: 12
+                            color: Qt.rgba(0.66, 1, 0.24, 0.18)
+                            Text {
+                                anchors.centerIn: parent
+                                text: index + 1
+                                color: "#A8FF3E"
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 12
+                                font.weight: Font.Bold
+                            }
+                        }
+                        Text {
+                            width: parent.width - 36
+                            text: modelData
+                            color: Qt.rgba(1, 1, 1, 0.75)
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            wrapMode: Text.WordWrap
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "clock.h"
+#include "tap_unlock_counter.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantMap>
+
+#include <chrono>
+#include <functional>
+
+struct AccountTimings {
+    // The developer menu opens after this many quick taps on the account tab's avatar.
+    int devMenuTapsProduction = 7;
+    int devMenuTapsOther = 5;
+    std::chrono::milliseconds devMenuTapWindow{1500};
+};
+
+// What the account screens need beyond their holders: the clipboard, the local proxy endpoint of
+// the cached tunnel configuration, the version and system labels, the membership text and the
+// developer-menu gesture.
+class AccountTools final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_DISABLE_COPY_MOVE(AccountTools)
+public:
+    // The user-started update check of the desktop integration, set when that area is present.
+    using UpdateCheck = std::function<QCoro::Task<>(QString appName, QString version)>;
+
+    explicit AccountTools(QObject *parent = nullptr) : QObject(parent) {}
+
+    static void setUpdateCheck(UpdateCheck check);
+    static void setClockForTesting(const Clock *clock);
+    static void setTimings(AccountTimings timings);
+
+    // Plain text on the system clipboard.
+    Q_INVOKABLE void copyText(const QString &text) const;
+    // {host, port, authority} of the core's mixed proxy in the cached tunnel configuration;
+    // 127.0.0.1:2080 when none is held.
+    Q_INVOKABLE QVariantMap localProxy() const;
+    // {appName, version, buildNumber}; empty values until known.
+    Q_INVOKABLE QVariantMap versionInfo() const;
+    // "Windows " and the display version on Windows; the system's own version text elsewhere.
+    Q_INVOKABLE QString osLabel() const;
+    Q_INVOKABLE QString websiteUrl() const { return QStringLiteral("https://www.orvavpn.com"); }
+    Q_INVOKABLE QString privacyPolicyUrl() const;
+    Q_INVOKABLE QString termsOfUseUrl() const;
+    Q_INVOKABLE QString faqUrl() const;
+    // Time left of the membership map ProfileCubit shows; empty when nothing is to be shown.
+    Q_INVOKABLE QString membershipRemaining(const QVariantMap &membership) const;
+    // One tap on the avatar; true on the tap that completes the gesture.
+    Q_INVOKABLE bool registerAvatarTap();
+    // Starts the update check; `updateCheckFinished` follows when it (or its absence) is done.
+    Q_INVOKABLE void startUpdateCheck(const QString &appName, const QString &version);
+
+Q_SIGNALS:
+    void updateCheckFinished();
+
+private:
+    std::optional<TapUnlockCounter> m_taps;
+};

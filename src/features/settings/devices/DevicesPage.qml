@@ -1,0 +1,311 @@
+import QtQuick
+import Orva
+
+// The devices screen ("/devices"): this device and the other sessions of the account, with
+// signing out one other session or all of them. The route hands it a fresh DevicesCubit.
+Item {
+    id: root
+    objectName: "devicesPage"
+    property QtObject connectCubit: null
+    property QtObject holder: null
+    property var life: ({ alive: true })
+
+    Component.onCompleted: if (holder) holder.startLoad(false)
+    Component.onDestruction: life.alive = false
+
+    Connections {
+        target: root.holder
+        function onLoadFinished() { pull.refreshing = false }
+        function onRevokeFinished(id, ok) {
+            if (ok)
+                AppToast.success(qsTr("Device signed out"))
+            else if (root.holder.hasFailure)
+                AppToast.error(root.holder.failureText)
+        }
+        function onRevokeOthersFinished(count) {
+            if (count < 0) {
+                if (root.holder.hasFailure)
+                    AppToast.error(root.holder.failureText)
+            } else if (count === 0) {
+                AppToast.success(qsTr("No other devices were signed out"))
+            } else {
+                AppToast.success(qsTr("%n device(s) signed out", "", count))
+            }
+        }
+    }
+
+    function confirmRevoke(session) {
+        const cubit = root.holder
+        Overlays.showAppDialog({
+            title: qsTr("Sign out this device?"),
+            message: qsTr("%1 will lose access the next time it contacts the server — usually within a few seconds.").arg(session.label),
+            icon: AccountIcons.logout,
+            actions: [
+                { label: qsTr("Cancel"), popOnTap: true },
+                { label: qsTr("Sign out"), popOnTap: true, isDestructive: true,
+                  onPressed: function () { cubit.startRevoke(session.id) } }
+            ]
+        })
+    }
+
+    function confirmRevokeOthers() {
+        const cubit = root.holder
+        Overlays.showAppDialog({
+            title: qsTr("Sign out other devices?"),
+            message: qsTr("Every other session in this app will be signed out. You'll stay signed in here, and sessions on other ORVA sites aren't affected."),
+            icon: AccountIcons.logout,
+            actions: [
+                { label: qsTr("Cancel"), popOnTap: true },
+                { label: qsTr("Sign out other devices"), popOnTap: true, isDestructive: true,
+                  onPressed: function () { cubit.startRevokeOthers() } }
+            ]
+        })
+    }
+
+    SharedAppBar {
+        id: bar
+        title: qsTr("Devices")
+        showBack: true
+    }
+
+    AppProgressRing {
+        objectName: "devicesSpinner"
+        anchors.centerIn: parent
+        width: 32
+        height: 32
+        visible: root.holder && root.holder.isLoading && !root.holder.hasLoaded
+        running: visible
+    }
+
+    AccountErrorState {
+        objectName: "devicesError"
+        anchors.centerIn: parent
+        visible: root.holder && !root.holder.hasLoaded && !root.holder.isLoading && root.holder.hasFailure
+        title: qsTr("Couldn't load your devices")
+        message: root.holder ? root.holder.failureText : ""
+        onRetry: root.holder.startLoad(false)
+    }
+
+    component SessionCard: GlassCard {
+        id: card
+        property var session
+        width: parent ? parent.width : 300
+        height: cardColumn.implicitHeight + 28
+        radius: 14
+        borderColor: session.isCurrent ? Qt.rgba(0.66, 1, 0.24, 0.4) : Theme.glassBorder
+        readonly property bool revoking: root.holder && root.holder.revokingId === session.id
+
+        Row {
+            x: 14
+            y: 14
+            width: parent.width - 28
+            spacing: 12
+            Rectangle {
+                width: 40
+                height: 40
+                radius: 12
+                color: Qt.rgba(1, 1, 1, 0.06)
+                Icon {
+                    anchors.centerIn: parent
+                    glyph: card.session.isMobile ? AccountIcons.smartphone : AccountIcons.computer
+                    size: 22
+                    color: card.session.isCurrent ? "#A8FF3E" : "white"
+                }
+            }
+            Column {
+                id: cardColumn
+                width: parent.width - 52 - (signOut.visible ? signOut.width + 12 : 0)
+                spacing: 4
+                Text {
+                    objectName: "deviceLabel"
+                    width: parent.width
+                    text: card.session.label
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    text: qsTr("Last active %1").arg(card.session.lastActive)
+                    color: Qt.rgba(1, 1, 1, 0.85)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    text: qsTr("Signed in %1").arg(card.session.signedIn)
+                    color: Qt.rgba(1, 1, 1, 0.55)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    visible: card.session.ipAddress !== ""
+                    text: qsTr("IP %1").arg(card.session.ipAddress)
+                    color: Qt.rgba(1, 1, 1, 0.55)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    textFormat: Text.PlainText
+                }
+            }
+            Item {
+                id: signOut
+                objectName: "signOutButton"
+                visible: !card.session.isCurrent
+                width: 86
+                height: 32
+                enabled: root.holder && !root.holder.busy
+                opacity: enabled ? 1 : 0.4
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 8
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Qt.rgba(1, 1, 1, 0.25)
+                }
+                Text {
+                    anchors.centerIn: parent
+                    visible: !card.revoking
+                    text: qsTr("Sign out")
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                }
+                AppProgressRing {
+                    anchors.centerIn: parent
+                    width: 16
+                    height: 16
+                    visible: card.revoking
+                    running: visible
+                }
+                HoverOverlay { radius: 8; active: signOut.enabled }
+                TapHandler { enabled: signOut.enabled; onTapped: root.confirmRevoke(card.session) }
+            }
+        }
+    }
+
+    Flickable {
+        id: list
+        objectName: "devicesList"
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: root.holder && (root.holder.hasLoaded || (!root.holder.isLoading && !root.holder.hasFailure))
+        contentHeight: Math.max(height + 1, column.height + 40) // always pullable
+        clip: true
+
+        Column {
+            id: column
+            x: 24
+            width: list.width - 48
+            spacing: 12
+
+            Text {
+                width: parent.width
+                text: qsTr("These are the sessions currently signed in to your account in this app. Sign out any you don't recognise.")
+                color: Qt.rgba(1, 1, 1, 0.6)
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                objectName: "emptyState"
+                visible: root.holder && root.holder.sessionCount === 0
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                topPadding: 24
+                bottomPadding: 24
+                text: qsTr("No active sessions")
+                color: Qt.rgba(1, 1, 1, 0.5)
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+            }
+            Text {
+                objectName: "thisDeviceHeader"
+                visible: root.holder && root.holder.currentSessions.length > 0
+                text: qsTr("This device")
+                color: Qt.rgba(1, 1, 1, 0.45)
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+            }
+            Repeater {
+                model: root.holder ? root.holder.currentSessions : []
+                delegate: SessionCard { session: modelData }
+            }
+            Text {
+                objectName: "otherDevicesHeader"
+                visible: root.holder && root.holder.otherSessions.length > 0
+                text: qsTr("Other devices")
+                color: Qt.rgba(1, 1, 1, 0.45)
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+            }
+            Repeater {
+                model: root.holder ? root.holder.otherSessions : []
+                delegate: SessionCard { session: modelData }
+            }
+            Item {
+                id: revokeOthers
+                objectName: "revokeOthersButton"
+                visible: root.holder && root.holder.otherSessions.length > 0
+                width: parent.width
+                height: 46
+                enabled: root.holder && !root.holder.busy
+                opacity: enabled ? 1 : 0.4
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: Qt.rgba(0.94, 0.27, 0.27, 0.16)
+                    border.width: 1
+                    border.color: Qt.rgba(0.94, 0.27, 0.27, 0.5)
+                }
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    visible: !(root.holder && root.holder.isRevokingOthers)
+                    Icon { glyph: AccountIcons.logout; size: 18; color: "#EF4444" }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Sign out other devices")
+                        color: "#EF4444"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                    }
+                }
+                AppProgressRing {
+                    anchors.centerIn: parent
+                    width: 18
+                    height: 18
+                    color: "#EF4444"
+                    visible: root.holder && root.holder.isRevokingOthers
+                    running: visible
+                }
+                HoverOverlay { radius: 12; active: revokeOthers.enabled }
+                TapHandler { enabled: revokeOthers.enabled; onTapped: root.confirmRevokeOthers() }
+            }
+            Text {
+                width: parent.width
+                text: qsTr("Activity times refresh about every 5 minutes, so they may lag slightly behind.")
+                color: Qt.rgba(1, 1, 1, 0.4)
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+
+    PullToRefresh {
+        id: pull
+        flickable: list
+        onRefresh: root.holder.startLoad(true)
+    }
+}

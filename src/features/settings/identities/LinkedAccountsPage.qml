@@ -1,0 +1,216 @@
+import QtQuick
+import Orva
+
+// The linked-accounts screen ("/linked-accounts"): the outside sign-in identities of the account
+// and unlinking one while another way to sign in remains. The route hands it a fresh
+// LinkedAccountsCubit (the router redirects the path to the settings screen).
+Item {
+    id: root
+    objectName: "linkedAccountsPage"
+    property QtObject connectCubit: null
+    property QtObject holder: null
+    property var life: ({ alive: true })
+
+    Component.onCompleted: if (holder) holder.startLoad(false)
+    Component.onDestruction: life.alive = false
+
+    Connections {
+        target: root.holder
+        function onLoadFinished() {
+            if (pull.refreshing) {
+                pull.refreshing = false
+                if (root.holder.hasFailure)
+                    AppToast.error(root.holder.failureText)
+            }
+        }
+        function onUnlinkFinished(provider, outcome) {
+            // UnlinkOutcome: 0 unlinked, 1 busy, 2 failed.
+            if (outcome === 0)
+                AppToast.success(qsTr("Google account unlinked"))
+            else if (outcome === 2 && root.holder.hasFailure)
+                AppToast.error(root.holder.failureText)
+        }
+    }
+
+    function confirmUnlink(provider) {
+        const cubit = root.holder
+        Overlays.showAppDialog({
+            title: qsTr("Unlink Google?"),
+            message: qsTr("You'll no longer sign in with this Google account. If it provided your account email, that email becomes unverified — and this can't be undone."),
+            icon: AccountIcons.logout,
+            actions: [
+                { label: qsTr("Cancel"), popOnTap: true },
+                { label: qsTr("Unlink"), popOnTap: true, isDestructive: true,
+                  onPressed: function () { cubit.startUnlink(provider) } }
+            ]
+        })
+    }
+
+    SharedAppBar {
+        id: bar
+        title: qsTr("Linked accounts")
+        showBack: true
+    }
+
+    AppProgressRing {
+        objectName: "identitiesSpinner"
+        anchors.centerIn: parent
+        width: 32
+        height: 32
+        visible: root.holder && root.holder.isLoading && !root.holder.hasLoaded
+        running: visible
+    }
+
+    AccountErrorState {
+        objectName: "identitiesError"
+        anchors.centerIn: parent
+        visible: root.holder && !root.holder.hasLoaded && !root.holder.isLoading && root.holder.hasFailure
+        title: qsTr("Couldn't load linked accounts")
+        message: root.holder ? root.holder.failureText : ""
+        onRetry: root.holder.startLoad(false)
+    }
+
+    Flickable {
+        id: list
+        objectName: "identitiesList"
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: root.holder && (root.holder.hasLoaded || (!root.holder.isLoading && !root.holder.hasFailure))
+        contentHeight: Math.max(height + 1, column.height + 40)
+        clip: true
+
+        Column {
+            id: column
+            x: 24
+            width: list.width - 48
+            spacing: 12
+            Text {
+                width: parent.width
+                text: qsTr("Link a Google account to sign in with one tap. You can unlink it anytime, as long as you keep another way to sign in.")
+                color: Qt.rgba(1, 1, 1, 0.6)
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                wrapMode: Text.WordWrap
+            }
+            Repeater {
+                model: root.holder ? root.holder.identities : []
+                delegate: GlassCard {
+                    id: card
+                    objectName: "identityCard_" + modelData.provider
+                    width: column.width
+                    height: info.implicitHeight + 28
+                    radius: 14
+                    readonly property bool unlinking: root.holder && root.holder.unlinkingProvider === modelData.provider
+                    readonly property bool canPress: modelData.canUnlink && root.holder && !root.holder.busy
+                    Row {
+                        x: 14
+                        y: 14
+                        width: parent.width - 28
+                        spacing: 12
+                        Rectangle {
+                            width: 40
+                            height: 40
+                            radius: 12
+                            color: Qt.rgba(1, 1, 1, 0.06)
+                            Text {
+                                anchors.centerIn: parent
+                                visible: modelData.provider === "google"
+                                text: "G"
+                                color: "white"
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 20
+                                font.weight: Font.Bold
+                            }
+                            Icon {
+                                anchors.centerIn: parent
+                                visible: modelData.provider !== "google"
+                                glyph: AccountIcons.link
+                                size: 22
+                            }
+                        }
+                        Column {
+                            id: info
+                            width: parent.width - 52 - unlink.width - 12
+                            spacing: 3
+                            Text {
+                                objectName: "providerLabel"
+                                text: modelData.label
+                                color: "white"
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 15
+                                font.weight: Font.DemiBold
+                                textFormat: Text.PlainText
+                            }
+                            Text {
+                                width: parent.width
+                                visible: modelData.email !== ""
+                                text: modelData.email
+                                color: Qt.rgba(1, 1, 1, 0.7)
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 12
+                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                            }
+                            Text {
+                                objectName: "linkedOn"
+                                visible: modelData.linkedOn !== ""
+                                text: qsTr("Linked on %1").arg(modelData.linkedOn)
+                                color: Qt.rgba(1, 1, 1, 0.5)
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 12
+                            }
+                            Text {
+                                objectName: "unlinkHint"
+                                visible: !modelData.canUnlink
+                                text: qsTr("Add a password first to unlink")
+                                color: "#F59E0B"
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 12
+                            }
+                        }
+                        Item {
+                            id: unlink
+                            objectName: "unlinkButton"
+                            width: 96
+                            height: 32
+                            enabled: card.canPress
+                            opacity: enabled ? 1 : 0.4
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 8
+                                color: "transparent"
+                                border.width: 1
+                                border.color: Qt.rgba(1, 1, 1, 0.25)
+                            }
+                            Text {
+                                anchors.centerIn: parent
+                                visible: !card.unlinking
+                                text: qsTr("Unlink")
+                                color: "white"
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 13
+                            }
+                            AppProgressRing {
+                                anchors.centerIn: parent
+                                width: 16
+                                height: 16
+                                visible: card.unlinking
+                                running: visible
+                            }
+                            HoverOverlay { radius: 8; active: unlink.enabled }
+                            TapHandler { enabled: unlink.enabled; onTapped: root.confirmUnlink(modelData.provider) }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    PullToRefresh {
+        id: pull
+        flickable: list
+        onRefresh: root.holder.startLoad(true)
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Orva
+
+// The centred view of a list that failed to load: a warning on a red plate, a title, the failure's
+// text and a "Retry" button.
+Column {
+    id: root
+    property string title
+    property string message
+    signal retry()
+    spacing: 12
+    width: 360
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 56
+        height: 56
+        radius: 16
+        color: Qt.rgba(0.94, 0.27, 0.27, 0.18)
+        Icon {
+            anchors.centerIn: parent
+            glyph: AccountIcons.warning
+            size: 28
+            color: "#EF4444"
+        }
+    }
+    Text {
+        objectName: "errorTitle"
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: root.title
+        color: "white"
+        font.family: Theme.fontFamily
+        font.pixelSize: 17
+        font.weight: Font.Bold
+        wrapMode: Text.WordWrap
+    }
+    Text {
+        objectName: "errorMessage"
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: root.message
+        color: Qt.rgba(1, 1, 1, 0.6)
+        font.family: Theme.fontFamily
+        font.pixelSize: 13
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+    }
+    AppButton {
+        objectName: "retryButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTr("Retry")
+        onClicked: root.retry()
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Orva
+
+// The pull-down indicator of a Flickable: pulling past the threshold and letting go emits
+// `refresh`; the spinner stays while `refreshing` is set. Place it inside the Flickable's parent.
+Item {
+    id: root
+    required property Flickable flickable
+    property bool refreshing: false
+    property real threshold: 70
+    signal refresh()
+    anchors.horizontalCenter: parent.horizontalCenter
+    y: flickable.y + 8
+    width: 32
+    height: 32
+    visible: refreshing || flickable.contentY < -10
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 16
+        color: Theme.surface
+        AppProgressRing {
+            anchors.centerIn: parent
+            width: 18
+            height: 18
+            running: root.refreshing
+        }
+    }
+
+    Connections {
+        target: root.flickable
+        function onDragEnded() {
+            if (root.flickable.contentY < -root.threshold && !root.refreshing) {
+                root.refreshing = true
+                root.refresh()
+            }
+        }
+    }
+}

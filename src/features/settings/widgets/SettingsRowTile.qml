@@ -1,0 +1,122 @@
+import QtQuick
+import Orva
+
+// One settings row: the icon on a tinted plate, the title with an optional subtitle, an optional
+// value at the right, then the trailing element (`trailing`) or the mark of `trailingKind`
+// ("chevron", "external" or "none"). Only an enabled row with a tap action reacts to taps.
+//   SettingsRowTile { glyph: AccountIcons.devices; title: qsTr("Devices"); onTapped: ... }
+Item {
+    id: root
+    property string glyph
+    property string title
+    property string subtitle
+    property string valueText
+    property Component trailing: null
+    property string trailingKind: "chevron"
+    property bool destructive: false
+    property bool mutedIcon: false
+    property bool rowEnabled: true
+    property bool hasAction: true
+    // Set by SettingsGroup: a thin divider above every row but the first.
+    property bool dividerAbove: false
+    readonly property bool tappable: rowEnabled && hasAction
+    signal tapped()
+
+    width: parent ? parent.width : 400
+    implicitHeight: Math.max(60, texts.implicitHeight + 24)
+    height: implicitHeight
+
+    readonly property color titleColor: destructive ? "#EF4444" : rowEnabled ? "white" : Qt.rgba(1, 1, 1, 0.4)
+    readonly property color iconColor: destructive ? "#EF4444" : mutedIcon ? Qt.rgba(1, 1, 1, 0.6) : "#86C232"
+
+    Rectangle {
+        objectName: "rowDivider"
+        visible: root.dividerAbove
+        x: 62
+        width: parent.width - 62
+        height: 1
+        color: Qt.rgba(1, 1, 1, 0.07)
+    }
+
+    IconPlate {
+        id: plate
+        x: 14
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: root.glyph
+        iconColor: root.iconColor
+    }
+
+    Column {
+        id: texts
+        anchors.left: plate.right
+        anchors.leftMargin: 12
+        anchors.right: end.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Text {
+            objectName: "rowTitle"
+            width: parent.width
+            text: root.title
+            color: root.titleColor
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            font.weight: Font.Medium
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "rowSubtitle"
+            width: parent.width
+            visible: root.subtitle !== ""
+            text: root.subtitle
+            color: Qt.rgba(1, 1, 1, 0.5)
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+        }
+    }
+
+    Row {
+        id: end
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        Text {
+            objectName: "rowValue"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.valueText !== ""
+            text: root.valueText
+            color: Qt.rgba(1, 1, 1, 0.5)
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            textFormat: Text.PlainText
+        }
+        Loader {
+            objectName: "rowTrailing"
+            anchors.verticalCenter: parent.verticalCenter
+            active: root.trailing !== null
+            visible: active
+            sourceComponent: root.trailing
+        }
+        Icon {
+            objectName: "rowMark"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.trailing === null && root.trailingKind !== "none"
+            glyph: root.trailingKind === "external" ? AccountIcons.openInNew : AccountIcons.chevronRight
+            size: root.trailingKind === "external" ? 16 : 20
+            color: Qt.rgba(1, 1, 1, 0.4)
+        }
+    }
+
+    HoverOverlay {
+        visible: root.tappable
+        active: root.tappable
+    }
+    TapHandler {
+        enabled: root.tappable
+        onTapped: root.tapped()
+    }
+}
