@@ -1,6 +1,7 @@
 #include "command_runner.h"
 
 #include <QCoroProcess>
+#include <QCoroSignal>
 #include <QPointer>
 #include <QProcess>
 
@@ -33,13 +34,28 @@ void LineSplitter::finish()
         m_sink(std::exchange(m_pending, QString()));
 }
 
+namespace {
+// QProcess reports a program it cannot start through errorOccurred, not started, so wait for the
+// state to leave Starting either way.
+QCoro::Task<bool> startedOrFailed(QPointer<QProcess> process)
+{
+    while (process && process->state() == QProcess::Starting) {
+        const auto changed = co_await qCoro(process.data(), &QProcess::stateChanged, std::chrono::milliseconds(30000));
+        if (!changed)
+            break;
+    }
+    co_return process && process->state() == QProcess::Running;
+}
+} // namespace
+
 QCoro::Task<CommandRunResult> ProcessCommandRunner::run(CommandLine command)
 {
     QProcess process;
     process.setProgram(command.program);
     process.setArguments(command.arguments);
     process.start(QIODevice::ReadOnly);
-    if (!co_await qCoro(process).waitForStarted(std::chrono::milliseconds(30000)))
+    const bool started = co_await startedOrFailed(&process);
+    if (!started)
         co_return std::unexpected(process.errorString());
     if (!co_await qCoro(process).waitForFinished(m_runLimit)) {
         process.kill();
@@ -74,7 +90,7 @@ QCoro::Task<std::expected<void, QString>> ProcessCommandRunner::startStreaming(C
     });
     QPointer<QProcess> guard(process);
     process->start(QIODevice::ReadOnly);
-    const bool started = co_await qCoro(process).waitForStarted(std::chrono::milliseconds(30000));
+    const bool started = co_await startedOrFailed(guard);
     if (!started) {
         QString why = guard ? guard->errorString() : QStringLiteral("process lost");
         if (guard)

@@ -58,10 +58,12 @@ private Q_SLOTS:
         m_core.start(QStringLiteral(FAKE_CORE_PATH),
                      {QStringLiteral("run"), QStringLiteral("-D"), m_dir.path(), QStringLiteral("-c"), f.fileName()});
         QVERIFY(m_core.waitForStarted());
-        QTRY_VERIFY(QFile::exists(m_dir.filePath(QStringLiteral("fake_core_api.port"))));
-        QFile portFile(m_dir.filePath(QStringLiteral("fake_core_api.port")));
-        QTRY_VERIFY(portFile.open(QIODevice::ReadOnly) && portFile.size() > 0);
-        m_base = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(QString::fromLatin1(portFile.readAll())));
+        auto port = [this] {
+            QFile f(m_dir.filePath(QStringLiteral("fake_core_api.port")));
+            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).toInt() : 0;
+        };
+        QTRY_VERIFY(port() > 0);
+        m_base = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port()));
     }
 
     void cleanupTestCase()
@@ -120,9 +122,12 @@ private Q_SLOTS:
         QVERIFY(r.elapsed.count() > 0);
         QCOMPARE(lastRequest().value(QStringLiteral("body")).toString(), QString());
 
-        // A path cannot move the request to another host.
+        // A path cannot move the request to another host: it still reaches the core.
+        const auto before = journal().size();
         r = await(api.request(QStringLiteral("GET"), QStringLiteral("//evil.example/version")));
-        QCOMPARE(lastRequest().value(QStringLiteral("path")).toString(), QStringLiteral("//evil.example/version"));
+        QCOMPARE(journal().size(), before + 1);
+        QVERIFY(lastRequest().value(QStringLiteral("path")).toString().endsWith(QLatin1String("evil.example/version")));
+        QCOMPARE(r.statusCode, 404);
     }
 
     void wrongSecretAndRefusals()

@@ -203,12 +203,19 @@ QUrl VpnConfigLoader::appendCountry(const QUrl &address, const std::optional<QSt
     return url;
 }
 
+namespace {
+QCoro::Task<std::expected<QString, VpnConfigError>> readyConfig(QString config)
+{
+    co_return config;
+}
+} // namespace
+
 QCoro::Task<std::expected<QString, VpnConfigError>> VpnConfigLoader::loadConfigJson(std::optional<QString> countryCode)
 {
     const QString key = countryCode.value_or(QString()).toUpper();
     if (m_cachedConfigJson && !m_cachedConfigJson->isEmpty() && m_cachedCountry == key)
-        co_return *m_cachedConfigJson;
-    co_return co_await fetchFresh(countryCode);
+        return readyConfig(*m_cachedConfigJson);
+    return fetchFresh(std::move(countryCode));
 }
 
 QCoro::Task<std::expected<QString, VpnConfigError>> VpnConfigLoader::fetchFresh(std::optional<QString> countryCode)
