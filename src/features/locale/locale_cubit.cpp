@@ -1,9 +1,9 @@
 #include "locale_cubit.h"
 
 #include "analytics_service.h"
+#include "language_manager.h"
 #include "preference_keys.h"
 #include "preferences.h"
-#include "registry.h"
 #include "system_languages.h"
 
 #include <QLocale>
@@ -22,12 +22,6 @@ LocaleCubit::LocaleCubit(std::shared_ptr<Preferences> preferences, AnalyticsServ
     }
 }
 
-LocaleCubit *LocaleCubit::create(QQmlEngine *, QJSEngine *)
-{
-    LocaleCubit *cubit = &di().get<LocaleCubit>();
-    QJSEngine::setObjectOwnership(cubit, QJSEngine::CppOwnership);
-    return cubit;
-}
 
 const QList<LocaleCubit::Option> &LocaleCubit::supportedOptions()
 {
@@ -89,8 +83,11 @@ QVariantList LocaleCubit::supportedOptionsForQml() const
 
 void LocaleCubit::emitState(QString code)
 {
-    if (m_state.publish(std::move(code)))
-        Q_EMIT stateChanged();
+    if (!m_state.publish(std::move(code)))
+        return;
+    // The translations follow at once, also for texts made outside the views (tray, toasts).
+    LanguageManager::instance().setLanguage(m_state.get());
+    Q_EMIT stateChanged();
 }
 
 void LocaleCubit::refreshFromSystem(const QStringList &locales)

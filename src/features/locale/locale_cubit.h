@@ -18,7 +18,7 @@ class Preferences;
 class LocaleCubit final : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
+    QML_UNCREATABLE("App-wide: Di.get(\"LocaleCubit\")")
     Q_DISABLE_COPY_MOVE(LocaleCubit)
     Q_PROPERTY(QString locale READ locale NOTIFY stateChanged)
     Q_PROPERTY(QString languageName READ languageName NOTIFY stateChanged)
@@ -34,7 +34,6 @@ public:
     LocaleCubit(std::shared_ptr<Preferences> preferences, AnalyticsService *analytics,
                 std::function<QStringList()> systemLanguages = {}, QObject *parent = nullptr);
 
-    static LocaleCubit *create(QQmlEngine *, QJSEngine *);
 
     static const QList<Option> &supportedOptions();
     // The first entry of `locales` whose language is supported; "en" when none is. An empty list

@@ -11,12 +11,6 @@ ProfileCubit::ProfileCubit(ProfileRepository &repository, AnalyticsService *anal
 {
 }
 
-ProfileCubit *ProfileCubit::create(QQmlEngine *, QJSEngine *)
-{
-    ProfileCubit *cubit = &di().get<ProfileCubit>();
-    QJSEngine::setObjectOwnership(cubit, QJSEngine::CppOwnership);
-    return cubit;
-}
 
 void ProfileCubit::emitState(ProfileState s)
 {

@@ -37,7 +37,7 @@ struct ProfileState {
 class ProfileCubit final : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
+    QML_UNCREATABLE("App-wide: Di.get(\"ProfileCubit\")")
     Q_DISABLE_COPY_MOVE(ProfileCubit)
     Q_PROPERTY(bool loading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY stateChanged)
@@ -51,8 +51,6 @@ public:
     ProfileCubit(ProfileRepository &repository, AnalyticsService *analytics, PremiumChanged onPremiumChanged,
                  QObject *parent = nullptr);
 
-    // QML: the registry's one instance.
-    static ProfileCubit *create(QQmlEngine *, QJSEngine *);
 
     const ProfileState &state() const { return m_state.get(); }
     bool isLoading() const { return state().loading; }

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls.Basic as B
+import QtQuick.Layouts
+import Orva
+
+// "or" divider, an optional input and the outlined "Continue with Google" button. Nothing at all
+// when Google sign-in is not configured.
+ColumnLayout {
+    id: root
+    objectName: "googleSignIn"
+    property bool supported: false
+    property bool busy: false
+    property bool disabled: false
+    property Component input: null
+    signal activated()
+
+    visible: supported
+    spacing: 12
+
+    RowLayout {
+        Layout.fillWidth: true
+        visible: root.supported
+        spacing: 12
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.alpha(Theme.textPrimary, 0.12) }
+        Text {
+            text: qsTr("or")
+            textFormat: Text.PlainText
+            color: Theme.textTertiary
+            font.pixelSize: 13
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.alpha(Theme.textPrimary, 0.12) }
+    }
+
+    Loader {
+        Layout.fillWidth: true
+        active: root.supported && root.input !== null
+        visible: active
+        sourceComponent: root.input
+    }
+
+    Item {
+        id: button
+        objectName: "googleButton"
+        Layout.fillWidth: true
+        visible: root.supported
+        implicitHeight: 48
+        enabled: !root.disabled
+        Rectangle {
+            anchors.fill: parent
+            radius: 10
+            color: "transparent"
+            border.width: 1
+            border.color: button.enabled ? Qt.rgba(1, 1, 1, 0.24) : Qt.rgba(1, 1, 1, 0.08)
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: 10
+            Item {
+                width: 18
+                height: 18
+                anchors.verticalCenter: parent.verticalCenter
+                // The Google mark, drawn as its blue "G".
+                Text {
+                    objectName: "googleLogo"
+                    anchors.centerIn: parent
+                    visible: !root.busy
+                    text: "G"
+                    color: "#4285F4"
+                    font.pixelSize: 17
+                    font.weight: Font.Bold
+                }
+                B.BusyIndicator {
+                    objectName: "googleBusy"
+                    anchors.fill: parent
+                    visible: root.busy
+                    running: root.busy
+                    palette.dark: Theme.accent
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Continue with Google")
+                textFormat: Text.PlainText
+                color: button.enabled ? Theme.textPrimary : Theme.textTertiary
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+            }
+        }
+        HoverOverlay { radius: 10; active: button.enabled; visible: active }
+        TapHandler {
+            enabled: button.enabled
+            onTapped: root.activated()
+        }
+    }
+}
