@@ -1,4 +1,5 @@
 #include "analytics_service.h"
+#include "auth_validation.h"
 #include "locale_cubit.h"
 #include "preference_keys.h"
 #include "preferences.h"
@@ -85,6 +86,18 @@ private Q_SLOTS:
         // The next run starts in the stored language.
         LocaleCubit next(p, nullptr, [] { return QStringList{"en-US"}; });
         QCOMPARE(next.locale(), QStringLiteral("zh"));
+    }
+
+    void switchingTranslatesTheTexts()
+    {
+        LocaleCubit cubit(prefs(), nullptr, [] { return QStringList{"en-US"}; });
+        QCOMPARE(AuthValidation::text(AuthValidationError::emailRequired), QStringLiteral("Email is required"));
+        cubit.setLocale("vi");
+        QCOMPARE(AuthValidation::text(AuthValidationError::emailRequired), QStringLiteral("Vui lòng nhập email"));
+        cubit.setLocale("zh");
+        QCOMPARE(AuthValidation::text(AuthValidationError::emailRequired), QStringLiteral("请输入邮箱"));
+        cubit.setLocale("en");
+        QCOMPARE(AuthValidation::text(AuthValidationError::emailRequired), QStringLiteral("Email is required"));
     }
 
     void names()
