@@ -1,3 +1,4 @@
+#include "analytics_service.h"
 #include "app_router.h"
 #include "consent_storage.h"
 #include "language_manager.h"
@@ -62,13 +63,15 @@ class TstFappScreens final : public QObject {
         m_prefs->remove(PrefKeys::consentAccepted);
         if (consent)
             m_prefs->setBool(PrefKeys::consentAccepted, true);
-        registerDependencies(std::make_shared<AppVersion>(), m_prefs);
+        // Only what these screens need from the foundation; other areas' holders stay absent.
+        di().registerReady<Preferences>(m_prefs);
+        di().registerLazy<ConsentStorage>([this] { return std::make_shared<ConsentStorage>(m_prefs); });
+        di().registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
         m_store = std::make_shared<InMemorySecureStore>();
         if (token)
             m_store->entries.insert(TokenStorage::kAccessKey, QStringLiteral("access"));
         auto store = m_store;
-        if (!di().isRegistered<TokenStorage>())
-            di().registerLazy<TokenStorage>([store] { return std::make_shared<TokenStorage>(store); });
+        di().registerLazy<TokenStorage>([store] { return std::make_shared<TokenStorage>(store); });
         // A short splash so the tests do not wait for the product's 500 ms.
         di().registerLazy<StartupGate>([] {
             return std::make_shared<StartupGate>([]() -> QCoro::Task<bool> { co_return false; },
@@ -77,6 +80,7 @@ class TstFappScreens final : public QObject {
 
         m_root.reset();
         m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
         LanguageManager::instance().addEngine(m_engine.get());
         QQmlComponent component(m_engine.get());
         component.setData(kRoot, QUrl(QStringLiteral("qrc:/tst_fapp_screens/Root.qml")));

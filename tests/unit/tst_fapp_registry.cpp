@@ -178,9 +178,10 @@ private Q_SLOTS:
 
     void premiumChangeDropsTheNodeCache()
     {
-        fill();
-        if (!di().isRegistered<NodeStorage>())
-            di().registerLazy<NodeStorage>([this] { return std::make_shared<NodeStorage>(m_prefs); });
+        // Only the node store: the callback skips targets that are not registered.
+        di().reset();
+        m_prefs = std::make_shared<Preferences>(m_dir.filePath(QStringLiteral("premium.ini")));
+        di().registerLazy<NodeStorage>([this] { return std::make_shared<NodeStorage>(m_prefs); });
         di().get<NodeStorage>().saveNodeCache({}, {});
         QVERIFY(m_prefs->contains(PrefKeys::nodeCache));
         await(RegistryCallbacks::onPremiumChanged(false));

@@ -97,6 +97,9 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
         LanguageManager::instance().setLanguage(SystemLanguages::instance().languages().value(0));
 
     LanguageManager::instance().addEngine(&engine);
+    // The Orva module's QML files live under qrc:/Orva; without this path only the types of the
+    // importing file's own folder resolve.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QString::fromLatin1(rootUrl)));
     if (engine.rootObjects().isEmpty()) {
         qCCritical(lcApp) << "The root view failed to load";
