@@ -28,7 +28,8 @@ struct Fixture {
         http = std::make_unique<HttpClient>(QUrl(svc.baseUrl()));
         http->setDefaultTimeout(std::chrono::milliseconds(2000));
         api = std::make_unique<AuthApi>(*http);
-        repo = std::make_unique<AuthRepository>(*api, tokens, [this] { ++sessionResets; }, &analytics);
+        repo = std::make_unique<AuthRepository>(
+            *api, tokens, [this] { ++sessionResets; }, &analytics);
     }
 };
 
@@ -70,7 +71,8 @@ private Q_SLOTS:
         QCOMPARE(f.store->entries.value(TokenStorage::kAccessKey), QStringLiteral("acc-1"));
         QCOMPARE(f.store->entries.value(TokenStorage::kRefreshKey), refreshAfter);
         QCOMPARE(f.sessionResets, 1);
-        QCOMPARE(f.svc.requestsTo("/auth/login").first().body, QByteArray(R"({"email":"a@b.co","password":"Secret1!"})"));
+        QCOMPARE(f.svc.requestsTo("/auth/login").first().body,
+                 QByteArray(R"({"email":"a@b.co","password":"Secret1!"})"));
     }
 
     void refusedSignInsStoreNothing_data()
@@ -86,11 +88,11 @@ private Q_SLOTS:
             << FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1003, "bad", 401) << int(K::Server)
             << 1003;
         QTest::newRow("HTTP 500 without body") << FakeService::Reply::raw("", 500) << int(K::Server) << 500;
-        QTest::newRow("no access token")
-            << FakeService::Reply::envelope(QJsonObject{{"user", QJsonObject{{"id", 7}}}}) << int(K::Unexpected) << -9;
-        QTest::newRow("user id as text")
-            << FakeService::Reply::envelope(QJsonObject{{"access_token", "x"}, {"user", QJsonObject{{"id", "7"}}}})
-            << int(K::Unexpected) << -9;
+        QTest::newRow("no access token") << FakeService::Reply::envelope(QJsonObject{{"user", QJsonObject{{"id", 7}}}})
+                                         << int(K::Unexpected) << -9;
+        QTest::newRow("user id as text") << FakeService::Reply::envelope(
+                                                QJsonObject{{"access_token", "x"}, {"user", QJsonObject{{"id", "7"}}}})
+                                         << int(K::Unexpected) << -9;
         QTest::newRow("code as text") << FakeService::Reply::json(QJsonObject{{"code", "0"}}) << int(K::Unexpected)
                                       << -9;
         QTest::newRow("empty body") << FakeService::Reply::raw("", 200) << int(K::Server) << -1;
@@ -134,8 +136,11 @@ private Q_SLOTS:
         QVERIFY(await(f.repo->loginWithGoogle("tok", std::nullopt)));
         QVERIFY(await(f.repo->loginWithGoogle("tok", QString("INV1"))));
         const auto reg = f.svc.requestsTo("/auth/register");
-        QCOMPARE(reg[0].body, QByteArray(R"({"email":"a@b.co","nickname":"ann","password":"Pw1!pppp","code":"123456"})"));
-        QCOMPARE(reg[1].body, QByteArray(R"({"email":"a@b.co","nickname":"ann","password":"Pw1!pppp","code":"123456","invite_code":"X"})"));
+        QCOMPARE(reg[0].body,
+                 QByteArray(R"({"email":"a@b.co","nickname":"ann","password":"Pw1!pppp","code":"123456"})"));
+        QCOMPARE(reg[1].body,
+                 QByteArray(
+                     R"({"email":"a@b.co","nickname":"ann","password":"Pw1!pppp","code":"123456","invite_code":"X"})"));
         const auto google = f.svc.requestsTo("/auth/oauth/google");
         QCOMPARE(google[0].body, QByteArray(R"({"id_token":"tok"})"));
         QCOMPARE(google[1].body, QByteArray(R"({"id_token":"tok","invite_code":"INV1"})"));

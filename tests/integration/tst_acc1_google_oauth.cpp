@@ -6,13 +6,13 @@
 
 #include <QCoroNetworkReply>
 #include <QCryptographicHash>
+#include <QEventLoop>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QEventLoop>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 using namespace std::chrono_literals;
@@ -172,7 +172,8 @@ private Q_SLOTS:
         Flow f;
         f.browser.mode = BrowserStandIn::Mode::FollowTwice;
         // A slow exchange keeps the listener open while the browser reloads the page.
-        f.tokenEndpoint.on("POST", "/token", FakeService::Reply::json(QJsonObject{{"id_token", "id.tok.en"}}).after(300));
+        f.tokenEndpoint.on("POST", "/token",
+                           FakeService::Reply::json(QJsonObject{{"id_token", "id.tok.en"}}).after(300));
         const GoogleSignInOutcome out = await(f.oauth->signIn());
         QVERIFY2(out.has_value(), qPrintable(out.error()));
         QCOMPARE(out->value_or("none"), QStringLiteral("id.tok.en"));
@@ -191,7 +192,8 @@ private Q_SLOTS:
         QStringList keys;
         for (const QByteArray &m : members)
             keys << QString::fromLatin1(m.left(m.indexOf('=')));
-        QCOMPARE(keys, QStringList({"grant_type", "code", "client_id", "client_secret", "code_verifier", "redirect_uri"}));
+        QCOMPARE(keys,
+                 QStringList({"grant_type", "code", "client_id", "client_secret", "code_verifier", "redirect_uri"}));
         const QUrlQuery form(QString::fromLatin1(calls[0].body));
         QCOMPARE(form.queryItemValue("code", QUrl::FullyDecoded), QStringLiteral("4/0Ab+c/d="));
         QCOMPARE(form.queryItemValue("client_secret", QUrl::FullyDecoded), QStringLiteral("secret-1"));
@@ -244,8 +246,8 @@ private Q_SLOTS:
                                << "Google token exchange timed out";
         QTest::newRow("no id_token") << FakeService::Reply::json(QJsonObject{{"access_token", "a"}})
                                      << "Google token response carried no id_token";
-        QTest::newRow("id_token not text") << FakeService::Reply::json(QJsonObject{{"id_token", 5}})
-                                           << "Google token response carried no id_token";
+        QTest::newRow("id_token not text")
+            << FakeService::Reply::json(QJsonObject{{"id_token", 5}}) << "Google token response carried no id_token";
         QTest::newRow("junk") << FakeService::Reply::raw("<<<", 200) << "Google token response carried no id_token";
     }
     void tokenEndpointFailures()
@@ -285,7 +287,8 @@ private Q_SLOTS:
         QVERIFY(rawExchange(port, "GARBAGE\r\n\r\n").startsWith("HTTP/1.1 400"));
         QVERIFY(rawExchange(port, "GET /other?code=1&state=s HTTP/1.1\r\n\r\n").startsWith("HTTP/1.1 404"));
         QVERIFY(rawExchange(port, "GET /?state=s HTTP/1.1\r\n\r\n").startsWith("HTTP/1.1 404"));
-        QVERIFY(rawExchange(port, "GET /?code=" + QByteArray(600, 'a') + " HTTP/1.1\r\n\r\n").startsWith("HTTP/1.1 431"));
+        QVERIFY(
+            rawExchange(port, "GET /?code=" + QByteArray(600, 'a') + " HTTP/1.1\r\n\r\n").startsWith("HTTP/1.1 431"));
         QVERIFY(!server.isComplete());
         const QByteArray ok = rawExchange(port, "GET /?code=abc&state=s HTTP/1.1\r\nHost: x\r\n\r\n");
         QVERIFY(ok.startsWith("HTTP/1.1 200"));

@@ -33,9 +33,8 @@ struct World {
     World()
     {
         svc.start();
-        svc.on("GET", "/profile", [this](const FakeService::Request &) {
-            return FakeService::Reply::envelope(profile(nextPremium));
-        });
+        svc.on("GET", "/profile",
+               [this](const FakeService::Request &) { return FakeService::Reply::envelope(profile(nextPremium)); });
         http = std::make_unique<HttpClient>(QUrl(svc.baseUrl()));
         api = std::make_unique<ProfileApi>(*http);
         repo = std::make_unique<ProfileRepository>(*api);

@@ -35,7 +35,9 @@ QString fakeIdToken(const QJsonObject &payload)
 
 QJsonObject loginData(qint64 id, bool isNew = false)
 {
-    return QJsonObject{{"access_token", "acc"}, {"refresh_token", "ref"}, {"is_new_user", isNew},
+    return QJsonObject{{"access_token", "acc"},
+                       {"refresh_token", "ref"},
+                       {"is_new_user", isNew},
                        {"user", QJsonObject{{"id", id}, {"email", "ann@example.com"}}}};
 }
 
@@ -79,7 +81,8 @@ struct World {
         });
         http = std::make_unique<HttpClient>(QUrl(svc.baseUrl()));
         api = std::make_unique<AuthApi>(*http);
-        repo = std::make_unique<AuthRepository>(*api, tokens, [] {}, &analytics);
+        repo = std::make_unique<AuthRepository>(
+            *api, tokens, [] {}, &analytics);
         DesktopGoogleOAuth::Hooks hooks;
         const QString token = svc.baseUrl() + "/token";
         hooks.config = [token] { return GoogleOAuthConfig{"cid", "csecret", "https://auth.example/o", token}; };
@@ -124,9 +127,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("requests");
-        QTest::newRow("empty") << "" << "" << "Email and password are required" << 0;
-        QTest::newRow("bad e-mail") << "ann@" << "x" << "Enter a valid email" << 0;
-        QTest::newRow("service refuses") << "ann@example.com" << "wrong" << "Invalid email or password" << 1;
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "Email and password are required" << 0;
+        QTest::newRow("bad e-mail") << "ann@"
+                                    << "x"
+                                    << "Enter a valid email" << 0;
+        QTest::newRow("service refuses") << "ann@example.com"
+                                         << "wrong"
+                                         << "Invalid email or password" << 1;
     }
     void emailSignInRefusals()
     {
@@ -173,7 +182,8 @@ private Q_SLOTS:
         World w;
         auto picky = std::make_shared<PickyStore>();
         TokenStorage tokens(picky);
-        AuthRepository repo(*w.api, tokens, [] {}, nullptr);
+        AuthRepository repo(
+            *w.api, tokens, [] {}, nullptr);
         w.svc.on("POST", "/auth/login", FakeService::Reply::envelope(loginData(7)));
         for (const bool remember : {true, false}) {
             LoginCubit cubit(repo, *w.google, tokens);
@@ -193,10 +203,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hasLink");
         QTest::newRow("signed in") << false << 0 << "g@example.com" << int(LoginCubit::Status::Success) << "" << false;
         QTest::newRow("cancelled") << true << 0 << "g@example.com" << int(LoginCubit::Status::Initial) << "" << false;
-        QTest::newRow("password account") << false << 1026 << "g@example.com" << int(LoginCubit::Status::Error)
-                                          << "g@example.com" << true;
-        QTest::newRow("password account, no e-mail") << false << 1026 << "" << int(LoginCubit::Status::Error) << ""
-                                                     << true;
+        QTest::newRow("password account")
+            << false << 1026 << "g@example.com" << int(LoginCubit::Status::Error) << "g@example.com" << true;
+        QTest::newRow("password account, no e-mail")
+            << false << 1026 << "" << int(LoginCubit::Status::Error) << "" << true;
         QTest::newRow("other refusal") << false << 1001 << "g@example.com" << int(LoginCubit::Status::Error) << ""
                                        << false;
     }
@@ -260,9 +270,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("email");
         QTest::newRow("ok") << fakeIdToken(QJsonObject{{"email", "a@b.co"}}) << "a@b.co";
-        QTest::newRow("two parts") << "a.b" << "";
-        QTest::newRow("not base64") << "a.!!!.c" << "";
-        QTest::newRow("not json") << "a." + QString::fromLatin1(QByteArray("nope").toBase64()) + ".c" << "";
+        QTest::newRow("two parts") << "a.b"
+                                   << "";
+        QTest::newRow("not base64") << "a.!!!.c"
+                                    << "";
+        QTest::newRow("not json") << "a." + QString::fromLatin1(QByteArray("nope").toBase64()) + ".c"
+                                  << "";
         QTest::newRow("email not text") << fakeIdToken(QJsonObject{{"email", 5}}) << "";
         QTest::newRow("email empty") << fakeIdToken(QJsonObject{{"email", ""}}) << "";
     }
@@ -307,8 +320,9 @@ private Q_SLOTS:
 
         cubit.submit("123456", "   ", "ann", " Pass1!word ");
         QTRY_VERIFY(cubit.isSuccess());
-        QCOMPARE(w.svc.requestsTo("/auth/register").first().body,
-                 QByteArray(R"({"email":"Ann@Example.com","nickname":"ann","password":" Pass1!word ","code":"123456"})"));
+        QCOMPARE(
+            w.svc.requestsTo("/auth/register").first().body,
+            QByteArray(R"({"email":"Ann@Example.com","nickname":"ann","password":" Pass1!word ","code":"123456"})"));
         QVERIFY(cubit.state().user && cubit.state().user->isNewUser);
         QCOMPARE(w.store->entries.value(TokenStorage::kAccessKey), QStringLiteral("acc"));
     }
@@ -337,6 +351,54 @@ private Q_SLOTS:
         QCOMPARE(cubit.errorText(), QStringLiteral("Email already registered"));
         cubit.resetToEmail();
         QCOMPARE(cubit.state(), RegisterState{});
+    }
+
+    void standInServiceLetsANewcomerRegister()
+    {
+        FakeService svc;
+        installHappyPath(svc);
+        QVERIFY(svc.start());
+        HttpClient http{QUrl(svc.baseUrl())};
+        AuthApi api(http);
+        auto store = std::make_shared<InMemorySecureStore>();
+        TokenStorage tokens(store);
+        AuthRepository repo(
+            api, tokens, [] {}, nullptr);
+        const auto codeFor = [&svc](const QString &key) {
+            return svc.state().value("auth.codes").toMap().value(key).toString();
+        };
+
+        QVERIFY(await(repo.sendOtp("new@orva.test", OtpType::registerAccount)));
+        const QString code = codeFor("register|new@orva.test");
+        QCOMPARE(code.size(), 6);
+        Result<AuthUser> wrong =
+            await(repo.registerAccount("000000", "new@orva.test", std::nullopt, "newbie", "Pass1!word"));
+        QVERIFY(!wrong);
+        QCOMPARE(wrong.error().code, std::optional<int>(1007));
+        const Result<AuthUser> user =
+            await(repo.registerAccount(code, "new@orva.test", std::nullopt, "newbie", "Pass1!word"));
+        QVERIFY(user && user->isNewUser);
+        QVERIFY(!await(repo.login("new@orva.test", "wrong")));
+        QVERIFY(await(repo.login("new@orva.test", "Pass1!word")));
+
+        QVERIFY(await(repo.sendOtp("new@orva.test", OtpType::resetPassword)));
+        QVERIFY(await(repo.resetPassword(codeFor("reset_password|new@orva.test"), "new@orva.test", "Next1!pass")));
+        QVERIFY(await(repo.login("new@orva.test", "Next1!pass")));
+        QVERIFY(await(repo.login("demo@orva.test", "Demo1234!")));
+
+        // Google through the stand-in consent page's token endpoint.
+        World w;
+        DesktopGoogleOAuth::Hooks hooks;
+        const QString base = svc.baseUrl();
+        hooks.config = [base] {
+            return GoogleOAuthConfig{"cid", "sec", base + "/google/authorize", base + "/google/token"};
+        };
+        hooks.openBrowser = [&w](QUrl u) { return w.browser.open(std::move(u)); };
+        DesktopGoogleOAuth oauth(std::move(hooks), GoogleSignInTimings{std::chrono::milliseconds(2000)});
+        const GoogleSignInOutcome token = await(oauth.signIn());
+        QVERIFY(token && token->has_value());
+        const Result<AuthUser> google = await(repo.loginWithGoogle(**token, std::nullopt));
+        QVERIFY(google && google->email == QString("google.user@orva.test"));
     }
 
     void passwordResetAndChange()

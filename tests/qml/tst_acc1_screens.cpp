@@ -124,7 +124,8 @@ private Q_SLOTS:
     {
         QCoro::Qml::registerTypes();
         QVERIFY(m_svc.start());
-        m_svc.on("POST", "/auth/login", FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1003, "x", 401));
+        m_svc.on("POST", "/auth/login",
+                 FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1003, "x", 401));
         m_svc.on("POST", "/auth/send-code", FakeService::Reply::envelope());
         m_svc.on("POST", "/auth/reset-password", FakeService::Reply::envelope());
     }
@@ -139,8 +140,10 @@ private Q_SLOTS:
         m_tokens = std::make_unique<TokenStorage>(m_store);
         m_http = std::make_unique<HttpClient>(QUrl(m_svc.baseUrl()));
         m_api = std::make_unique<AuthApi>(*m_http);
-        m_repo = std::make_unique<AuthRepository>(*m_api, *m_tokens, [] {}, nullptr);
-        m_google = std::make_unique<GoogleSignInService>(std::make_unique<DesktopGoogleOAuth>(DesktopGoogleOAuth::Hooks{}));
+        m_repo = std::make_unique<AuthRepository>(
+            *m_api, *m_tokens, [] {}, nullptr);
+        m_google =
+            std::make_unique<GoogleSignInService>(std::make_unique<DesktopGoogleOAuth>(DesktopGoogleOAuth::Hooks{}));
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
         m_window = std::make_unique<QQuickWindow>();
@@ -217,8 +220,9 @@ private Q_SLOTS:
         EnvConfig::setForTesting(EnvConfig::Keys::googleDesktopClientSecret, "sec");
         auto *cubit = new RegisterCubit(*m_repo);
         auto *google = new LoginCubit(*m_repo, *m_google, *m_tokens);
-        QQuickItem *page = show("features/auth/RegisterPage.qml", {{"cubit", QVariant::fromValue<QObject *>(cubit)},
-                                                                    {"googleCubit", QVariant::fromValue<QObject *>(google)}});
+        QQuickItem *page =
+            show("features/auth/RegisterPage.qml", {{"cubit", QVariant::fromValue<QObject *>(cubit)},
+                                                    {"googleCubit", QVariant::fromValue<QObject *>(google)}});
         cubit->setParent(page);
         google->setParent(page);
         QVERIFY(find(page, "googleSignIn")->property("visible").toBool());
@@ -251,7 +255,8 @@ private Q_SLOTS:
         // "Change" goes back with the e-mail still typed; the details survive a new code.
         click(find(page, "changeEmailButton"));
         QTRY_VERIFY(find(page, "registerEmailStep"));
-        QCOMPARE(find(page, "emailField")->property("text").toString(), QStringLiteral("  MAILTO:Ann@Example.com?x=1 "));
+        QCOMPARE(find(page, "emailField")->property("text").toString(),
+                 QStringLiteral("  MAILTO:Ann@Example.com?x=1 "));
         click(find(page, "sendCodeButton"));
         QTRY_VERIFY(find(page, "registerDetailsStep"));
         QCOMPARE(find(page, "codeField")->property("text").toString(), QStringLiteral("123456"));

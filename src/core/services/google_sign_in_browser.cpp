@@ -3,9 +3,7 @@
 #include "google_sign_in_pkce.h"
 #include "logging.h"
 #include "url_opener.h"
-
-#include <QGuiApplication>
-#include <QWindow>
+#include "window_control.h"
 
 #ifdef Q_OS_WIN
 #include <QCoroProcess>
@@ -70,18 +68,11 @@ QCoro::Task<bool> open(QUrl address, std::chrono::milliseconds shortcutLifetime)
 
 void refocusApp()
 {
-    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    if (!app)
+    WindowControl &window = WindowControl::instance();
+    if (!window.isAttached())
         return;
-    const auto windows = app->topLevelWindows();
-    for (QWindow *w : windows) {
-        if (w->isVisible() || w->visibility() == QWindow::Minimized) {
-            w->showNormal();
-            w->raise();
-            w->requestActivate();
-            return;
-        }
-    }
+    window.show();
+    window.focus();
 }
 
 } // namespace GoogleSignInBrowser

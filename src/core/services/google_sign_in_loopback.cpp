@@ -13,10 +13,12 @@ namespace {
 QByteArray page(const char *title, const char *heading)
 {
     return QByteArrayLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>") + title +
-           QByteArrayLiteral("</title><style>html,body{height:100%;margin:0}body{display:flex;align-items:center;"
-                             "justify-content:center;background:#0f1115;color:#e8eaed;font-family:system-ui,"
-                             "-apple-system,'Segoe UI',Roboto,sans-serif;text-align:center}</style></head><body><div><h1>") +
-           heading + QByteArrayLiteral("</h1><p>You can close this tab and return to ORVA VPN.</p></div></body></html>");
+           QByteArrayLiteral(
+               "</title><style>html,body{height:100%;margin:0}body{display:flex;align-items:center;"
+               "justify-content:center;background:#0f1115;color:#e8eaed;font-family:system-ui,"
+               "-apple-system,'Segoe UI',Roboto,sans-serif;text-align:center}</style></head><body><div><h1>") +
+           heading +
+           QByteArrayLiteral("</h1><p>You can close this tab and return to ORVA VPN.</p></div></body></html>");
 }
 
 // Long or odd error values from the query are cut before they travel on in an error text.
@@ -27,7 +29,9 @@ QString shortened(const QString &text)
 
 } // namespace
 
-LoopbackCallbackServer::LoopbackCallbackServer(QObject *parent) : LoopbackCallbackServer(Limits{}, parent) {}
+LoopbackCallbackServer::LoopbackCallbackServer(QObject *parent) : LoopbackCallbackServer(Limits{}, parent)
+{
+}
 
 LoopbackCallbackServer::LoopbackCallbackServer(Limits limits, QObject *parent) : QObject(parent), m_limits(limits)
 {

@@ -44,8 +44,8 @@ QCoro::Task<GoogleSignInOutcome> DesktopGoogleOAuth::signIn()
     const quint16 port = server->port();
     const PkcePair pkce = GoogleOAuthPieces::generatePkcePair();
     const QString state = GoogleOAuthPieces::randomUrlSafeToken(32);
-    const QUrl address =
-        GoogleOAuthPieces::buildGoogleAuthUri(config.authorizationEndpoint, config.clientId, pkce.challenge, port, state);
+    const QUrl address = GoogleOAuthPieces::buildGoogleAuthUri(config.authorizationEndpoint, config.clientId,
+                                                               pkce.challenge, port, state);
 
     // The limit runs from before the browser opens.
     server->arm(state, m_timings.callbackWait);
@@ -97,12 +97,12 @@ QCoro::Task<std::expected<QString, QString>> DesktopGoogleOAuth::exchangeCode(co
     const HttpResult result = co_await m_http.sendBare(std::move(r));
     if (!result) {
         const HttpError &e = result.error();
-        qCWarning(lcAuth) << "Google token exchange failed, status"
-                          << (e.response ? e.response->status : 0);
+        qCWarning(lcAuth) << "Google token exchange failed, status" << (e.response ? e.response->status : 0);
         if (e.kind == HttpError::Kind::Timeout)
             co_return std::unexpected(QStringLiteral("Google token exchange timed out"));
         if (e.response)
-            co_return std::unexpected(QStringLiteral("Google token exchange failed with status %1").arg(e.response->status));
+            co_return std::unexpected(
+                QStringLiteral("Google token exchange failed with status %1").arg(e.response->status));
         co_return std::unexpected(QStringLiteral("Google token exchange failed: network error"));
     }
     const QJsonValue idToken = result->json().toObject().value(QStringLiteral("id_token"));

@@ -16,8 +16,8 @@
 
 // The fixed waits of the Google sign-in flow.
 struct GoogleSignInTimings {
-    std::chrono::milliseconds callbackWait{90000};    // from the start of the wait to the browser's answer
-    std::chrono::milliseconds tokenExchange{30000};   // the token endpoint's connect/send/receive limit
+    std::chrono::milliseconds callbackWait{90000};     // from the start of the wait to the browser's answer
+    std::chrono::milliseconds tokenExchange{30000};    // the token endpoint's connect/send/receive limit
     std::chrono::milliseconds shortcutLifetime{60000}; // the Internet shortcut's life on Windows
 };
 

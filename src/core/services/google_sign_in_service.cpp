@@ -20,7 +20,9 @@ GoogleSignInService::GoogleSignInService()
     m_oauth = std::make_unique<DesktopGoogleOAuth>(std::move(hooks), timings);
 }
 
-GoogleSignInService::GoogleSignInService(std::unique_ptr<DesktopGoogleOAuth> oauth) : m_oauth(std::move(oauth)) {}
+GoogleSignInService::GoogleSignInService(std::unique_ptr<DesktopGoogleOAuth> oauth) : m_oauth(std::move(oauth))
+{
+}
 
 GoogleSignInService::~GoogleSignInService() = default;
 

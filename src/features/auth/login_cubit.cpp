@@ -10,8 +10,7 @@
 #include <QJsonObject>
 #include <QPointer>
 
-LoginCubit::LoginCubit(AuthRepository &repository, GoogleSignInService &google, TokenStorage &tokens,
-                       QObject *parent)
+LoginCubit::LoginCubit(AuthRepository &repository, GoogleSignInService &google, TokenStorage &tokens, QObject *parent)
     : QObject(parent), m_repository(repository), m_google(google), m_tokens(tokens)
 {
 }

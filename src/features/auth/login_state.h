@@ -29,7 +29,9 @@ struct LoginState {
     // The user counts by id only.
     bool operator==(const LoginState &o) const
     {
-        const auto uid = [](const std::optional<AuthUser> &u) { return u ? std::optional<qint64>(u->id) : std::nullopt; };
+        const auto uid = [](const std::optional<AuthUser> &u) {
+            return u ? std::optional<qint64>(u->id) : std::nullopt;
+        };
         return status == o.status && uid(user) == uid(o.user) && validationError == o.validationError &&
                failure == o.failure && method == o.method && linkExistingEmail == o.linkExistingEmail;
     }

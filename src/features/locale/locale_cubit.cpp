@@ -22,7 +22,6 @@ LocaleCubit::LocaleCubit(std::shared_ptr<Preferences> preferences, AnalyticsServ
     }
 }
 
-
 const QList<LocaleCubit::Option> &LocaleCubit::supportedOptions()
 {
     static const QList<Option> options{

@@ -34,7 +34,6 @@ public:
     LocaleCubit(std::shared_ptr<Preferences> preferences, AnalyticsService *analytics,
                 std::function<QStringList()> systemLanguages = {}, QObject *parent = nullptr);
 
-
     static const QList<Option> &supportedOptions();
     // The first entry of `locales` whose language is supported; "en" when none is. An empty list
     // stands for the system's current one.

@@ -11,7 +11,6 @@ ProfileCubit::ProfileCubit(ProfileRepository &repository, AnalyticsService *anal
 {
 }
 
-
 void ProfileCubit::emitState(ProfileState s)
 {
     if (m_state.publish(std::move(s)))

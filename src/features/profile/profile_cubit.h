@@ -51,7 +51,6 @@ public:
     ProfileCubit(ProfileRepository &repository, AnalyticsService *analytics, PremiumChanged onPremiumChanged,
                  QObject *parent = nullptr);
 
-
     const ProfileState &state() const { return m_state.get(); }
     bool isLoading() const { return state().loading; }
     bool hasProfile() const { return state().profile.has_value(); }

@@ -15,7 +15,7 @@ QJsonValue envelopeJson(const HttpResponse &response)
 
 namespace {
 
-template<typename T>
+template <typename T>
 ApiCallResult<T> read(const HttpResult &result, const std::function<T(const QJsonValue &)> &reader)
 {
     if (!result)

@@ -11,8 +11,7 @@
 
 // The envelope of a call, or the transport error that stopped it. A body of the wrong shape throws
 // JsonReadError, which the repository reports.
-template<typename T>
-using ApiCallResult = std::expected<ApiResponse<T>, HttpError>;
+template <typename T> using ApiCallResult = std::expected<ApiResponse<T>, HttpError>;
 
 // Reads an answer body as the envelope; an answer without a body counts as an empty object.
 namespace ApiBody {
