@@ -43,9 +43,10 @@ Item {
         running: root.busy
     }
     HoverOverlay { radius: root.radius; active: root.enabled && !root.busy; visible: active }
-    TapHandler {
+    MouseArea {
+        anchors.fill: parent
         enabled: root.enabled && !root.busy
-        onTapped: root.clicked()
+        onClicked: root.clicked()
     }
     Keys.onReturnPressed: if (enabled && !busy) clicked()
     Keys.onSpacePressed: if (enabled && !busy) clicked()

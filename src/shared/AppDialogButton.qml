@@ -45,10 +45,10 @@ Item {
             text: root.label
             elide: Text.ElideRight
             color: root.filled ? "black" : Theme.textPrimary
-            font.pixelSize: 14.5
+            font.pointSize: 14.5 * 0.75
             font.weight: Font.Bold
         }
     }
     HoverOverlay { radius: 13 }
-    TapHandler { onTapped: root.clicked() }
+    MouseArea { anchors.fill: parent; onClicked: root.clicked() }
 }

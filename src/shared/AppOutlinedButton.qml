@@ -27,5 +27,5 @@ Item {
         font.weight: Font.DemiBold
     }
     HoverOverlay { radius: 10; active: root.enabled }
-    TapHandler { enabled: root.enabled; onTapped: root.clicked() }
+    MouseArea { anchors.fill: parent; enabled: root.enabled; onClicked: root.clicked() }
 }

@@ -86,7 +86,7 @@ Item {
                     color: Theme.textSecondary
                 }
                 HoverOverlay { radius: 10 }
-                TapHandler { onTapped: root.obscured = !root.obscured }
+                MouseArea { anchors.fill: parent; onClicked: root.obscured = !root.obscured }
             }
         }
     }

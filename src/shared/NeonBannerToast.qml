@@ -110,7 +110,7 @@ Item {
                 color: Theme.alpha(Theme.textPrimary, 0.4)
             }
             HoverOverlay { radius: 14 }
-            TapHandler { onTapped: root.closeRequested() }
+            MouseArea { anchors.fill: parent; onClicked: root.closeRequested() }
         }
     }
 

@@ -26,7 +26,7 @@ Item {
         color: Theme.textPrimary
     }
     HoverOverlay { id: hover; radius: 13 }
-    TapHandler { onTapped: root.tapped() }
+    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
 
     ToolTipText {
         visible: root.tooltip !== "" && hover.hovered

@@ -27,7 +27,7 @@ AppSheetContainer {
         { code: "GB", flag: "🇬🇧" }
     ]
 
-    function close() {
+    function closeSheet() {
         if (root.sheet)
             root.sheet.close(undefined)
     }
@@ -37,16 +37,16 @@ AppSheetContainer {
         if (option.code !== root.code && (status === 2 || status === 1) && root.dialogs) {
             root.dialogs.confirmSwitch(option.code).then(function (confirmed) {
                 if (confirmed)
-                    apply(option)
+                    root.applyPick(option)
             })
             return
         }
-        apply(option)
+        root.applyPick(option)
     }
-    function apply(option) {
+    function applyPick(option) {
         if (root.countryRulesCubit)
             root.countryRulesCubit.select(option.code)
-        close()
+        root.closeSheet()
     }
 
     Rectangle {
@@ -109,7 +109,7 @@ AppSheetContainer {
         const pending = root.countryRulesCubit.setManual(!on)
         if (on) {
             root.suggestionPending(pending)
-            close()
+            root.closeSheet()
         }
     }
 

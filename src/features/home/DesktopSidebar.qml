@@ -64,7 +64,7 @@ Rectangle {
                     color: Theme.accent
                 }
                 HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: root.selected(index) }
+                MouseArea { anchors.fill: parent; onClicked: root.selected(index) }
             }
         }
     }
@@ -104,9 +104,10 @@ Rectangle {
                 height: 22
             }
             HoverHandler { id: powerHover; cursorShape: power.parent.changing ? Qt.ArrowCursor : Qt.PointingHandCursor }
-            TapHandler {
+            MouseArea {
+                anchors.fill: parent
                 objectName: "sidebarPowerTap"
-                onTapped: if (root.status !== 3) root.powerTapped()
+                onClicked: if (root.status !== 3) root.powerTapped()
             }
         }
         Text {

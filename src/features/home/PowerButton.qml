@@ -115,8 +115,9 @@ Item {
         active: root.tappable
         visible: root.tappable
     }
-    TapHandler {
+    MouseArea {
+        anchors.fill: parent
         enabled: root.tappable
-        onTapped: root.toggled()
+        onClicked: root.toggled()
     }
 }

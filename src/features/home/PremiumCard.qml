@@ -74,6 +74,6 @@ GlassCard {
             font.bold: true
         }
         HoverOverlay { radius: 16 }
-        TapHandler { onTapped: root.upgrade() }
+        MouseArea { anchors.fill: parent; onClicked: root.upgrade() }
     }
 }

@@ -36,7 +36,7 @@ Item {
                 Icon { anchors.verticalCenter: parent.verticalCenter; glyph: Icons.chevronDown; size: 18; color: Theme.textSecondary }
             }
             HoverOverlay { radius: 8 }
-            TapHandler { onTapped: menu.open() }
+            MouseArea { anchors.fill: parent; onClicked: menu.open() }
             B.Menu {
                 id: menu
                 y: parent.height
@@ -76,7 +76,7 @@ Item {
                             size: 16
                             color: root.sortDirection === index ? Theme.textPrimary : Theme.textTertiary
                         }
-                        TapHandler { onTapped: root.sortDirectionChosen(index) }
+                        MouseArea { anchors.fill: parent; onClicked: root.sortDirectionChosen(index) }
                     }
                 }
             }
@@ -95,7 +95,7 @@ Item {
                 color: root.filter === modelData.value ? Theme.accent : Theme.textSecondary
                 font.pixelSize: 14
                 font.weight: Font.Medium
-                TapHandler { onTapped: root.filterChosen(modelData.value) }
+                MouseArea { anchors.fill: parent; onClicked: root.filterChosen(modelData.value) }
             }
         }
     }

@@ -24,18 +24,18 @@ AppSheetContainer {
     readonly property int nodeTotal: nodeCubit && nodeCubit.nodes ? nodeCubit.nodes.length : 0
 
     NodeSheetModel {
-        id: rows
+        id: rowModel
         objectName: "nodeRows"
         smartMode: root.connectCubit ? root.connectCubit.smartMode === true : true
         selectedId: root.connectCubit && root.connectCubit.hasSelectedNode ? String(root.connectCubit.selectedNode.id) : ""
         userPremium: root.profileCubit ? root.profileCubit.hasProfile === true && root.profileCubit.isPremium === true : false
     }
-    property alias rows: rows
+    property alias rows: rowModel
 
     function syncRows() {
         if (!nodeCubit)
             return
-        rows.setNodeStateFromVariant(nodeCubit.nodes || [], nodeCubit.pingResults || {}, nodeCubit.pingLoading || [])
+        rowModel.setNodeStateFromVariant(nodeCubit.nodes || [], nodeCubit.pingResults || {}, nodeCubit.pingLoading || [])
     }
     Connections {
         target: root.nodeCubit
@@ -65,7 +65,7 @@ AppSheetContainer {
             if (!root.open)
                 return
             refreshing = false
-            rows.requestResort()
+            rowModel.requestResort()
         })
     }
     function pickSmart() {
@@ -75,12 +75,12 @@ AppSheetContainer {
             sheet.close(undefined)
     }
     function pickRow(row) {
-        if (rows.isLockedAt(row)) {
+        if (rowModel.isLockedAt(row)) {
             Overlays.showPremiumNodeDialog()
             return
         }
         if (connectCubit)
-            connectCubit.selectNode(rows.nodeValueAt(row))
+            connectCubit.selectNode(rowModel.nodeValueAt(row))
         if (sheet)
             sheet.close(undefined)
     }
@@ -113,7 +113,7 @@ AppSheetContainer {
                 }
             }
             HoverOverlay { radius: 12; active: parent.enabled }
-            TapHandler { enabled: !root.refreshing; onTapped: root.refresh() }
+            MouseArea { anchors.fill: parent; enabled: !root.refreshing; onClicked: root.refresh() }
         }
     }
 
@@ -167,12 +167,12 @@ AppSheetContainer {
                 x: 16
                 width: parent.width - 32
                 visible: root.nodeStatus === 2 && root.nodeTotal > 0
-                sortField: rows.sortField
-                sortDirection: rows.sortDirection
-                filter: rows.filter
-                onSortFieldChosen: (f) => rows.sortField = f
-                onSortDirectionChosen: (d) => rows.sortDirection = d
-                onFilterChosen: (f) => rows.filter = f
+                sortField: rowModel.sortField
+                sortDirection: rowModel.sortDirection
+                filter: rowModel.filter
+                onSortFieldChosen: (f) => rowModel.sortField = f
+                onSortDirectionChosen: (d) => rowModel.sortDirection = d
+                onFilterChosen: (f) => rowModel.filter = f
             }
 
             ListView {
@@ -190,7 +190,7 @@ AppSheetContainer {
                 cacheBuffer: 200
                 reuseItems: true
                 boundsBehavior: Flickable.DragOverBounds
-                model: rows
+                model: rowModel
                 onDragEnded: if (contentY < -60) root.refresh()
                 header: Column {
                     width: list.width
@@ -200,7 +200,7 @@ AppSheetContainer {
                         leading: Component { NodeLeadingBox { Icon { glyph: Icons.globe; size: 20; color: Theme.textPrimary } } }
                         title: qsTr("Smart Connect")
                         subtitle: qsTr("Auto-select · lowest latency first")
-                        selected: rows.smartMode
+                        selected: rowModel.smartMode
                         onTapped: root.pickSmart()
                     }
                     Item { width: 1; height: 8 }
@@ -208,16 +208,16 @@ AppSheetContainer {
                 footer: Text {
                     objectName: "noMatch"
                     width: list.width
-                    height: rows.count === 0 ? 48 : 0
-                    visible: rows.count === 0
+                    height: rowModel.count === 0 ? 48 : 0
+                    visible: rowModel.count === 0
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     text: qsTr("No nodes match this filter")
                     color: Theme.textSecondary
                     font.pixelSize: 14
                 }
-                delegate: AppSheetOptionTile {
-                    id: tile
+                delegate: Item {
+                    id: slot
                     required property int index
                     required property string name
                     required property string subtitle
@@ -226,39 +226,47 @@ AppSheetContainer {
                     required property bool locked
                     required property bool selected
                     required property string latencyText
-                    objectName: "nodeRow_" + index
                     width: list.width
-                    opacity: locked ? 0.55 : 1
-                    title: name
-                    leading: Component {
-                        NodeLeadingBox {
-                            CountryFlagGlyph {
-                                flagEmoji: tile.flag
-                                size: 20
-                                fallback: Component { Icon { glyph: Icons.globe; size: 20; color: Theme.textSecondary } }
+                    height: tile.implicitHeight
+                    AppSheetOptionTile {
+                        id: tile
+                        objectName: "nodeRow_" + slot.index
+                        width: parent.width
+                        // Locked rows stay tappable: they explain the premium offer.
+                        opacity: slot.locked ? 0.55 : 1
+                        title: slot.name
+                        subtitle: slot.subtitle
+                        selected: slot.selected
+                        leading: Component {
+                            NodeLeadingBox {
+                                CountryFlagGlyph {
+                                    flagEmoji: slot.flag
+                                    size: 20
+                                    fallback: Component { Icon { glyph: Icons.globe; size: 20; color: Theme.textSecondary } }
+                                }
                             }
                         }
-                    }
-                    trailing: Component {
-                        Row {
-                            spacing: 6
-                            Image {
-                                visible: tile.premium
-                                anchors.verticalCenter: parent.verticalCenter
-                                source: "qrc:/Orva/assets/icons/home/ic_crown.svg"
-                                sourceSize: Qt.size(28, 28)
-                                width: 14
-                                height: 14
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: tile.latencyText
-                                color: Theme.textTertiary
-                                font.pixelSize: 12
+                        trailing: Component {
+                            Row {
+                                spacing: 6
+                                Image {
+                                    visible: slot.premium
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    source: "qrc:/Orva/assets/icons/home/ic_crown.svg"
+                                    sourceSize: Qt.size(28, 28)
+                                    width: 14
+                                    height: 14
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: slot.latencyText
+                                    color: Theme.textTertiary
+                                    font.pixelSize: 12
+                                }
                             }
                         }
+                        onTapped: root.pickRow(slot.index)
                     }
-                    onTapped: root.pickRow(index)
                 }
                 add: Transition { NumberAnimation { properties: "opacity,scale"; from: 0; to: 1; duration: 200 } }
                 remove: Transition { NumberAnimation { properties: "opacity,scale"; to: 0; duration: 200 } }

@@ -44,8 +44,9 @@ Rectangle {
         height: 32
         visible: input.text !== ""
         Icon { anchors.centerIn: parent; glyph: Icons.close; size: 18; color: Theme.textSecondary }
-        TapHandler {
-            onTapped: {
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
                 input.text = ""
                 input.focus = false
                 root.forceActiveFocus()

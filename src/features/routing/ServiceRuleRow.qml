@@ -116,7 +116,7 @@ Item {
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
             }
-            TapHandler { enabled: root.available; onTapped: root.modeChosen("proxy") }
+            MouseArea { anchors.fill: parent; enabled: root.available; onClicked: root.modeChosen("proxy") }
         }
         Item {
             objectName: "routing-mode-" + root.key + "-direct"
@@ -131,7 +131,7 @@ Item {
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
             }
-            TapHandler { enabled: root.available; onTapped: root.modeChosen("direct") }
+            MouseArea { anchors.fill: parent; enabled: root.available; onClicked: root.modeChosen("direct") }
         }
     }
 }

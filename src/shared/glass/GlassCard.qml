@@ -18,8 +18,6 @@ Item {
     readonly property bool pressed: tap.pressed
     signal tapped()
 
-    implicitWidth: surface.implicitWidth
-    implicitHeight: surface.implicitHeight
 
     RectangularGlow {
         x: 10
@@ -49,10 +47,11 @@ Item {
         active: root.tappable
     }
 
-    TapHandler {
+    MouseArea {
+        anchors.fill: parent
         id: tap
         enabled: root.tappable
-        onTapped: root.tapped()
+        onClicked: root.tapped()
     }
 
     scale: tap.pressed ? 0.98 : 1.0

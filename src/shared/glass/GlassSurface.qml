@@ -14,8 +14,6 @@ Item {
     property color borderColor: Theme.glassBorder
     property real borderWidth: 1
     property Item backdrop: null
-    implicitWidth: inner.childrenRect.width + 2 * padding
-    implicitHeight: inner.childrenRect.height + 2 * padding
 
     Loader {
         anchors.fill: parent

@@ -68,7 +68,7 @@ AppSheetContainer {
             font.weight: Font.Medium
         }
         HoverOverlay { radius: 10 }
-        TapHandler { onTapped: chip.tapped() }
+        MouseArea { anchors.fill: parent; onClicked: chip.tapped() }
     }
 
     component Wheel: B.Tumbler {

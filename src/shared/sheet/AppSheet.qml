@@ -24,16 +24,20 @@ FocusScope {
         leave.start()
     }
 
+    // Catches every press outside the sheet so nothing under the barrier reacts; a click dismisses.
+    MouseArea {
+        objectName: "sheetBarrier"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onClicked: root.close(undefined)
+        onWheel: (w) => w.accepted = true
+    }
     Rectangle {
         id: barrier
-        objectName: "sheetBarrier"
         anchors.fill: parent
         color: "black"
         opacity: 0
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.close(undefined)
-        }
     }
 
     Item {

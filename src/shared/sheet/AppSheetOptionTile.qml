@@ -74,5 +74,5 @@ Item {
     }
 
     HoverOverlay { radius: 16 }
-    TapHandler { onTapped: root.tapped() }
+    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
 }
