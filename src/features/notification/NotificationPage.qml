@@ -25,8 +25,9 @@ Item {
     Connections {
         target: root.notificationCubit
         function onStateChanged() {
-            if (!root.notificationCubit.isLoading)
+            if (!root.notificationCubit.isLoading) {
                 pull.refreshing = false
+            }
         }
     }
 
@@ -86,22 +87,28 @@ Item {
             width: list.width
             onDeleteRequested: (id) => root.notificationCubit.remove(id)
             onToggleRequested: (id) => root.notificationCubit.toggleExpanded(id)
+            Component.onCompleted: if (index === list.count - 1) list.maybeLoadMore()
         }
+        // The trailing spinner row: reaching it asks for the next page. The footer item itself
+        // always exists in a ListView, so its coming into view is tracked by position.
         footer: Item {
             width: list.width
             height: root.notificationCubit && root.notificationCubit.hasMore ? 56 : 16
-            // Built when the list reaches its end: ask for the next page.
-            Loader {
+            AppProgressRing {
+                objectName: "nextPageRow"
                 anchors.centerIn: parent
-                active: root.notificationCubit && root.notificationCubit.hasMore
-                sourceComponent: Item {
-                    objectName: "nextPageRow"
-                    width: 24
-                    height: 24
-                    AppProgressRing { anchors.fill: parent }
-                    Component.onCompleted: root.notificationCubit.loadNextPage()
-                }
+                width: 24
+                height: 24
+                visible: root.notificationCubit && root.notificationCubit.hasMore
+                running: visible
             }
+        }
+        // Rows are built only when they come into view: building the last one asks for the next
+        // page (a call while a page loads does nothing).
+        function maybeLoadMore() {
+            const cubit = root.notificationCubit
+            if (cubit && cubit.hasMore && !cubit.isLoading)
+                cubit.loadNextPage()
         }
     }
 

@@ -29,8 +29,8 @@ Item {
     function avatarTapped() {
         if (!AccountTools.registerAvatarTap())
             return
-        const component = Qt.createComponent(devMenuSheet)
-        if (component.status === Component.Ready)
+        const component = AccountTools.hasResource(devMenuSheet) ? Qt.createComponent(devMenuSheet) : null
+        if (component && component.status === Component.Ready)
             Overlays.showAppSheet(component, {}, true)
         else
             console.warn("Account tab: the developer menu is not available")

@@ -62,8 +62,8 @@ Item {
     }
 
     function openLanguagePicker() {
-        const component = Qt.createComponent(languageSheet)
-        if (component.status === Component.Ready)
+        const component = AccountTools.hasResource(languageSheet) ? Qt.createComponent(languageSheet) : null
+        if (component && component.status === Component.Ready)
             Overlays.showAppSheet(component, {}, false)
         else
             console.warn("Settings: the language picker is not available")
@@ -173,9 +173,9 @@ Item {
             Loader {
                 objectName: "softwareUpdateGroup"
                 width: column.width
+                active: AccountTools.hasResource(root.softwareUpdateGroup)
                 source: root.softwareUpdateGroup
                 visible: status === Loader.Ready
-                onStatusChanged: if (status === Loader.Error) source = ""
             }
 
             SettingsGroup {

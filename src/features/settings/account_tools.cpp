@@ -8,6 +8,7 @@
 #include "vpn_config_loader.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QPointer>
@@ -136,4 +137,9 @@ void AccountTools::startUpdateCheck(const QString &appName, const QString &versi
         if (self)
             Q_EMIT self->updateCheckFinished();
     }(QPointer<AccountTools>(this), updateCheck(), appName, version);
+}
+
+bool AccountTools::hasResource(const QUrl &url) const
+{
+    return url.scheme() == QLatin1String("qrc") && QFile::exists(QLatin1Char(':') + url.path());
 }

@@ -53,6 +53,8 @@ public:
     Q_INVOKABLE QString membershipRemaining(const QVariantMap &membership) const;
     // One tap on the avatar; true on the tap that completes the gesture.
     Q_INVOKABLE bool registerAvatarTap();
+    // Whether a screen or sheet of another area is part of this build ("qrc:/Orva/...").
+    Q_INVOKABLE bool hasResource(const QUrl &url) const;
     // Starts the update check; `updateCheckFinished` follows when it (or its absence) is done.
     Q_INVOKABLE void startUpdateCheck(const QString &appName, const QString &version);
 
