@@ -1,5 +1,8 @@
 #include "home_shell_controller.h"
 
+#include "connect_cubit.h"
+#include "country_rules_cubit.h"
+#include "free_quota_service.h"
 #include "registry.h"
 #include "startup_gate.h"
 
@@ -17,25 +20,54 @@ std::function<void()> invokeOn(const char *className, const char *method)
     };
 }
 
-StartupGate *registeredGate()
+template<typename T>
+T *registered()
 {
-    return di().isRegistered<StartupGate>() ? &di().get<StartupGate>() : nullptr;
+    return di().isRegistered<T>() ? &di().get<T>() : nullptr;
 }
 
 } // namespace
 
-// The QML-made shell takes its hooks from the app-wide holders. Holders of later areas (update
-// dialog, pending checkout) are not wired yet: their hooks stay empty and answer "nothing to do".
+// The QML-made shell takes its hooks from the app-wide holders, looked up each time they run. The
+// update dialog and the pending checkout belong to later areas: their hooks stay empty and answer
+// "nothing to do" until those exist.
 HomeShellHooks homeShellHooksFromRegistry()
 {
     HomeShellHooks h;
+    h.syncFromSystem = []() -> QCoro::Task<> {
+        if (ConnectCubit *c = registered<ConnectCubit>()) {
+            QCoro::Task<> sync = c->syncFromSystemAsync();
+            co_await sync;
+        }
+    };
+    h.autoDetect = [](std::function<QCoro::Task<>()> settled) -> QCoro::Task<std::optional<QString>> {
+        CountryRulesCubit *c = registered<CountryRulesCubit>();
+        if (!c)
+            co_return std::nullopt;
+        QCoro::Task<std::optional<CountrySuggestion>> detect = c->autoDetect(std::move(settled));
+        const std::optional<CountrySuggestion> s = co_await detect;
+        std::optional<QString> code;
+        if (s)
+            code = s->code;
+        co_return code;
+    };
+    h.fetchQuota = []() -> QCoro::Task<> {
+        if (FreeQuotaService *q = registered<FreeQuotaService>()) {
+            QCoro::Task<> fetch = q->fetchOnce();
+            co_await fetch;
+        }
+    };
+    h.statusText = [] {
+        ConnectCubit *c = registered<ConnectCubit>();
+        return c ? c->property("statusName").toString() : QString();
+    };
     h.loadProfile = invokeOn("ProfileCubit", "load");
-    h.fetchUnreadCount = invokeOn("NotificationCubit", "fetchUnreadCount");
+    h.fetchUnreadCount = invokeOn("NotificationCubit", "pollUnreadCount");
     h.reconcilePremium = invokeOn("FreeQuotaService", "reconcilePremium");
     return h;
 }
 
 HomeShellController::HomeShellController(QObject *parent)
-    : HomeShellController(homeShellHooksFromRegistry(), registeredGate(), {}, parent)
+    : HomeShellController(homeShellHooksFromRegistry(), registered<StartupGate>(), {}, parent)
 {
 }
