@@ -24,7 +24,8 @@ QJsonObject item(int id, bool read = true, const QString &type = QStringLiteral(
 }
 
 // A page of `count` items starting at `firstId`, with the paging fields the service reports.
-QJsonObject page(int firstId, int count, QJsonValue total, QJsonValue pageSize = 20, QJsonValue unread = QJsonValue(QJsonValue::Undefined))
+QJsonObject page(int firstId, int count, QJsonValue total, QJsonValue pageSize = 20,
+                 QJsonValue unread = QJsonValue(QJsonValue::Undefined))
 {
     QJsonArray list;
     for (int i = 0; i < count; ++i)
@@ -103,8 +104,9 @@ private Q_SLOTS:
         QFETCH(QJsonValue, total);
         QFETCH(QJsonValue, pageSize);
         Fixture f;
-        f.service.on("GET", QStringLiteral("/notifications"), Reply::envelope(page(1, 1, total.isNull() ? QJsonValue(QJsonValue::Undefined) : total,
-                                                                                  pageSize.isNull() ? QJsonValue(QJsonValue::Undefined) : pageSize)));
+        f.service.on("GET", QStringLiteral("/notifications"),
+                     Reply::envelope(page(1, 1, total.isNull() ? QJsonValue(QJsonValue::Undefined) : total,
+                                          pageSize.isNull() ? QJsonValue(QJsonValue::Undefined) : pageSize)));
         await(f.cubit->refresh());
         QFETCH(int, totalPages);
         QFETCH(bool, hasMore);
@@ -151,7 +153,8 @@ private Q_SLOTS:
     void unreadCountFromListAndPoll()
     {
         Fixture f;
-        f.service.on("GET", QStringLiteral("/notifications/unread-count"), Reply::envelope(QJsonObject{{QStringLiteral("count"), 7}}));
+        f.service.on("GET", QStringLiteral("/notifications/unread-count"),
+                     Reply::envelope(QJsonObject{{QStringLiteral("count"), 7}}));
         await(f.cubit->fetchUnreadCount());
         QCOMPARE(f.cubit->unreadCount(), 7);
         // A list answer without "unread_count" keeps the count; one with 0 clears the dot.
@@ -162,9 +165,11 @@ private Q_SLOTS:
         await(f.cubit->refresh());
         QCOMPARE(f.cubit->unreadCount(), 0);
         // Code 0 without "count" gives 0; a failure changes nothing.
-        f.service.on("GET", QStringLiteral("/notifications/unread-count"), Reply::envelope(QJsonObject{{QStringLiteral("count"), 3}}));
+        f.service.on("GET", QStringLiteral("/notifications/unread-count"),
+                     Reply::envelope(QJsonObject{{QStringLiteral("count"), 3}}));
         await(f.cubit->fetchUnreadCount());
-        f.service.on("GET", QStringLiteral("/notifications/unread-count"), Reply::envelope(QJsonValue(QJsonValue::Undefined), 500, QStringLiteral("x"), 500));
+        f.service.on("GET", QStringLiteral("/notifications/unread-count"),
+                     Reply::envelope(QJsonValue(QJsonValue::Undefined), 500, QStringLiteral("x"), 500));
         await(f.cubit->fetchUnreadCount());
         QCOMPARE(f.cubit->unreadCount(), 3);
         f.service.on("GET", QStringLiteral("/notifications/unread-count"), Reply::envelope(QJsonObject{}));
@@ -190,7 +195,8 @@ private Q_SLOTS:
         QJsonObject data = page(1, 0, 2, 20, 2);
         data.insert(QStringLiteral("list"), QJsonArray{item(1, false), item(2, false)});
         f.service.on("GET", QStringLiteral("/notifications"), Reply::envelope(data));
-        f.service.on("PUT", QStringLiteral("/notifications/read-all"), Reply::json(QJsonObject{{QStringLiteral("code"), 0}}));
+        f.service.on("PUT", QStringLiteral("/notifications/read-all"),
+                     Reply::json(QJsonObject{{QStringLiteral("code"), 0}}));
         await(f.cubit->openScreen());
         QCOMPARE(f.cubit->unreadCount(), 0);
         for (const NotificationItem &n : f.state().notifications)
@@ -204,7 +210,8 @@ private Q_SLOTS:
         QJsonObject data = page(1, 0, 3, 20, 2);
         data.insert(QStringLiteral("list"), QJsonArray{item(1, false), item(2, true), item(3, false)});
         f.service.on("GET", QStringLiteral("/notifications"), Reply::envelope(data));
-        f.service.onPrefix("DELETE", QStringLiteral("/notifications/"), [](const FakeService::Request &) { return Reply::envelope(); });
+        f.service.onPrefix("DELETE", QStringLiteral("/notifications/"),
+                           [](const FakeService::Request &) { return Reply::envelope(); });
         await(f.cubit->refresh());
         f.cubit->toggleExpanded(1);
 
@@ -217,8 +224,9 @@ private Q_SLOTS:
         QCOMPARE(f.service.requests().last().path, QStringLiteral("/notifications/2"));
 
         // The service refuses: the list comes back from page 1, with no error for the screen.
-        f.service.onPrefix("DELETE", QStringLiteral("/notifications/"),
-                           [](const FakeService::Request &) { return Reply::envelope(QJsonValue(QJsonValue::Undefined), 5000, QStringLiteral("no")); });
+        f.service.onPrefix("DELETE", QStringLiteral("/notifications/"), [](const FakeService::Request &) {
+            return Reply::envelope(QJsonValue(QJsonValue::Undefined), 5000, QStringLiteral("no"));
+        });
         await(f.cubit->deleteNotification(3));
         QCOMPARE(f.state().notifications.size(), 0);
         QTRY_COMPARE(f.state().notifications.size(), 3);
@@ -231,7 +239,8 @@ private Q_SLOTS:
         QJsonObject data = page(1, 0, 1, 20, 0);
         data.insert(QStringLiteral("list"), QJsonArray{item(9, false)});
         f.service.on("GET", QStringLiteral("/notifications"), Reply::envelope(data));
-        f.service.onPrefix("DELETE", QStringLiteral("/notifications/"), [](const FakeService::Request &) { return Reply::envelope(); });
+        f.service.onPrefix("DELETE", QStringLiteral("/notifications/"),
+                           [](const FakeService::Request &) { return Reply::envelope(); });
         await(f.cubit->refresh());
         await(f.cubit->deleteNotification(9));
         QCOMPARE(f.cubit->unreadCount(), 0);
@@ -295,7 +304,8 @@ private Q_SLOTS:
             {QStringLiteral("title"), QStringLiteral("Hello")},
             {QStringLiteral("content"), QStringLiteral("Body")},
             {QStringLiteral("translations"),
-             QJsonObject{{QStringLiteral("vi"), QJsonObject{{QStringLiteral("title"), QString()}, {QStringLiteral("content"), QStringLiteral("Nội dung")}}},
+             QJsonObject{{QStringLiteral("vi"), QJsonObject{{QStringLiteral("title"), QString()},
+                                                            {QStringLiteral("content"), QStringLiteral("Nội dung")}}},
                          {QStringLiteral("en"), 5}}}};
         const NotificationItem n = NotificationItem::fromJson(json);
         QCOMPARE(n.id, std::optional<qint64>(1));

@@ -43,7 +43,8 @@ struct SessionsFixture {
     {
         service.start();
         client = std::make_unique<HttpClient>(QUrl(service.baseUrl()));
-        cubit = std::make_unique<DevicesCubit>(std::make_shared<SessionRepository>(std::make_shared<SessionApi>(*client)));
+        cubit =
+            std::make_unique<DevicesCubit>(std::make_shared<SessionRepository>(std::make_shared<SessionApi>(*client)));
     }
     const DevicesState &state() const { return cubit->state(); }
 };
@@ -89,7 +90,8 @@ private Q_SLOTS:
         QTest::newRow("Z is UTC") << "2024-05-01T10:00:00Z" << QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC);
         QTest::newRow("no zone is local") << "2024-05-01 10:00:00" << QDateTime(QDate(2024, 5, 1), QTime(10, 0));
         QTest::newRow("offset") << "2024-05-01T10:00:00+02:00" << QDateTime(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC);
-        QTest::newRow("fraction") << "2024-05-01T10:00:00.250Z" << QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0, 250), Qt::UTC);
+        QTest::newRow("fraction") << "2024-05-01T10:00:00.250Z"
+                                  << QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0, 250), Qt::UTC);
         QTest::newRow("word") << "yesterday" << QDateTime();
         QTest::newRow("month 13") << "2024-13-01T10:00:00Z" << QDateTime();
     }
@@ -106,8 +108,9 @@ private Q_SLOTS:
     void listsSessionsAndSplitsCurrent()
     {
         SessionsFixture f;
-        f.service.on("GET", QStringLiteral("/auth/sessions"),
-                     Reply::envelope(sessions({session(1, true), session(2, false), session(3, false, QJsonValue::Null)})));
+        f.service.on(
+            "GET", QStringLiteral("/auth/sessions"),
+            Reply::envelope(sessions({session(1, true), session(2, false), session(3, false, QJsonValue::Null)})));
         await(f.cubit->load());
         QVERIFY(f.state().hasLoaded);
         QVERIFY(!f.state().isLoading);
@@ -186,7 +189,8 @@ private Q_SLOTS:
         QFETCH(bool, ok);
         QFETCH(int, kind);
         SessionsFixture f;
-        f.service.on("GET", QStringLiteral("/auth/sessions"), Reply::envelope(sessions({session(1, true), session(2, false)})));
+        f.service.on("GET", QStringLiteral("/auth/sessions"),
+                     Reply::envelope(sessions({session(1, true), session(2, false)})));
         f.service.onPrefix("DELETE", QStringLiteral("/auth/sessions/"), [=](const Request &) {
             return Reply::envelope(QJsonValue(QJsonValue::Undefined), code, QStringLiteral("m"), status);
         });
@@ -204,8 +208,10 @@ private Q_SLOTS:
     void oneSignOutAtATime()
     {
         SessionsFixture f;
-        f.service.on("GET", QStringLiteral("/auth/sessions"), Reply::envelope(sessions({session(1, true), session(2, false)})));
-        f.service.onPrefix("DELETE", QStringLiteral("/auth/sessions/"), [](const Request &) { return Reply::envelope().after(100); });
+        f.service.on("GET", QStringLiteral("/auth/sessions"),
+                     Reply::envelope(sessions({session(1, true), session(2, false)})));
+        f.service.onPrefix("DELETE", QStringLiteral("/auth/sessions/"),
+                           [](const Request &) { return Reply::envelope().after(100); });
         f.service.on("POST", QStringLiteral("/auth/sessions/revoke-others"), Reply::envelope(QJsonObject{}));
         auto running = f.cubit->revoke(2);
         QCOMPARE(f.state().revokingId, std::optional<qint64>(2));
@@ -253,7 +259,8 @@ private Q_SLOTS:
         QCOMPARE(DevicesCubit::deviceLabel(s), QStringLiteral("Alice's PC"));
 
         const QDateTime now(QDate(2024, 5, 2), QTime(12, 0));
-        QCOMPARE(DevicesCubit::formatTime(QDateTime(QDate(2024, 5, 2), QTime(0, 5)), now), QStringLiteral("today 00:05"));
+        QCOMPARE(DevicesCubit::formatTime(QDateTime(QDate(2024, 5, 2), QTime(0, 5)), now),
+                 QStringLiteral("today 00:05"));
         QCOMPARE(DevicesCubit::formatTime(QDateTime(QDate(2024, 5, 1), QTime(23, 55)), now),
                  QStringLiteral("2024-05-01 23:55"));
     }
@@ -261,9 +268,10 @@ private Q_SLOTS:
     void identitiesAndUnlinkRules()
     {
         IdentitiesFixture f;
-        f.service.on("GET", QStringLiteral("/auth/identities"),
-                     Reply::envelope(identities({identity(QStringLiteral("google"), QStringLiteral("not a date")),
-                                                 identity(QStringLiteral("apple"), QStringLiteral("2024-01-02T03:04:05Z"))})));
+        f.service.on(
+            "GET", QStringLiteral("/auth/identities"),
+            Reply::envelope(identities({identity(QStringLiteral("google"), QStringLiteral("not a date")),
+                                        identity(QStringLiteral("apple"), QStringLiteral("2024-01-02T03:04:05Z"))})));
         await(f.cubit->load());
         QVERIFY(f.state().hasLoaded);
         QVERIFY(!f.state().identityFor()->linkedAt);
@@ -272,20 +280,24 @@ private Q_SLOTS:
         QVERIFY(f.state().canUnlink(QStringLiteral("google")));
         QVERIFY(f.state().canUnlink(QStringLiteral("apple")));
 
-        f.service.on("GET", QStringLiteral("/auth/identities"), Reply::envelope(identities({identity(QStringLiteral("google"))})));
+        f.service.on("GET", QStringLiteral("/auth/identities"),
+                     Reply::envelope(identities({identity(QStringLiteral("google"))})));
         await(f.cubit->load(true));
         QVERIFY(!f.state().canUnlink(QStringLiteral("google")));
-        f.service.on("GET", QStringLiteral("/auth/identities"), Reply::envelope(identities({identity(QStringLiteral("google"))}, false, true)));
+        f.service.on("GET", QStringLiteral("/auth/identities"),
+                     Reply::envelope(identities({identity(QStringLiteral("google"))}, false, true)));
         await(f.cubit->load(true));
         QVERIFY(f.state().canUnlink(QStringLiteral("google")));
 
-        f.service.on("GET", QStringLiteral("/auth/identities"), Reply::envelope(QJsonObject{{QStringLiteral("identities"), QJsonArray{}}}));
+        f.service.on("GET", QStringLiteral("/auth/identities"),
+                     Reply::envelope(QJsonObject{{QStringLiteral("identities"), QJsonArray{}}}));
         await(f.cubit->load(true));
         QVERIFY(!f.state().data->hasPassword);
         QVERIFY(!f.state().data->hasPrivateKey);
 
         f.service.on("GET", QStringLiteral("/auth/identities"),
-                     Reply::envelope(identities({QJsonObject{{QStringLiteral("provider"), QStringLiteral("google")}, {QStringLiteral("linked_at"), 5}}})));
+                     Reply::envelope(identities({QJsonObject{{QStringLiteral("provider"), QStringLiteral("google")},
+                                                             {QStringLiteral("linked_at"), 5}}})));
         await(f.cubit->load(true));
         QVERIFY(f.state().failure && f.state().failure->isUnexpected());
     }
@@ -320,8 +332,10 @@ private Q_SLOTS:
     void unlinkRemovesCardBeforeReloadAndRefusesSecond()
     {
         IdentitiesFixture f;
-        f.service.on("GET", QStringLiteral("/auth/identities"), Reply::envelope(identities({identity(QStringLiteral("google"))}, true)));
-        f.service.onPrefix("DELETE", QStringLiteral("/auth/identities/"), [](const Request &) { return Reply::envelope().after(60); });
+        f.service.on("GET", QStringLiteral("/auth/identities"),
+                     Reply::envelope(identities({identity(QStringLiteral("google"))}, true)));
+        f.service.onPrefix("DELETE", QStringLiteral("/auth/identities/"),
+                           [](const Request &) { return Reply::envelope().after(60); });
         await(f.cubit->load());
         f.service.on("GET", QStringLiteral("/auth/identities"), Reply::envelope(identities({}, true)).after(60));
         bool sawOptimistic = false;
@@ -339,9 +353,11 @@ private Q_SLOTS:
     void unlinkRefusesPathTricks()
     {
         IdentitiesFixture f;
-        f.service.on("GET", QStringLiteral("/auth/identities"), Reply::envelope(identities({identity(QStringLiteral("google"))}, true)));
+        f.service.on("GET", QStringLiteral("/auth/identities"),
+                     Reply::envelope(identities({identity(QStringLiteral("google"))}, true)));
         await(f.cubit->load());
-        QCOMPARE(int(await(f.cubit->unlink(QStringLiteral("../sessions")))), int(LinkedAccountsCubit::UnlinkOutcome::Failed));
+        QCOMPARE(int(await(f.cubit->unlink(QStringLiteral("../sessions")))),
+                 int(LinkedAccountsCubit::UnlinkOutcome::Failed));
         QVERIFY(f.state().failure && f.state().failure->isUnexpected());
         QCOMPARE(f.service.requests().size(), 1);
     }

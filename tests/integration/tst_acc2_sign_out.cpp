@@ -5,9 +5,9 @@
 #include "settings_cubit.h"
 #include "test_util.h"
 
-#include <QTest>
 #include <QCoroSignal>
 #include <QCoroTimer>
+#include <QTest>
 #include <QTimer>
 
 #include <stdexcept>
@@ -106,8 +106,9 @@ private Q_SLOTS:
         QList<std::pair<bool, bool>> flags;
         connect(&cubit, &SettingsCubit::stateChanged, [&] { flags.append({cubit.loggingOut(), cubit.loggedOut()}); });
         await(cubit.logout());
-        QCOMPARE(j.steps.mid(0, 5), (QStringList{QStringLiteral("disconnect"), QStringLiteral("vpn reset"), QStringLiteral("quota"),
-                                                  QStringLiteral("notifications"), QStringLiteral("tokens cleared")}));
+        QCOMPARE(j.steps.mid(0, 5),
+                 (QStringList{QStringLiteral("disconnect"), QStringLiteral("vpn reset"), QStringLiteral("quota"),
+                              QStringLiteral("notifications"), QStringLiteral("tokens cleared")}));
         QCOMPARE(flags, (QList<std::pair<bool, bool>>{{true, false}, {false, true}}));
         QVERIFY(!j.storedToken);
         // The service call was not awaited, yet it carries the token read before the deletion.
@@ -158,7 +159,8 @@ private Q_SLOTS:
         SettingsCubit cubit(std::move(d));
         await(cubit.logout());
         QTRY_COMPARE(service.countTo(QStringLiteral("/auth/logout")), 1);
-        QCOMPARE(service.requestsTo(QStringLiteral("/auth/logout")).first().header("Authorization"), QByteArray("Bearer tok-1"));
+        QCOMPARE(service.requestsTo(QStringLiteral("/auth/logout")).first().header("Authorization"),
+                 QByteArray("Bearer tok-1"));
     }
 
     void loadProfile()
@@ -219,7 +221,8 @@ private Q_SLOTS:
         QCOMPARE(sent.first(), QStringLiteral("a@b.co"));
 
         await(cubit.confirm(QStringLiteral("12345"))); // refused before any request
-        QCOMPARE(cubit.state().validationError, std::optional<AuthValidationError>(AuthValidationError::codeIncomplete));
+        QCOMPARE(cubit.state().validationError,
+                 std::optional<AuthValidationError>(AuthValidationError::codeIncomplete));
         QCOMPARE(sent.size(), 2);
         await(cubit.confirm(QStringLiteral("000000")));
         QVERIFY(cubit.state().failure && cubit.state().failure->code == 3019);
@@ -230,8 +233,9 @@ private Q_SLOTS:
         await(cubit.confirm(QStringLiteral(" 123456 ")));
         QCOMPARE(sent.last(), QStringLiteral("123456"));
         QVERIFY(cubit.deleted());
-        QCOMPARE(j.steps, (QStringList{QStringLiteral("disconnect"), QStringLiteral("vpn reset"), QStringLiteral("profile"),
-                                       QStringLiteral("quota"), QStringLiteral("notifications")}));
+        QCOMPARE(j.steps,
+                 (QStringList{QStringLiteral("disconnect"), QStringLiteral("vpn reset"), QStringLiteral("profile"),
+                              QStringLiteral("quota"), QStringLiteral("notifications")}));
     }
 
     void deletionResetsEvenWhenTheScreenClosed()

@@ -104,8 +104,8 @@ class TstAcc2Screens final : public QObject {
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/")); // where the static module keeps its qmldir
         QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 700\n" + page
-                              + "\nAppOverlayHost { anchors.fill: parent }\n}",
+        component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 700\n" + page +
+                              "\nAppOverlayHost { anchors.fill: parent }\n}",
                           QUrl(QStringLiteral("qrc:/tst_acc2/Root.qml")));
         m_root.reset(component.create());
         if (!m_root)
@@ -163,7 +163,8 @@ private Q_SLOTS:
         });
         di().registerFactory<SettingsCubit>([this] { return std::make_unique<SettingsCubit>(settingsDeps()); });
         AppRouter::instance().resetForTesting();
-        AppRouter::instance().setHooks({[] { return true; }, [this]() -> QCoro::Task<bool> { co_return !m_signedOut; }});
+        AppRouter::instance().setHooks(
+            {[] { return true; }, [this]() -> QCoro::Task<bool> { co_return !m_signedOut; }});
     }
 
     void cleanup()
@@ -279,10 +280,12 @@ private Q_SLOTS:
 
     void linkedAccountsUnlinkRule()
     {
-        QJsonObject only{{QStringLiteral("identities"), QJsonArray{QJsonObject{{QStringLiteral("provider"), QStringLiteral("google")}}}},
+        QJsonObject only{{QStringLiteral("identities"),
+                          QJsonArray{QJsonObject{{QStringLiteral("provider"), QStringLiteral("google")}}}},
                          {QStringLiteral("has_password"), false}};
         m_service.state().insert(QStringLiteral("account.identities"), only.toVariantMap());
-        QQuickItem *page = load("LinkedAccountsPage { anchors.fill: parent; holder: Di.create(\"LinkedAccountsCubit\", this) }");
+        QQuickItem *page =
+            load("LinkedAccountsPage { anchors.fill: parent; holder: Di.create(\"LinkedAccountsCubit\", this) }");
         QTRY_VERIFY(find(page, QStringLiteral("unlinkButton")) != nullptr);
         QVERIFY(!find(page, QStringLiteral("unlinkButton"))->isEnabled());
         QVERIFY(find(page, QStringLiteral("unlinkHint"))->isVisible());
@@ -340,7 +343,9 @@ private Q_SLOTS:
         QVERIFY(texts.contains(QStringLiteral("127.0.0.1")));
         QVERIFY(texts.contains(QStringLiteral("2080")));
         QVERIFY(texts.contains(QStringLiteral("VPN disconnected — this proxy isn't listening right now")));
-        find(page, QStringLiteral("copyAllButton"))->metaObject()->invokeMethod(find(page, QStringLiteral("copyAllButton")), "tapped");
+        find(page, QStringLiteral("copyAllButton"))
+            ->metaObject()
+            ->invokeMethod(find(page, QStringLiteral("copyAllButton")), "tapped");
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("127.0.0.1:2080"));
         QVERIFY(toastMessages().contains(QStringLiteral("Copied")));
     }
@@ -349,7 +354,8 @@ private Q_SLOTS:
     {
         QQuickItem *page = load("AccountTab { anchors.fill: parent }");
         QTRY_COMPARE(find(page, QStringLiteral("nickname"))->property("text").toString(), QStringLiteral("ALICE"));
-        QCOMPARE(find(page, QStringLiteral("email"))->property("text").toString(), QStringLiteral("al+ice@example.com"));
+        QCOMPARE(find(page, QStringLiteral("email"))->property("text").toString(),
+                 QStringLiteral("al+ice@example.com"));
         QVERIFY(!find(page, QStringLiteral("memberBadge"))->isVisible());
         QCOMPARE(find(page, QStringLiteral("renewLabel"))->property("text").toString(), QStringLiteral("Upgrade"));
         const QStringList texts = visibleTexts(page);

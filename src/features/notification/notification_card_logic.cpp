@@ -10,7 +10,6 @@
 
 namespace NotificationCardLogic {
 
-
 namespace {
 
 const QColor kRed(0xEF, 0x44, 0x44);
@@ -111,14 +110,16 @@ QList<DetailRow> buildRows(const QString &type, const QJsonObject &m)
     };
     if (has(type, "withdraw")) {
         if (present(m, "amount"))
-            rows.append({t(QT_TRANSLATE_NOOP("NotificationCard", "Withdrawal")), QStringLiteral("-") + textOf(m, "amount") + QLatin1Char(' ') + textOf(m, "currency")});
+            rows.append({t(QT_TRANSLATE_NOOP("NotificationCard", "Withdrawal")),
+                         QStringLiteral("-") + textOf(m, "amount") + QLatin1Char(' ') + textOf(m, "currency")});
         add(QT_TRANSLATE_NOOP("NotificationCard", "Network"), "network");
         add(QT_TRANSLATE_NOOP("NotificationCard", "Address"), "address");
         add(QT_TRANSLATE_NOOP("NotificationCard", "Tx Hash"), "tx_hash");
         add(QT_TRANSLATE_NOOP("NotificationCard", "Reason"), "reason");
     } else if (has(type, "deposit")) {
         if (present(m, "amount"))
-            rows.append({t(QT_TRANSLATE_NOOP("NotificationCard", "Amount")), QStringLiteral("+") + textOf(m, "amount") + QLatin1Char(' ') + textOf(m, "currency")});
+            rows.append({t(QT_TRANSLATE_NOOP("NotificationCard", "Amount")),
+                         QStringLiteral("+") + textOf(m, "amount") + QLatin1Char(' ') + textOf(m, "currency")});
         add(QT_TRANSLATE_NOOP("NotificationCard", "Network"), "network");
         add(QT_TRANSLATE_NOOP("NotificationCard", "Tx Hash"), "tx_hash");
         add(QT_TRANSLATE_NOOP("NotificationCard", "Error"), "error");
@@ -130,14 +131,17 @@ QList<DetailRow> buildRows(const QString &type, const QJsonObject &m)
         add(QT_TRANSLATE_NOOP("NotificationCard", "Actual Redemption"), "actual_redemption_amount");
         if (present(m, "amount")) {
             const QString currency = present(m, "currency") ? textOf(m, "currency") : QStringLiteral("ORVA");
-            rows.append({t(QT_TRANSLATE_NOOP("NotificationCard", "Amount")), textOf(m, "amount") + QLatin1Char(' ') + currency});
+            rows.append({t(QT_TRANSLATE_NOOP("NotificationCard", "Amount")),
+                         textOf(m, "amount") + QLatin1Char(' ') + currency});
         }
         add(QT_TRANSLATE_NOOP("NotificationCard", "Lock Period"), "lock_period");
     }
     if (has(type, "completed") || has(type, "approved"))
-        rows.append({t(QT_TRANSLATE_NOOP("NotificationCard", "State")), t(QT_TRANSLATE_NOOP("NotificationCard", "Finish")), true, true});
+        rows.append({t(QT_TRANSLATE_NOOP("NotificationCard", "State")),
+                     t(QT_TRANSLATE_NOOP("NotificationCard", "Finish")), true, true});
     else if (has(type, "failed") || has(type, "rejected"))
-        rows.append({t(QT_TRANSLATE_NOOP("NotificationCard", "State")), t(QT_TRANSLATE_NOOP("NotificationCard", "Failed")), true, false});
+        rows.append({t(QT_TRANSLATE_NOOP("NotificationCard", "State")),
+                     t(QT_TRANSLATE_NOOP("NotificationCard", "Failed")), true, false});
     return rows;
 }
 

@@ -9,10 +9,17 @@ using namespace NotificationCardLogic;
 
 QHash<int, QByteArray> NotificationListModel::roleNames() const
 {
-    return {{IdRole, "itemId"},           {HasIdRole, "hasId"},       {TitleRole, "title"},
-            {ContentRole, "content"},     {TypeRole, "type"},         {CreatedAtRole, "createdAt"},
-            {ExpandableRole, "expandable"}, {ExpandedRole, "expanded"}, {GlyphRole, "glyph"},
-            {PlateColorRole, "plateColor"}, {RowsRole, "detailRows"}};
+    return {{IdRole, "itemId"},
+            {HasIdRole, "hasId"},
+            {TitleRole, "title"},
+            {ContentRole, "content"},
+            {TypeRole, "type"},
+            {CreatedAtRole, "createdAt"},
+            {ExpandableRole, "expandable"},
+            {ExpandedRole, "expanded"},
+            {GlyphRole, "glyph"},
+            {PlateColorRole, "plateColor"},
+            {RowsRole, "detailRows"}};
 }
 
 QVariant NotificationListModel::data(const QModelIndex &index, int role) const

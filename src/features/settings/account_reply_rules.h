@@ -15,12 +15,10 @@
 // error goes through failureFromDio with its default; anything else is an UnexpectedFailure.
 namespace AccountReplies {
 
-template<typename T>
-using Reply = std::expected<ApiResponse<T>, HttpError>;
+template <typename T> using Reply = std::expected<ApiResponse<T>, HttpError>;
 
 // A call whose data is required: code 0 without data is a ServerFailure too.
-template<typename T, typename V>
-Result<V> withData(const Reply<T> &reply, const std::function<V(const T &)> &take)
+template <typename T, typename V> Result<V> withData(const Reply<T> &reply, const std::function<V(const T &)> &take)
 {
     if (!reply)
         return fail(failureFromDio(reply.error()));
@@ -32,8 +30,7 @@ Result<V> withData(const Reply<T> &reply, const std::function<V(const T &)> &tak
 }
 
 // A call without data. `alsoSuccess` lists envelope codes that count as done (e.g. "already gone").
-template<typename T>
-Result<Unit> withoutData(const Reply<T> &reply, const std::set<int> &alsoSuccess = {})
+template <typename T> Result<Unit> withoutData(const Reply<T> &reply, const std::set<int> &alsoSuccess = {})
 {
     if (!reply)
         return fail(failureFromDio(reply.error()));

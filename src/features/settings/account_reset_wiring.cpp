@@ -8,8 +8,7 @@
 
 namespace {
 
-template<typename T>
-T *lookUp()
+template <typename T> T *lookUp()
 {
     return di().isRegistered<T>() ? &di().get<T>() : nullptr;
 }

@@ -52,7 +52,10 @@ public:
 
     QString email() const { return m_email; }
     void setEmail(const QString &email);
-    QString stepName() const { return state().step == DeleteStep::otp ? QStringLiteral("otp") : QStringLiteral("confirm"); }
+    QString stepName() const
+    {
+        return state().step == DeleteStep::otp ? QStringLiteral("otp") : QStringLiteral("confirm");
+    }
     bool loading() const { return state().loading; }
     bool deleted() const { return state().deleted; }
 

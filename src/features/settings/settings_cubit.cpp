@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QUrl>
 
-SettingsCubit::SettingsCubit(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps)) {}
+SettingsCubit::SettingsCubit(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps))
+{
+}
 
 SettingsCubit::~SettingsCubit()
 {

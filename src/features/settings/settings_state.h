@@ -18,8 +18,8 @@ struct SettingsState {
     {
         const std::optional<qint64> id = user ? std::optional<qint64>(user->id) : std::nullopt;
         const std::optional<qint64> otherId = o.user ? std::optional<qint64>(o.user->id) : std::nullopt;
-        return id == otherId && profileLoading == o.profileLoading && loggingOut == o.loggingOut
-               && loggedOut == o.loggedOut && failure == o.failure;
+        return id == otherId && profileLoading == o.profileLoading && loggingOut == o.loggingOut &&
+               loggedOut == o.loggedOut && failure == o.failure;
     }
 
     SettingsState withFailure(std::optional<Failure> f) const

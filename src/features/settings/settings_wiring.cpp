@@ -24,7 +24,8 @@ QCoro::Task<> tellServiceSignedOut(std::optional<QString> accessToken)
     request.method = "POST";
     request.path = QStringLiteral("/auth/logout");
     if (accessToken && !accessToken->isEmpty())
-        request.headers.insert(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + accessToken->toUtf8());
+        request.headers.insert(QByteArrayLiteral("Authorization"),
+                               QByteArrayLiteral("Bearer ") + accessToken->toUtf8());
     const std::shared_ptr<HttpClient> client = di().get<DioClient>().sharedHttpClient();
     const HttpResult result = co_await client->send(std::move(request));
     if (!result)

@@ -14,7 +14,7 @@ QJsonValue bodyOf(const HttpResponse &response)
     return v.isNull() ? QJsonValue(QJsonObject()) : v;
 }
 
-template<typename T>
+template <typename T>
 IdentityApi::Reply<T> envelope(const HttpResult &result, const std::function<T(const QJsonValue &)> &read)
 {
     if (!result)
@@ -35,8 +35,8 @@ QCoro::Task<IdentityApi::Reply<NoData>> IdentityApi::unlink(const QString &provi
     // The provider comes from the service's list and must stay one path segment: a name that would
     // climb to another endpoint is refused before anything is sent ("?" and "#" are encoded by
     // the client as path data).
-    if (provider.isEmpty() || provider.contains(QLatin1Char('/')) || provider.contains(QLatin1Char('\\'))
-        || provider == QLatin1String(".") || provider == QLatin1String(".."))
+    if (provider.isEmpty() || provider.contains(QLatin1Char('/')) || provider.contains(QLatin1Char('\\')) ||
+        provider == QLatin1String(".") || provider == QLatin1String(".."))
         throw std::invalid_argument("identity provider is not a single path segment");
     const HttpResult r = co_await m_client->del(QStringLiteral("/auth/identities/") + provider);
     co_return envelope<NoData>(r, &ignoreData);

@@ -12,8 +12,7 @@
 // The service's /auth/identities requests (outside sign-in identities linked to the account).
 class IdentityApi final {
 public:
-    template<typename T>
-    using Reply = std::expected<ApiResponse<T>, HttpError>;
+    template <typename T> using Reply = std::expected<ApiResponse<T>, HttpError>;
 
     explicit IdentityApi(HttpClient &client) : m_client(&client) {}
 

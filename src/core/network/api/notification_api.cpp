@@ -14,7 +14,7 @@ QJsonValue bodyOf(const HttpResponse &response)
     return v.isNull() ? QJsonValue(QJsonObject()) : v;
 }
 
-template<typename T>
+template <typename T>
 NotificationApi::Reply<T> envelope(const HttpResult &result, const std::function<T(const QJsonValue &)> &read)
 {
     if (!result)

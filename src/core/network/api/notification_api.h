@@ -13,8 +13,7 @@
 // a call that got no usable HTTP answer; a body of the wrong shape throws JsonReadError.
 class NotificationApi final {
 public:
-    template<typename T>
-    using Reply = std::expected<ApiResponse<T>, HttpError>;
+    template <typename T> using Reply = std::expected<ApiResponse<T>, HttpError>;
 
     static constexpr int pageSize = 20;
 

@@ -12,8 +12,7 @@
 // The service's /auth/sessions requests (device sessions of the account).
 class SessionApi final {
 public:
-    template<typename T>
-    using Reply = std::expected<ApiResponse<T>, HttpError>;
+    template <typename T> using Reply = std::expected<ApiResponse<T>, HttpError>;
 
     explicit SessionApi(HttpClient &client) : m_client(&client) {}
 

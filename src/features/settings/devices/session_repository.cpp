@@ -19,8 +19,8 @@ QCoro::Task<Result<qint64>> SessionRepository::revokeOthers()
 {
     try {
         const auto reply = co_await m_api->revokeOthers();
-        co_return withData<RevokeOthersResponse, qint64>(
-            reply, [](const RevokeOthersResponse &d) { return d.revokedCount; });
+        co_return withData<RevokeOthersResponse, qint64>(reply,
+                                                         [](const RevokeOthersResponse &d) { return d.revokedCount; });
     } catch (const std::exception &e) {
         co_return fail(AccountReplies::unexpected(e));
     }
