@@ -1,6 +1,7 @@
 #include "ordered_json.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 constexpr int kMaxDepth = 256;
@@ -99,22 +100,84 @@ QByteArray encodeRaw(const QString &text)
 
 class OrderedJsonParser {
 public:
-    OrderedJsonParser(const char *begin, const char *end) : p(begin), e(end) {}
+    using Source = OrderedJson::Source;
+
+    OrderedJsonParser(std::shared_ptr<Source> src, qsizetype begin, qsizetype end, bool checked)
+        : m_src(std::move(src)), m_checked(checked), base(m_src->bytes.constData()), p(base + begin), e(base + end)
+    {
+    }
 
     bool document(OrderedJson &out)
     {
         skipWs();
-        if (!value(out, 0))
+        if (!value(out, 0, 1))
             return false;
         skipWs();
         return p == e;
     }
 
+    // Fills `node` (a container whose span starts at p) one level deep.
+    bool expand(OrderedJson &node) { return container(node, 0, 1); }
+
+    bool sawWhiteSpace() const { return m_sawWs; }
+
 private:
     void skipWs()
     {
+        const char *start = p;
         while (p < e && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
             ++p;
+        if (p != start)
+            m_sawWs = true;
+    }
+
+    // Skips a string of checked text: p at the opening quote, leaves p after the closing one.
+    void fastSkipString()
+    {
+        ++p;
+        while (true) {
+            const char *q = static_cast<const char *>(std::memchr(p, '"', size_t(e - p)));
+            if (!q) {
+                p = e;
+                return;
+            }
+            // An escaped quote has an odd number of backslashes before it.
+            const char *b = q;
+            while (b > p && b[-1] == '\\')
+                --b;
+            p = q + 1;
+            if ((q - b) % 2 == 0)
+                return;
+        }
+    }
+
+    // Skips one value of checked text without looking at it twice.
+    void fastSkipValue()
+    {
+        if (*p == '"') {
+            fastSkipString();
+            return;
+        }
+        if (*p != '{' && *p != '[') {
+            while (p < e && *p != ',' && *p != ']' && *p != '}' && *p != ' ' && *p != '\n' && *p != '\r' && *p != '\t')
+                ++p;
+            return;
+        }
+        int depth = 0;
+        while (p < e) {
+            const char c = *p;
+            if (c == '"') {
+                fastSkipString();
+                continue;
+            }
+            ++p;
+            if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (--depth == 0)
+                    return;
+            }
+        }
     }
 
     bool literal(const char *word, qsizetype len)
@@ -125,16 +188,25 @@ private:
         return true;
     }
 
-    bool value(OrderedJson &out, int depth)
+    // `expandLevels` > 0 takes containers apart; 0 only checks them and keeps their span.
+    bool value(OrderedJson &out, int depth, int expandLevels)
     {
         if (p >= e)
             return false;
         switch (*p) {
-        case '{': return object(out, depth + 1);
-        case '[': return array(out, depth + 1);
-        case '"':
+        case '{':
+        case '[':
+            if (expandLevels > 0)
+                return container(out, depth + 1, expandLevels);
+            return lazyContainer(out, depth + 1);
+        case '"': {
             out.m_type = OrderedJson::Type::String;
-            return string(out.m_raw);
+            const char *start = p + 1;
+            if (!skipString())
+                return false;
+            out.m_raw = QByteArray(start, p - start - 1);
+            return true;
+        }
         case 't':
             out.m_type = OrderedJson::Type::Bool;
             out.m_bool = true;
@@ -146,15 +218,33 @@ private:
         case 'n':
             out.m_type = OrderedJson::Type::Null;
             return literal("null", 4);
-        default:
+        default: {
             out.m_type = OrderedJson::Type::Number;
-            return number(out.m_raw);
+            const char *start = p;
+            if (!skipNumber())
+                return false;
+            out.m_raw = QByteArray(start, p - start);
+            return true;
+        }
         }
     }
 
-    bool number(QByteArray &raw)
+    bool lazyContainer(OrderedJson &out, int depth)
     {
+        out.m_type = *p == '{' ? OrderedJson::Type::Object : OrderedJson::Type::Array;
         const char *start = p;
+        if (m_checked)
+            fastSkipValue();
+        else if (!skipValue(depth - 1))
+            return false;
+        out.m_src = m_src;
+        out.m_begin = start - base;
+        out.m_end = p - base;
+        return true;
+    }
+
+    bool skipNumber()
+    {
         if (p < e && *p == '-')
             ++p;
         if (p >= e)
@@ -185,18 +275,21 @@ private:
             if (p == digits)
                 return false;
         }
-        raw = QByteArray(start, p - start);
         return true;
     }
 
-    bool string(QByteArray &raw)
+    // p at the opening quote; leaves p after the closing quote.
+    bool skipString()
     {
-        ++p; // opening quote
-        const char *start = p;
+        ++p;
         while (p < e) {
+            // Plain characters first, in a tight loop.
+            while (p < e && static_cast<unsigned char>(*p) >= 0x20 && *p != '"' && *p != '\\')
+                ++p;
+            if (p >= e)
+                return false;
             const auto c = static_cast<unsigned char>(*p);
             if (c == '"') {
-                raw = QByteArray(start, p - start);
                 ++p;
                 return true;
             }
@@ -227,21 +320,111 @@ private:
         return false;
     }
 
-    bool array(OrderedJson &out, int depth)
+    // Checks one value without building anything.
+    bool skipValue(int depth)
+    {
+        if (p >= e)
+            return false;
+        switch (*p) {
+        case '"': return skipString();
+        case 't': return literal("true", 4);
+        case 'f': return literal("false", 5);
+        case 'n': return literal("null", 4);
+        case '[': {
+            if (depth + 1 > kMaxDepth)
+                return false;
+            ++p;
+            skipWs();
+            if (p < e && *p == ']') {
+                ++p;
+                return true;
+            }
+            while (true) {
+                skipWs();
+                if (!skipValue(depth + 1))
+                    return false;
+                skipWs();
+                if (p >= e)
+                    return false;
+                if (*p == ',') {
+                    ++p;
+                    continue;
+                }
+                if (*p == ']') {
+                    ++p;
+                    return true;
+                }
+                return false;
+            }
+        }
+        case '{': {
+            if (depth + 1 > kMaxDepth)
+                return false;
+            ++p;
+            skipWs();
+            if (p < e && *p == '}') {
+                ++p;
+                return true;
+            }
+            while (true) {
+                skipWs();
+                if (p >= e || *p != '"' || !skipString())
+                    return false;
+                skipWs();
+                if (p >= e || *p != ':')
+                    return false;
+                ++p;
+                skipWs();
+                if (!skipValue(depth + 1))
+                    return false;
+                skipWs();
+                if (p >= e)
+                    return false;
+                if (*p == ',') {
+                    ++p;
+                    continue;
+                }
+                if (*p == '}') {
+                    ++p;
+                    return true;
+                }
+                return false;
+            }
+        }
+        default: return skipNumber();
+        }
+    }
+
+    bool container(OrderedJson &out, int depth, int expandLevels)
     {
         if (depth > kMaxDepth)
             return false;
-        out.m_type = OrderedJson::Type::Array;
+        const bool isObject = *p == '{';
+        const char close = isObject ? '}' : ']';
+        out.m_type = isObject ? OrderedJson::Type::Object : OrderedJson::Type::Array;
         ++p;
         skipWs();
-        if (p < e && *p == ']') {
+        if (p < e && *p == close) {
             ++p;
             return true;
         }
         while (true) {
-            out.m_items.emplace_back();
             skipWs();
-            if (!value(out.m_items.back(), depth))
+            if (isObject) {
+                if (p >= e || *p != '"')
+                    return false;
+                const char *start = p + 1;
+                if (!skipString())
+                    return false;
+                out.m_keys.emplace_back(start, p - start - 1);
+                skipWs();
+                if (p >= e || *p != ':')
+                    return false;
+                ++p;
+                skipWs();
+            }
+            out.m_items.emplace_back();
+            if (!value(out.m_items.back(), depth, expandLevels - 1))
                 return false;
             skipWs();
             if (p >= e)
@@ -250,7 +433,7 @@ private:
                 ++p;
                 continue;
             }
-            if (*p == ']') {
+            if (*p == close) {
                 ++p;
                 return true;
             }
@@ -258,50 +441,65 @@ private:
         }
     }
 
-    bool object(OrderedJson &out, int depth)
-    {
-        if (depth > kMaxDepth)
-            return false;
-        out.m_type = OrderedJson::Type::Object;
-        ++p;
-        skipWs();
-        if (p < e && *p == '}') {
-            ++p;
-            return true;
-        }
-        while (true) {
-            skipWs();
-            if (p >= e || *p != '"')
-                return false;
-            out.m_keys.emplace_back();
-            if (!string(out.m_keys.back()))
-                return false;
-            skipWs();
-            if (p >= e || *p != ':')
-                return false;
-            ++p;
-            skipWs();
-            out.m_items.emplace_back();
-            if (!value(out.m_items.back(), depth))
-                return false;
-            skipWs();
-            if (p >= e)
-                return false;
-            if (*p == ',') {
-                ++p;
-                continue;
-            }
-            if (*p == '}') {
-                ++p;
-                return true;
-            }
-            return false;
-        }
-    }
-
+    std::shared_ptr<Source> m_src;
+    bool m_checked;
+    bool m_sawWs = false;
+    const char *base;
     const char *p;
     const char *e;
 };
+
+namespace {
+// Writes checked JSON text without the white space between its tokens.
+void writeCompactSpan(QByteArray &out, const OrderedJson::Source &src, qsizetype begin, qsizetype end)
+{
+    const char *p = src.bytes.constData() + begin;
+    const char *e = src.bytes.constData() + end;
+    if (src.compact) {
+        out.append(p, e - p);
+        return;
+    }
+    const char *run = p;
+    while (p < e) {
+        const char c = *p;
+        if (c == '"') {
+            // Jump over the string to its closing quote.
+            ++p;
+            while (p < e) {
+                const char *q = static_cast<const char *>(std::memchr(p, '"', size_t(e - p)));
+                if (!q) {
+                    p = e;
+                    break;
+                }
+                const char *b = q;
+                while (b > p && b[-1] == '\\')
+                    --b;
+                p = q + 1;
+                if ((q - b) % 2 == 0)
+                    break;
+            }
+            continue;
+        }
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            out.append(run, p - run);
+            run = p + 1;
+        }
+        ++p;
+    }
+    out.append(run, e - run);
+}
+} // namespace
+
+void OrderedJson::expandFromSource() const
+{
+    auto src = std::const_pointer_cast<Source>(std::move(m_src));
+    m_src.reset();
+    OrderedJsonParser parser(src, m_begin, m_end, true);
+    // The span was checked when the document was parsed, so this cannot fail.
+    const bool ok = parser.expand(const_cast<OrderedJson &>(*this));
+    Q_ASSERT(ok);
+    Q_UNUSED(ok);
+}
 
 OrderedJson OrderedJson::boolean(bool value)
 {
@@ -341,12 +539,16 @@ OrderedJson OrderedJson::object()
     return j;
 }
 
-std::optional<OrderedJson> OrderedJson::parse(QByteArrayView utf8)
+std::optional<OrderedJson> OrderedJson::parse(const QByteArray &utf8)
 {
     OrderedJson out;
-    OrderedJsonParser parser(utf8.data(), utf8.data() + utf8.size());
+    auto src = std::make_shared<Source>();
+    src->bytes = utf8;
+    OrderedJsonParser parser(src, 0, utf8.size(), false);
     if (!parser.document(out))
         return std::nullopt;
+    // Known only now, after the whole text was read; spans are written out faster when true.
+    src->compact = !parser.sawWhiteSpace();
     return out;
 }
 
@@ -377,6 +579,7 @@ qsizetype OrderedJson::indexOf(QStringView key) const
 {
     if (m_type != Type::Object)
         return -1;
+    expand();
     for (size_t i = 0; i < m_keys.size(); ++i) {
         const QByteArray &k = m_keys[i];
         if (needsDecoding(k) ? decodeRaw(k) == key : QtPrivate::compareStrings(QUtf8StringView(k), key) == 0)
@@ -410,6 +613,7 @@ void OrderedJson::set(const QString &key, OrderedJson value)
 
 QString OrderedJson::keyAt(qsizetype i) const
 {
+    expand();
     return decodeRaw(m_keys[size_t(i)]);
 }
 
@@ -432,6 +636,10 @@ void OrderedJson::writeCompact(QByteArray &out) const
         out += '"';
         break;
     case Type::Array:
+        if (m_src) {
+            writeCompactSpan(out, *m_src, m_begin, m_end);
+            break;
+        }
         out += '[';
         for (size_t i = 0; i < m_items.size(); ++i) {
             if (i)
@@ -441,6 +649,10 @@ void OrderedJson::writeCompact(QByteArray &out) const
         out += ']';
         break;
     case Type::Object:
+        if (m_src) {
+            writeCompactSpan(out, *m_src, m_begin, m_end);
+            break;
+        }
         out += '{';
         for (size_t i = 0; i < m_keys.size(); ++i) {
             if (i)

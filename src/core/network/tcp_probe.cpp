@@ -1,6 +1,6 @@
 #include "tcp_probe.h"
 
-#include <QCoroAbstractSocket>
+#include <QCoroSignal>
 #include <QElapsedTimer>
 #include <QTcpSocket>
 
@@ -61,6 +61,27 @@ std::optional<PingTarget> resolvePingTarget(const std::optional<QString> &addres
     return PingTarget{host, *parsed};
 }
 
+namespace {
+// Waits until the socket's state leaves the transient ones (looking up, connecting, closing) or
+// the time runs out. A refused connection ends at once this way rather than at the time limit.
+QCoro::Task<void> settle(QTcpSocket *socket, QElapsedTimer watch, std::chrono::milliseconds limit)
+{
+    auto transient = [socket] {
+        const auto s = socket->state();
+        return s == QAbstractSocket::HostLookupState || s == QAbstractSocket::ConnectingState
+               || s == QAbstractSocket::ClosingState;
+    };
+    while (transient()) {
+        const auto left = limit - std::chrono::milliseconds(watch.elapsed());
+        if (left.count() <= 0)
+            co_return;
+        const auto changed = co_await qCoro(socket, &QAbstractSocket::stateChanged, left);
+        if (!changed)
+            co_return;
+    }
+}
+} // namespace
+
 QCoro::Task<std::optional<int>> TcpPing::ping(QString host, int port, TcpProbeTimings timings)
 {
     if (host.isEmpty() || port < 1 || port > 65535)
@@ -69,16 +90,17 @@ QCoro::Task<std::optional<int>> TcpPing::ping(QString host, int port, TcpProbeTi
     QTcpSocket socket;
     QElapsedTimer watch;
     watch.start();
-    const bool connected = co_await qCoro(socket).connectToHost(host, quint16(port), QIODevice::ReadWrite,
-                                                                    QAbstractSocket::AnyIPProtocol, timings.connectLimit);
+    socket.connectToHost(host, quint16(port));
+    co_await settle(&socket, watch, timings.connectLimit);
     const qint64 elapsed = watch.elapsed();
-    if (!connected) {
+    if (socket.state() != QAbstractSocket::ConnectedState) {
         socket.abort();
         co_return std::nullopt;
     }
     socket.disconnectFromHost();
-    if (socket.state() != QAbstractSocket::UnconnectedState)
-        co_await qCoro(socket).waitForDisconnected(timings.connectLimit);
+    QElapsedTimer closing;
+    closing.start();
+    co_await settle(&socket, closing, timings.connectLimit);
     socket.abort();
     co_return int(elapsed);
 }
