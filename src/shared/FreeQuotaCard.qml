@@ -40,7 +40,7 @@ GlassCard {
             Row {
                 id: valueRow
                 anchors.right: parent.right
-                anchors.baseline: label.baseline
+                anchors.verticalCenter: label.verticalCenter
                 spacing: 4
                 Text {
                     objectName: "quotaValue"

@@ -88,6 +88,7 @@ Item {
         function discardDraft() { discards++; dirty = false }
         function addApp(k, n, icon, routable) { apps.append({ appKey: k, appName: n, iconUrl: icon, routable: routable, mode: "proxy" }) }
     }
+    AppBackground { anchors.fill: parent; connectCubit: fakeConnect }
     HomeTab {
         objectName: "tab"
         anchors.fill: parent
@@ -237,6 +238,34 @@ private Q_SLOTS:
             QCOMPARE(textOf(m_root, "downNumber"), QStringLiteral("2.0"));
             QCOMPARE(textOf(m_root, "downUnit"), QStringLiteral("KB/s"));
         }
+    }
+
+    // Pictures of the home tab in every status, for a look under a real X server:
+    // ORVA_SCREENSHOT_DIR=/tmp/shots xvfb-run ./tst_home_screens screenshots
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("ORVA_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("set ORVA_SCREENSHOT_DIR to take pictures");
+        QObject *c = fake("connect");
+        fake("profile")->setProperty("hasProfile", true);
+        fake("quota")->setProperty("remainingSeconds", 5400);
+        fake("quota")->setProperty("totalSeconds", 7200);
+        fake("stats")->setProperty("latency", 42);
+        c->setProperty("hasSelectedNode", true);
+        c->setProperty("smartMode", false);
+        c->setProperty("selectedNode", QVariantMap{{"id", "n1"}, {"name", "Tokyo 1"}, {"city", "Tokyo"}, {"country", "Japan"}, {"flag", QString::fromUcs4(U"\U0001F1EF\U0001F1F5")}});
+        c->setProperty("connectedAt", QDateTime::currentDateTime().addSecs(-3725));
+        fake("country")->setProperty("code", "VN");
+        const char *names[] = {"disconnected", "connecting", "connected", "disconnecting", "error"};
+        for (int status = 0; status < 5; ++status) {
+            c->setProperty("status", status);
+            QTest::qWait(1200);
+            QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/home_%1.png").arg(QLatin1String(names[status]))));
+        }
+        tap(find(m_root, "nodeCard"));
+        QTest::qWait(800);
+        m_window->grabWindow().save(dir + QStringLiteral("/nodes_sheet.png"));
     }
 
     void powerButtonTaps()

@@ -37,7 +37,7 @@ FocusScope {
         id: barrier
         anchors.fill: parent
         color: "black"
-        opacity: 0
+        opacity: slot.offset < root.height * 0.6 ? 0.54 * (1 - slot.offset / (root.height * 0.6)) : 0
     }
 
     Item {
@@ -76,18 +76,14 @@ FocusScope {
         enter.start()
     }
 
-    ParallelAnimation {
+    SequentialAnimation {
         id: enter
         NumberAnimation { target: slot; property: "offset"; from: root.height * 0.6; to: 0; duration: 250; easing.type: Easing.OutCubic }
-        NumberAnimation { target: barrier; property: "opacity"; to: 0.54; duration: 250 }
     }
     SequentialAnimation {
         id: leave
         property var result
-        ParallelAnimation {
-            NumberAnimation { target: slot; property: "offset"; to: root.height * 0.6; duration: 200; easing.type: Easing.InCubic }
-            NumberAnimation { target: barrier; property: "opacity"; to: 0; duration: 200 }
-        }
+        NumberAnimation { target: slot; property: "offset"; to: root.height * 0.6; duration: 200; easing.type: Easing.InCubic }
         ScriptAction { script: root.finished(leave.result) }
     }
 }

@@ -34,17 +34,16 @@ Item {
     implicitHeight: expand ? maxHeight : Math.min(maxHeight, chromeHeight + wantedContentHeight)
     height: implicitHeight
 
-    GlassSurface {
-        anchors.fill: parent
-        radius: 24
-    }
-    // The sheet stands above everything, so its own fill is a little denser than plain glass to keep
-    // the page behind from competing with its text.
+    // The sheet stands above the page without a backdrop blur, so under the glass it gets a dense
+    // fill that keeps the page behind from competing with its text.
     Rectangle {
         anchors.fill: parent
         radius: 24
-        color: Theme.alpha(Theme.surface, 0.86)
-        z: -1
+        color: Theme.alpha(Theme.surface, 0.94)
+    }
+    GlassSurface {
+        anchors.fill: parent
+        radius: 24
     }
 
     Rectangle {
