@@ -95,14 +95,17 @@ QCoro::Task<> ClashStatsStore::openTrafficStream()
         if (socket == m_socket)
             onTraffic(message);
     });
-    QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this, socket](QAbstractSocket::SocketError) {
-        if (socket != m_socket)
-            return;
-        if (socket->state() == QAbstractSocket::ConnectedState || socket->property("orvaOpened").toBool()) {
-            // An error while listening ends the listening; no retry until the next start.
-            socket->setProperty("orvaErrored", true);
-        }
-    });
+    QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+                     [this, socket](QAbstractSocket::SocketError) {
+                         if (socket != m_socket)
+                             return;
+                         if (socket->property("orvaOpened").toBool()) {
+                             // An error while listening ends the listening; no retry until the next start.
+                             socket->setProperty("orvaErrored", true);
+                         } else {
+                             socket->setProperty("orvaFailed", true);
+                         }
+                     });
     QObject::connect(socket, &QWebSocket::disconnected, this, [this, socket] {
         if (socket != m_socket)
             return;
@@ -117,22 +120,42 @@ QCoro::Task<> ClashStatsStore::openTrafficStream()
     const QUrl url = trafficUrl(m_clashApi.baseUrl(), m_clashApi.secret());
     QPointer<QWebSocket> guard(socket);
     QPointer<ClashStatsStore> self(this);
+    // Whichever comes first ends the wait for the handshake: connected, closed, failed, or the
+    // handshake limit (a peer that refuses the upgrade can leave the socket "connecting").
+    auto wake = std::make_shared<AsyncSignal>();
+    QObject::connect(socket, &QWebSocket::stateChanged, wake.get(), &AsyncSignal::fire);
+    QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), wake.get(), &AsyncSignal::fire);
+    bool timedOut = false;
+    QTimer::singleShot(m_timings.handshakeLimit, wake.get(), [&timedOut, w = wake.get()] {
+        timedOut = true;
+        w->fire();
+    });
     socket->open(url);
-    // Wait for the outcome of the handshake: connected, or disconnected after a failure.
-    while (guard && guard->state() != QAbstractSocket::ConnectedState
-           && guard->state() != QAbstractSocket::UnconnectedState)
-        co_await qCoro(guard.data(), &QWebSocket::stateChanged);
+    while (guard && !timedOut && !guard->property("orvaFailed").toBool()
+           && guard->state() != QAbstractSocket::ConnectedState && guard->state() != QAbstractSocket::UnconnectedState)
+        co_await qCoro(wake.get(), &AsyncSignal::fired);
+    wake->disconnect();
     if (!self || !guard)
         co_return;
-    if (guard->state() == QAbstractSocket::ConnectedState) {
+    if (guard->state() == QAbstractSocket::ConnectedState && !guard->property("orvaFailed").toBool()) {
         guard->setProperty("orvaOpened", true);
         if (!m_running || guard != m_socket) {
             // Stopped while the handshake ran: close the late socket.
-            m_socket = nullptr;
+            if (guard == m_socket)
+                m_socket = nullptr;
             guard->disconnect(this);
             guard->close();
             guard->deleteLater();
         }
+        co_return;
+    }
+    // The connection failed: drop the socket and try again later.
+    if (guard == m_socket) {
+        m_socket = nullptr;
+        guard->disconnect(this);
+        guard->abort();
+        guard->deleteLater();
+        scheduleTrafficRetry();
     }
 }
 

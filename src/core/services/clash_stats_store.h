@@ -23,6 +23,8 @@ struct ClashStatsTimings {
     std::chrono::milliseconds latencyPeriod{2000};
     std::chrono::milliseconds trafficRetry{2000};
     std::chrono::milliseconds probeLimit{4000};
+    // A traffic socket whose handshake takes longer counts as a failed connection.
+    std::chrono::milliseconds handshakeLimit{5000};
 };
 
 // Live upload and download rates from the core's traffic socket, and the connection's latency
