@@ -5,8 +5,9 @@
 #include <QJsonObject>
 #include <QTest>
 
-// Both node-route rewrites on a configuration of about 5 MB (large rule sets, many outbounds), the
-// size of the biggest configurations the service builds. Goal: under 50 ms for the pair.
+// The node-route rewrites on a configuration of about 5 MB (large rule sets, many outbounds), the
+// size of the biggest configurations the service builds. Goal: under 50 ms for what the loader
+// runs (both rewrites in one pass).
 class BenchConfigRewrite final : public QObject {
     Q_OBJECT
     QString m_config;
@@ -22,7 +23,7 @@ private Q_SLOTS:
                                          {QStringLiteral("server_port"), 443},
                                          {QStringLiteral("uuid"), QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'))}});
         QJsonArray rules{QJsonObject{{QStringLiteral("action"), QStringLiteral("sniff")}}};
-        for (int r = 0; r < 40; ++r) {
+        for (int r = 0; r < 48; ++r) {
             QJsonArray domains;
             for (int d = 0; d < 3000; ++d)
                 domains.append(QStringLiteral("host-%1-%2.example-domain.com").arg(r).arg(d));
@@ -37,21 +38,30 @@ private Q_SLOTS:
         qInfo("configuration size: %.1f MB", m_config.toUtf8().size() / 1e6);
     }
 
-    void rewriteBoth()
+    void loaderRewrite()
+    {
+        QString out;
+        QBENCHMARK {
+            out = rewriteNodeRoutes(m_config);
+        }
+        QVERIFY(out.size() > m_config.size());
+    }
+
+    void rewritesOneAfterTheOther()
     {
         QString out;
         QBENCHMARK {
             out = excludeNodeIpsFromTun(injectNodeDirectRoute(m_config));
         }
-        QVERIFY(out.size() > m_config.size());
+        QCOMPARE(out, rewriteNodeRoutes(m_config));
     }
 
     void secondRunChangesNothing()
     {
-        const QString once = excludeNodeIpsFromTun(injectNodeDirectRoute(m_config));
+        const QString once = rewriteNodeRoutes(m_config);
         QString twice;
         QBENCHMARK {
-            twice = excludeNodeIpsFromTun(injectNodeDirectRoute(once));
+            twice = rewriteNodeRoutes(once);
         }
         QCOMPARE(twice, once);
     }

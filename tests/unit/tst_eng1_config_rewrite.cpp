@@ -143,6 +143,10 @@ private Q_SLOTS:
             R"("outbounds":[{"type":"direct","tag":"direct"},{"type":"vless","tag":"a","server":"203.0.113.1"}],"route":{"rules":[]}})");
         const QString once = excludeNodeIpsFromTun(injectNodeDirectRoute(input));
         QVERIFY(once != input);
+        QCOMPARE(rewriteNodeRoutes(input), once);
+        // Pretty-printed input gives the same compact result.
+        QCOMPARE(rewriteNodeRoutes(QString::fromUtf8(QJsonDocument::fromJson(input.toUtf8()).toJson(QJsonDocument::Indented))),
+                 QString::fromUtf8(QJsonDocument::fromJson(once.toUtf8()).toJson(QJsonDocument::Compact)));
         QCOMPARE(excludeNodeIpsFromTun(injectNodeDirectRoute(once)), once);
         QVERIFY(QJsonDocument::fromJson(once.toUtf8()).isObject());
     }

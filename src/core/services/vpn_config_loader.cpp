@@ -78,7 +78,87 @@ OrderedJson stringArray(const QStringList &values)
 }
 } // namespace
 
-QString injectNodeDirectRoute(const QString &configJson)
+namespace {
+// Adds the direct route rule to a parsed document; false when there is nothing to add.
+bool applyDirectRoute(OrderedJson &doc, const Collected &c)
+{
+    if (!c.directTag || c.ranges.isEmpty())
+        return false;
+    const OrderedJson *existingRoute = doc.find(u"route");
+    OrderedJson route = existingRoute && existingRoute->isObject() ? *existingRoute : OrderedJson::object();
+    const OrderedJson *existingRules = route.find(u"rules");
+    OrderedJson rules = existingRules && existingRules->isArray() ? *existingRules : OrderedJson::array();
+
+    const QSet<QString> rangeSet(c.ranges.cbegin(), c.ranges.cend());
+    for (const OrderedJson &rule : rules.items()) {
+        if (!rule.isObject())
+            continue;
+        const OrderedJson *outbound = rule.find(u"outbound");
+        const OrderedJson *cidr = rule.find(u"ip_cidr");
+        if (!outbound || !outbound->isString() || outbound->toString() != *c.directTag || !cidr || !cidr->isArray())
+            continue;
+        for (const OrderedJson &entry : cidr->items())
+            if (rangeSet.contains(entry.textForm()))
+                return false; // already routed directly
+    }
+
+    QStringList sorted = c.ranges;
+    std::sort(sorted.begin(), sorted.end());
+    OrderedJson rule = OrderedJson::object();
+    rule.set(QStringLiteral("action"), OrderedJson::string(QStringLiteral("route")));
+    rule.set(QStringLiteral("ip_cidr"), stringArray(sorted));
+    rule.set(QStringLiteral("outbound"), OrderedJson::string(*c.directTag));
+
+    auto &items = rules.items();
+    const bool afterSniff = !items.empty() && items.front().isObject()
+                            && isStringEqual(items.front().find(u"action"), QLatin1String("sniff"));
+    items.insert(items.begin() + (afterSniff ? 1 : 0), std::move(rule));
+
+    route.set(QStringLiteral("rules"), std::move(rules));
+    doc.set(QStringLiteral("route"), std::move(route));
+    return true;
+}
+
+// Extends the exclusions of every tun inbound; false when none changed.
+bool applyTunExclusion(OrderedJson &doc, const Collected &c)
+{
+    OrderedJson *inbounds = doc.find(u"inbounds");
+    if (!inbounds || !inbounds->isArray() || c.ranges.isEmpty())
+        return false;
+    bool changed = false;
+    for (OrderedJson &inbound : inbounds->items()) {
+        if (!inbound.isObject() || !isStringEqual(inbound.find(u"type"), QLatin1String("tun")))
+            continue;
+        QStringList merged;
+        QSet<QString> seen;
+        if (const OrderedJson *existing = inbound.find(u"route_exclude_address"); existing && existing->isArray()) {
+            for (const OrderedJson &e : existing->items()) {
+                const QString text = e.textForm();
+                if (!seen.contains(text)) {
+                    seen.insert(text);
+                    merged.append(text);
+                }
+            }
+        }
+        const qsizetype distinctExisting = merged.size();
+        for (const QString &r : c.ranges) {
+            if (!seen.contains(r)) {
+                seen.insert(r);
+                merged.append(r);
+            }
+        }
+        if (merged.size() == distinctExisting)
+            continue;
+        std::sort(merged.begin(), merged.end());
+        inbound.set(QStringLiteral("route_exclude_address"), stringArray(merged));
+        changed = true;
+    }
+    return changed;
+}
+
+enum Rewrite { DirectRoute = 1, TunExclusion = 2 };
+
+QString rewrite(const QString &configJson, int which)
 {
     try {
         auto doc = OrderedJson::parse(configJson.toUtf8());
@@ -88,93 +168,33 @@ QString injectNodeDirectRoute(const QString &configJson)
         if (!outbounds || !outbounds->isArray())
             return configJson;
         const Collected c = collect(*outbounds);
-        if (!c.directTag || c.ranges.isEmpty())
-            return configJson;
-
-        const OrderedJson *existingRoute = doc->find(u"route");
-        OrderedJson route = existingRoute && existingRoute->isObject() ? *existingRoute : OrderedJson::object();
-        const OrderedJson *existingRules = route.find(u"rules");
-        OrderedJson rules = existingRules && existingRules->isArray() ? *existingRules : OrderedJson::array();
-
-        const QSet<QString> rangeSet(c.ranges.cbegin(), c.ranges.cend());
-        for (const OrderedJson &rule : rules.items()) {
-            if (!rule.isObject())
-                continue;
-            const OrderedJson *outbound = rule.find(u"outbound");
-            const OrderedJson *cidr = rule.find(u"ip_cidr");
-            if (!outbound || !outbound->isString() || outbound->toString() != *c.directTag || !cidr || !cidr->isArray())
-                continue;
-            for (const OrderedJson &entry : cidr->items())
-                if (rangeSet.contains(entry.textForm()))
-                    return configJson; // already routed directly
-        }
-
-        QStringList sorted = c.ranges;
-        std::sort(sorted.begin(), sorted.end());
-        OrderedJson rule = OrderedJson::object();
-        rule.set(QStringLiteral("action"), OrderedJson::string(QStringLiteral("route")));
-        rule.set(QStringLiteral("ip_cidr"), stringArray(sorted));
-        rule.set(QStringLiteral("outbound"), OrderedJson::string(*c.directTag));
-
-        auto &items = rules.items();
-        const bool afterSniff = !items.empty() && items.front().isObject()
-                                && isStringEqual(items.front().find(u"action"), QLatin1String("sniff"));
-        items.insert(items.begin() + (afterSniff ? 1 : 0), std::move(rule));
-
-        route.set(QStringLiteral("rules"), std::move(rules));
-        doc->set(QStringLiteral("route"), std::move(route));
-        return QString::fromUtf8(doc->toCompact());
-    } catch (const TypeError &) {
-        return configJson;
-    }
-}
-
-QString excludeNodeIpsFromTun(const QString &configJson)
-{
-    try {
-        auto doc = OrderedJson::parse(configJson.toUtf8());
-        if (!doc || !doc->isObject())
-            return configJson;
-        OrderedJson *inbounds = doc->find(u"inbounds");
-        const OrderedJson *outbounds = doc->find(u"outbounds");
-        if (!inbounds || !inbounds->isArray() || !outbounds || !outbounds->isArray())
-            return configJson;
-        const Collected c = collect(*outbounds);
-        if (c.ranges.isEmpty())
-            return configJson;
-
         bool changed = false;
-        for (OrderedJson &inbound : inbounds->items()) {
-            if (!inbound.isObject() || !isStringEqual(inbound.find(u"type"), QLatin1String("tun")))
-                continue;
-            QStringList merged;
-            QSet<QString> seen;
-            if (const OrderedJson *existing = inbound.find(u"route_exclude_address"); existing && existing->isArray()) {
-                for (const OrderedJson &e : existing->items()) {
-                    const QString text = e.textForm();
-                    if (!seen.contains(text)) {
-                        seen.insert(text);
-                        merged.append(text);
-                    }
-                }
-            }
-            const qsizetype distinctExisting = merged.size();
-            for (const QString &r : c.ranges) {
-                if (!seen.contains(r)) {
-                    seen.insert(r);
-                    merged.append(r);
-                }
-            }
-            if (merged.size() == distinctExisting)
-                continue;
-            std::sort(merged.begin(), merged.end());
-            inbound.set(QStringLiteral("route_exclude_address"), stringArray(merged));
-            changed = true;
-        }
+        if (which & DirectRoute)
+            changed |= applyDirectRoute(*doc, c);
+        if (which & TunExclusion)
+            changed |= applyTunExclusion(*doc, c);
         return changed ? QString::fromUtf8(doc->toCompact()) : configJson;
     } catch (const TypeError &) {
         return configJson;
     }
+}
+} // namespace
+
+QString injectNodeDirectRoute(const QString &configJson)
+{
+    return rewrite(configJson, DirectRoute);
+}
+
+QString excludeNodeIpsFromTun(const QString &configJson)
+{
+    return rewrite(configJson, TunExclusion);
+}
+
+QString rewriteNodeRoutes(const QString &configJson)
+{
+    // One parse and one write for both: the same result as running them one after the other,
+    // since each touches only its own part and both read the same outbounds.
+    return rewrite(configJson, DirectRoute | TunExclusion);
 }
 
 VpnConfigLoader::VpnConfigLoader(NodeApi &nodeApi, VpnConfigTimings timings)
@@ -255,7 +275,7 @@ QCoro::Task<std::expected<QString, VpnConfigError>> VpnConfigLoader::fetchFresh(
     if (body.isEmpty())
         co_return std::unexpected(VpnConfigError{VpnConfigError::Kind::Config, emptyConfigMessage, std::nullopt});
 
-    const QString config = excludeNodeIpsFromTun(injectNodeDirectRoute(body));
+    const QString config = rewriteNodeRoutes(body);
     m_cachedConfigJson = config;
     m_cachedCountry = countryCode.value_or(QString()).toUpper();
     co_return config;

@@ -64,3 +64,5 @@ private:
 [[nodiscard]] QString injectNodeDirectRoute(const QString &configJson);
 // Adds the node addresses to the route exclusions of every tun inbound. Same fallbacks.
 [[nodiscard]] QString excludeNodeIpsFromTun(const QString &configJson);
+// excludeNodeIpsFromTun(injectNodeDirectRoute(configJson)), reading and writing the text once.
+[[nodiscard]] QString rewriteNodeRoutes(const QString &configJson);
