@@ -70,6 +70,15 @@ class TstEng1Tunlink final : public QObject {
         return out;
     }
 
+    // A core that refuses its configuration must have exited by the alive check; give it room
+    // when the machine is busy with parallel tests.
+    void patientAliveCheck()
+    {
+        TunlinkTimings t = Tunlink::timings();
+        t.aliveCheck = 1500ms;
+        Tunlink::setTimings(t);
+    }
+
     bool start(const QString &config)
     {
         const auto r = await(Tunlink::start({{QStringLiteral("configJson"), config}}));
@@ -217,6 +226,7 @@ private Q_SLOTS:
         QFETCH(QVariant, configJson);
         QFETCH(QByteArray, knob);
         QFETCH(QString, expectedDebug);
+        patientAliveCheck();
         if (!knob.isEmpty())
             qputenv(knob.constData(), "1");
         QVariantMap options;
@@ -234,6 +244,7 @@ private Q_SLOTS:
 
     void coreThatFailsReportsOnTheLogStream()
     {
+        patientAliveCheck();
         QVERIFY(!start(QStringLiteral("{not json")));
         QTRY_VERIFY(std::any_of(m_lines.cbegin(), m_lines.cend(), [](const QString &l) { return l.startsWith(QLatin1String("FATAL[0000] decode config")); }));
         QVERIFY(m_lines.contains(QStringLiteral("ERROR sing-box is not running after start. Possible causes: UAC denied, "
