@@ -21,40 +21,42 @@ Result<V> mapEnvelope(const std::expected<ApiResponse<T>, HttpError> &r, F &&tak
     return fail(Failure::server(env.message, env.code));
 }
 
-template<typename V, typename Call>
-QCoro::Task<Result<V>> guarded(Call call)
+} // namespace
+
+// Lambdas are kept out of these coroutines on purpose: GCC 12 mishandles by-value coroutine
+// arguments taken from a coroutine lambda's captures.
+QCoro::Task<Result<QList<AppCatalogEntry>>> RulesRepository::fetchCatalog()
 {
     try {
-        co_return co_await call();
+        const auto r = co_await m_api.fetchCatalog();
+        co_return mapEnvelope<AppCatalogResponse, QList<AppCatalogEntry>>(r, [](const AppCatalogResponse &d) { return d.apps; });
     } catch (const JsonReadError &e) {
         co_return fail(Failure::unexpected(e.text()));
     } catch (const std::exception &e) {
         co_return fail(Failure::unexpected(QString::fromUtf8(e.what())));
     }
 }
-} // namespace
-
-QCoro::Task<Result<QList<AppCatalogEntry>>> RulesRepository::fetchCatalog()
-{
-    co_return co_await guarded<QList<AppCatalogEntry>>([this]() -> QCoro::Task<Result<QList<AppCatalogEntry>>> {
-        const auto r = co_await m_api.fetchCatalog();
-        co_return mapEnvelope<AppCatalogResponse, QList<AppCatalogEntry>>(
-            r, [](const AppCatalogResponse &d) { return d.apps; });
-    });
-}
 
 QCoro::Task<Result<UserRoutingConfig>> RulesRepository::fetchUserRouting()
 {
-    co_return co_await guarded<UserRoutingConfig>([this]() -> QCoro::Task<Result<UserRoutingConfig>> {
+    try {
         const auto r = co_await m_api.fetchUserRouting();
         co_return mapEnvelope<UserRoutingConfig, UserRoutingConfig>(r, [](const UserRoutingConfig &d) { return d; });
-    });
+    } catch (const JsonReadError &e) {
+        co_return fail(Failure::unexpected(e.text()));
+    } catch (const std::exception &e) {
+        co_return fail(Failure::unexpected(QString::fromUtf8(e.what())));
+    }
 }
 
 QCoro::Task<Result<UserRoutingConfig>> RulesRepository::putUserRouting(UserRoutingConfig config)
 {
-    co_return co_await guarded<UserRoutingConfig>([this, config]() -> QCoro::Task<Result<UserRoutingConfig>> {
-        const auto r = co_await m_api.putUserRouting(config);
+    try {
+        const auto r = co_await m_api.putUserRouting(std::move(config));
         co_return mapEnvelope<UserRoutingConfig, UserRoutingConfig>(r, [](const UserRoutingConfig &d) { return d; });
-    });
+    } catch (const JsonReadError &e) {
+        co_return fail(Failure::unexpected(e.text()));
+    } catch (const std::exception &e) {
+        co_return fail(Failure::unexpected(QString::fromUtf8(e.what())));
+    }
 }
