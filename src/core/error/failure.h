@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -34,3 +35,5 @@ struct Failure final {
 
     bool operator==(const Failure &) const = default;
 };
+
+Q_DECLARE_METATYPE(Failure)

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 QUrl HttpRequest::resolvedUrl(const QUrl &base) const
 {
@@ -69,6 +70,7 @@ HttpRequest HttpClient::make(const QByteArray &method, const QString &path, cons
     r.method = method;
     r.path = path;
     r.timeout = m_defaultTimeout;
+    r.connectTimeout = m_connectTimeout;
     if (!body.isUndefined() && !body.isNull())
         r.body = body;
     return r;
@@ -103,6 +105,8 @@ QCoro::Task<HttpResult> HttpClient::del(const QString &path, const QJsonValue &b
 
 QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
 {
+    if (request.baseUrl.isEmpty())
+        request.baseUrl = m_baseUrl;
     // Copy the chain: an interceptor added while this call runs does not join it half way.
     const auto chain = m_interceptors;
     for (const auto &step : chain)
@@ -123,7 +127,7 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
 
 QCoro::Task<HttpResult> HttpClient::sendBare(HttpRequest request)
 {
-    const QUrl url = request.resolvedUrl(m_baseUrl);
+    const QUrl url = request.resolvedUrl(request.baseUrl.isEmpty() ? m_baseUrl : request.baseUrl);
     if (request.cancel && request.cancel->isCancelled())
         co_return std::unexpected(HttpError{HttpError::Kind::Cancel, QStringLiteral("cancelled"), request, std::nullopt});
 
@@ -154,7 +158,24 @@ QCoro::Task<HttpResult> HttpClient::sendBare(HttpRequest request)
     if (request.cancel)
         cancelConn = connect(request.cancel.get(), &CancelToken::cancelled, reply, &QNetworkReply::abort);
 
+    // Qt has no connect timeout of its own: abort when the request has not gone out in time.
+    auto connectTimedOut = std::make_shared<bool>(false);
+    std::unique_ptr<QTimer> connectTimer;
+    if (request.connectTimeout) {
+        connectTimer = std::make_unique<QTimer>();
+        connectTimer->setSingleShot(true);
+        QTimer *t = connectTimer.get();
+        connect(t, &QTimer::timeout, reply, [reply, connectTimedOut]() {
+            *connectTimedOut = true;
+            reply->abort();
+        });
+        connect(reply, &QNetworkReply::requestSent, t, &QTimer::stop);
+        connect(reply, &QNetworkReply::metaDataChanged, t, &QTimer::stop);
+        t->start(request.connectTimeout->count());
+    }
+
     co_await qCoro(reply).waitForFinished();
+    connectTimer.reset();
     if (cancelConn)
         disconnect(cancelConn);
     if (!guard)
@@ -165,7 +186,8 @@ QCoro::Task<HttpResult> HttpClient::sendBare(HttpRequest request)
     if (!statusAttr.isValid()) {
         HttpError::Kind kind = HttpError::Kind::Connection;
         if (reply->error() == QNetworkReply::OperationCanceledError)
-            kind = request.cancel && request.cancel->isCancelled() ? HttpError::Kind::Cancel : HttpError::Kind::Timeout;
+            kind = request.cancel && request.cancel->isCancelled() && !*connectTimedOut ? HttpError::Kind::Cancel
+                                                                                        : HttpError::Kind::Timeout;
         else if (reply->error() == QNetworkReply::TimeoutError)
             kind = HttpError::Kind::Timeout;
         co_return std::unexpected(HttpError{kind, reply->errorString(), request, std::nullopt});

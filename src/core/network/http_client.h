@@ -31,6 +31,8 @@ public:
     const QUrl &baseUrl() const { return m_baseUrl; }
     void setDefaultTimeout(std::chrono::milliseconds t) { m_defaultTimeout = t; }
     std::chrono::milliseconds defaultTimeout() const { return m_defaultTimeout; }
+    void setConnectTimeout(std::optional<std::chrono::milliseconds> t) { m_connectTimeout = t; }
+    std::optional<std::chrono::milliseconds> connectTimeout() const { return m_connectTimeout; }
     void addInterceptor(std::shared_ptr<HttpInterceptor> interceptor);
 
     QCoro::Task<HttpResult> send(HttpRequest request);
@@ -41,7 +43,8 @@ public:
     QCoro::Task<HttpResult> patch(const QString &path, const QJsonValue &body = QJsonValue());
     QCoro::Task<HttpResult> del(const QString &path, const QJsonValue &body = QJsonValue());
 
-    // The transport alone: no interceptors. Used for retries after a token renewal.
+    // The transport alone: no interceptors. Used for retries after a token renewal. The request's
+    // own base URL wins over the client's when it has one.
     QCoro::Task<HttpResult> sendBare(HttpRequest request);
 
 private:
@@ -49,6 +52,7 @@ private:
 
     QUrl m_baseUrl;
     std::chrono::milliseconds m_defaultTimeout{30000};
+    std::optional<std::chrono::milliseconds> m_connectTimeout;
     QNetworkAccessManager m_nam;
     std::vector<std::shared_ptr<HttpInterceptor>> m_interceptors;
 };

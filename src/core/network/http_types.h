@@ -40,8 +40,12 @@ struct HttpRequest {
     std::optional<QJsonValue> body; // sent as JSON
     QByteArray rawBody;             // sent as is when there is no JSON body (form posts)
     QMap<QByteArray, QByteArray> headers;
-    // Qt has one transfer timeout: no progress for this long aborts the call.
+    // Qt has one transfer timeout: no progress for this long aborts the call (the receive timeout).
     std::chrono::milliseconds timeout{30000};
+    // Time allowed until the request has been handed to the peer; none means only `timeout` applies.
+    std::optional<std::chrono::milliseconds> connectTimeout;
+    // Set by the client that sends the request, so a retry on a bare client reaches the same place.
+    QUrl baseUrl;
     std::shared_ptr<CancelToken> cancel;
     QVariantMap extra; // flags that interceptors leave for each other
 
@@ -68,3 +72,5 @@ struct HttpError {
 };
 
 using HttpResult = std::expected<HttpResponse, HttpError>;
+
+Q_DECLARE_METATYPE(HttpError)

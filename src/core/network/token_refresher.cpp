@@ -1,0 +1,123 @@
+#include "token_refresher.h"
+
+#include "api_response.h"
+#include "logging.h"
+#include "token_storage.h"
+
+#include <QJsonObject>
+
+namespace {
+
+TokenRefresher::Result refused()
+{
+    return {TokenRefresher::Outcome::Refused, {}};
+}
+
+TokenRefresher::Result transport(const HttpRequest &request, HttpError::Kind kind, const QString &message)
+{
+    return {TokenRefresher::Outcome::TransportFailed, HttpError{kind, message, request, std::nullopt}};
+}
+
+} // namespace
+
+TokenRefresher::TokenRefresher(std::shared_ptr<TokenStorage> storage, QUrl baseUrl, TokenRefresherTimings timings)
+    : m_storage(std::move(storage)), m_client(std::make_unique<HttpClient>(std::move(baseUrl)))
+{
+    m_client->setDefaultTimeout(timings.receiveTimeout);
+    m_client->setConnectTimeout(timings.connectTimeout);
+}
+
+QCoro::Task<bool> TokenRefresher::refresh()
+{
+    const Result r = co_await renew();
+    co_return r.outcome == Outcome::Renewed;
+}
+
+QCoro::Task<TokenRefresher::Result> TokenRefresher::renew()
+{
+    HttpRequest request;
+    request.method = "POST";
+    request.path = kPath;
+
+    const auto stored = co_await m_storage->readRefresh();
+    if (!stored) {
+        // Our own store failed, not the session: try again on the next 401.
+        qCWarning(lcAuth) << "Token renewal skipped: secure store unreadable";
+        co_return transport(request, HttpError::Kind::Unknown, stored.error().message);
+    }
+    if (!stored->has_value() || (*stored)->isEmpty()) {
+        qCInfo(lcAuth) << "Token renewal refused: no refresh token stored";
+        co_return refused();
+    }
+
+    request.body = QJsonObject{{QStringLiteral("refresh_token"), **stored}};
+    request.timeout = m_client->defaultTimeout();
+    request.connectTimeout = m_client->connectTimeout();
+    const HttpResult answer = co_await m_client->sendBare(request);
+
+    if (!answer) {
+        const HttpError &e = answer.error();
+        if (!e.response) {
+            qCInfo(lcAuth) << "Token renewal got no answer:" << e.message;
+            co_return transport(request, e.kind, e.message);
+        }
+        const int status = e.response->status;
+        if (status >= 500) {
+            qCInfo(lcAuth) << "Token renewal failed on the service's side, HTTP" << status;
+            co_return transport(request, HttpError::Kind::Connection, QStringLiteral("HTTP %1").arg(status));
+        }
+        if (status == 401 || status == 403) {
+            qCInfo(lcAuth) << "Token renewal refused, HTTP" << status;
+            co_return refused();
+        }
+        // Another 4xx: an envelope with a non-zero code is a refusal; without one it is no
+        // verdict on the session.
+        const QJsonValue body = e.response->json();
+        if (body.isObject()) {
+            const QJsonValue code = body.toObject().value(QStringLiteral("code"));
+            if (code.isDouble() && code.toDouble() != 0) {
+                qCInfo(lcAuth) << "Token renewal refused, HTTP" << status << "code" << code.toDouble();
+                co_return refused();
+            }
+        }
+        qCInfo(lcAuth) << "Token renewal failed, HTTP" << status;
+        co_return transport(request, HttpError::Kind::BadResponse, QStringLiteral("HTTP %1").arg(status));
+    }
+
+    const QJsonValue body = answer->json();
+    if (!body.isObject()) {
+        qCWarning(lcAuth) << "Token renewal answer is not an envelope";
+        co_return transport(request, HttpError::Kind::BadResponse, QStringLiteral("unreadable renewal answer"));
+    }
+    try {
+        const auto envelope = ApiResponse<QJsonObject>::fromJson(body, [](const QJsonValue &v) {
+            if (!v.isObject())
+                throw JsonReadError(QStringLiteral("renewal data is not an object"));
+            return v.toObject();
+        });
+        if (envelope.code != 0 || !envelope.data) {
+            qCInfo(lcAuth) << "Token renewal refused, code" << envelope.code;
+            co_return refused();
+        }
+        const JsonFields data(*envelope.data, "renewal");
+        const auto access = data.optString(QStringLiteral("access_token"));
+        if (!access || access->isEmpty()) {
+            qCInfo(lcAuth) << "Token renewal answer carries no access token";
+            co_return refused();
+        }
+        std::optional<QString> refresh = data.optString(QStringLiteral("refresh_token"));
+        if (refresh && refresh->isEmpty())
+            refresh.reset(); // an empty refresh token would only break the next renewal
+        const QString newAccess = *access;
+        const auto saved = co_await m_storage->saveTokens(newAccess, refresh);
+        if (!saved) {
+            qCWarning(lcAuth) << "Renewed tokens could not be stored:" << saved.error().message;
+            co_return transport(request, HttpError::Kind::Unknown, saved.error().message);
+        }
+    } catch (const JsonReadError &e) {
+        qCWarning(lcAuth) << "Token renewal answer is malformed:" << e.text();
+        co_return transport(request, HttpError::Kind::BadResponse, e.text());
+    }
+    qCInfo(lcAuth) << "Tokens renewed";
+    co_return Result{Outcome::Renewed, {}};
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+// One line of the VPN core's log: its level ("fatal", "error", "warning", "info", "debug", "raw", or
+// whatever type the core's stream gave), its text and when it was received.
+struct ClashLogEntry {
+    QString level;
+    QString payload;
+    QDateTime timestamp; // local time
+
+    bool operator==(const ClashLogEntry &) const = default;
+
+    // {"level", "payload", "timestamp"}; the timestamp as local time without a zone suffix, with
+    // milliseconds.
+    [[nodiscard]] QJsonObject toJson() const;
+
+    // "level" absent gives "info", "payload" absent gives "", a missing or unreadable "timestamp"
+    // gives the Unix epoch. A key of the wrong type throws JsonReadError.
+    [[nodiscard]] static ClashLogEntry fromJson(const QJsonValue &json);
+
+    // The timestamp form of the JSON record.
+    [[nodiscard]] static QString formatTimestamp(const QDateTime &t);
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "secure_store.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Preferences;
+
+struct SavedCredentials {
+    QString email;
+    QString password;
+    bool operator==(const SavedCredentials &) const = default;
+};
+
+// The signed-in user's tokens and, when asked to remember them, the e-mail and password. Everything
+// lives in the secure store only: never in preferences, a file of ours or a log. Errors of the store
+// are passed to the caller, except for hasToken, whose callers (start-up, the gate, consent, the
+// router) treat an unreadable store as being signed out.
+class TokenStorage final {
+public:
+    explicit TokenStorage(std::shared_ptr<SecureStore> store);
+
+    QCoro::Task<StoreResult<std::optional<QString>>> readAccess();
+    QCoro::Task<StoreResult<std::optional<QString>>> readRefresh();
+    // True when a non-empty access token is stored; an error of the store counts as none.
+    QCoro::Task<bool> hasToken();
+    // Without a refresh token the stored one stays.
+    QCoro::Task<StoreResult<void>> saveTokens(QString access, std::optional<QString> refresh = std::nullopt);
+    // Deletes the access and the refresh token; the remembered credentials stay.
+    QCoro::Task<StoreResult<void>> clearTokens();
+    QCoro::Task<StoreResult<void>> clear() { return clearTokens(); }
+
+    QCoro::Task<StoreResult<void>> saveCredentials(QString email, QString password);
+    // Both values when both are stored and not empty, else nothing.
+    QCoro::Task<StoreResult<std::optional<SavedCredentials>>> readSavedCredentials();
+    QCoro::Task<StoreResult<void>> clearCredentials();
+
+    // On the first start of an installation whose preferences were never written, wipes what an
+    // earlier installation left in the secure store. Marks the check done in either case.
+    QCoro::Task<StoreResult<void>> clearIfFreshInstall(Preferences &preferences);
+
+    static inline const QString kAccessKey = QStringLiteral("auth_access_token");
+    static inline const QString kRefreshKey = QStringLiteral("auth_refresh_token");
+    static inline const QString kEmailKey = QStringLiteral("saved_email");
+    static inline const QString kPasswordKey = QStringLiteral("saved_password");
+    static inline const QString kLegacyAccessKey = QStringLiteral("access_token");
+    static inline const QString kLegacyRefreshKey = QStringLiteral("refresh_token");
+
+private:
+    std::shared_ptr<SecureStore> m_store;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <QVariantMap>
+
+#include <expected>
+#include <memory>
+#include <optional>
+
+struct SecureStoreError {
+    QString message;
+};
+
+template<typename T>
+using StoreResult = std::expected<T, SecureStoreError>;
+
+// The signed-in user's secure credential store: text values by key. Every operation reports the
+// store's own errors; an absent key reads as nothing and deletes without error.
+class SecureStore {
+public:
+    virtual ~SecureStore() = default;
+
+    virtual QCoro::Task<StoreResult<std::optional<QString>>> read(const QString &key) = 0;
+    virtual QCoro::Task<StoreResult<void>> write(const QString &key, const QString &value) = 0;
+    virtual QCoro::Task<StoreResult<void>> remove(const QString &key) = 0;
+
+    // The store of this platform: the credential manager on Windows; on other systems the desktop's
+    // secret service when one answers, else a file only the user can read.
+    static std::shared_ptr<SecureStore> createDefault();
+};
+
+// A store in one JSON file: the folder is made 0700 and the file 0600, so only the user (and the
+// administrator) can read it. Used where no secret service answers.
+class FileSecureStore final : public SecureStore {
+public:
+    explicit FileSecureStore(QString folder);
+
+    QCoro::Task<StoreResult<std::optional<QString>>> read(const QString &key) override;
+    QCoro::Task<StoreResult<void>> write(const QString &key, const QString &value) override;
+    QCoro::Task<StoreResult<void>> remove(const QString &key) override;
+
+    QString filePath() const;
+
+private:
+    StoreResult<QVariantMap> load() const;
+    StoreResult<void> save(const QVariantMap &entries) const;
+
+    QString m_folder;
+};

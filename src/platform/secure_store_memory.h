@@ -1,0 +1,27 @@
+#pragma once
+
+#include "secure_store.h"
+
+#include <QHash>
+#include <QStringList>
+
+// An in-memory store for tests: it can be told to fail every operation, or only the next one, and
+// records the order of writes and deletions.
+class InMemorySecureStore final : public SecureStore {
+public:
+    QCoro::Task<StoreResult<std::optional<QString>>> read(const QString &key) override;
+    QCoro::Task<StoreResult<void>> write(const QString &key, const QString &value) override;
+    QCoro::Task<StoreResult<void>> remove(const QString &key) override;
+
+    void setFailing(bool failing) { m_failing = failing; }
+    void failNext() { m_failNext = true; }
+
+    QHash<QString, QString> entries;
+    QStringList journal; // "write <key>" / "remove <key>", in order
+
+private:
+    bool shouldFail();
+
+    bool m_failing = false;
+    bool m_failNext = false;
+};
