@@ -67,6 +67,8 @@ struct RoadRig {
     std::unique_ptr<ClashLogStore> logStore;
     std::unique_ptr<ClashStatsStore> statsStore;
     QList<ConnectState> states;
+    bool premium = false;
+    std::optional<qint64> freeSeconds;
 
     QString folder() const { return dir.path() + QStringLiteral("/app"); }
     QString recordFile() const { return dir.path() + QStringLiteral("/data/system_proxy.json"); }
@@ -164,7 +166,7 @@ struct RoadRig {
         ConnectCubitOptions options;
         options.timings = timings;
         cubit = std::make_unique<ConnectCubit>(*configLoader, *clashApi, *nodeRepository, *nodeStorage, *countryRules,
-                                               *analytics, [] { return false; }, [] { return std::optional<qint64>(); },
+                                               *analytics, [this] { return premium; }, [this] { return freeSeconds; },
                                                std::move(options));
         QObject::connect(cubit.get(), &ConnectCubit::stateChanged, cubit.get(), [this] { states << cubit->state(); });
 
