@@ -10,6 +10,9 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QWebSocket>
 
 using namespace std::chrono_literals;
 
@@ -128,6 +131,41 @@ private Q_SLOTS:
         QCOMPARE(journal().size(), before + 1);
         QVERIFY(lastRequest().value(QStringLiteral("path")).toString().endsWith(QLatin1String("evil.example/version")));
         QCOMPARE(r.statusCode, 404);
+    }
+
+    void coreStreamsTrafficAndLogs()
+    {
+        QWebSocket ws;
+        QStringList messages;
+        connect(&ws, &QWebSocket::textMessageReceived, this, [&](const QString &m) { messages << m; });
+        QUrl url = m_base;
+        url.setScheme(QStringLiteral("ws"));
+        url.setPath(QStringLiteral("/traffic"));
+        url.setQuery(QStringLiteral("token=") + m_secret);
+        ws.open(url);
+        QTRY_VERIFY(!messages.isEmpty());
+        const QJsonObject rate = QJsonDocument::fromJson(messages.first().toUtf8()).object();
+        QVERIFY(rate.value(QStringLiteral("up")).toDouble() > 0 && rate.value(QStringLiteral("down")).toDouble() > 0);
+        ws.close();
+
+        QWebSocket refused;
+        bool closed = false;
+        connect(&refused, &QWebSocket::disconnected, this, [&] { closed = true; });
+        url.setQuery(QStringLiteral("token=wrong"));
+        refused.open(url);
+        QTRY_VERIFY(closed);
+
+        QNetworkAccessManager nam;
+        QNetworkRequest req(QUrl(m_base.toString() + QStringLiteral("/logs?level=warning")));
+        req.setRawHeader("Authorization", "Bearer " + m_secret.toUtf8());
+        std::unique_ptr<QNetworkReply> reply(nam.get(req));
+        QByteArray received;
+        connect(reply.get(), &QNetworkReply::readyRead, this, [&] { received += reply->readAll(); });
+        QTRY_VERIFY(received.count('\n') >= 2);
+        const QJsonObject line = QJsonDocument::fromJson(received.split('\n').first()).object();
+        QCOMPARE(line.value(QStringLiteral("type")).toString(), QStringLiteral("warning"));
+        QVERIFY(!line.value(QStringLiteral("payload")).toString().isEmpty());
+        reply->abort();
     }
 
     void wrongSecretAndRefusals()
