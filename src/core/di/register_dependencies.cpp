@@ -7,14 +7,18 @@
 #include "clash_api_client.h"
 #include "clash_log_store.h"
 #include "clash_stats_store.h"
+#include "client_context_interceptor.h"
 #include "connect_cubit.h"
 #include "consent_storage.h"
 #include "country_detection_service.h"
 #include "country_rules_cubit.h"
 #include "country_rules_storage.h"
+#include "device_context.h"
+#include "device_info.h"
 #include "devices_cubit.h"
 #include "dio_client.h"
 #include "env_config.h"
+#include "exchange_logger.h"
 #include "forgot_password_cubit.h"
 #include "free_quota_service.h"
 #include "google_sign_in_service.h"
@@ -41,6 +45,7 @@
 #include "routing_rules_cubit.h"
 #include "rules_api.h"
 #include "rules_repository.h"
+#include "secure_store.h"
 #include "session_api.h"
 #include "session_repository.h"
 #include "settings_cubit.h"
@@ -60,6 +65,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     Registry &r = di();
 
     // [1] the logger (with the in-app log viewer) | lazy | the logger's defaults
+    r.registerLazy<ExchangeLogger>([] { return std::make_shared<ExchangeLogger>(); });
     // [2] the preferences store | ready instance | the preferences
     r.registerReady<Preferences>(preferences);
     // [3] the version record | ready instance | the version record
@@ -67,6 +73,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [4] ConsentStorage | lazy | the preferences
     r.registerLazy<ConsentStorage>([] { return std::make_shared<ConsentStorage>(di().shared<Preferences>()); });
     // [5] TokenStorage | lazy | the platform's secure store with the options
+    r.registerLazy<TokenStorage>([] { return std::make_shared<TokenStorage>(SecureStore::createDefault()); });
     // [6] NodeStorage | lazy | the preferences
     r.registerLazy<NodeStorage>([] { return std::make_shared<NodeStorage>(di().shared<Preferences>()); });
     // [7] CountryRulesStorage | lazy | the preferences
@@ -75,9 +82,19 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [9] PendingCheckoutStorage | lazy | the preferences
     // [10] DeepLinkService | lazy | PendingCheckoutStorage; its other hooks keep their defaults
     // [11] AuthInterceptor | lazy | TokenStorage
+    r.registerLazy<AuthInterceptor>([] {
+        return std::make_shared<AuthInterceptor>(di().shared<TokenStorage>(), QUrl(EnvConfig::apiBaseUrl()));
+    });
     // [12] DeviceContext | lazy | the platform's device-information source
+    r.registerLazy<DeviceContext>([] { return std::make_shared<DeviceContext>(DeviceInfo::platformDefault()); });
     // [13] ClientContextInterceptor | lazy | DeviceContext
+    r.registerLazy<ClientContextInterceptor>(
+        [] { return std::make_shared<ClientContextInterceptor>(di().shared<DeviceContext>()); });
     // [14] DioClient | lazy | AuthInterceptor, ClientContextInterceptor, the logger
+    r.registerLazy<DioClient>([] {
+        return std::make_shared<DioClient>(QUrl(EnvConfig::apiBaseUrl()), di().shared<AuthInterceptor>(),
+                                           di().shared<ClientContextInterceptor>(), di().shared<ExchangeLogger>());
+    });
     // [15] AuthApi | lazy | the HTTP client
     r.registerLazy<AuthApi>([] { return std::make_shared<AuthApi>(di().get<DioClient>().httpClient()); });
     // [16] NodeApi | lazy | the HTTP client
@@ -181,6 +198,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [57] StartupGate | lazy | the wait condition
     r.registerLazy<StartupGate>([] { return std::make_shared<StartupGate>(RegistryCallbacks::startupWaitCondition); });
     // [58] LogStorageService | lazy | nothing
+    r.registerLazy<LogStorageService>([] { return std::make_shared<LogStorageService>(); });
     // [59] ClashLogStore | lazy | ConnectCubit, LogStorageService, the VPN core's process-log stream Tunlink.processLogs
     r.registerLazy<ClashLogStore>([] {
         return std::make_shared<ClashLogStore>(
