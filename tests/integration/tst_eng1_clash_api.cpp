@@ -1,4 +1,5 @@
 #include "clash_api_client.h"
+#include "exchange_logger.h"
 #include "fake_service.h"
 #include "test_util.h"
 
@@ -131,6 +132,19 @@ private Q_SLOTS:
         QCOMPARE(journal().size(), before + 1);
         QVERIFY(lastRequest().value(QStringLiteral("path")).toString().endsWith(QLatin1String("evil.example/version")));
         QCOMPARE(r.statusCode, 404);
+    }
+
+    void exchangesAreLoggedWithoutTheSecret()
+    {
+        auto logger = std::make_shared<ExchangeLogger>();
+        QStringList lines;
+        logger->setSink([&](const QString &l) { lines << l; });
+        ClashApiClient api(m_base, m_secret, ClashApiTimings{}, logger);
+        QVERIFY(await(api.selectProxy(QStringLiteral("n1"), QStringLiteral("proxy"))).isAccepted());
+        QVERIFY(await(api.getVersion()));
+        QVERIFY(!lines.isEmpty());
+        for (const QString &l : lines)
+            QVERIFY2(!l.contains(m_secret), qPrintable(l));
     }
 
     void coreStreamsTrafficAndLogs()

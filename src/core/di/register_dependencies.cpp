@@ -117,7 +117,7 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
     // [27] VpnConfigLoader | lazy | NodeApi
     r.registerLazy<VpnConfigLoader>([] { return std::make_shared<VpnConfigLoader>(di().get<NodeApi>()); });
     // [28] ClashApiClient | lazy | its own HTTP client, built by ClashApiClient._buildDio with the logger
-    r.registerLazy<ClashApiClient>([] { return ClashApiClient::fromConfig(); });
+    r.registerLazy<ClashApiClient>([] { return ClashApiClient::fromConfig(di().shared<ExchangeLogger>()); });
     // [29] CountryDetectionService | lazy | nothing
     r.registerLazy<CountryDetectionService>(
         [] { return std::make_shared<CountryDetectionService>(QUrl(EnvConfig::geoIpBaseUrl())); });

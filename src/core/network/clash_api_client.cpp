@@ -35,18 +35,24 @@ std::optional<QJsonObject> answerObject(const ClashApiResult &r)
 }
 } // namespace
 
-ClashApiClient::ClashApiClient(QUrl baseUrl, QString secret, ClashApiTimings timings)
+ClashApiClient::ClashApiClient(QUrl baseUrl, QString secret, ClashApiTimings timings, std::shared_ptr<HttpInterceptor> logger)
     : m_baseUrl(std::move(baseUrl)), m_secret(std::move(secret)), m_timings(timings),
       m_http(std::make_unique<HttpClient>(m_baseUrl))
 {
     m_http->setDefaultTimeout(m_timings.receiveLimit);
+    m_http->setConnectTimeout(m_timings.connectLimit);
+    if (logger) {
+        m_http->addInterceptor(std::move(logger));
+        m_logged = true;
+    }
 }
 
 ClashApiClient::~ClashApiClient() = default;
 
-std::shared_ptr<ClashApiClient> ClashApiClient::fromConfig()
+std::shared_ptr<ClashApiClient> ClashApiClient::fromConfig(std::shared_ptr<HttpInterceptor> logger)
 {
-    return std::make_shared<ClashApiClient>(QUrl(EnvConfig::clashApiBaseUrl()), EnvConfig::clashApiSecret());
+    return std::make_shared<ClashApiClient>(QUrl(EnvConfig::clashApiBaseUrl()), EnvConfig::clashApiSecret(),
+                                            ClashApiTimings{}, std::move(logger));
 }
 
 QCoro::Task<ClashApiResult> ClashApiClient::request(QString method, QString path, std::optional<QString> jsonBody)
@@ -68,10 +74,12 @@ QCoro::Task<ClashApiResult> ClashApiClient::request(QString method, QString path
     if (!m_secret.isEmpty())
         req.headers.insert("Authorization", "Bearer " + m_secret.toUtf8());
     req.timeout = m_timings.receiveLimit;
+    req.connectTimeout = m_timings.connectLimit;
 
     QElapsedTimer watch;
     watch.start();
-    const HttpResult r = co_await m_http->sendBare(std::move(req));
+    const QString loggedPath = req.path;
+    const HttpResult r = co_await m_http->send(std::move(req));
     result.elapsed = std::chrono::microseconds(watch.nsecsElapsed() / 1000);
 
     if (r) {
@@ -87,9 +95,10 @@ QCoro::Task<ClashApiResult> ClashApiClient::request(QString method, QString path
     } else {
         result.error = r.error().message;
     }
-    // Never the headers (the secret) and never a query (it may carry a token).
-    qCDebug(lcCore).noquote() << result.method << req.path << result.statusCode
-                              << (result.error ? *result.error : QString()) << result.elapsed.count() / 1000 << "ms";
+    // Without the exchange logger, a short line: never the headers (the secret) nor the query.
+    if (!m_logged)
+        qCDebug(lcCore).noquote() << result.method << loggedPath << result.statusCode
+                                  << (result.error ? *result.error : QString()) << result.elapsed.count() / 1000 << "ms";
     co_return result;
 }
 

@@ -26,7 +26,7 @@ struct ClashApiResult {
 };
 
 struct ClashApiTimings {
-    // Qt has one transfer limit per request; it stands for the connect, send and receive limits.
+    std::chrono::milliseconds connectLimit{5000}; // until the request is handed over (connect and send)
     std::chrono::milliseconds receiveLimit{15000};
     std::chrono::milliseconds readyPoll{300};
     int readyAttempts = 60;
@@ -36,12 +36,14 @@ struct ClashApiTimings {
 // independent; nothing here throws.
 class ClashApiClient final {
 public:
-    ClashApiClient(QUrl baseUrl, QString secret, ClashApiTimings timings = {});
+    // `logger` (the exchange logger) sees every exchange; it never writes headers or secrets.
+    ClashApiClient(QUrl baseUrl, QString secret, ClashApiTimings timings = {},
+                   std::shared_ptr<HttpInterceptor> logger = nullptr);
     ~ClashApiClient();
     Q_DISABLE_COPY_MOVE(ClashApiClient)
 
     // Built from the configuration (CLASH_API_BASE_URL, CLASH_API_SECRET) at first use.
-    static std::shared_ptr<ClashApiClient> fromConfig();
+    static std::shared_ptr<ClashApiClient> fromConfig(std::shared_ptr<HttpInterceptor> logger = nullptr);
 
     const QUrl &baseUrl() const { return m_baseUrl; }
     // For the traffic WebSocket, which carries the secret as its "token" query parameter.
@@ -71,4 +73,5 @@ private:
     QString m_secret;
     ClashApiTimings m_timings;
     std::unique_ptr<HttpClient> m_http;
+    bool m_logged = false;
 };
