@@ -33,8 +33,18 @@ QUrl HttpRequest::resolvedUrl(const QUrl &base) const
 
 QJsonValue HttpResponse::json() const
 {
-    if (body.trimmed().isEmpty())
+    const QByteArray trimmed = body.trimmed();
+    if (trimmed.isEmpty())
         return QJsonValue(QJsonValue::Undefined);
+    // Objects and arrays parse as they are; only a bare value needs the wrapping below, so a large
+    // answer is not copied first.
+    if (trimmed.front() == '{' || trimmed.front() == '[') {
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(trimmed, &err);
+        if (err.error != QJsonParseError::NoError)
+            return QJsonValue(QJsonValue::Undefined);
+        return doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
+    }
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson("[" + body + "]", &err);
     if (err.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
