@@ -52,8 +52,8 @@ QByteArray makeBody(int records)
     for (int i = 0; i < records; ++i) {
         data.append(QJsonObject{
             {QStringLiteral("id"), i},
-            {QStringLiteral("name"), QStringLiteral("Node %1 Frankfurt").arg(i)},
-            {QStringLiteral("address"), QStringLiteral("node-%1.edge.example.net").arg(i)},
+            {QStringLiteral("name"), QStringLiteral("Node %1").arg(i)},
+            {QStringLiteral("address"), QStringLiteral("n%1.example.net").arg(i)},
             {QStringLiteral("latency"), QString::number(i % 300)},
             {QStringLiteral("is_premium"), i % 2 == 0},
             {QStringLiteral("country_code"), QStringLiteral("DE")},
