@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -23,7 +24,20 @@ QCoro::Task<> later(int ms)
     co_await t;
 }
 
+struct Journal;
+
+// Steps that finish after a delay run as free coroutines: a coroutine lambda reads its captures
+// through the closure, which the cubit may already have destroyed, and the journal itself may be
+// gone when a step the sign-out does not wait for finishes.
+QCoro::Task<> afterDelay(int ms, std::weak_ptr<int> alive, std::function<void()> record)
+{
+    co_await later(ms);
+    if (!alive.expired())
+        record();
+}
+
 struct Journal {
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
     QStringList steps;
     std::optional<QString> storedToken = QStringLiteral("tok-1");
     std::optional<QString> tokenSentWith;
@@ -33,8 +47,7 @@ struct Journal {
     {
         AccountReset r;
         r.add(QStringLiteral("vpn disconnect"), [this]() -> QCoro::Task<> {
-            co_await later(5);
-            steps << QStringLiteral("disconnect");
+            return afterDelay(5, alive, [this] { steps << QStringLiteral("disconnect"); });
         });
         r.add(QStringLiteral("vpn reset"), [this]() -> QCoro::Task<> {
             steps << QStringLiteral("vpn reset");
@@ -63,9 +76,11 @@ struct Journal {
         d.getMe = std::move(getMe);
         d.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return storedToken; };
         d.tellService = [this](std::optional<QString> token) -> QCoro::Task<> {
-            co_await later(20); // the request leaves after the tokens are already gone
-            tokenSentWith = token;
-            steps << QStringLiteral("service told");
+            // The request leaves after the tokens are already gone.
+            return afterDelay(20, alive, [this, token] {
+                tokenSentWith = token;
+                steps << QStringLiteral("service told");
+            });
         };
         d.clearTokens = [this]() -> QCoro::Task<> {
             storedToken.reset();

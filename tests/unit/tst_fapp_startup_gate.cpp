@@ -34,6 +34,7 @@ QCoro::Task<> never()
     co_await QCoro::sleepFor(24h);
 }
 
+// Lower bounds allow for coarse timers, which may fire up to 5 % early.
 qint64 msUntilReady(StartupGate &gate)
 {
     QElapsedTimer clock;
@@ -71,7 +72,7 @@ private Q_SLOTS:
         gate.track(finishAfter(150ms));
         gate.seal();
         const qint64 ms = msUntilReady(gate);
-        QVERIFY2(ms >= 140 && ms < 1500, qPrintable(QString::number(ms)));
+        QVERIFY2(ms >= 135 && ms < 1500, qPrintable(QString::number(ms)));
     }
 
     void neverEndingTasksHitTheMaximum()
@@ -80,7 +81,7 @@ private Q_SLOTS:
         gate.track(never());
         gate.seal();
         const qint64 ms = msUntilReady(gate);
-        QVERIFY2(ms >= 290, qPrintable(QString::number(ms)));
+        QVERIFY2(ms >= 270, qPrintable(QString::number(ms)));
         QVERIFY(!gate.gateCompleted());
     }
 
@@ -88,7 +89,7 @@ private Q_SLOTS:
     {
         StartupGate gate([] { return answer(true); }, kShortMaximum);
         const qint64 ms = msUntilReady(gate);
-        QVERIFY2(ms >= 290, qPrintable(QString::number(ms)));
+        QVERIFY2(ms >= 270, qPrintable(QString::number(ms)));
     }
 
     void sealingWithNothingTrackedCompletesAtOnce()
