@@ -253,4 +253,6 @@ void registerDependencies(std::shared_ptr<AppVersion> version, std::shared_ptr<P
             co_await di().get<ConnectCubit>().reloadAndReconnect();
         });
     });
+
+    RegistryCallbacks::installSessionExpiredHooks();
 }

@@ -6,7 +6,10 @@
 #include "locale_cubit.h"
 #include "logging.h"
 #include "node_storage.h"
+#include "notification_cubit.h"
 #include "profile_cubit.h"
+#include "app_router.h"
+#include "session_expired_handler.h"
 #include "registry.h"
 #include "vpn_config_loader.h"
 
@@ -123,6 +126,35 @@ QCoro::Task<bool> signedInCheck()
 QCoro::Task<bool> startupWaitCondition()
 {
     co_return co_await AppCallbacks::startupWaitCondition();
+}
+
+void installSessionExpiredHooks()
+{
+    SessionExpiredHooks hooks;
+    hooks.disconnectVpn = []() -> QCoro::Task<> {
+        if (di().isRegistered<ConnectCubit>())
+            co_await di().get<ConnectCubit>().disconnect();
+    };
+    hooks.resetVpn = []() -> QCoro::Task<> {
+        if (di().isRegistered<ConnectCubit>())
+            co_await di().get<ConnectCubit>().reset();
+    };
+    hooks.resetFreeQuota = []() -> QCoro::Task<> {
+        if (di().isRegistered<FreeQuotaService>())
+            di().get<FreeQuotaService>().reset();
+        co_return;
+    };
+    // The next user must not see this user's profile or notifications.
+    hooks.resetProfile = []() -> QCoro::Task<> {
+        if (ProfileCubit *profile = profileCubit())
+            profile->reset();
+        if (di().isRegistered<NotificationCubit>())
+            di().get<NotificationCubit>().reset();
+        co_return;
+    };
+    hooks.viewIsUp = [] { return !AppRouter::instance().location().isEmpty(); };
+    hooks.goTo = [](const QString &location) { AppRouter::instance().go(location); };
+    SessionExpiredHandler::instance().setHooks(std::move(hooks));
 }
 
 } // namespace RegistryCallbacks

@@ -31,4 +31,7 @@ QLocale localeReader();
 QCoro::Task<bool> signedInCheck();
 // StartupGate.
 QCoro::Task<bool> startupWaitCondition();
+// Hands SessionExpiredHandler its steps: the VPN, the free quota, the profile and the
+// notifications are reset and the router goes to sign-in when a session ends.
+void installSessionExpiredHooks();
 } // namespace RegistryCallbacks
