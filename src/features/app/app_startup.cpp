@@ -2,6 +2,7 @@
 
 #include "app_router.h"
 #include "clash_log_store.h"
+#include "connect_cubit.h"
 #include "env_config.h"
 #include "firebase_bootstrap.h"
 #include "language_manager.h"
@@ -16,6 +17,7 @@
 #include "window_control.h"
 
 #include <QCoroQml>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -56,6 +58,17 @@ namespace AppStartup {
 void startGuarded(QCoro::Task<> task, const char *what)
 {
     guarded(std::move(task), what);
+}
+
+QCoro::Task<> quit()
+{
+    static bool quitting = false;
+    if (quitting)
+        co_return;
+    quitting = true;
+    if (di().isMade<ConnectCubit>())
+        co_await guarded(di().get<ConnectCubit>().disconnectForQuit(), "Stopping the VPN core before quitting");
+    QCoreApplication::quit();
 }
 
 QCoro::Task<> run(QQmlApplicationEngine &engine)
@@ -112,6 +125,11 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
         control.applyInitialOptions();
         control.showPrepared();
     }
+    // Closing the window (while it is not hidden to the tray instead) ends the client, but only
+    // after the VPN core is stopped.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, qGuiApp,
+                     [] { startGuarded(quit(), "Quitting"); });
 }
 
 } // namespace AppStartup

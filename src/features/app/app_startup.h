@@ -15,6 +15,9 @@ QCoro::Task<> run(QQmlApplicationEngine &engine);
 // Runs `task` without waiting for it: an error escaping it is logged and dropped, never ends the
 // process.
 void startGuarded(QCoro::Task<> task, const char *what);
+// Ends the process the one safe way: stops the VPN core (dropping its connections and clearing the
+// system proxy) before quitting, so nothing of the connection outlives the client.
+QCoro::Task<> quit();
 // The root view's QML file.
 inline constexpr const char *rootUrl = "qrc:/Orva/features/app/Main.qml";
 } // namespace AppStartup
