@@ -213,7 +213,10 @@ private Q_SLOTS:
         DeleteAccountCubit::Deps d;
         d.sendCode = [&](QString email) -> QCoro::Task<Result<Unit>> {
             sent << email;
-            co_return sent.size() == 1 ? Result<Unit>(fail(Failure::network())) : Result<Unit>(Unit{});
+            Result<Unit> answer = Unit{};
+            if (sent.size() == 1)
+                answer = fail(Failure::network());
+            co_return answer;
         };
         d.deleteAccount = [&](QString code) -> QCoro::Task<Result<Unit>> {
             sent << code;
