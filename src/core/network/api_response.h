@@ -1,10 +1,13 @@
 #pragma once
 
+#include "http_types.h"
 #include "json_reader.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
+#include <expected>
 #include <functional>
 #include <optional>
 
@@ -37,4 +40,29 @@ struct NoData {};
 inline NoData ignoreData(const QJsonValue &)
 {
     return {};
+}
+
+// What an API call hands its repository: the envelope, or the transport error.
+template<typename T>
+using ApiReply = std::expected<ApiResponse<T>, HttpError>;
+
+// The body of a service answer as the envelope reader takes it: an empty or null body reads as the
+// empty object, so the envelope takes its defaults (code -1); a body that is not JSON throws
+// JsonReadError.
+inline QJsonValue envelopeBody(const HttpResponse &response)
+{
+    if (response.body.trimmed().isEmpty())
+        return QJsonObject();
+    const QJsonValue v = response.json();
+    if (v.isUndefined())
+        throw JsonReadError(QStringLiteral("envelope: the answer is not JSON"));
+    return v.isNull() ? QJsonValue(QJsonObject()) : v;
+}
+
+template<typename T>
+ApiReply<T> readEnvelope(const HttpResult &result, const std::function<T(const QJsonValue &)> &readData)
+{
+    if (!result)
+        return std::unexpected(result.error());
+    return ApiResponse<T>::fromJson(envelopeBody(*result), readData);
 }

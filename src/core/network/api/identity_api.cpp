@@ -2,32 +2,10 @@
 
 #include <stdexcept>
 
-namespace {
-
-QJsonValue bodyOf(const HttpResponse &response)
-{
-    if (response.body.trimmed().isEmpty())
-        return QJsonObject();
-    const QJsonValue v = response.json();
-    if (v.isUndefined())
-        throw JsonReadError(QStringLiteral("identity answer: not JSON"));
-    return v.isNull() ? QJsonValue(QJsonObject()) : v;
-}
-
-template <typename T>
-IdentityApi::Reply<T> envelope(const HttpResult &result, const std::function<T(const QJsonValue &)> &read)
-{
-    if (!result)
-        return std::unexpected(result.error());
-    return ApiResponse<T>::fromJson(bodyOf(*result), read);
-}
-
-} // namespace
-
 QCoro::Task<IdentityApi::Reply<IdentitiesResponse>> IdentityApi::listIdentities()
 {
     const HttpResult r = co_await m_client->get(QStringLiteral("/auth/identities"));
-    co_return envelope<IdentitiesResponse>(r, &IdentitiesResponse::fromJson);
+    co_return readEnvelope<IdentitiesResponse>(r, &IdentitiesResponse::fromJson);
 }
 
 QCoro::Task<IdentityApi::Reply<NoData>> IdentityApi::unlink(const QString &provider)
@@ -39,5 +17,5 @@ QCoro::Task<IdentityApi::Reply<NoData>> IdentityApi::unlink(const QString &provi
         provider == QLatin1String(".") || provider == QLatin1String(".."))
         throw std::invalid_argument("identity provider is not a single path segment");
     const HttpResult r = co_await m_client->del(QStringLiteral("/auth/identities/") + provider);
-    co_return envelope<NoData>(r, &ignoreData);
+    co_return readEnvelope<NoData>(r, &ignoreData);
 }

@@ -4,22 +4,12 @@
 
 #include <QJsonObject>
 
-namespace {
-// A missing body counts as the empty object, so the envelope reads as code -1.
-QJsonValue bodyOf(const HttpResponse &response)
-{
-    if (response.body.trimmed().isEmpty())
-        return QJsonObject();
-    return response.json();
-}
-} // namespace
-
 QCoro::Task<RulesApi::Result<AppCatalogResponse>> RulesApi::fetchCatalog()
 {
     const HttpResult r = co_await m_http.get(QStringLiteral("/rules/apps/catalog"));
     if (!r)
         co_return std::unexpected(r.error());
-    co_return ApiResponse<AppCatalogResponse>::fromJson(bodyOf(*r), &AppCatalogResponse::fromJson);
+    co_return ApiResponse<AppCatalogResponse>::fromJson(envelopeBody(*r), &AppCatalogResponse::fromJson);
 }
 
 QCoro::Task<RulesApi::Result<UserRoutingConfig>> RulesApi::fetchUserRouting()
@@ -27,7 +17,7 @@ QCoro::Task<RulesApi::Result<UserRoutingConfig>> RulesApi::fetchUserRouting()
     const HttpResult r = co_await m_http.get(QStringLiteral("/rules/user"));
     if (!r)
         co_return std::unexpected(r.error());
-    co_return ApiResponse<UserRoutingConfig>::fromJson(bodyOf(*r), &UserRoutingConfig::fromJson);
+    co_return ApiResponse<UserRoutingConfig>::fromJson(envelopeBody(*r), &UserRoutingConfig::fromJson);
 }
 
 QCoro::Task<RulesApi::Result<UserRoutingConfig>> RulesApi::putUserRouting(UserRoutingConfig config)
@@ -41,5 +31,5 @@ QCoro::Task<RulesApi::Result<UserRoutingConfig>> RulesApi::putUserRouting(UserRo
     const HttpResult r = co_await m_http.send(std::move(request));
     if (!r)
         co_return std::unexpected(r.error());
-    co_return ApiResponse<UserRoutingConfig>::fromJson(bodyOf(*r), &UserRoutingConfig::fromJson);
+    co_return ApiResponse<UserRoutingConfig>::fromJson(envelopeBody(*r), &UserRoutingConfig::fromJson);
 }
