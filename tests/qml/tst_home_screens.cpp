@@ -1,4 +1,6 @@
+#include "app_router.h"
 #include "registry.h"
+#include "test_util.h"
 #include "toast_center.h"
 
 #include <QQmlComponent>
@@ -506,6 +508,52 @@ private Q_SLOTS:
         QCOMPARE(ToastCenter::instance().toasts().size(), 1);
         QCOMPARE(ToastCenter::instance().toasts().at(0).toMap().value("message").toString(), QStringLiteral("Couldn't load routing rules"));
         delete o;
+    }
+
+    // A pop from anywhere (not only the page's own back button) asks before dropping unsaved changes.
+    void routingRulesGuardOnRouterPop()
+    {
+        AppRouter &router = AppRouter::instance();
+        router.resetForTesting();
+        router.setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
+        await(router.goAsync(QStringLiteral("/home")));
+        router.push(QStringLiteral("/routing-rules"));
+        QTRY_COMPARE(router.stack().size(), 2);
+        const int entryId = router.stack().last().toMap().value(QStringLiteral("id")).toInt();
+
+        QObject *rules = fake("rules");
+        QQmlComponent page(m_engine.get());
+        page.setData("import Orva\nRoutingRulesPage { width: 900; height: 700 }", QUrl(QStringLiteral("qrc:/tst_home_screens/Page.qml")));
+        std::unique_ptr<QObject> o(page.createWithInitialProperties({{"holder", QVariant::fromValue(rules)},
+                                                                     {"connectCubit", QVariant::fromValue(fake("connect"))},
+                                                                     {"routeEntryId", entryId}}));
+        QVERIFY2(o, qPrintable(page.errorString()));
+        qobject_cast<QQuickItem *>(o.get())->setParentItem(m_root);
+        qobject_cast<QQuickItem *>(o.get())->setZ(-1); // under the overlay host
+
+        rules->setProperty("dirty", true);
+        router.pop();
+        QCOMPARE(router.stack().size(), 2);
+        QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
+        QCOMPARE(textOf(m_root, "dialogTitle"), QStringLiteral("Discard changes?"));
+        tap(find(m_root, "dialogAction0")); // Cancel
+        QTRY_COMPARE(host()->property("openDialogs").toInt(), 0);
+        QCOMPARE(router.stack().size(), 2);
+        QCOMPARE(rules->property("dirty").toBool(), true);
+
+        router.pop();
+        QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
+        tap(find(m_root, "dialogAction1")); // Discard
+        QTRY_COMPARE(router.stack().size(), 1);
+        QCOMPARE(rules->property("discards").toInt(), 1);
+
+        // Without unsaved changes a pop leaves at once; the guard went with its entry.
+        router.push(QStringLiteral("/routing-rules"));
+        QTRY_COMPARE(router.stack().size(), 2);
+        router.pop();
+        QCOMPARE(router.stack().size(), 1);
+        o.reset();
+        router.resetForTesting();
     }
 };
 

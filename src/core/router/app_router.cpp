@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace {
 
 QHash<QString, AppRouter::HolderMaker> &holderMakers()
@@ -188,6 +190,7 @@ AppRouter::Entry AppRouter::makeEntry(const QString &location, const QVariant &e
 void AppRouter::closeEntries(const QList<Entry> &entries, const QVariant &result)
 {
     for (const Entry &e : entries) {
+        m_leaveGuards.remove(e.id);
         Q_EMIT entryClosed(e.id, result);
         const std::shared_ptr<PendingPush> pending = m_pending.take(e.id);
         if (!pending)
@@ -238,10 +241,31 @@ QCoro::Task<QVariant> AppRouter::pushAsync(QString location, QVariant extra)
     co_return result;
 }
 
+void AppRouter::setLeaveGuard(int entryId, const QJSValue &guard)
+{
+    const bool known = std::any_of(m_entries.cbegin(), m_entries.cend(),
+                                   [entryId](const Entry &e) { return e.id == entryId; });
+    if (!guard.isCallable() || !known) {
+        m_leaveGuards.remove(entryId);
+        return;
+    }
+    m_leaveGuards.insert(entryId, guard);
+}
+
 void AppRouter::pop(const QVariant &result)
 {
     if (m_entries.size() <= 1)
         return;
+    if (QJSValue guard = m_leaveGuards.value(m_entries.last().id); guard.isCallable()) {
+        const QJSValue allowed = guard.call();
+        // A guard that fails lets the page go rather than trapping the user on it.
+        if (allowed.isError())
+            qCWarning(lcApp) << "Router: leave guard failed:" << allowed.toString();
+        else if (!allowed.toBool())
+            return;
+        if (m_entries.size() <= 1)
+            return; // the guard itself changed the stack
+    }
     const Entry top = m_entries.takeLast();
     Q_EMIT stackChanged();
     Q_EMIT locationChanged();
@@ -275,6 +299,7 @@ QQuickItem *AppRouter::createPage(int entryId, QQuickItem *parent)
     page->setParent(parent);
     page->setParentItem(parent);
 
+    writeIfDeclared(page, QStringLiteral("routeEntryId"), entry->id);
     writeIfDeclared(page, QStringLiteral("routePath"), entry->path);
     writeIfDeclared(page, QStringLiteral("routeArgs"), entry->args);
     for (auto it = entry->args.cbegin(); it != entry->args.cend(); ++it)

@@ -12,6 +12,8 @@ AppSheetContainer {
     objectName: "nodesSheet"
     title: qsTr("Select node")
     expand: true
+    // Opens at its full height (60 % of the window) and can be dragged down to 40 %.
+    minHeight: hostHeight * 0.4
     property QtObject connectCubit: Kit.holder("ConnectCubit")
     property QtObject profileCubit: Kit.holder("ProfileCubit")
     // One holder per sheet, closed with it; tests hand in their own.

@@ -14,7 +14,18 @@ FocusScope {
     readonly property bool dirty: holder ? holder.dirty === true : false
     readonly property bool connected: connectCubit ? connectCubit.status === 2 : false
     property int lastError: -1
+    // Set by the router: the page's stack entry, so that a pop from anywhere asks first too.
+    property int routeEntryId: -1
     focus: true
+
+    Component.onCompleted: {
+        if (routeEntryId >= 0 && typeof AppRouter !== "undefined" && AppRouter)
+            AppRouter.setLeaveGuard(routeEntryId, root.mayLeave)
+    }
+    Component.onDestruction: {
+        if (routeEntryId >= 0 && typeof AppRouter !== "undefined" && AppRouter)
+            AppRouter.setLeaveGuard(routeEntryId, undefined)
+    }
 
     // Leaving: allowed at once while nothing is unsaved; otherwise ask first.
     function mayLeave() {

@@ -16,10 +16,47 @@ FocusScope {
     property bool closing: false
     signal finished(var result)
 
+    // Dragging from the sheet's top: downwards it first shrinks a resizable sheet to its smallest
+    // height, then slides the sheet down; upwards it undoes that in the reverse order.
+    function dragBy(dy) {
+        const c = contentItem
+        if (!c || closing)
+            return
+        enter.stop()
+        settle.stop()
+        const resizable = c.resizable === true
+        if (dy > 0) {
+            const room = resizable ? Math.max(0, c.maxHeight - c.minHeight - c.shrink) : 0
+            const take = Math.min(room, dy)
+            if (take > 0)
+                c.shrink += take
+            slot.offset += dy - take
+        } else if (dy < 0) {
+            const back = Math.min(slot.offset, -dy)
+            slot.offset -= back
+            const rest = -dy - back
+            if (rest > 0 && resizable)
+                c.shrink = Math.max(0, c.shrink - rest)
+        }
+    }
+    // End of a drag: far enough down (a quarter of the sheet, at least 60 px) or a downward fling
+    // closes the sheet; otherwise it slides back up and keeps the size it was dragged to.
+    function dragEnd(velocity) {
+        if (closing)
+            return
+        const flung = velocity > 700
+        if (slot.offset > Math.max(60, slot.height * 0.25) || flung)
+            close(undefined)
+        else if (slot.offset > 0)
+            settle.start()
+    }
+
     function close(result) {
         if (closing)
             return
         closing = true
+        enter.stop()
+        settle.stop()
         leave.result = result
         leave.start()
     }
@@ -67,6 +104,8 @@ FocusScope {
         const cap = scrollControlled ? root.height * 0.6 : Math.min(root.height * 0.6, root.height * 9 / 16)
         if (item.maxHeight !== undefined)
             item.maxHeight = cap
+        if (item.hostHeight !== undefined)
+            item.hostHeight = Qt.binding(() => root.height)
         if (item.sheet !== undefined)
             item.sheet = root
         if (item.done !== undefined && typeof item.done.connect === "function")
@@ -80,6 +119,7 @@ FocusScope {
         id: enter
         NumberAnimation { target: slot; property: "offset"; from: root.height * 0.6; to: 0; duration: 250; easing.type: Easing.OutCubic }
     }
+    NumberAnimation { id: settle; target: slot; property: "offset"; to: 0; duration: 200; easing.type: Easing.OutCubic }
     SequentialAnimation {
         id: leave
         property var result

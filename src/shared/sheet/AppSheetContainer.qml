@@ -8,7 +8,9 @@ import Orva
 // A sheet with its own list sets `body` instead and names the list in `bodyFlickable`:
 //   AppSheetContainer { expand: true; body: Component { ListView { ... } } }
 // Height: at most `maxHeight` (the host sets 60 % of the window); with `expand` the frame takes all of
-// it, else it shrinks to its content.
+// it, else it shrinks to its content. An expanded sheet with a `minHeight` below `maxHeight` can be
+// dragged by its handle and title between the two; dragging any sheet further down closes it
+// (AppSheet does the moving: dragBy / dragEnd).
 Item {
     id: root
     objectName: "appSheetContainer"
@@ -16,6 +18,13 @@ Item {
     property Component trailing: null
     property bool expand: false
     property real maxHeight: 420
+    // Set by the host: the height of the window the sheet stands in.
+    property real hostHeight: 0
+    // Smallest height an expanded sheet may be dragged to (0: fixed size).
+    property real minHeight: 0
+    // How far an expanded sheet has been dragged below its full height.
+    property real shrink: 0
+    readonly property bool resizable: expand && minHeight > 0 && minHeight < maxHeight
     property Component body: null
     property Flickable bodyFlickable: null
     property real sideInset: 16
@@ -31,7 +40,8 @@ Item {
         ? (bodyFlickable ? bodyFlickable.contentHeight + bodyFlickable.topMargin + bodyFlickable.bottomMargin : maxHeight)
         : column.implicitHeight + topInset + bottomInset
 
-    implicitHeight: expand ? maxHeight : Math.min(maxHeight, chromeHeight + wantedContentHeight)
+    implicitHeight: expand ? (resizable ? Math.max(minHeight, maxHeight - shrink) : maxHeight)
+                           : Math.min(maxHeight, chromeHeight + wantedContentHeight)
     height: implicitHeight
 
     // The sheet stands above the page without a backdrop blur, so under the glass it gets a dense
@@ -44,6 +54,37 @@ Item {
     GlassSurface {
         anchors.fill: parent
         radius: 24
+    }
+
+    // Drags on the handle and the title row move the sheet; taps on the trailing action still
+    // reach it (it stands above this area).
+    MouseArea {
+        id: dragArea
+        objectName: "sheetDragArea"
+        width: parent.width
+        height: header.y + header.height
+        enabled: root.sheet !== null
+        preventStealing: true
+        property real lastY: 0
+        property real lastTime: 0
+        property real velocity: 0
+        function sceneY(mouse) { return dragArea.mapToItem(null, mouse.x, mouse.y).y }
+        onPressed: (mouse) => {
+            lastY = sceneY(mouse)
+            lastTime = Date.now()
+            velocity = 0
+        }
+        onPositionChanged: (mouse) => {
+            const y = sceneY(mouse)
+            const now = Date.now()
+            const dt = Math.max(1, now - lastTime)
+            velocity = 0.6 * velocity + 0.4 * ((y - lastY) * 1000 / dt)
+            root.sheet.dragBy(y - lastY)
+            lastY = y
+            lastTime = now
+        }
+        onReleased: root.sheet.dragEnd(Date.now() - lastTime > 120 ? 0 : velocity)
+        onCanceled: root.sheet.dragEnd(0)
     }
 
     Rectangle {
