@@ -174,6 +174,8 @@ Item {
         DragHandler {
             id: swipe
             objectName: "swipeHandler"
+            // The glass surface puts its children in an inner filler item; move the card itself.
+            target: card
             yAxis.enabled: false
             xAxis.minimum: -row.width
             xAxis.maximum: 0
