@@ -76,18 +76,86 @@ private Q_SLOTS:
         const ClashLogEntry e{QStringLiteral("warning"), QStringLiteral("x"),
                               QDateTime(QDate(2024, 5, 1), QTime(10, 2, 3, 45), Qt::LocalTime)};
         const QJsonObject j = e.toJson();
-        QCOMPARE(j.keys(), (QStringList{QStringLiteral("level"), QStringLiteral("payload"), QStringLiteral("timestamp")}));
+        QCOMPARE(j.keys(),
+                 (QStringList{QStringLiteral("level"), QStringLiteral("payload"), QStringLiteral("timestamp")}));
         QCOMPARE(j.value(QStringLiteral("timestamp")).toString(), QStringLiteral("2024-05-01T10:02:03.045"));
         QCOMPARE(ClashLogEntry::fromJson(j), e);
 
-        const ClashLogEntry defaults = ClashLogEntry::fromJson(QJsonObject{{QStringLiteral("timestamp"), QStringLiteral("soon")}});
+        const ClashLogEntry defaults =
+            ClashLogEntry::fromJson(QJsonObject{{QStringLiteral("timestamp"), QStringLiteral("soon")}});
         QCOMPARE(defaults.level, QStringLiteral("info"));
         QCOMPARE(defaults.payload, QString());
         QCOMPARE(defaults.timestamp.toMSecsSinceEpoch(), 0);
-        QCOMPARE(ClashLogEntry::fromJson(QJsonObject{{QStringLiteral("timestamp"), QStringLiteral("2024-05-01T10:02:03.045123")}})
+        QCOMPARE(ClashLogEntry::fromJson(
+                     QJsonObject{{QStringLiteral("timestamp"), QStringLiteral("2024-05-01T10:02:03.045123")}})
                      .timestamp.time(),
                  QTime(10, 2, 3, 45));
         QVERIFY_THROWS_EXCEPTION(JsonReadError, ClashLogEntry::fromJson(QJsonObject{{QStringLiteral("level"), 3}}));
+    }
+
+    // The log file's own serialisation must read back as the same record and match the JSON
+    // writer byte for byte, whatever the texts hold.
+    void entryBytes_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QDateTime>("timestamp");
+        const QDateTime t(QDate(2024, 5, 1), QTime(10, 2, 3, 45), Qt::LocalTime);
+        QTest::newRow("plain") << QStringLiteral("info") << QStringLiteral("inbound connection to 1.2.3.4:443") << t;
+        QTest::newRow("empty") << QString() << QString() << t;
+        QTest::newRow("quotes and backslashes")
+            << QStringLiteral("raw") << QStringLiteral(R"(say "hi" \ C:\dir\)") << t;
+        QTest::newRow("control characters")
+            << QStringLiteral("debug") << QStringLiteral("a\nb\tc\rd\be\ff") + QChar(0x01) + QChar(0x1f) + QChar(0x7f)
+            << t;
+        QTest::newRow("non-ascii") << QStringLiteral("warning")
+                                   << QStringLiteral("Vi\u1EC7t \u4E2D\u6587 ") + QString::fromUcs4(U"\U0001F600") << t;
+        QTest::newRow("midnight, first of year") << QStringLiteral("info") << QStringLiteral("x")
+                                                 << QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::LocalTime);
+        QTest::newRow("epoch") << QStringLiteral("info") << QStringLiteral("x") << QDateTime::fromMSecsSinceEpoch(0);
+        QTest::newRow("utc timestamp") << QStringLiteral("info") << QStringLiteral("x")
+                                       << QDateTime(QDate(2024, 7, 9), QTime(23, 59, 59, 999), Qt::UTC);
+    }
+    void entryBytes()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, payload);
+        QFETCH(QDateTime, timestamp);
+        const ClashLogEntry e{level, payload, timestamp};
+        const QByteArray bytes = e.toJsonBytes();
+        QCOMPARE(bytes, QJsonDocument(e.toJson()).toJson(QJsonDocument::Compact));
+        QJsonParseError err{};
+        const QJsonDocument back = QJsonDocument::fromJson(bytes, &err);
+        QCOMPARE(err.error, QJsonParseError::NoError);
+        QCOMPARE(ClashLogEntry::fromJson(back.object()), e);
+    }
+
+    // Passes append to the lines they last wrote; a file changed or removed behind their back is
+    // read again, so its lines are kept (or gone) as on disk.
+    void fileChangedBehindOurBack()
+    {
+        QTemporaryDir dir;
+        LogStorageService svc([&] { return dir.path(); });
+        svc.append(line(1));
+        await(svc.flush());
+        svc.append(line(2));
+        await(svc.flush());
+        QCOMPARE(payloads(svc.loadRecent()), (QStringList{"line 1", "line 2"}));
+
+        writeLines(svc.filePath(), 7, 8);
+        svc.append(line(3));
+        await(svc.flush());
+        QCOMPARE(payloads(svc.loadRecent()), (QStringList{"line 7", "line 8", "line 3"}));
+
+        QVERIFY(QFile::remove(svc.filePath()));
+        svc.append(line(4));
+        await(svc.flush());
+        QCOMPARE(payloads(svc.loadRecent()), QStringList{QStringLiteral("line 4")});
+
+        writeFile(svc.filePath(), "{}");
+        svc.append(line(5));
+        await(svc.flush());
+        QCOMPARE(payloads(svc.loadRecent()), QStringList{QStringLiteral("line 5")});
     }
 
     void batchesAndTimer()
@@ -105,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(svc.loadRecent().size(), 50);
 
         svc.append(line(51));
-        QTRY_COMPARE(writer.writes, 2); // the next tick writes the rest
+        QTRY_COMPARE(writer.writes, 2);  // the next tick writes the rest
         QTRY_VERIFY(!svc.timerActive()); // and a tick with nothing to write stops the timer
         QCOMPARE(svc.loadRecent().last().payload, QStringLiteral("line 51"));
         QVERIFY(!QFile::exists(svc.filePath() + QStringLiteral(".tmp")));
@@ -217,7 +285,7 @@ private Q_SLOTS:
         svc.append(line(6));
         auto running = svc.flush(); // holds in the writer
         svc.append(line(7));
-        auto queued = svc.flush();  // waits in the chain
+        auto queued = svc.flush(); // waits in the chain
         auto cleared = svc.clear();
         gate.finish();
         await(std::move(running));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -16,6 +17,9 @@ struct ClashLogEntry {
     // {"level", "payload", "timestamp"}; the timestamp as local time without a zone suffix, with
     // milliseconds.
     [[nodiscard]] QJsonObject toJson() const;
+    // The same record as compact JSON text, written straight to bytes: the log file serialises
+    // thousands of lines a second and the object round trip would dominate.
+    [[nodiscard]] QByteArray toJsonBytes() const;
 
     // "level" absent gives "info", "payload" absent gives "", a missing or unreadable "timestamp"
     // gives the Unix epoch. A key of the wrong type throws JsonReadError.

@@ -90,8 +90,25 @@ QCoro::Task<void> LogStorageService::clear()
 void LogStorageService::deleteLogFile()
 {
     const QString path = filePath();
+    m_written.clear();
+    m_writtenStamp.reset();
     if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
         qCWarning(lcApp) << "Could not delete the diagnostic log file";
+}
+
+std::optional<LogStorageService::FileStamp> LogStorageService::stampOf(const QString &path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p(path.toStdWString());
+    const auto size = fs::file_size(p, ec);
+    if (ec)
+        return std::nullopt;
+    const auto modified = fs::last_write_time(p, ec);
+    if (ec)
+        return std::nullopt;
+    return FileStamp{qint64(size),
+                     qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count())};
 }
 
 QCoro::Task<void> LogStorageService::runPass(int generation)
@@ -104,19 +121,43 @@ QCoro::Task<void> LogStorageService::runPass(int generation)
     const QString path = filePath();
     if (!path.isEmpty()) {
         bool readable = true;
-        QList<ClashLogEntry> lines = readLines(path, &readable);
+        std::deque<QByteArray> lines;
+        if (m_writtenStamp && stampOf(path) == m_writtenStamp) {
+            // Nobody touched the file since our last write: its lines are the ones we kept.
+            lines = std::move(m_written);
+        } else {
+            for (const ClashLogEntry &l : readLines(path, &readable))
+                lines.push_back(l.toJsonBytes());
+        }
+        m_written.clear();
+        m_writtenStamp.reset();
         if (readable) {
-            lines.append(batch);
-            if (lines.size() > kMaxLines)
-                lines.remove(0, lines.size() - kMaxLines);
-            QJsonArray array;
-            for (const auto &l : lines)
-                array.append(l.toJson());
+            // Lines the cap would drop at once are never serialised.
+            const qsizetype fresh = qMin<qsizetype>(batch.size(), kMaxLines);
+            for (qsizetype i = batch.size() - fresh; i < batch.size(); ++i)
+                lines.push_back(batch.at(i).toJsonBytes());
+            while (lines.size() > size_t(kMaxLines))
+                lines.pop_front();
+            qsizetype total = 2;
+            for (const QByteArray &l : lines)
+                total += l.size() + 1;
+            QByteArray bytes;
+            bytes.reserve(total);
+            bytes.append('[');
+            for (const QByteArray &l : lines) {
+                if (bytes.size() > 1)
+                    bytes.append(',');
+                bytes.append(l);
+            }
+            bytes.append(']');
             QPointer<LogStorageService> self(this);
-            const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Compact);
             ok = co_await m_writer(path, bytes);
             if (!self)
                 co_return;
+            if (ok) {
+                m_written = std::move(lines);
+                m_writtenStamp = stampOf(path);
+            }
         }
     }
     if (ok)

@@ -10,7 +10,9 @@
 #include <QTimer>
 
 #include <chrono>
+#include <deque>
 #include <functional>
+#include <optional>
 
 struct LogStorageTimings {
     std::chrono::milliseconds flushPeriod{2000};
@@ -19,7 +21,8 @@ struct LogStorageTimings {
 // Keeps the VPN core's recent log lines on disk ("debug_logs.json" in the application support
 // folder) so the diagnostics screen still has them after a restart. Lines collect in memory and
 // are written in batches, one write at a time, each replacing the whole file through a temporary
-// file; the file keeps the newest 1000 lines.
+// file; the file keeps the newest 1000 lines. The lines last written stay in memory as JSON text, so
+// a pass costs the new lines' serialisation and one write, not a parse of the whole file.
 class LogStorageService final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LogStorageService)
@@ -61,6 +64,14 @@ public:
     [[nodiscard]] static QList<ClashLogEntry> readLines(const QString &path, bool *ok = nullptr);
 
 private:
+    // What identifies the file as this service last wrote it.
+    struct FileStamp {
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        bool operator==(const FileStamp &) const = default;
+    };
+    static std::optional<FileStamp> stampOf(const QString &path);
+
     void onTick();
     QCoro::Task<void> runPass(int generation);
     // Queues a write pass (or the deletion of the file) behind the passes already queued.
@@ -73,4 +84,9 @@ private:
     QTimer m_timer;
     QFuture<void> m_tail;
     int m_generation = 0;
+    // The lines of the last successful write, as their JSON texts, and the file's stamp right after
+    // it: while the file still carries that stamp a pass appends to these instead of reading and
+    // parsing the whole file again.
+    std::deque<QByteArray> m_written;
+    std::optional<FileStamp> m_writtenStamp;
 };
