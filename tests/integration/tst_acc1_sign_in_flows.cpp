@@ -386,6 +386,27 @@ private Q_SLOTS:
         QVERIFY(await(repo.login("new@orva.test", "Next1!pass")));
         QVERIFY(await(repo.login("demo@orva.test", "Demo1234!")));
 
+        // Deleting needs the e-mailed code; afterwards the account cannot sign in any more.
+        struct Bearer final : HttpInterceptor {
+            TokenStorage &tokens;
+            explicit Bearer(TokenStorage &t) : tokens(t) {}
+            QCoro::Task<void> onRequest(HttpRequest &request) override
+            {
+                const auto access = co_await tokens.readAccess();
+                if (access && *access)
+                    request.headers.insert("Authorization", "Bearer " + (*access)->toUtf8());
+            }
+        };
+        http.addInterceptor(std::make_shared<Bearer>(tokens));
+        QVERIFY(await(repo.login("new@orva.test", "Next1!pass")));
+        QVERIFY(await(repo.sendOtp("new@orva.test", OtpType::deleteAccount)));
+        const Result<Unit> badDelete = await(repo.deleteAccount("000000"));
+        QVERIFY(!badDelete);
+        QCOMPARE(badDelete.error().code, std::optional<int>(1007));
+        QVERIFY(await(repo.login("new@orva.test", "Next1!pass")));
+        QVERIFY(await(repo.deleteAccount(codeFor("delete_account|new@orva.test"))));
+        QVERIFY(!await(repo.login("new@orva.test", "Next1!pass")));
+
         // Google through the stand-in consent page's token endpoint.
         World w;
         DesktopGoogleOAuth::Hooks hooks;
