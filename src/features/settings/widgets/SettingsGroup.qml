@@ -13,13 +13,19 @@ Column {
 
     function updateDividers() {
         let first = true
+        let last = null
         for (let i = 0; i < list.children.length; ++i) {
             const row = list.children[i]
             if (row.dividerAbove === undefined || !row.visible)
                 continue
             row.dividerAbove = !first
+            row.lastInGroup = false
             first = false
+            last = row
         }
+        // The last row rounds its hover highlight to the card's bottom corners.
+        if (last)
+            last.lastInGroup = true
     }
 
     Text {

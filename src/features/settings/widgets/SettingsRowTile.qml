@@ -17,8 +17,11 @@ Item {
     property bool mutedIcon: false
     property bool rowEnabled: true
     property bool hasAction: true
-    // Set by SettingsGroup: a thin divider above every row but the first.
+    // Set by SettingsGroup: a thin divider above every row but the first; the first and last rows
+    // round their hover highlight to the corners of the group's card.
     property bool dividerAbove: false
+    property bool lastInGroup: false
+    property real cornerRadius: 18
     readonly property bool tappable: rowEnabled && hasAction
     signal tapped()
 
@@ -111,9 +114,27 @@ Item {
         }
     }
 
-    HoverOverlay {
-        visible: root.tappable
-        active: root.tappable
+    // Hover highlight clipped to the row; a taller rounded shape lets only the outer corners of the
+    // first and last rows show their rounding, so it never pokes past the card's corners.
+    Item {
+        anchors.fill: parent
+        clip: true
+        Rectangle {
+            readonly property real above: root.dividerAbove ? root.cornerRadius : 0
+            readonly property real below: root.lastInGroup ? 0 : root.cornerRadius
+            y: -above
+            width: parent.width
+            height: parent.height + above + below
+            radius: root.cornerRadius
+            color: "white"
+            opacity: root.tappable && hover.hovered ? 0.06 : 0
+            Behavior on opacity { NumberAnimation { duration: Theme.hoverMs } }
+        }
+    }
+    HoverHandler {
+        id: hover
+        enabled: root.tappable
+        cursorShape: Qt.PointingHandCursor
     }
     TapHandler {
         enabled: root.tappable
