@@ -32,16 +32,25 @@ private Q_SLOTS:
         int rowUpdates = 0;
         connect(store.model(), &QAbstractItemModel::rowsInserted, this, [&] { ++rowUpdates; });
         const int seconds = qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 10;
+        // Lines are made up front and cycled, so the CPU measured is the client's, not the bench's.
+        QStringList pool;
+        for (int i = 0; i < 1000; ++i)
+            pool << QStringLiteral("INFO[%1] router: outbound/vless[n1]: inbound connection to 93.184.216.34:443").arg(i);
         const long rssBefore = maxRssKb();
         const double cpuBefore = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
         QBENCHMARK_ONCE {
+            // Paced by the wall clock, 10 lines per elapsed millisecond in bursts every 10 ms, so the
+            // rate stays 10,000 a second however long the handling takes.
+            QElapsedTimer pace;
+            pace.start();
             int sent = 0;
-            for (int tick = 0; tick < seconds * 100; ++tick) {
-                // 100 lines every 10 ms.
-                for (int i = 0; i < 100; ++i)
-                    store.onTunnelLine(QStringLiteral("INFO[%1] router: outbound/vless[n1]: inbound connection to 93.184.216.34:443").arg(sent++));
+            const int total = seconds * 10000;
+            while (sent < total) {
+                const int due = qMin<int>(total, int(pace.elapsed() * 10));
+                while (sent < due)
+                    store.onTunnelLine(pool.at(sent++ % pool.size()));
                 QTest::qWait(10);
             }
         }

@@ -72,20 +72,15 @@ void ClashLogModel::sync(const std::deque<ClashLogEntry> &entries, qsizetype app
 
 ClashLogStore::ClashLogStore(ConnectCubit &connect, LogStorageService &logFile, ProcessLogSubscriber processLogs,
                              ClashLogTimings timings, QObject *parent)
-    : QObject(parent),
-      m_connect(&connect),
-      m_logFile(logFile),
-      m_timings(timings),
-      m_decoder(QStringDecoder::Utf8)
+    : QObject(parent), m_connect(&connect), m_logFile(logFile), m_timings(timings), m_decoder(QStringDecoder::Utf8)
 {
     m_model.setParent(this);
     m_notifyTimer.setSingleShot(true);
     m_notifyTimer.setInterval(m_timings.notifyCoalesce);
     QObject::connect(&m_notifyTimer, &QTimer::timeout, this, &ClashLogStore::flushNotify);
     m_connectTimer.setSingleShot(true);
-    QObject::connect(&m_connectTimer, &QTimer::timeout, this, [this] {
-        setError(QStringLiteral("Connection to the core's log stream timed out"));
-    });
+    QObject::connect(&m_connectTimer, &QTimer::timeout, this,
+                     [this] { setError(QStringLiteral("Connection to the core's log stream timed out")); });
 
     if (processLogs)
         processLogs(this, [this](const QString &line) { onTunnelLine(line); });
@@ -119,7 +114,7 @@ QString ClashLogStore::levelForTunnelLine(const QString &line)
     const QRegularExpressionMatch m = word.match(line);
     if (!m.hasMatch())
         return QStringLiteral("info");
-    const QString w = m.captured(1);
+    const QStringView w = m.capturedView(1);
     if (w == QLatin1String("FATAL"))
         return QStringLiteral("fatal");
     if (w == QLatin1String("ERROR"))
@@ -136,7 +131,7 @@ void ClashLogStore::onTunnelLine(const QString &line)
     const QString text = line.trimmed();
     if (text.isEmpty() || m_streaming)
         return;
-    append({levelForTunnelLine(text), text, QDateTime::currentDateTime()});
+    append({levelForTunnelLine(text), text, now()});
 }
 
 void ClashLogStore::onLine(const QString &line)
@@ -144,7 +139,7 @@ void ClashLogStore::onLine(const QString &line)
     const QString text = line.trimmed();
     if (text.isEmpty())
         return;
-    ClashLogEntry entry{QStringLiteral("raw"), text, QDateTime::currentDateTime()};
+    ClashLogEntry entry{QStringLiteral("raw"), text, now()};
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
     if (err.error == QJsonParseError::NoError && doc.isObject()) {
@@ -159,6 +154,16 @@ void ClashLogStore::onLine(const QString &line)
         }
     }
     append(std::move(entry));
+}
+
+QDateTime ClashLogStore::now()
+{
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    if (ms != m_nowMs) {
+        m_nowMs = ms;
+        m_now = QDateTime::fromMSecsSinceEpoch(ms);
+    }
+    return m_now;
 }
 
 void ClashLogStore::append(ClashLogEntry entry)

@@ -109,6 +109,9 @@ Q_SIGNALS:
 private:
     void onLine(const QString &line);
     void append(ClashLogEntry entry);
+    // The current local time. Lines come in bursts, and turning an instant into local time asks the
+    // system's time-zone data each time, so lines of the same millisecond share one conversion.
+    QDateTime now();
     void setError(const QString &text);
     void closeClient();
     void notify();
@@ -127,6 +130,8 @@ private:
     bool m_streaming = false;
     std::optional<QString> m_error;
     QString m_level = QStringLiteral("info");
+    qint64 m_nowMs = -1;
+    QDateTime m_now;
 
     std::unique_ptr<QNetworkAccessManager> m_nam;
     QPointer<QNetworkReply> m_reply;

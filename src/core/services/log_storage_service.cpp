@@ -13,7 +13,12 @@
 #include <QPromise>
 #include <QStandardPaths>
 
+#include <cstring>
 #include <filesystem>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
 
 LogStorageService::FolderSource LogStorageService::defaultFolder()
 {
@@ -98,6 +103,13 @@ void LogStorageService::deleteLogFile()
 
 std::optional<LogStorageService::FileStamp> LogStorageService::stampOf(const QString &path)
 {
+#if defined(Q_OS_UNIX)
+    // One system call for both figures; this runs twice per pass.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1'000'000'000 + qint64(st.st_mtim.tv_nsec)};
+#else
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path p(path.toStdWString());
@@ -109,6 +121,7 @@ std::optional<LogStorageService::FileStamp> LogStorageService::stampOf(const QSt
         return std::nullopt;
     return FileStamp{qint64(size),
                      qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count())};
+#endif
 }
 
 QCoro::Task<void> LogStorageService::runPass(int generation)
@@ -138,18 +151,22 @@ QCoro::Task<void> LogStorageService::runPass(int generation)
                 lines.push_back(batch.at(i).toJsonBytes());
             while (lines.size() > size_t(kMaxLines))
                 lines.pop_front();
-            qsizetype total = 2;
+            // One buffer of the exact size, filled in one sweep.
+            // Brackets, the lines, and a comma between each two.
+            qsizetype total = 2 + qMax<qsizetype>(0, qsizetype(lines.size()) - 1);
             for (const QByteArray &l : lines)
-                total += l.size() + 1;
-            QByteArray bytes;
-            bytes.reserve(total);
-            bytes.append('[');
+                total += l.size();
+            QByteArray bytes(total, Qt::Uninitialized);
+            char *out = bytes.data();
+            *out++ = '[';
             for (const QByteArray &l : lines) {
-                if (bytes.size() > 1)
-                    bytes.append(',');
-                bytes.append(l);
+                if (out != bytes.data() + 1)
+                    *out++ = ',';
+                std::memcpy(out, l.constData(), size_t(l.size()));
+                out += l.size();
             }
-            bytes.append(']');
+            *out++ = ']';
+            Q_ASSERT(out == bytes.data() + bytes.size());
             QPointer<LogStorageService> self(this);
             ok = co_await m_writer(path, bytes);
             if (!self)
