@@ -2,6 +2,7 @@
 #include "registry.h"
 #include "test_util.h"
 #include "toast_center.h"
+#include "vpn_node.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -409,9 +410,16 @@ private Q_SLOTS:
     void nodesSheet()
     {
         QObject *n = fake("nodes");
+        // Node records, as the real holder hands them through QML.
+        VpnNode beta;
+        beta.id = QStringLiteral("b");
+        beta.name = QStringLiteral("Beta");
+        beta.city = QStringLiteral("Osaka");
+        beta.country = QStringLiteral("Japan");
+        beta.latency = 20;
         n->setProperty("nodes", QVariantList{
             QVariantMap{{"id", "a"}, {"name", "Alpha"}, {"country", "Japan"}, {"latency", 80}},
-            QVariantMap{{"id", "b"}, {"name", "Beta"}, {"city", "Osaka"}, {"country", "Japan"}, {"latency", 20}},
+            QVariant::fromValue(beta),
             QVariantMap{{"id", "p"}, {"name", "Gold"}, {"premium", true}, {"latency", 50}}});
         QQmlComponent sheet(m_engine.get());
         sheet.setData("import Orva\nNodesSheet {}", QUrl(QStringLiteral("qrc:/tst_home_screens/Sheet.qml")));

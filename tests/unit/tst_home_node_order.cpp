@@ -126,6 +126,24 @@ private Q_SLOTS:
         QCOMPARE(resets.count(), 0);
     }
 
+    // The node holder hands its list as node records; plain maps (scripts, tests) read the same.
+    void variantListOfRecordsOrMaps()
+    {
+        NodeSheetModel m;
+        VpnNode tokyo = node("jp-1", "Tokyo 1", 40);
+        tokyo.city = QStringLiteral("Tokyo");
+        tokyo.country = QStringLiteral("Japan");
+        const QVariantList nodes{QVariant::fromValue(tokyo),
+                                 QVariantMap{{"id", "us-1"}, {"name", "New York 1"}, {"latency", 90}, {"premium", true}}};
+        m.setNodeStateFromVariant(nodes, {{"jp-1", 12}}, {});
+        QCOMPARE(rowIds(m), (QStringList{"jp-1", "us-1"}));
+        QCOMPARE(m.index(0).data(NodeSheetModel::NameRole).toString(), QStringLiteral("Tokyo 1"));
+        QCOMPARE(m.index(0).data(NodeSheetModel::SubtitleRole).toString(), QStringLiteral("Tokyo · Japan"));
+        QCOMPARE(m.index(0).data(NodeSheetModel::LatencyTextRole).toString(), QStringLiteral("12 ms"));
+        QVERIFY(m.isLockedAt(1));
+        QCOMPARE(m.nodeValueAt(0).value<VpnNode>().id, QStringLiteral("jp-1"));
+    }
+
     void premiumFilterSelectionAndLocks()
     {
         NodeSheetModel m;

@@ -115,6 +115,11 @@ void NodeSheetModel::setNodeStateFromVariant(const QVariantList &nodes, const QV
     };
     QList<VpnNode> list;
     for (const QVariant &v : nodes) {
+        // The node holder hands its nodes as records; tests and scripts may hand plain maps.
+        if (v.metaType() == QMetaType::fromType<VpnNode>()) {
+            list.append(v.value<VpnNode>());
+            continue;
+        }
         const QVariantMap m = v.toMap();
         VpnNode n;
         n.id = m.value(QStringLiteral("id")).toString();
