@@ -31,16 +31,19 @@ private Q_SLOTS:
         ClashLogStore &store = *rig.logStore;
         int rowUpdates = 0;
         connect(store.model(), &QAbstractItemModel::rowsInserted, this, [&] { ++rowUpdates; });
-        const int seconds = qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 10;
+        const int seconds =
+            qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 10;
         // Lines are made up front and cycled, so the CPU measured is the client's, not the bench's.
         QStringList pool;
         for (int i = 0; i < 1000; ++i)
-            pool << QStringLiteral("INFO[%1] router: outbound/vless[n1]: inbound connection to 93.184.216.34:443").arg(i);
+            pool << QStringLiteral("INFO[%1] router: outbound/vless[n1]: inbound connection to 93.184.216.34:443")
+                        .arg(i);
         const long rssBefore = maxRssKb();
         const double cpuBefore = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        QBENCHMARK_ONCE {
+        QBENCHMARK_ONCE
+        {
             // Paced by the wall clock, 10 lines per elapsed millisecond in bursts every 10 ms, so the
             // rate stays 10,000 a second however long the handling takes.
             QElapsedTimer pace;
