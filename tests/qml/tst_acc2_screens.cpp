@@ -24,6 +24,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
@@ -241,6 +242,38 @@ private Q_SLOTS:
         const QStringList texts = visibleTexts(row);
         QVERIFY2(texts.contains(QStringLiteral("-25 USDT")), qPrintable(texts.join('|')));
         QVERIFY(texts.contains(QStringLiteral("Finish")));
+    }
+
+    void notificationsPullDownReloads()
+    {
+        QQuickItem *page = load("NotificationPage { anchors.fill: parent }");
+        QVERIFY(page);
+        QQuickWindow window;
+        window.resize(900, 700);
+        m_root->setProperty("parent", QVariant::fromValue<QObject *>(window.contentItem()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto &cubit = di().get<NotificationCubit>();
+        QTRY_COMPARE(cubit.count(), 20);
+        QTRY_VERIFY(!cubit.isLoading());
+        const qsizetype before = m_service.countTo(QStringLiteral("/notifications"));
+
+        // A pull of about a third of the page, as a mouse user drags it, asks for page 1 again.
+        const auto pull = [&window](int distance) {
+            QPoint at(450, 200);
+            QTest::mousePress(&window, Qt::LeftButton, {}, at);
+            for (int dy = 10; dy <= distance; dy += 10)
+                QTest::mouseMove(&window, at + QPoint(0, dy), 5);
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, at + QPoint(0, distance), 5);
+        };
+        QObject *indicator = find(page, QStringLiteral("pullIndicator"));
+        pull(40);
+        QVERIFY(!indicator->property("refreshing").toBool()); // a nudge is not a pull
+        QVERIFY(!cubit.isLoading());
+        pull(230);
+        QVERIFY(indicator->property("refreshing").toBool());
+        QTRY_COMPARE(m_service.countTo(QStringLiteral("/notifications")), before + 1);
+        QTRY_VERIFY(!find(page, QStringLiteral("pullIndicator"))->isVisible());
     }
 
     void notificationsEmpty()

@@ -114,6 +114,7 @@ Item {
 
     PullIndicator {
         id: pull
+        objectName: "pullIndicator"
         flickable: list
         onRefresh: root.notificationCubit.reload()
     }
@@ -137,7 +138,9 @@ Item {
         Connections {
             target: indicator.flickable
             function onDragEnded() {
-                if (indicator.flickable.contentY < indicator.flickable.originY - 70 && !indicator.refreshing) {
+                // The list resists a pull past its top, so 48 of travel is already a firm pull of
+                // about a quarter of the page.
+                if (indicator.flickable.contentY < indicator.flickable.originY - 48 && !indicator.refreshing) {
                     indicator.refreshing = true
                     indicator.refresh()
                 }

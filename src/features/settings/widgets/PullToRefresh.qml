@@ -7,7 +7,8 @@ Item {
     id: root
     required property Flickable flickable
     property bool refreshing: false
-    property real threshold: 70
+    // The list resists a pull past its top: 48 of travel is already a firm pull.
+    property real threshold: 48
     signal refresh()
     anchors.horizontalCenter: parent.horizontalCenter
     y: flickable.y + 8
