@@ -3,6 +3,7 @@
 #include "kit.h"
 
 #include <QHash>
+#include <QJSValue>
 
 NodeOrder orderVisibleNodes(const QList<VpnNode> &visible, const std::optional<QStringList> &lastOrder,
                             bool resortRequested, NodeSortField field, NodeSortDirection direction,
@@ -31,10 +32,14 @@ NodeOrder orderVisibleNodes(const QList<VpnNode> &visible, const std::optional<Q
             return kept;
         }
     }
-    const auto latencyOf = [&pingResults](const VpnNode &n) -> std::optional<int> {
+    // Resolved once per node, not once per comparison: a sort of 2,000 nodes compares ~40,000 times.
+    QHash<QString, std::optional<int>> latencies;
+    latencies.reserve(unique.size());
+    for (const VpnNode &n : std::as_const(unique)) {
         const auto it = pingResults.constFind(n.id);
-        return it != pingResults.constEnd() ? *it : n.latency;
-    };
+        latencies.insert(n.id, it != pingResults.constEnd() ? *it : n.latency);
+    }
+    const auto latencyOf = [&latencies](const VpnNode &n) -> std::optional<int> { return latencies.value(n.id); };
     NodeOrder sorted;
     sorted.nodes = sortNodes(unique, field, direction, latencyOf);
     for (const VpnNode &n : sorted.nodes)
@@ -140,6 +145,22 @@ void NodeSheetModel::setNodeStateFromVariant(const QVariantList &nodes, const QV
     setNodeState(list, pings, QSet<QString>(pingLoading.cbegin(), pingLoading.cend()));
 }
 
+namespace {
+// A holder written in QML keeps its lists in `var` properties, which arrive as script values.
+QVariant plain(const QVariant &v)
+{
+    return v.metaType() == QMetaType::fromType<QJSValue>() ? v.value<QJSValue>().toVariant() : v;
+}
+} // namespace
+
+void NodeSheetModel::syncFrom(QObject *holder)
+{
+    if (!holder)
+        return;
+    setNodeStateFromVariant(plain(holder->property("nodes")).toList(), plain(holder->property("pingResults")).toMap(),
+                            plain(holder->property("pingLoading")).toStringList());
+}
+
 void NodeSheetModel::requestResort()
 {
     m_resort = true;
@@ -242,6 +263,9 @@ void NodeSheetModel::apply(const QList<Row> &rows)
             endRemoveRows();
         }
     }
+    QSet<QString> present;
+    for (const Row &r : std::as_const(m_rows))
+        present.insert(r.node.id);
     // Walk the wanted order: keep, move up or insert.
     for (int i = 0; i < rows.size(); ++i) {
         const Row &want = rows.at(i);
@@ -267,9 +291,16 @@ void NodeSheetModel::apply(const QList<Row> &rows)
                 Q_EMIT dataChanged(index(i), index(i));
             }
         } else {
-            beginInsertRows({}, i, i);
-            m_rows.insert(i, want);
+            // A run of new rows goes in as one insertion: the first fill of 2,000 rows one by one
+            // costs the list view more than a frame.
+            int last = i;
+            while (last + 1 < rows.size() && !present.contains(rows.at(last + 1).node.id))
+                ++last;
+            beginInsertRows({}, i, last);
+            for (int k = i; k <= last; ++k)
+                m_rows.insert(k, rows.at(k));
             endInsertRows();
+            i = last;
         }
     }
     if (before != m_rows.size())

@@ -61,6 +61,9 @@ public:
     Q_INVOKABLE void setNodeStateFromVariant(const QVariantList &nodes, const QVariantMap &pingResults,
                                              const QStringList &pingLoading);
     // The next update sorts afresh (a sort or filter choice, the end of a manual refresh).
+    // Reads `nodes`, `pingResults` and `pingLoading` of a node holder straight from its properties:
+    // 2,000 nodes taken through JavaScript arrays cost more than a frame.
+    Q_INVOKABLE void syncFrom(QObject *holder);
     Q_INVOKABLE void requestResort();
     Q_INVOKABLE QString idAt(int row) const;
     // The node of a row as the holder knows it (for selecting it).

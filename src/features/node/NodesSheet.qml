@@ -37,7 +37,7 @@ AppSheetContainer {
     function syncRows() {
         if (!nodeCubit)
             return
-        rowModel.setNodeStateFromVariant(nodeCubit.nodes || [], nodeCubit.pingResults || {}, nodeCubit.pingLoading || [])
+        rowModel.syncFrom(nodeCubit)
     }
     Connections {
         target: root.nodeCubit
