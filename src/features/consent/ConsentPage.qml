@@ -26,14 +26,12 @@ Item {
     }
 
     function openLanguagePicker() {
-        let sheet = null
-        try {
-            sheet = Qt.createQmlObject("import Orva; Component { LanguagePickerSheet {} }", page, "languagePicker")
-        } catch (e) {
-            console.warn("Language picker is not available in this build")
+        const component = Qt.createComponent("qrc:/Orva/features/locale/LanguagePickerSheet.qml")
+        if (component.status !== Component.Ready) {
+            console.warn("Language picker is not available:", component.errorString())
             return
         }
-        Overlays.showAppSheet(sheet, {}, false)
+        Overlays.showAppSheet(component, {}, true)
     }
 
     component DataRow: RowLayout {
