@@ -377,6 +377,66 @@ private Q_SLOTS:
         QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
     }
 
+    // Drags on a sheet's top: a short drag of a fixed-size sheet springs back, a long one closes it;
+    // the nodes sheet first shrinks from 60 % to 40 % of the window and only then slides away.
+    void sheetDrags()
+    {
+        const auto drag = [this](QQuickItem *area, int dy) {
+            const QPoint from = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+            QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+            const int steps = 10;
+            for (int i = 1; i <= steps; ++i) {
+                QTest::qWait(30); // slow enough not to count as a fling
+                QTest::mouseMove(m_window.get(), from + QPoint(0, dy * i / steps));
+            }
+            QTest::qWait(200);
+            QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from + QPoint(0, dy));
+        };
+
+        tap(find(m_root, "proxyModeCard"));
+        QTRY_COMPARE(host()->property("openSheets").toInt(), 1);
+        settle();
+        QQuickItem *area = find(m_root, "sheetDragArea");
+        QVERIFY(area);
+        QQuickItem *frame = area->parentItem();
+        const qreal top = frame->mapToScene(QPointF(0, 0)).y();
+        drag(area, 30);
+        settle();
+        QCOMPARE(host()->property("openSheets").toInt(), 1);
+        QCOMPARE(frame->mapToScene(QPointF(0, 0)).y(), top);
+        drag(area, 200);
+        QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
+
+        QQmlComponent sheet(m_engine.get());
+        sheet.setData("import Orva\nNodesSheet {}", QUrl(QStringLiteral("qrc:/tst_home_screens/Drag.qml")));
+        QVariant promise;
+        const QVariantMap props{{"connectCubit", QVariant::fromValue(fake("connect"))},
+                                {"profileCubit", QVariant::fromValue(fake("profile"))},
+                                {"nodeCubit", QVariant::fromValue(fake("nodes"))}};
+        QMetaObject::invokeMethod(host(), "openSheet", Q_RETURN_ARG(QVariant, promise),
+                                  Q_ARG(QVariant, QVariant::fromValue(&sheet)), Q_ARG(QVariant, props), Q_ARG(QVariant, true));
+        QTRY_COMPARE(host()->property("openSheets").toInt(), 1);
+        settle();
+        QQuickItem *nodes = find(m_root, "nodesSheet");
+        QVERIFY(nodes);
+        QCOMPARE(nodes->height(), 700 * 0.6);
+        drag(find(nodes, "sheetDragArea"), 100);
+        settle();
+        QCOMPARE(host()->property("openSheets").toInt(), 1);
+        QCOMPARE(nodes->height(), 700 * 0.6 - 100);
+        // Back up: it grows again, never beyond 60 %.
+        drag(find(nodes, "sheetDragArea"), -300);
+        settle();
+        QCOMPARE(nodes->height(), 700 * 0.6);
+        // Down to 40 % and a little further: still open at 40 %.
+        drag(find(nodes, "sheetDragArea"), 170);
+        settle();
+        QCOMPARE(host()->property("openSheets").toInt(), 1);
+        QCOMPARE(nodes->height(), 700 * 0.4);
+        drag(find(nodes, "sheetDragArea"), 150);
+        QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
+    }
+
     void countrySheetAsksWhileConnected()
     {
         QObject *country = fake("country");
