@@ -2,6 +2,7 @@
 #include "free_quota_service.h"
 #include "test_util.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QMap>
 #include <QTest>
@@ -16,7 +17,9 @@ using namespace std::chrono_literals;
 // in that window is counted by its owner, and reported per minute. What the client should show:
 // the latency poll (2 s), the free-time countdown (1 s), the free-time fetch (30 s); the log file's
 // 2 s flush only while core lines arrive; the log view's once-a-frame notice only while lines arrive.
-// Window length: BENCH_SECONDS (default 35, so the 30 s fetch shows).
+// Window length: BENCH_SECONDS (default 35, so the 30 s fetch shows). The stand-in core streams a
+// log line every BENCH_CORE_LOG_MS (default: none within the window, so the window is truly idle;
+// 200 shows the cost of a chatty core).
 class BenchIdleWakeups final : public QObject {
     Q_OBJECT
 
@@ -57,8 +60,18 @@ protected:
                           .arg(ownerOf(t))
                           .arg(t->interval())
                           .arg(t->isSingleShot() ? QStringLiteral(" single-shot") : QString());
-            else
-                key = QStringLiteral("%1: %2 internal timer").arg(ownerOf(watched), watched->metaObject()->className());
+            else {
+                // Timers without a QTimer (QTimer::singleShot with a functor, startTimer): their
+                // interval still tells whose they are.
+                qint64 interval = -1;
+                const int id = static_cast<QTimerEvent *>(event)->timerId();
+                for (const auto &info : QAbstractEventDispatcher::instance()->registeredTimers(watched))
+                    if (info.timerId == id)
+                        interval = info.interval;
+                key = QStringLiteral("%1: %2 %3 ms")
+                          .arg(ownerOf(watched), QString::fromLatin1(watched->metaObject()->className()))
+                          .arg(interval);
+            }
             ++m_counts[key];
         }
         return QObject::eventFilter(watched, event);
@@ -69,6 +82,8 @@ private Q_SLOTS:
     {
         const int seconds =
             qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 35;
+        const QByteArray logPeriod = qgetenv("BENCH_CORE_LOG_MS");
+        qputenv("FAKE_CORE_TICK_MS", logPeriod.isEmpty() ? QByteArray("3600000") : logPeriod);
         eng2::RoadRig rig;
         QVERIFY(rig.setUp());
         // The rig polls fast for its tests; here every holder runs with the product's timings.

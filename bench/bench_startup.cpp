@@ -56,11 +56,17 @@ int runChild(int argc, char **argv, bool client)
     };
     if (client) {
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [&](QObject *o, const QUrl &) {
+            printf("ROOT_CREATED\n");
+            fflush(stdout);
             if (auto *w = qobject_cast<QQuickWindow *>(o))
                 report(w);
         });
+        printf("APP_READY\n");
+        fflush(stdout);
         AppStartup::startGuarded(AppStartup::run(engine), "Start-up");
     } else {
+        printf("APP_READY\nROOT_CREATED\n");
+        fflush(stdout);
         engine.loadData("import QtQuick\nWindow { width: 900; height: 700; visible: true; color: \"#0E0F12\" }");
         report(qobject_cast<QQuickWindow *>(engine.rootObjects().value(0)));
     }
@@ -68,6 +74,8 @@ int runChild(int argc, char **argv, bool client)
 }
 
 struct Sample {
+    qint64 appReadyMs = -1;    // the application object exists (process start, libraries, Qt)
+    qint64 rootCreatedMs = -1; // the root view exists (the client's start-up steps and QML loading)
     qint64 firstFrameMs = -1;
     qint64 rssKiB = -1;
 };
@@ -90,6 +98,10 @@ Sample runOnce(bool client, const QString &home)
     while (p.state() != QProcess::NotRunning || p.bytesAvailable()) {
         p.waitForReadyRead(100);
         out += p.readAllStandardOutput();
+        if (s.appReadyMs < 0 && out.contains("APP_READY"))
+            s.appReadyMs = clock.elapsed();
+        if (s.rootCreatedMs < 0 && out.contains("ROOT_CREATED"))
+            s.rootCreatedMs = clock.elapsed();
         if (s.firstFrameMs < 0 && out.contains("FIRST_FRAME"))
             s.firstFrameMs = clock.elapsed();
         if (clock.elapsed() > 20000)
@@ -117,7 +129,7 @@ private Q_SLOTS:
     {
         QTemporaryDir home;
         const int runs = 7;
-        QList<qint64> clientMs, bareMs, clientRss, bareRss;
+        QList<qint64> clientMs, bareMs, clientRss, bareRss, clientReady, clientRoot;
         for (int i = 0; i < runs; ++i) {
             // Alternate so that drifts of the machine hit both alike.
             const Sample b = runOnce(false, home.path());
@@ -125,13 +137,17 @@ private Q_SLOTS:
             QVERIFY2(b.firstFrameMs > 0 && c.firstFrameMs > 0, "a child did not draw a frame");
             bareMs << b.firstFrameMs;
             clientMs << c.firstFrameMs;
+            clientReady << c.appReadyMs;
+            clientRoot << c.rootCreatedMs;
             bareRss << b.rssKiB;
             clientRss << c.rssKiB;
         }
         const double timeRatio = double(median(clientMs)) / double(median(bareMs));
         const double memoryRatio = double(median(clientRss)) / double(median(bareRss));
-        qInfo("first frame: client %lld ms, bare %lld ms, ratio %.2f (goal <= 1.3)", median(clientMs),
-              median(bareMs), timeRatio);
+        qInfo("first frame: client %lld ms, bare %lld ms, ratio %.2f (goal <= 1.3)", median(clientMs), median(bareMs),
+              timeRatio);
+        qInfo("client phases (medians): application object at %lld ms, root view at %lld ms, first frame at %lld ms",
+              median(clientReady), median(clientRoot), median(clientMs));
         qInfo("resident memory: client %lld KiB, bare %lld KiB, ratio %.2f (goal <= 1.3)", median(clientRss),
               median(bareRss), memoryRatio);
     }
@@ -139,7 +155,8 @@ private Q_SLOTS:
     void clientColdStart()
     {
         QTemporaryDir home;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             runOnce(true, home.path());
         }
     }
