@@ -241,26 +241,26 @@ QCoro::Task<QVariant> AppRouter::pushAsync(QString location, QVariant extra)
     co_return result;
 }
 
-void AppRouter::setLeaveGuard(int entryId, const QJSValue &guard)
+void AppRouter::setLeaveGuard(int entryId, QObject *page)
 {
     const bool known = std::any_of(m_entries.cbegin(), m_entries.cend(),
                                    [entryId](const Entry &e) { return e.id == entryId; });
-    if (!guard.isCallable() || !known) {
+    if (!page || !known) {
         m_leaveGuards.remove(entryId);
         return;
     }
-    m_leaveGuards.insert(entryId, guard);
+    m_leaveGuards.insert(entryId, page);
 }
 
 void AppRouter::pop(const QVariant &result)
 {
     if (m_entries.size() <= 1)
         return;
-    if (QJSValue guard = m_leaveGuards.value(m_entries.last().id); guard.isCallable()) {
-        const QJSValue allowed = guard.call();
-        // A guard that fails lets the page go rather than trapping the user on it.
-        if (allowed.isError())
-            qCWarning(lcApp) << "Router: leave guard failed:" << allowed.toString();
+    if (QPointer<QObject> page = m_leaveGuards.value(m_entries.last().id)) {
+        QVariant allowed;
+        // A guard that cannot be asked lets the page go rather than trapping the user on it.
+        if (!QMetaObject::invokeMethod(page, "mayLeave", Qt::DirectConnection, Q_RETURN_ARG(QVariant, allowed)))
+            qCWarning(lcApp) << "Router: the page's leave guard could not be asked";
         else if (!allowed.toBool())
             return;
         if (m_entries.size() <= 1)

@@ -5,7 +5,7 @@
 #include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QHash>
-#include <QJSValue>
+#include <QPointer>
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariant>
@@ -57,11 +57,11 @@ public:
     // Pushes the (redirected) location on top; the task ends with the result it is popped with.
     Q_INVOKABLE QCoro::QmlTask push(const QString &location, const QVariant &extra = QVariant());
     Q_INVOKABLE void pop(const QVariant &result = QVariant());
-    // A page that may hold back leaving (unsaved changes) installs a guard for its own entry (the
-    // page gets its entry id as `routeEntryId`). pop() of that entry first calls the guard; a guard
-    // that returns false keeps the page (it asks the user and pops again itself). An undefined
-    // guard removes it. Replacing the whole stack with go() is never held back.
-    Q_INVOKABLE void setLeaveGuard(int entryId, const QJSValue &guard);
+    // A page that may hold back leaving (unsaved changes) registers itself as the guard of its own
+    // entry (the page gets its entry id as `routeEntryId`). pop() of that entry first calls the
+    // page's `mayLeave()`; false keeps the page (it asks the user and pops again itself). A null
+    // page removes the guard. Replacing the whole stack with go() is never held back.
+    Q_INVOKABLE void setLeaveGuard(int entryId, QObject *page);
 
     QCoro::Task<> goAsync(QString location);
     QCoro::Task<QVariant> pushAsync(QString location, QVariant extra = QVariant());
@@ -111,7 +111,7 @@ private:
     Hooks m_hooks;
     QHash<int, std::shared_ptr<PendingPush>> m_pending;
     QList<Entry> m_entries;
-    QHash<int, QJSValue> m_leaveGuards;
+    QHash<int, QPointer<QObject>> m_leaveGuards;
     int m_nextId = 1;
     quint64 m_generation = 0;
 };

@@ -20,11 +20,11 @@ FocusScope {
 
     Component.onCompleted: {
         if (routeEntryId >= 0 && typeof AppRouter !== "undefined" && AppRouter)
-            AppRouter.setLeaveGuard(routeEntryId, root.mayLeave)
+            AppRouter.setLeaveGuard(routeEntryId, root)
     }
     Component.onDestruction: {
         if (routeEntryId >= 0 && typeof AppRouter !== "undefined" && AppRouter)
-            AppRouter.setLeaveGuard(routeEntryId, undefined)
+            AppRouter.setLeaveGuard(routeEntryId, null)
     }
 
     // Leaving: allowed at once while nothing is unsaved; otherwise ask first.
