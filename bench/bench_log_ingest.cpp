@@ -1,12 +1,17 @@
 #include "../tests/integration/eng2_road_rig.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
-// Console lines at 10,000 per second for 10 s through the log store (and on to the log file):
+// Core log lines at 10,000 per second for 10 s through the log store (and on to the log file):
 // CPU share, peak memory, and the row updates that reach a view, which are coalesced per frame.
+// Once as console lines (disconnected) and once as the core's live log stream (connected), served
+// here over loopback; the serving side's small cost is in the figure too.
 class BenchLogIngest final : public QObject {
     Q_OBJECT
 
@@ -62,6 +67,78 @@ private Q_SLOTS:
         qInfo("lines: %d, rows: %d, row updates: %d, CPU share: %.1f %%, peak RSS growth: %ld kB", seconds * 10000,
               store.count(), rowUpdates, 100.0 * cpu / elapsed, maxRssKb() - rssBefore);
         QCOMPARE(store.count(), ClashLogStore::kMaxEntries);
+    }
+
+    void streamTenThousandPerSecond()
+    {
+        eng2::RoadRig rig;
+        QVERIFY(rig.setUp());
+        ClashLogStore &store = *rig.logStore;
+        const int seconds =
+            qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 10;
+        const int total = seconds * 10000;
+        QList<QByteArray> pool;
+        for (int i = 0; i < 1000; ++i)
+            pool
+                << QStringLiteral(
+                       R"({"type":"info","payload":"[%1] router: outbound/vless[n1]: inbound connection to 93.184.216.34:443"})"
+                       "\n")
+                       .arg(i)
+                       .toUtf8();
+
+        // The core's log endpoint: one streamed answer, 10 lines per elapsed millisecond, written every 10 ms.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QPointer<QTcpSocket> client;
+        QElapsedTimer pace;
+        int sent = 0;
+        QTimer writer;
+        writer.setInterval(10);
+        connect(&writer, &QTimer::timeout, this, [&] {
+            if (!client)
+                return;
+            const int due = qMin<int>(total, int(pace.elapsed() * 10));
+            QByteArray chunk;
+            while (sent < due)
+                chunk += pool.at(sent++ % pool.size());
+            client->write(chunk);
+        });
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            client = server.nextPendingConnection();
+            connect(client, &QTcpSocket::readyRead, client, [&] {
+                client->readAll();
+                if (pace.isValid())
+                    return;
+                client->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+                pace.start();
+                writer.start();
+            });
+        });
+        EnvConfig::setForTesting(EnvConfig::Keys::clashApiBaseUrl,
+                                 QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+
+        int rowUpdates = 0;
+        connect(store.model(), &QAbstractItemModel::rowsInserted, this, [&] { ++rowUpdates; });
+        const long rssBefore = maxRssKb();
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QBENCHMARK_ONCE
+        {
+            store.start();
+            QTRY_VERIFY_WITH_TIMEOUT(sent >= total, (seconds + 5) * 1000);
+            QTest::qWait(50); // the last chunk is read
+        }
+        const double cpu = cpuSeconds() - cpuBefore;
+        const double elapsed = double(wall.elapsed()) / 1000.0;
+        qInfo("stream lines: %d, rows: %d, row updates: %d, CPU share: %.1f %%, peak RSS growth: %ld kB, error: %s",
+              total, store.count(), rowUpdates, 100.0 * cpu / elapsed, maxRssKb() - rssBefore,
+              qPrintable(store.errorText()));
+        QVERIFY(store.streaming());
+        QCOMPARE(store.count(), ClashLogStore::kMaxEntries);
+        store.stop();
+        writer.stop();
+        pace.invalidate();
     }
 };
 
