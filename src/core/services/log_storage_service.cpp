@@ -151,17 +151,19 @@ QCoro::Task<void> LogStorageService::runPass(int generation)
                 lines.push_back(batch.at(i).toJsonBytes());
             while (lines.size() > size_t(kMaxLines))
                 lines.pop_front();
-            // One buffer of the exact size, filled in one sweep.
-            // Brackets, the lines, and a comma between each two.
+            // One buffer of the exact size (brackets, the lines, a comma between each two), filled
+            // in one sweep.
             qsizetype total = 2 + qMax<qsizetype>(0, qsizetype(lines.size()) - 1);
             for (const QByteArray &l : lines)
                 total += l.size();
             QByteArray bytes(total, Qt::Uninitialized);
             char *out = bytes.data();
             *out++ = '[';
+            bool first = true;
             for (const QByteArray &l : lines) {
-                if (out != bytes.data() + 1)
+                if (!first)
                     *out++ = ',';
+                first = false;
                 std::memcpy(out, l.constData(), size_t(l.size()));
                 out += l.size();
             }
