@@ -126,14 +126,18 @@ QCoro::Task<> ClashStatsStore::openTrafficStream()
     QObject::connect(socket, &QWebSocket::stateChanged, wake.get(), &AsyncSignal::fire);
     QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), wake.get(), &AsyncSignal::fire);
     bool timedOut = false;
-    QTimer::singleShot(m_timings.handshakeLimit, wake.get(), [&timedOut, w = wake.get()] {
+    QTimer handshakeTimer; // stopped with the wait, so a quick handshake leaves no wake-up behind
+    handshakeTimer.setSingleShot(true);
+    QObject::connect(&handshakeTimer, &QTimer::timeout, wake.get(), [&timedOut, w = wake.get()] {
         timedOut = true;
         w->fire();
     });
+    handshakeTimer.start(m_timings.handshakeLimit);
     socket->open(url);
     while (guard && !timedOut && !guard->property("orvaFailed").toBool()
            && guard->state() != QAbstractSocket::ConnectedState && guard->state() != QAbstractSocket::UnconnectedState)
         co_await qCoro(wake.get(), &AsyncSignal::fired);
+    handshakeTimer.stop();
     wake->disconnect();
     if (!self || !guard)
         co_return;

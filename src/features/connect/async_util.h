@@ -43,14 +43,20 @@ QCoro::Task<std::optional<T>> awaitWithin(QCoro::Task<T> task, std::chrono::mill
         }
     }(std::move(task), state, signal);
     if (!state->done) {
-        QTimer::singleShot(limit, signal.get(), [st = std::weak_ptr<State>(state), s = signal.get()] {
+        // A timer of this frame, stopped as soon as the wait ends, so a task that finishes early
+        // leaves no wake-up behind.
+        QTimer limitTimer;
+        limitTimer.setSingleShot(true);
+        QObject::connect(&limitTimer, &QTimer::timeout, signal.get(), [st = std::weak_ptr<State>(state), s = signal.get()] {
             auto locked = st.lock();
             if (locked && !locked->done) {
                 locked->done = true;
                 s->fire();
             }
         });
+        limitTimer.start(limit);
         co_await qCoro(signal.get(), &AsyncSignal::fired);
+        limitTimer.stop();
     }
     co_return state->value;
 }
