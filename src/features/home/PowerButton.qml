@@ -23,6 +23,7 @@ Item {
         anchors.fill: parent
         glowRadius: 28
         cornerRadius: width / 2 + glowRadius
+        cached: true
         color: Theme.alpha(Theme.accent, 0.16)
         opacity: root.connected ? 1 : 0
         visible: opacity > 0

@@ -26,6 +26,8 @@ Item {
         height: parent.height - 20
         glowRadius: 12
         spread: 0.1
+        // The shadow only changes with the card's size; reuse it between frames.
+        cached: true
         cornerRadius: root.radius + glowRadius
         color: "#80000000"
     }

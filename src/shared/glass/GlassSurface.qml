@@ -49,6 +49,8 @@ Item {
     }
     LinearGradient {
         anchors.fill: parent
+        // Drawn once per size and reused: pages with a ticking clock repaint every second.
+        cached: true
         start: Qt.point(0, 0)
         end: Qt.point(width * 0.4, height * 0.4)
         source: Rectangle { width: root.width; height: root.height; radius: root.radius }
