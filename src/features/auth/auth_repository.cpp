@@ -1,6 +1,7 @@
 #include "auth_repository.h"
 
 #include "analytics_service.h"
+#include "api_reply_rules.h"
 #include "failure_helpers.h"
 #include "logging.h"
 #include "token_storage.h"
@@ -110,13 +111,7 @@ QCoro::Task<Result<AuthUser>> AuthRepository::getMe()
     } catch (const JsonReadError &e) {
         co_return fail(Failure::unexpected(e.text()));
     }
-    if (!answer)
-        co_return fail(failureFromDio(answer.error()));
-    if (answer->code == 401)
-        co_return fail(Failure::auth());
-    if (!answer->isSuccess() || !answer->data)
-        co_return fail(Failure::server(answer->message, answer->code));
-    co_return *answer->data;
+    co_return ApiReplies::withData<AuthUser, AuthUser>(answer, [](const AuthUser &u) { return u; });
 }
 
 QCoro::Task<Result<Unit>> AuthRepository::deleteAccount(QString code)

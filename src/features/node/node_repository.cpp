@@ -1,28 +1,16 @@
 #include "node_repository.h"
 
+#include "api_reply_rules.h"
 #include "failure_helpers.h"
 #include "logging.h"
 
 namespace {
 template<typename T, typename Out, typename Pick>
-Result<Out> mapAnswer(const NodeApi::Answer<T> &answer, Pick pick)
-{
-    if (!answer)
-        return fail(failureFromDio(answer.error()));
-    const ApiResponse<T> &env = *answer;
-    if (env.code == 0 && env.data)
-        return pick(*env.data);
-    if (env.code == 401)
-        return fail(Failure::auth());
-    return fail(Failure::server(env.message, env.code));
-}
-
-template<typename T, typename Out, typename Pick>
 QCoro::Task<Result<Out>> guarded(QCoro::Task<NodeApi::Answer<T>> call, Pick pick)
 {
     try {
         const NodeApi::Answer<T> answer = co_await std::move(call);
-        co_return mapAnswer<T, Out>(answer, pick);
+        co_return ApiReplies::withData<T, Out>(answer, pick);
     } catch (const JsonReadError &e) {
         qCWarning(lcVpn) << "node answer has an unexpected shape:" << e.text();
         co_return fail(Failure::unexpected(e.text()));

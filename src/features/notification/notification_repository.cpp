@@ -1,8 +1,8 @@
 #include "notification_repository.h"
 
-#include "account_reply_rules.h"
+#include "api_reply_rules.h"
 
-using namespace AccountReplies;
+using namespace ApiReplies;
 
 QCoro::Task<Result<qint64>> NotificationRepository::getUnreadCount()
 {
@@ -11,7 +11,7 @@ QCoro::Task<Result<qint64>> NotificationRepository::getUnreadCount()
         co_return withData<UnreadCountResponse, qint64>(
             reply, [](const UnreadCountResponse &d) { return d.count.value_or(0); });
     } catch (const std::exception &e) {
-        co_return fail(AccountReplies::unexpected(e));
+        co_return fail(ApiReplies::unexpected(e));
     }
 }
 
@@ -22,7 +22,7 @@ QCoro::Task<Result<NotificationListResponse>> NotificationRepository::getNotific
         co_return withData<NotificationListResponse, NotificationListResponse>(
             reply, [](const NotificationListResponse &d) { return d; });
     } catch (const std::exception &e) {
-        co_return fail(AccountReplies::unexpected(e));
+        co_return fail(ApiReplies::unexpected(e));
     }
 }
 
@@ -32,7 +32,7 @@ QCoro::Task<Result<Unit>> NotificationRepository::markAllAsRead()
         const auto reply = co_await m_api->markAllAsRead();
         co_return withoutData(reply);
     } catch (const std::exception &e) {
-        co_return fail(AccountReplies::unexpected(e));
+        co_return fail(ApiReplies::unexpected(e));
     }
 }
 
@@ -42,6 +42,6 @@ QCoro::Task<Result<Unit>> NotificationRepository::deleteNotification(qint64 id)
         const auto reply = co_await m_api->deleteNotification(id);
         co_return withoutData(reply);
     } catch (const std::exception &e) {
-        co_return fail(AccountReplies::unexpected(e));
+        co_return fail(ApiReplies::unexpected(e));
     }
 }

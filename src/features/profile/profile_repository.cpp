@@ -1,6 +1,6 @@
 #include "profile_repository.h"
 
-#include "failure_helpers.h"
+#include "api_reply_rules.h"
 
 QCoro::Task<Result<ProfileResponse>> ProfileRepository::getProfile()
 {
@@ -10,11 +10,5 @@ QCoro::Task<Result<ProfileResponse>> ProfileRepository::getProfile()
     } catch (const JsonReadError &e) {
         co_return fail(Failure::unexpected(e.text()));
     }
-    if (!answer)
-        co_return fail(failureFromDio(answer.error()));
-    if (answer->code == 401)
-        co_return fail(Failure::auth());
-    if (!answer->isSuccess() || !answer->data)
-        co_return fail(Failure::server(answer->message, answer->code));
-    co_return *answer->data;
+    co_return ApiReplies::withData<ProfileResponse, ProfileResponse>(answer, [](const ProfileResponse &p) { return p; });
 }

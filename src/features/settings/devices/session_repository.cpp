@@ -1,8 +1,8 @@
 #include "session_repository.h"
 
-#include "account_reply_rules.h"
+#include "api_reply_rules.h"
 
-using namespace AccountReplies;
+using namespace ApiReplies;
 
 QCoro::Task<Result<QList<SessionDto>>> SessionRepository::listSessions()
 {
@@ -11,7 +11,7 @@ QCoro::Task<Result<QList<SessionDto>>> SessionRepository::listSessions()
         co_return withData<SessionListResponse, QList<SessionDto>>(
             reply, [](const SessionListResponse &d) { return d.sessions; });
     } catch (const std::exception &e) {
-        co_return fail(AccountReplies::unexpected(e));
+        co_return fail(ApiReplies::unexpected(e));
     }
 }
 
@@ -22,7 +22,7 @@ QCoro::Task<Result<qint64>> SessionRepository::revokeOthers()
         co_return withData<RevokeOthersResponse, qint64>(reply,
                                                          [](const RevokeOthersResponse &d) { return d.revokedCount; });
     } catch (const std::exception &e) {
-        co_return fail(AccountReplies::unexpected(e));
+        co_return fail(ApiReplies::unexpected(e));
     }
 }
 
@@ -34,6 +34,6 @@ QCoro::Task<Result<Unit>> SessionRepository::revokeSession(qint64 id)
             co_return Unit{};
         co_return withoutData(reply, {404});
     } catch (const std::exception &e) {
-        co_return fail(AccountReplies::unexpected(e));
+        co_return fail(ApiReplies::unexpected(e));
     }
 }

@@ -1,8 +1,8 @@
 #include "identity_repository.h"
 
-#include "account_reply_rules.h"
+#include "api_reply_rules.h"
 
-using namespace AccountReplies;
+using namespace ApiReplies;
 
 QCoro::Task<Result<IdentitiesResponse>> IdentityRepository::list()
 {
@@ -11,7 +11,7 @@ QCoro::Task<Result<IdentitiesResponse>> IdentityRepository::list()
         co_return withData<IdentitiesResponse, IdentitiesResponse>(reply,
                                                                    [](const IdentitiesResponse &d) { return d; });
     } catch (const std::exception &e) {
-        co_return fail(AccountReplies::unexpected(e));
+        co_return fail(ApiReplies::unexpected(e));
     }
 }
 
@@ -21,6 +21,6 @@ QCoro::Task<Result<Unit>> IdentityRepository::unlink(const QString &provider)
         const auto reply = co_await m_api->unlink(provider);
         co_return withoutData(reply, {alreadyUnlinkedCode});
     } catch (const std::exception &e) {
-        co_return fail(AccountReplies::unexpected(e));
+        co_return fail(ApiReplies::unexpected(e));
     }
 }

@@ -10,15 +10,16 @@
 #include <functional>
 #include <set>
 
-// The repository rules shared by the notification, session and identity areas: envelope code 0 is
+// The rules by which repositories turn an API answer into a value or a Failure: envelope code 0 is
 // success, 401 a lost session, any other code a ServerFailure with code and message; a transport
 // error goes through failureFromDio with its default; anything else is an UnexpectedFailure.
-namespace AccountReplies {
+// (The sign-in family and account deletion read some codes differently and keep their own rules.)
+namespace ApiReplies {
 
-template <typename T> using Reply = std::expected<ApiResponse<T>, HttpError>;
+template <typename T> using Reply = ApiReply<T>;
 
 // A call whose data is required: code 0 without data is a ServerFailure too.
-template <typename T, typename V> Result<V> withData(const Reply<T> &reply, const std::function<V(const T &)> &take)
+template <typename T, typename V, typename F> Result<V> withData(const Reply<T> &reply, F &&take)
 {
     if (!reply)
         return fail(failureFromDio(reply.error()));
@@ -48,4 +49,4 @@ inline Failure unexpected(const std::exception &e)
     return Failure::unexpected(QString::fromUtf8(e.what()));
 }
 
-} // namespace AccountReplies
+} // namespace ApiReplies
