@@ -3,6 +3,7 @@
 #include "app_callbacks.h"
 #include "connect_cubit.h"
 #include "free_quota_service.h"
+#include "guarded_task.h"
 #include "locale_cubit.h"
 #include "logging.h"
 #include "node_storage.h"
@@ -22,18 +23,6 @@ void unavailable(const char *callback, const char *target)
     qCInfo(lcApp) << callback << ":" << target << "is not available in this build";
 }
 
-// Long flows started from a callback without waiting: their errors are logged, never thrown.
-QCoro::Task<> detached(QCoro::Task<> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcApp) << what << "failed:" << e.what();
-    } catch (...) {
-        qCWarning(lcApp) << what << "failed";
-    }
-}
-
 ProfileCubit *profileCubit()
 {
     return di().isRegistered<ProfileCubit>() ? &di().get<ProfileCubit>() : nullptr;
@@ -50,7 +39,8 @@ QCoro::Task<> onPremiumChanged(bool isPremium)
         di().get<VpnConfigLoader>().clearCache();
     // Becoming premium while connected reconnects so that premium nodes and routes apply.
     if (isPremium && di().isRegistered<ConnectCubit>())
-        detached(di().get<ConnectCubit>().reloadAndReconnect(), "Reconnect after becoming premium");
+        // Started, not awaited: errors are logged and dropped.
+        guardedTask(di().get<ConnectCubit>().reloadAndReconnect(), "Reconnect after becoming premium");
     co_return;
 }
 

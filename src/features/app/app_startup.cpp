@@ -5,6 +5,7 @@
 #include "connect_cubit.h"
 #include "env_config.h"
 #include "firebase_bootstrap.h"
+#include "guarded_task.h"
 #include "language_manager.h"
 #include "logging.h"
 #include "preferences.h"
@@ -22,17 +23,6 @@
 #include <QQuickWindow>
 
 namespace {
-
-QCoro::Task<> guarded(QCoro::Task<> task, const char *what)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qCWarning(lcApp) << what << "failed:" << e.what();
-    } catch (...) {
-        qCWarning(lcApp) << what << "failed";
-    }
-}
 
 // A step whose owner is not part of this build yet.
 void notYet(const char *step)
@@ -57,7 +47,7 @@ namespace AppStartup {
 
 void startGuarded(QCoro::Task<> task, const char *what)
 {
-    guarded(std::move(task), what);
+    guardedTask(std::move(task), what);
 }
 
 QCoro::Task<> quit()
@@ -66,8 +56,10 @@ QCoro::Task<> quit()
     if (quitting)
         co_return;
     quitting = true;
-    if (di().isMade<ConnectCubit>())
-        co_await guarded(di().get<ConnectCubit>().disconnectForQuit(), "Stopping the VPN core before quitting");
+    if (di().isMade<ConnectCubit>()) {
+        QCoro::Task<> stop = di().get<ConnectCubit>().disconnectForQuit();
+        co_await guardedTask(std::move(stop), "Stopping the VPN core before quitting");
+    }
     QCoreApplication::quit();
 }
 
@@ -88,7 +80,7 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     registerDependencies(version, preferences);
 
     // Credentials of an earlier installation must be gone before any view can read them.
-    co_await guarded(clearFreshInstall(preferences), "Fresh-install check");
+    co_await guardedTask(clearFreshInstall(preferences), "Fresh-install check");
 
     if (di().isRegistered<ClashLogStore>())
         startGuarded(di().get<ClashLogStore>().hydrate(), "Reloading the core log");

@@ -1,0 +1,16 @@
+#include "guarded_task.h"
+
+#include "logging.h"
+
+#include <exception>
+
+QCoro::Task<> guardedTask(QCoro::Task<> task, const char *what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qCWarning(lcApp) << what << "failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcApp) << what << "failed";
+    }
+}
