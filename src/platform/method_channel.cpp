@@ -27,7 +27,7 @@ QCoro::Task<ChannelReply> dispatch(MethodChannel::Handler handler, QString metho
 }
 } // namespace
 
-QCoro::Task<ChannelReply> MethodChannel::invokeMethod(const QString &method, const QVariant &arguments) const
+QCoro::Task<ChannelReply> MethodChannel::invokeMethod(QString method, QVariant arguments) const
 {
     // Copy the handler first: the call may replace it while it runs.
     MethodChannel::Handler handler = handlers().runner.value(m_name);
@@ -50,8 +50,8 @@ void MethodChannelHost::setRunnerHandler(const QString &channel, MethodChannel::
         handlers().runner.remove(channel);
 }
 
-QCoro::Task<ChannelReply> MethodChannelHost::callClient(const QString &channel, const QString &method,
-                                                        const QVariant &arguments)
+QCoro::Task<ChannelReply> MethodChannelHost::callClient(QString channel, QString method,
+                                                        QVariant arguments)
 {
     MethodChannel::Handler handler = handlers().client.value(channel);
     co_return co_await dispatch(std::move(handler), method, arguments);

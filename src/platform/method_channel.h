@@ -35,7 +35,7 @@ public:
     const QString &name() const { return m_name; }
 
     // Client → runner.
-    QCoro::Task<ChannelReply> invokeMethod(const QString &method, const QVariant &arguments = {}) const;
+    QCoro::Task<ChannelReply> invokeMethod(QString method, QVariant arguments = {}) const;
     // Runner → client: the client's handler (an empty handler removes it).
     void setMethodCallHandler(Handler handler) const;
 
@@ -50,8 +50,8 @@ private:
 class MethodChannelHost final {
 public:
     static void setRunnerHandler(const QString &channel, MethodChannel::Handler handler);
-    static QCoro::Task<ChannelReply> callClient(const QString &channel, const QString &method,
-                                                const QVariant &arguments = {});
+    static QCoro::Task<ChannelReply> callClient(QString channel, QString method,
+                                                QVariant arguments = {});
     // Tests: remove every handler on both sides.
     static void reset();
 };

@@ -25,7 +25,7 @@ const QString kFileName = QStringLiteral("credentials.json");
 // service on Linux.
 class KeychainSecureStore final : public SecureStore {
 public:
-    QCoro::Task<StoreResult<std::optional<QString>>> read(const QString &key) override
+    QCoro::Task<StoreResult<std::optional<QString>>> read(QString key) override
     {
         auto job = std::make_unique<QKeychain::ReadPasswordJob>(kService);
         job->setAutoDelete(false);
@@ -38,7 +38,7 @@ public:
         co_return std::optional<QString>(job->textData());
     }
 
-    QCoro::Task<StoreResult<void>> write(const QString &key, const QString &value) override
+    QCoro::Task<StoreResult<void>> write(QString key, QString value) override
     {
         auto job = std::make_unique<QKeychain::WritePasswordJob>(kService);
         job->setAutoDelete(false);
@@ -50,7 +50,7 @@ public:
         co_return StoreResult<void>();
     }
 
-    QCoro::Task<StoreResult<void>> remove(const QString &key) override
+    QCoro::Task<StoreResult<void>> remove(QString key) override
     {
         auto job = std::make_unique<QKeychain::DeletePasswordJob>(kService);
         job->setAutoDelete(false);
@@ -85,15 +85,15 @@ private:
 // Asks the secret service once; when none answers, every later call goes to the file store.
 class ProbingSecureStore final : public SecureStore {
 public:
-    QCoro::Task<StoreResult<std::optional<QString>>> read(const QString &key) override
+    QCoro::Task<StoreResult<std::optional<QString>>> read(QString key) override
     {
         co_return co_await (co_await chosen())->read(key);
     }
-    QCoro::Task<StoreResult<void>> write(const QString &key, const QString &value) override
+    QCoro::Task<StoreResult<void>> write(QString key, QString value) override
     {
         co_return co_await (co_await chosen())->write(key, value);
     }
-    QCoro::Task<StoreResult<void>> remove(const QString &key) override
+    QCoro::Task<StoreResult<void>> remove(QString key) override
     {
         co_return co_await (co_await chosen())->remove(key);
     }
@@ -187,7 +187,7 @@ StoreResult<void> FileSecureStore::save(const QVariantMap &entries) const
     return {};
 }
 
-QCoro::Task<StoreResult<std::optional<QString>>> FileSecureStore::read(const QString &key)
+QCoro::Task<StoreResult<std::optional<QString>>> FileSecureStore::read(QString key)
 {
     const auto entries = load();
     if (!entries)
@@ -198,7 +198,7 @@ QCoro::Task<StoreResult<std::optional<QString>>> FileSecureStore::read(const QSt
     co_return std::optional<QString>(v.toString());
 }
 
-QCoro::Task<StoreResult<void>> FileSecureStore::write(const QString &key, const QString &value)
+QCoro::Task<StoreResult<void>> FileSecureStore::write(QString key, QString value)
 {
     auto entries = load();
     if (!entries) {
@@ -214,7 +214,7 @@ QCoro::Task<StoreResult<void>> FileSecureStore::write(const QString &key, const 
     co_return save(*entries);
 }
 
-QCoro::Task<StoreResult<void>> FileSecureStore::remove(const QString &key)
+QCoro::Task<StoreResult<void>> FileSecureStore::remove(QString key)
 {
     auto entries = load();
     if (!entries)

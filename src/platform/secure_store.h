@@ -21,9 +21,9 @@ class SecureStore {
 public:
     virtual ~SecureStore() = default;
 
-    virtual QCoro::Task<StoreResult<std::optional<QString>>> read(const QString &key) = 0;
-    virtual QCoro::Task<StoreResult<void>> write(const QString &key, const QString &value) = 0;
-    virtual QCoro::Task<StoreResult<void>> remove(const QString &key) = 0;
+    virtual QCoro::Task<StoreResult<std::optional<QString>>> read(QString key) = 0;
+    virtual QCoro::Task<StoreResult<void>> write(QString key, QString value) = 0;
+    virtual QCoro::Task<StoreResult<void>> remove(QString key) = 0;
 
     // The store of this platform: the credential manager on Windows; on other systems the desktop's
     // secret service when one answers, else a file only the user can read.
@@ -36,9 +36,9 @@ class FileSecureStore final : public SecureStore {
 public:
     explicit FileSecureStore(QString folder);
 
-    QCoro::Task<StoreResult<std::optional<QString>>> read(const QString &key) override;
-    QCoro::Task<StoreResult<void>> write(const QString &key, const QString &value) override;
-    QCoro::Task<StoreResult<void>> remove(const QString &key) override;
+    QCoro::Task<StoreResult<std::optional<QString>>> read(QString key) override;
+    QCoro::Task<StoreResult<void>> write(QString key, QString value) override;
+    QCoro::Task<StoreResult<void>> remove(QString key) override;
 
     QString filePath() const;
 

@@ -9,7 +9,7 @@ bool InMemorySecureStore::shouldFail()
     return m_failing;
 }
 
-QCoro::Task<StoreResult<std::optional<QString>>> InMemorySecureStore::read(const QString &key)
+QCoro::Task<StoreResult<std::optional<QString>>> InMemorySecureStore::read(QString key)
 {
     if (shouldFail())
         co_return std::unexpected(SecureStoreError{QStringLiteral("store unavailable")});
@@ -19,7 +19,7 @@ QCoro::Task<StoreResult<std::optional<QString>>> InMemorySecureStore::read(const
     co_return std::optional<QString>(*it);
 }
 
-QCoro::Task<StoreResult<void>> InMemorySecureStore::write(const QString &key, const QString &value)
+QCoro::Task<StoreResult<void>> InMemorySecureStore::write(QString key, QString value)
 {
     if (shouldFail())
         co_return std::unexpected(SecureStoreError{QStringLiteral("store unavailable")});
@@ -28,7 +28,7 @@ QCoro::Task<StoreResult<void>> InMemorySecureStore::write(const QString &key, co
     co_return StoreResult<void>();
 }
 
-QCoro::Task<StoreResult<void>> InMemorySecureStore::remove(const QString &key)
+QCoro::Task<StoreResult<void>> InMemorySecureStore::remove(QString key)
 {
     if (shouldFail())
         co_return std::unexpected(SecureStoreError{QStringLiteral("store unavailable")});

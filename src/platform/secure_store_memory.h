@@ -9,9 +9,9 @@
 // records the order of writes and deletions.
 class InMemorySecureStore final : public SecureStore {
 public:
-    QCoro::Task<StoreResult<std::optional<QString>>> read(const QString &key) override;
-    QCoro::Task<StoreResult<void>> write(const QString &key, const QString &value) override;
-    QCoro::Task<StoreResult<void>> remove(const QString &key) override;
+    QCoro::Task<StoreResult<std::optional<QString>>> read(QString key) override;
+    QCoro::Task<StoreResult<void>> write(QString key, QString value) override;
+    QCoro::Task<StoreResult<void>> remove(QString key) override;
 
     void setFailing(bool failing) { m_failing = failing; }
     void failNext() { m_failNext = true; }

@@ -162,17 +162,17 @@ private Q_SLOTS:
         class PickyStore final : public SecureStore {
         public:
             InMemorySecureStore inner;
-            QCoro::Task<StoreResult<std::optional<QString>>> read(const QString &key) override
+            QCoro::Task<StoreResult<std::optional<QString>>> read(QString key) override
             {
                 co_return co_await inner.read(key);
             }
-            QCoro::Task<StoreResult<void>> write(const QString &key, const QString &value) override
+            QCoro::Task<StoreResult<void>> write(QString key, QString value) override
             {
                 if (key.startsWith("saved_"))
                     co_return std::unexpected(SecureStoreError{"locked"});
                 co_return co_await inner.write(key, value);
             }
-            QCoro::Task<StoreResult<void>> remove(const QString &key) override
+            QCoro::Task<StoreResult<void>> remove(QString key) override
             {
                 if (key.startsWith("saved_"))
                     co_return std::unexpected(SecureStoreError{"locked"});

@@ -26,19 +26,19 @@ public:
     int reads = 0;
     bool failing = false;
     QHash<QString, QString> entries;
-    QCoro::Task<StoreResult<std::optional<QString>>> read(const QString &key) override
+    QCoro::Task<StoreResult<std::optional<QString>>> read(QString key) override
     {
         ++reads;
         if (failing)
             co_return std::unexpected(SecureStoreError{QStringLiteral("locked")});
         co_return entries.contains(key) ? std::optional<QString>(entries.value(key)) : std::nullopt;
     }
-    QCoro::Task<StoreResult<void>> write(const QString &key, const QString &value) override
+    QCoro::Task<StoreResult<void>> write(QString key, QString value) override
     {
         entries.insert(key, value);
         co_return StoreResult<void>{};
     }
-    QCoro::Task<StoreResult<void>> remove(const QString &key) override
+    QCoro::Task<StoreResult<void>> remove(QString key) override
     {
         entries.remove(key);
         co_return StoreResult<void>{};

@@ -237,7 +237,9 @@ QCoro::Task<QVariant> AppRouter::pushAsync(QString location, QVariant extra)
     Q_EMIT locationChanged();
     auto pending = std::make_shared<PendingPush>();
     m_pending.insert(id, pending);
-    const QVariant result = co_await PushAwaiter{pending};
+    // A named awaiter: GCC 12 destroys a braced temporary in a co_await expression twice.
+    PushAwaiter awaiter{pending};
+    const QVariant result = co_await awaiter;
     co_return result;
 }
 

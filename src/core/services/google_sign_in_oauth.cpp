@@ -77,9 +77,9 @@ QCoro::Task<GoogleSignInOutcome> DesktopGoogleOAuth::signIn()
     co_return outcome;
 }
 
-QCoro::Task<std::expected<QString, QString>> DesktopGoogleOAuth::exchangeCode(const GoogleOAuthConfig &config,
-                                                                              const QString &code,
-                                                                              const QString &verifier, quint16 port)
+QCoro::Task<std::expected<QString, QString>> DesktopGoogleOAuth::exchangeCode(GoogleOAuthConfig config,
+                                                                              QString code,
+                                                                              QString verifier, quint16 port)
 {
     HttpRequest r;
     r.method = "POST";

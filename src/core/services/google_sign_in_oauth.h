@@ -57,8 +57,8 @@ public:
 
 private:
     QCoro::Task<void> cancelActive();
-    QCoro::Task<std::expected<QString, QString>> exchangeCode(const GoogleOAuthConfig &config, const QString &code,
-                                                              const QString &verifier, quint16 port);
+    QCoro::Task<std::expected<QString, QString>> exchangeCode(GoogleOAuthConfig config, QString code,
+                                                              QString verifier, quint16 port);
 
     Hooks m_hooks;
     GoogleSignInTimings m_timings;

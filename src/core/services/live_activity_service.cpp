@@ -13,7 +13,7 @@ void LiveActivityService::invoke(QVariantMap payload)
     m_last = std::move(payload);
 }
 
-QCoro::Task<> LiveActivityService::setConnecting(const std::optional<QString> &flag, const QString &mode)
+QCoro::Task<> LiveActivityService::setConnecting(std::optional<QString> flag, QString mode)
 {
     invoke({{QStringLiteral("state"), QStringLiteral("connecting")},
             {QStringLiteral("flag"), flagValue(flag)},
@@ -21,8 +21,8 @@ QCoro::Task<> LiveActivityService::setConnecting(const std::optional<QString> &f
     co_return;
 }
 
-QCoro::Task<> LiveActivityService::setConnected(const QString &node, const std::optional<QString> &flag,
-                                                 const QString &mode)
+QCoro::Task<> LiveActivityService::setConnected(QString node, std::optional<QString> flag,
+                                                 QString mode)
 {
     invoke({{QStringLiteral("state"), QStringLiteral("connected")},
             {QStringLiteral("node"), node},
@@ -31,7 +31,7 @@ QCoro::Task<> LiveActivityService::setConnected(const QString &node, const std::
     co_return;
 }
 
-QCoro::Task<> LiveActivityService::setDisconnected(const QString &mode)
+QCoro::Task<> LiveActivityService::setDisconnected(QString mode)
 {
     invoke({{QStringLiteral("state"), QStringLiteral("disconnected")}, {QStringLiteral("mode"), mode}});
     co_return;

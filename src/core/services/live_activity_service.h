@@ -10,9 +10,9 @@
 // builds its payload and sends nothing; the last payload is kept for checks.
 class LiveActivityService final {
 public:
-    QCoro::Task<> setConnecting(const std::optional<QString> &flag, const QString &mode);
-    QCoro::Task<> setConnected(const QString &node, const std::optional<QString> &flag, const QString &mode);
-    QCoro::Task<> setDisconnected(const QString &mode);
+    QCoro::Task<> setConnecting(std::optional<QString> flag, QString mode);
+    QCoro::Task<> setConnected(QString node, std::optional<QString> flag, QString mode);
+    QCoro::Task<> setDisconnected(QString mode);
     QCoro::Task<> setFailed();
 
     const QVariantMap &lastPayload() const { return m_last; }

@@ -240,7 +240,7 @@ QList<ClashLogEntry> LogStorageService::loadRecent() const
     return lines;
 }
 
-QCoro::Task<bool> LogStorageService::writeReplacing(const QString &path, const QByteArray &bytes)
+QCoro::Task<bool> LogStorageService::writeReplacing(QString path, QByteArray bytes)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))

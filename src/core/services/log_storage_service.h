@@ -56,7 +56,7 @@ public:
     bool timerActive() const { return m_timer.isActive(); }
 
     static FolderSource defaultFolder();
-    static QCoro::Task<bool> writeReplacing(const QString &path, const QByteArray &bytes);
+    static QCoro::Task<bool> writeReplacing(QString path, QByteArray bytes);
 
     // The file's lines by the storage rules: missing, blank, malformed, not an array, or an object
     // with a non-text field all give none; elements that are not objects are skipped. Sets `ok` to

@@ -15,7 +15,7 @@ QCoro::Task<Result<IdentitiesResponse>> IdentityRepository::list()
     }
 }
 
-QCoro::Task<Result<Unit>> IdentityRepository::unlink(const QString &provider)
+QCoro::Task<Result<Unit>> IdentityRepository::unlink(QString provider)
 {
     try {
         const auto reply = co_await m_api->unlink(provider);

@@ -17,7 +17,7 @@ public:
     explicit IdentityRepository(std::shared_ptr<IdentityApi> api) : m_api(std::move(api)) {}
 
     QCoro::Task<Result<IdentitiesResponse>> list();
-    QCoro::Task<Result<Unit>> unlink(const QString &provider);
+    QCoro::Task<Result<Unit>> unlink(QString provider);
 
 private:
     std::shared_ptr<IdentityApi> m_api;

@@ -44,7 +44,7 @@ QCoro::Task<> LinkedAccountsCubit::load(bool silent)
     emitState(std::move(next));
 }
 
-QCoro::Task<LinkedAccountsCubit::UnlinkOutcome> LinkedAccountsCubit::unlink(const QString &provider)
+QCoro::Task<LinkedAccountsCubit::UnlinkOutcome> LinkedAccountsCubit::unlink(QString provider)
 {
     if (m_closed || state().isBusy())
         co_return UnlinkOutcome::Busy;

@@ -37,7 +37,7 @@ public:
     Q_INVOKABLE void close() { m_closed = true; }
 
     QCoro::Task<> load(bool silent = false);
-    QCoro::Task<UnlinkOutcome> unlink(const QString &provider);
+    QCoro::Task<UnlinkOutcome> unlink(QString provider);
 
     Q_INVOKABLE void startLoad(bool silent = false);
     Q_INVOKABLE void startUnlink(const QString &provider);
