@@ -1,4 +1,4 @@
-#include "../tests/integration/eng2_road_rig.h"
+#include "connect_road_rig.h"
 #include "test_util.h"
 
 #include <QElapsedTimer>
@@ -33,7 +33,7 @@ double cpuMs()
 class BenchConnect final : public QObject {
     Q_OBJECT
 
-    static void run(eng2::RoadRig &rig, const char *label)
+    static void run(ConnectRoad::RoadRig &rig, const char *label)
     {
         QBENCHMARK
         {
@@ -57,15 +57,15 @@ class BenchConnect final : public QObject {
 private Q_SLOTS:
     void withTheRigsWaits()
     {
-        eng2::RoadRig rig;
+        ConnectRoad::RoadRig rig;
         QVERIFY(rig.setUp());
         run(rig, "rig's waits");
     }
 
     void withoutFixedWaits()
     {
-        eng2::RoadRig rig;
-        ConnectTimings c = eng2::RoadRig::fastTimings();
+        ConnectRoad::RoadRig rig;
+        ConnectTimings c = ConnectRoad::RoadRig::fastTimings();
         c.pollInterval = 0ms;
         c.selectRetry = 0ms;
         QVERIFY(rig.setUp(c));

@@ -1,5 +1,5 @@
-#include "../tests/integration/eng2_road_rig.h"
-#include "free_quota_service.h"
+#include "connect_road_rig.h"
+#include "features/connect/free_quota_service.h"
 #include "test_util.h"
 
 #include <QAbstractEventDispatcher>
@@ -84,7 +84,7 @@ private Q_SLOTS:
             qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 35;
         const QByteArray logPeriod = qgetenv("BENCH_CORE_LOG_MS");
         qputenv("FAKE_CORE_TICK_MS", logPeriod.isEmpty() ? QByteArray("3600000") : logPeriod);
-        eng2::RoadRig rig;
+        ConnectRoad::RoadRig rig;
         QVERIFY(rig.setUp());
         // The rig polls fast for its tests; here every holder runs with the product's timings.
         rig.statsStore = std::make_unique<ClashStatsStore>(*rig.clashApi, *rig.cubit);

@@ -1,4 +1,4 @@
-#include "../tests/integration/eng2_road_rig.h"
+#include "connect_road_rig.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -31,7 +31,7 @@ class BenchLogIngest final : public QObject {
 private Q_SLOTS:
     void ingestTenThousandPerSecond()
     {
-        eng2::RoadRig rig; // the controller stays disconnected, so console lines are filed
+        ConnectRoad::RoadRig rig; // the controller stays disconnected, so console lines are filed
         QVERIFY(rig.setUp());
         ClashLogStore &store = *rig.logStore;
         int rowUpdates = 0;
@@ -71,7 +71,7 @@ private Q_SLOTS:
 
     void streamTenThousandPerSecond()
     {
-        eng2::RoadRig rig;
+        ConnectRoad::RoadRig rig;
         QVERIFY(rig.setUp());
         ClashLogStore &store = *rig.logStore;
         const int seconds =

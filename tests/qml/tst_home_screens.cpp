@@ -1,8 +1,9 @@
-#include "app_router.h"
-#include "registry.h"
+#include "app/composition.h"
+#include "core/router/app_router.h"
+#include "core/di/registry.h"
 #include "test_util.h"
-#include "toast_center.h"
-#include "vpn_node.h"
+#include "shared/toast_center.h"
+#include "core/network/models/vpn_node.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -583,7 +584,10 @@ private Q_SLOTS:
     {
         AppRouter &router = AppRouter::instance();
         router.resetForTesting();
-        router.setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
+        AppRouter::Hooks hooks = routerHooks(di());
+        hooks.consentGiven = [] { return true; };
+        hooks.signedIn = []() -> QCoro::Task<bool> { co_return true; };
+        router.setHooks(std::move(hooks));
         await(router.goAsync(QStringLiteral("/home")));
         router.push(QStringLiteral("/routing-rules"));
         QTRY_COMPARE(router.stack().size(), 2);

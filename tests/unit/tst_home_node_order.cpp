@@ -1,4 +1,4 @@
-#include "node_sheet_model.h"
+#include "features/home/node_sheet_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "home_shell_controller.h"
-#include "startup_gate.h"
-#include "toast_center.h"
+#include "features/home/home_shell_controller.h"
+#include "core/startup/startup_gate.h"
+#include "shared/toast_center.h"
 
 #include <QCoroTimer>
 #include <QSignalSpy>

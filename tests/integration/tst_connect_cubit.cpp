@@ -1,0 +1,186 @@
+#include "connect_road_rig.h"
+#include "test_util.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+using ConnectRoad::RoadRig;
+
+// The connection controller's outcomes against the stand-in service and core.
+class TstConnectCubit final : public QObject {
+    Q_OBJECT
+
+    static QStringList coreCalls(const RoadRig &rig, const QString &method)
+    {
+        QStringList out;
+        for (const QJsonObject &j : rig.coreJournal())
+            if (j.value(QStringLiteral("method")).toString() == method)
+                out << j.value(QStringLiteral("path")).toString() + QLatin1Char(' ') + j.value(QStringLiteral("body")).toString();
+        return out;
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        qunsetenv("FAKE_CORE_EXIT_AT_START");
+        qunsetenv("FAKE_CORE_REFUSE_SELECT");
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("error");      // ConnectError, or -1
+        QTest::addColumn<QString>("message"); // expected errorMessage, empty for none
+        QTest::newRow("quota used up (quick check)") << "quick" << int(ConnectStatus::disconnected) << int(ConnectError::quotaExpired) << "";
+        QTest::newRow("quota used up (service)") << "service" << int(ConnectStatus::disconnected) << int(ConnectError::quotaExpired) << "";
+        QTest::newRow("node list fails") << "nodes" << int(ConnectStatus::error) << int(ConnectError::noNodesAvailable) << "";
+        QTest::newRow("subscription refused") << "subscription" << int(ConnectStatus::error) << -1 << "No subscription for you";
+        QTest::newRow("empty configuration") << "emptyConfig" << int(ConnectStatus::error) << -1 << "Empty VPN config from subscription URL";
+        QTest::newRow("core dies at start") << "coreDies" << int(ConnectStatus::error) << int(ConnectError::startFailed) << "";
+    }
+    void failures()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(int, status);
+        QFETCH(int, error);
+        QFETCH(QString, message);
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        if (scenario == QLatin1String("quick"))
+            rig.freeSeconds = 0;
+        else if (scenario == QLatin1String("service"))
+            rig.service.on("GET", QStringLiteral("/nodes/free-quota"),
+                           FakeService::Reply::envelope(QJsonObject{{QStringLiteral("remaining_seconds"), 0}}));
+        else if (scenario == QLatin1String("nodes"))
+            rig.service.on("GET", QStringLiteral("/nodes"), FakeService::Reply::raw("not json", 200));
+        else if (scenario == QLatin1String("subscription"))
+            rig.service.on("GET", QStringLiteral("/nodes/subscription"),
+                           FakeService::Reply::envelope(QJsonValue::Undefined, 7, QStringLiteral("No subscription for you")));
+        else if (scenario == QLatin1String("emptyConfig"))
+            rig.service.on("GET", QStringLiteral("/sub/config"), FakeService::Reply::raw("   ", 200));
+        else if (scenario == QLatin1String("coreDies"))
+            qputenv("FAKE_CORE_EXIT_AT_START", "1");
+
+        await(rig.cubit->connect());
+        const ConnectState &s = rig.cubit->state();
+        QCOMPARE(int(s.status), status);
+        QCOMPARE(s.connectError ? int(*s.connectError) : -1, error);
+        QCOMPARE(s.errorMessage.value_or(QString()), message);
+        QTRY_VERIFY(!rig.coreRunning());
+        QVERIFY(rig.record().proxyEnable.value_or(0) == 0);
+        if (scenario == QLatin1String("quick")) {
+            QVERIFY(rig.service.requests().isEmpty()); // nothing was asked
+            QCOMPARE(rig.statuses(), (QList<ConnectStatus>{ConnectStatus::disconnected, ConnectStatus::disconnected}));
+        }
+    }
+
+    void quotaReaderWithoutValueAndFailingQuotaGoesAhead()
+    {
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        rig.service.on("GET", QStringLiteral("/nodes/free-quota"), FakeService::Reply::dropped());
+        await(rig.cubit->connect());
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        await(rig.cubit->disconnect());
+    }
+
+    void selectionByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("patch");
+        QTest::newRow("rule") << int(ProxyMode::rule) << "/proxies/proxy {\"name\":\"n1\"}" << "/configs {\"mode\":\"rule\"}";
+        QTest::newRow("global") << int(ProxyMode::global) << "/proxies/GLOBAL {\"name\":\"n1\"}" << "/configs {\"mode\":\"global\"}";
+        QTest::newRow("direct") << int(ProxyMode::direct) << "/proxies/proxy {\"name\":\"direct\"}" << "/configs {\"mode\":\"direct\"}";
+    }
+    void selectionByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, select);
+        QFETCH(QString, patch);
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        await(rig.cubit->selectProxyModeAsync(ProxyMode(mode)));
+        QCOMPARE(rig.nodeStorage->readProxyMode().value_or(QStringLiteral("rule")), enumName(ProxyMode(mode)));
+        await(rig.cubit->connect());
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        QCOMPARE(coreCalls(rig, QStringLiteral("PUT")).value(0), select);
+        QCOMPARE(coreCalls(rig, QStringLiteral("PATCH")).value(0), patch);
+        await(rig.cubit->disconnect());
+        QVERIFY(!rig.coreRunning());
+    }
+
+    void refusedSelectionStillConnectsSilently()
+    {
+        qputenv("FAKE_CORE_REFUSE_SELECT", "1");
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        await(rig.cubit->connect());
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        QVERIFY(!rig.cubit->state().errorMessage);
+        QCOMPARE(coreCalls(rig, QStringLiteral("PUT")).size(), 6);
+        // A hot swap is not silent: the refusal becomes a warning and the connection stays.
+        await(rig.cubit->selectProxyModeAsync(ProxyMode::global));
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        QVERIFY(rig.cubit->state().errorMessage->startsWith(QStringLiteral("Clash API rejected outbound \"n1\" (HTTP 400)")));
+        await(rig.cubit->disconnect());
+    }
+
+    void selectionsWhileDisconnected()
+    {
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        VpnNode n;
+        n.id = QStringLiteral("n2");
+        n.name = QStringLiteral("Node Two");
+        rig.cubit->selectNode(n);
+        QCOMPARE(rig.cubit->state().smartMode, false);
+        QCOMPARE(rig.nodeStorage->readSelected()->id, QStringLiteral("n2"));
+        const int published = int(rig.states.size());
+        rig.cubit->selectNode(n); // same node, smart off: nothing
+        QCOMPARE(int(rig.states.size()), published);
+        await(rig.cubit->selectSmartAsync());
+        QVERIFY(rig.cubit->state().smartMode);
+        QVERIFY(!rig.nodeStorage->readSelected());
+        await(rig.cubit->reset());
+        QCOMPARE(rig.cubit->state(), ConnectState::reset());
+        QVERIFY(rig.coreJournal().isEmpty()); // nothing reached a core
+    }
+
+    void forcedDisconnectsOnlyFromConnected()
+    {
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        await(rig.cubit->disconnectForQuotaExpiry());
+        QVERIFY(rig.states.isEmpty());
+        await(rig.cubit->connect());
+        await(rig.cubit->disconnectForQuotaExpiry());
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::disconnected);
+        QCOMPARE(rig.cubit->state().connectError, ConnectError::quotaExpired);
+        QCOMPARE(rig.analytics->lastEvent().name, QStringLiteral("vpn_disconnect"));
+        QVERIFY(!rig.coreRunning());
+    }
+
+    void adoptsACoreFoundRunning()
+    {
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        await(rig.cubit->connect());
+        const QDateTime at = *rig.cubit->state().connectedAt;
+        // A second controller, as after a restart of the application.
+        ConnectCubitOptions options;
+        options.timings = RoadRig::fastTimings();
+        ConnectCubit fresh(*rig.configLoader, *rig.clashApi, *rig.nodeRepository, *rig.nodeStorage, *rig.countryRules,
+                           *rig.analytics, [] { return false; }, [] { return std::optional<qint64>(); }, std::move(options));
+        await(fresh.syncFromSystemAsync());
+        QCOMPARE(fresh.state().status, ConnectStatus::connected);
+        QCOMPARE(fresh.state().selectedNode->id, QStringLiteral("n1"));
+        QCOMPARE(fresh.state().connectedAt->toMSecsSinceEpoch(), at.toMSecsSinceEpoch());
+        await(fresh.disconnect());
+        QVERIFY(!rig.coreRunning());
+    }
+};
+
+QTEST_MAIN(TstConnectCubit)
+#include "tst_connect_cubit.moc"

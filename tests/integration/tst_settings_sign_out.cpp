@@ -1,0 +1,279 @@
+#include "features/settings/account_reset.h"
+#include "features/settings/delete_account_cubit.h"
+#include "fake_service.h"
+#include "core/network/http_client.h"
+#include "features/settings/settings_cubit.h"
+#include "test_util.h"
+
+#include <QCoroSignal>
+#include <QCoroTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// A step that takes a moment, so that ordering and closing while it runs can be seen.
+QCoro::Task<> later(int ms)
+{
+    QTimer t;
+    t.setSingleShot(true);
+    t.start(ms);
+    co_await t;
+}
+
+struct Journal;
+
+// Steps that finish after a delay run as free coroutines: a coroutine lambda reads its captures
+// through the closure, which the cubit may already have destroyed, and the journal itself may be
+// gone when a step the sign-out does not wait for finishes.
+QCoro::Task<> afterDelay(int ms, std::weak_ptr<int> alive, std::function<void()> record)
+{
+    co_await later(ms);
+    if (!alive.expired())
+        record();
+}
+
+struct Journal {
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    QStringList steps;
+    std::optional<QString> storedToken = QStringLiteral("tok-1");
+    std::optional<QString> tokenSentWith;
+    bool failProfile = false;
+
+    AccountReset reset()
+    {
+        AccountReset r;
+        r.add(QStringLiteral("vpn disconnect"), [this]() -> QCoro::Task<> {
+            return afterDelay(5, alive, [this] { steps << QStringLiteral("disconnect"); });
+        });
+        r.add(QStringLiteral("vpn reset"), [this]() -> QCoro::Task<> {
+            steps << QStringLiteral("vpn reset");
+            co_return;
+        });
+        r.add(QStringLiteral("profile"), [this]() -> QCoro::Task<> {
+            if (failProfile)
+                throw std::runtime_error("profile store broken");
+            steps << QStringLiteral("profile");
+            co_return;
+        });
+        r.add(QStringLiteral("free quota"), [this]() -> QCoro::Task<> {
+            steps << QStringLiteral("quota");
+            co_return;
+        });
+        r.add(QStringLiteral("notifications"), [this]() -> QCoro::Task<> {
+            steps << QStringLiteral("notifications");
+            co_return;
+        });
+        return r;
+    }
+
+    SettingsCubit::Deps settingsDeps(std::function<QCoro::Task<Result<AuthUser>>()> getMe = {})
+    {
+        SettingsCubit::Deps d;
+        d.getMe = std::move(getMe);
+        d.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return storedToken; };
+        d.tellService = [this](std::optional<QString> token) -> QCoro::Task<> {
+            // The request leaves after the tokens are already gone.
+            return afterDelay(20, alive, [this, token] {
+                tokenSentWith = token;
+                steps << QStringLiteral("service told");
+            });
+        };
+        d.clearTokens = [this]() -> QCoro::Task<> {
+            storedToken.reset();
+            steps << QStringLiteral("tokens cleared");
+            co_return;
+        };
+        d.reset = reset();
+        d.leaveWhenClosed = [this] { steps << QStringLiteral("left for sign-in"); };
+        return d;
+    }
+};
+
+QCoro::Task<Result<AuthUser>> userAfter(int ms, Result<AuthUser> result)
+{
+    co_await later(ms);
+    co_return result;
+}
+
+AuthUser alice()
+{
+    AuthUser u;
+    u.id = 7;
+    u.email = QStringLiteral("al+ice@example.com");
+    u.nickname = QStringLiteral("alice");
+    return u;
+}
+
+} // namespace
+
+class TstSettingsSignOut final : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void signOutRunsEveryStepAndEndsSignedOut()
+    {
+        Journal j;
+        j.failProfile = true; // one broken step must not keep the others from running
+        SettingsCubit cubit(j.settingsDeps());
+        QList<std::pair<bool, bool>> flags;
+        connect(&cubit, &SettingsCubit::stateChanged, [&] { flags.append({cubit.loggingOut(), cubit.loggedOut()}); });
+        await(cubit.logout());
+        QCOMPARE(j.steps.mid(0, 5),
+                 (QStringList{QStringLiteral("disconnect"), QStringLiteral("vpn reset"), QStringLiteral("quota"),
+                              QStringLiteral("notifications"), QStringLiteral("tokens cleared")}));
+        QCOMPARE(flags, (QList<std::pair<bool, bool>>{{true, false}, {false, true}}));
+        QVERIFY(!j.storedToken);
+        // The service call was not awaited, yet it carries the token read before the deletion.
+        QTRY_VERIFY(j.steps.contains(QStringLiteral("service told")));
+        QCOMPARE(j.tokenSentWith, std::optional<QString>(QStringLiteral("tok-1")));
+    }
+
+    void secondSignOutWhileOneRunsDoesNothing()
+    {
+        Journal j;
+        SettingsCubit cubit(j.settingsDeps());
+        auto first = cubit.logout();
+        await(cubit.logout());
+        await(std::move(first));
+        QCOMPARE(j.steps.count(QStringLiteral("tokens cleared")), 1);
+    }
+
+    void signOutFinishesWhenTheScreenGoes()
+    {
+        Journal j;
+        auto *cubit = new SettingsCubit(j.settingsDeps());
+        auto running = cubit->logout();
+        delete cubit;
+        await(std::move(running));
+        QVERIFY(j.steps.contains(QStringLiteral("tokens cleared")));
+        QVERIFY(j.steps.contains(QStringLiteral("left for sign-in")));
+        QVERIFY(!j.storedToken);
+    }
+
+    void signOutRequestCarriesTheTokenOverLoopback()
+    {
+        // The real request path: the bearer header is set on the request itself, so it survives
+        // the stored token being deleted before the client sends it.
+        FakeService service;
+        QVERIFY(service.start());
+        service.on("POST", QStringLiteral("/auth/logout"), FakeService::Reply::envelope());
+        HttpClient client(QUrl(service.baseUrl()));
+        Journal j;
+        SettingsCubit::Deps d = j.settingsDeps();
+        d.tellService = [&client](std::optional<QString> token) -> QCoro::Task<> {
+            HttpRequest request;
+            request.method = "POST";
+            request.path = QStringLiteral("/auth/logout");
+            if (token)
+                request.headers.insert("Authorization", "Bearer " + token->toUtf8());
+            co_await client.send(std::move(request));
+        };
+        SettingsCubit cubit(std::move(d));
+        await(cubit.logout());
+        QTRY_COMPARE(service.countTo(QStringLiteral("/auth/logout")), 1);
+        QCOMPARE(service.requestsTo(QStringLiteral("/auth/logout")).first().header("Authorization"),
+                 QByteArray("Bearer tok-1"));
+    }
+
+    void loadProfile()
+    {
+        Journal j;
+        SettingsCubit cubit(j.settingsDeps([] { return userAfter(5, alice()); }));
+        QCOMPARE(cubit.locationWithEmail(QStringLiteral("/change-password")), QString());
+        await(cubit.loadProfile());
+        QVERIFY(!cubit.profileLoading());
+        QCOMPARE(cubit.nickname(), QStringLiteral("alice"));
+        QCOMPARE(cubit.locationWithEmail(QStringLiteral("/delete-account")),
+                 QStringLiteral("/delete-account?email=al%2Bice%40example.com"));
+
+        // A failure keeps the user and is stored without being shown.
+        SettingsCubit failing(j.settingsDeps([] { return userAfter(5, fail(Failure::network())); }));
+        await(failing.loadProfile());
+        QVERIFY(failing.state().failure && failing.state().failure->isNetwork());
+        QVERIFY(!failing.hasUser());
+    }
+
+    void closingDuringProfileLoadPublishesNothing()
+    {
+        Journal j;
+        SettingsCubit cubit(j.settingsDeps([] { return userAfter(30, alice()); }));
+        auto load = cubit.loadProfile();
+        cubit.close();
+        await(std::move(load));
+        QVERIFY(!cubit.hasUser());
+    }
+
+    void deletionTwoSteps()
+    {
+        Journal j;
+        QStringList sent;
+        DeleteAccountCubit::Deps d;
+        d.sendCode = [&](QString email) -> QCoro::Task<Result<Unit>> {
+            sent << email;
+            Result<Unit> answer = Unit{};
+            if (sent.size() == 1)
+                answer = fail(Failure::network());
+            co_return answer;
+        };
+        d.deleteAccount = [&](QString code) -> QCoro::Task<Result<Unit>> {
+            sent << code;
+            if (code == QLatin1String("000000"))
+                co_return fail(Failure::server(QStringLiteral("expired"), 3019));
+            j.storedToken.reset();
+            co_return Unit{};
+        };
+        d.reset = j.reset();
+        d.leaveWhenClosed = [&] { j.steps << QStringLiteral("left for sign-in"); };
+        DeleteAccountCubit cubit(d, QStringLiteral("a@b.co"));
+        QStringList errors;
+        connect(&cubit, &DeleteAccountCubit::errorRaised, [&](const QString &text) { errors << text; });
+
+        await(cubit.requestOtp()); // fails: stays on the first step with a toast
+        QCOMPARE(cubit.stepName(), QStringLiteral("confirm"));
+        QCOMPARE(errors.size(), 1);
+        await(cubit.requestOtp());
+        QCOMPARE(cubit.stepName(), QStringLiteral("otp"));
+        QCOMPARE(sent.first(), QStringLiteral("a@b.co"));
+
+        await(cubit.confirm(QStringLiteral("12345"))); // refused before any request
+        QCOMPARE(cubit.state().validationError,
+                 std::optional<AuthValidationError>(AuthValidationError::codeIncomplete));
+        QCOMPARE(sent.size(), 2);
+        await(cubit.confirm(QStringLiteral("000000")));
+        QVERIFY(cubit.state().failure && cubit.state().failure->code == 3019);
+        QCOMPARE(cubit.stepName(), QStringLiteral("otp"));
+        QVERIFY(!cubit.loading());
+        QVERIFY(j.steps.isEmpty());
+
+        await(cubit.confirm(QStringLiteral(" 123456 ")));
+        QCOMPARE(sent.last(), QStringLiteral("123456"));
+        QVERIFY(cubit.deleted());
+        QCOMPARE(j.steps,
+                 (QStringList{QStringLiteral("disconnect"), QStringLiteral("vpn reset"), QStringLiteral("profile"),
+                              QStringLiteral("quota"), QStringLiteral("notifications")}));
+    }
+
+    void deletionResetsEvenWhenTheScreenClosed()
+    {
+        Journal j;
+        DeleteAccountCubit::Deps d;
+        d.deleteAccount = [](QString) -> QCoro::Task<Result<Unit>> {
+            co_await later(20);
+            co_return Unit{};
+        };
+        d.reset = j.reset();
+        d.leaveWhenClosed = [&] { j.steps << QStringLiteral("left for sign-in"); };
+        auto *cubit = new DeleteAccountCubit(d, QStringLiteral("a@b.co"));
+        auto running = cubit->confirm(QStringLiteral("123456"));
+        delete cubit;
+        await(std::move(running));
+        QVERIFY(j.steps.contains(QStringLiteral("notifications")));
+        QCOMPARE(j.steps.last(), QStringLiteral("left for sign-in"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSettingsSignOut)
+#include "tst_settings_sign_out.moc"

@@ -1,0 +1,179 @@
+#include "core/analytics/analytics_service.h"
+#include "core/router/app_router.h"
+#include "core/storage/consent_storage.h"
+#include "features/app/language_manager.h"
+#include "core/config/preference_keys.h"
+#include "platform/preferences.h"
+#include "app/composition.h"
+#include "core/di/registry.h"
+#include "platform/secure_store_memory.h"
+#include "core/startup/startup_gate.h"
+#include "shared/toast_center.h"
+#include "core/storage/token_storage.h"
+
+#include <QCoroQml>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OrvaPlugin)
+
+using namespace std::chrono_literals;
+
+namespace {
+const QByteArray kRoot = R"(
+import QtQuick
+import Orva
+Item {
+    width: 900; height: 700
+    RouterView { objectName: "routerView"; anchors.fill: parent }
+    StartupSplash { objectName: "startupSplash"; anchors.fill: parent }
+    AppOverlayHost { anchors.fill: parent }
+}
+)";
+
+QQuickItem *findItem(QObject *root, const char *name)
+{
+    return root->findChild<QQuickItem *>(QLatin1String(name));
+}
+
+void click(QObject *button)
+{
+    QVERIFY(button);
+    QMetaObject::invokeMethod(button, "clicked");
+}
+} // namespace
+
+class TstAppScreens final : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::shared_ptr<InMemorySecureStore> m_store;
+    std::shared_ptr<Preferences> m_prefs;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_root;
+
+    void start(bool consent, bool token)
+    {
+        di().reset();
+        AppRouter::instance().resetForTesting();
+        m_prefs = std::make_shared<Preferences>(m_dir.filePath(QStringLiteral("p%1.ini").arg(QTest::currentDataTag() ? 0 : std::rand())));
+        m_prefs->remove(PrefKeys::consentAccepted);
+        if (consent)
+            m_prefs->setBool(PrefKeys::consentAccepted, true);
+        // Only what these screens need from the foundation; other areas' holders stay absent.
+        di().registerReady<Preferences>(m_prefs);
+        di().registerLazy<ConsentStorage>([this] { return std::make_shared<ConsentStorage>(m_prefs); });
+        di().registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
+        m_store = std::make_shared<InMemorySecureStore>();
+        if (token)
+            m_store->entries.insert(TokenStorage::kAccessKey, QStringLiteral("access"));
+        auto store = m_store;
+        di().registerLazy<TokenStorage>([store] { return std::make_shared<TokenStorage>(store); });
+        // A short splash so the tests do not wait for the product's 500 ms.
+        di().registerLazy<StartupGate>([] {
+            return std::make_shared<StartupGate>([]() -> QCoro::Task<bool> { co_return false; },
+                                                 StartupGateTimings{20ms, 100ms});
+        });
+
+        AppRouter::instance().setHooks(routerHooks(di()));
+
+        m_root.reset();
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        LanguageManager::instance().addEngine(m_engine.get());
+        QQmlComponent component(m_engine.get());
+        component.setData(kRoot, QUrl(QStringLiteral("qrc:/tst_app_screens/Root.qml")));
+        m_root.reset(component.create());
+        QVERIFY2(m_root, qPrintable(component.errorString()));
+    }
+
+    QString currentPageName()
+    {
+        auto *view = findItem(m_root.get(), "routerView");
+        if (!view)
+            return {};
+        auto *page = view->property("currentPage").value<QQuickItem *>();
+        return page ? page->objectName() : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QCoro::Qml::registerTypes(); }
+    void cleanup()
+    {
+        m_root.reset();
+        m_engine.reset();
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().reset();
+    }
+
+    void firstStartShowsConsentAndAgreeLeadsToLogin()
+    {
+        start(false, false);
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/consent"));
+        QTRY_COMPARE(currentPageName(), QStringLiteral("consentPage"));
+
+        // Decline only warns.
+        const int before = ToastCenter::instance().toasts().size();
+        click(findItem(m_root.get(), "declineButton"));
+        QTRY_VERIFY(ToastCenter::instance().toasts().size() > before || before == ToastCenter::maxVisible);
+        QCOMPARE(AppRouter::instance().path(), QStringLiteral("/consent"));
+        QVERIFY(!m_prefs->contains(PrefKeys::consentAccepted));
+
+        // A double click stores consent once and navigates once.
+        auto *agree = findItem(m_root.get(), "agreeButton");
+        click(agree);
+        click(agree);
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/login"));
+        QCOMPARE(m_prefs->getBool(PrefKeys::consentAccepted), std::optional<bool>(true));
+        QCOMPARE(AppRouter::instance().stack().size(), 1);
+        QTRY_VERIFY(currentPageName() != QStringLiteral("consentPage"));
+    }
+
+    void agreeWithSurvivingCredentialsLeadsHome()
+    {
+        start(false, true);
+        QTRY_COMPARE(currentPageName(), QStringLiteral("consentPage"));
+        click(findItem(m_root.get(), "agreeButton"));
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/home"));
+    }
+
+    void languageSwitchRetranslatesTheShownScreen()
+    {
+        start(false, false);
+        QTRY_COMPARE(currentPageName(), QStringLiteral("consentPage"));
+        auto *title = findItem(m_root.get(), "consentTitle");
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Your privacy & data"));
+        LanguageManager::instance().setLanguage(QStringLiteral("vi_VN"));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Quyền riêng tư & dữ liệu của bạn"));
+        LanguageManager::instance().setLanguage(QStringLiteral("zh-Hant"));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("您的隐私与数据"));
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Your privacy & data"));
+    }
+
+    void splashGoesAndPagesWithoutScreenShowAPlaceholder()
+    {
+        start(true, true);
+        auto *splash = findItem(m_root.get(), "startupSplash");
+        QVERIFY(splash);
+        QTRY_VERIFY(!splash->property("shown").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!splash->property("present").toBool(), 3000);
+
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/home"));
+        const RouteSpec *route = RouteTable::find(QStringLiteral("/staking/expired"));
+        AppRouter::instance().go(QStringLiteral("/staking/expired"));
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/expired"));
+        if (!QFile::exists(QLatin1Char(':') + QUrl(route->page).path())) {
+            QTRY_COMPARE(currentPageName(), QStringLiteral("placeholderPage"));
+            auto *title = findItem(m_root.get(), "placeholderTitle");
+            QTRY_COMPARE(title->property("text").toString(), QStringLiteral("/staking/expired"));
+        }
+    }
+};
+
+QTEST_MAIN(TstAppScreens)
+#include "tst_app_screens.moc"

@@ -1,0 +1,412 @@
+#include "app/composition.h"
+#include "core/router/app_router.h"
+#include "features/settings/delete_account_cubit.h"
+#include "features/settings/devices/devices_cubit.h"
+#include "fake_service.h"
+#include "core/network/http_client.h"
+#include "core/network/api/identity_api.h"
+#include "features/settings/identities/identity_repository.h"
+#include "features/settings/identities/linked_accounts_cubit.h"
+#include "core/network/api/notification_api.h"
+#include "features/notification/notification_cubit.h"
+#include "features/notification/notification_repository.h"
+#include "core/di/registry.h"
+#include "core/network/api/session_api.h"
+#include "features/settings/devices/session_repository.h"
+#include "features/settings/settings_cubit.h"
+#include "test_util.h"
+#include "shared/toast_center.h"
+
+#include <QClipboard>
+#include <QCoroQml>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTranslator>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OrvaPlugin)
+
+void installAccountHappyPath(FakeService &service);
+
+using Reply = FakeService::Reply;
+
+namespace {
+
+// Walks the visual tree: items made by repeaters and views have no QObject parent.
+QQuickItem *find(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Text of every Text item the user can see under `root`.
+void collectTexts(QQuickItem *item, QStringList &out)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText"))
+        out << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, out);
+}
+
+QStringList visibleTexts(QQuickItem *root)
+{
+    QStringList out;
+    collectTexts(root, out);
+    return out;
+}
+
+QStringList toastMessages()
+{
+    QStringList out;
+    for (const QVariant &t : ToastCenter::instance().toasts())
+        out << t.toMap().value(QStringLiteral("message")).toString();
+    return out;
+}
+
+AuthUser alice()
+{
+    AuthUser u;
+    u.id = 7;
+    u.email = QStringLiteral("al+ice@example.com");
+    u.nickname = QStringLiteral("alice");
+    return u;
+}
+
+} // namespace
+
+class TstSettingsScreens final : public QObject {
+    Q_OBJECT
+    FakeService m_service;
+    std::unique_ptr<HttpClient> m_client;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_root;
+    bool m_signedOut = false;
+    bool m_userKnown = true;
+    QTranslator m_translator;
+
+    // Loads `page` (QML text of one page item) over an overlay host; returns the page.
+    QQuickItem *load(const QByteArray &page)
+    {
+        m_root.reset();
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/")); // where the static module keeps its qmldir
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 700\n" + page +
+                              "\nAppOverlayHost { anchors.fill: parent }\n}",
+                          QUrl(QStringLiteral("qrc:/tst_settings_screens/Root.qml")));
+        m_root.reset(component.create());
+        if (!m_root)
+            qWarning() << component.errorString();
+        return m_root ? m_root->findChildren<QQuickItem *>().value(0) : nullptr;
+    }
+
+    SettingsCubit::Deps settingsDeps()
+    {
+        SettingsCubit::Deps d;
+        d.getMe = [this]() -> QCoro::Task<Result<AuthUser>> {
+            if (!m_userKnown)
+                co_return fail(Failure::network());
+            co_return alice();
+        };
+        d.clearTokens = [this]() -> QCoro::Task<> {
+            m_signedOut = true;
+            co_return;
+        };
+        return d;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoro::Qml::registerTypes();
+        // The English texts, so plurals read as the user sees them.
+        QVERIFY(m_translator.load(QStringLiteral(":/i18n/app_en.qm")));
+        QCoreApplication::installTranslator(&m_translator);
+        QVERIFY(m_service.start());
+        m_client = std::make_unique<HttpClient>(QUrl(m_service.baseUrl()));
+    }
+
+    void init()
+    {
+        m_service.clearRequests();
+        m_service.state().clear();
+        installAccountHappyPath(m_service);
+        ToastCenter::instance().clear();
+        m_signedOut = false;
+        m_userKnown = true;
+        di().reset();
+        HttpClient *client = m_client.get();
+        di().registerLazy<NotificationCubit>([client] {
+            return std::make_shared<NotificationCubit>(
+                std::make_shared<NotificationRepository>(std::make_shared<NotificationApi>(*client)));
+        });
+        di().registerFactory<DevicesCubit>([client] {
+            return std::make_unique<DevicesCubit>(
+                std::make_shared<SessionRepository>(std::make_shared<SessionApi>(*client)));
+        });
+        di().registerFactory<LinkedAccountsCubit>([client] {
+            return std::make_unique<LinkedAccountsCubit>(
+                std::make_shared<IdentityRepository>(std::make_shared<IdentityApi>(*client)));
+        });
+        di().registerFactory<SettingsCubit>([this] { return std::make_unique<SettingsCubit>(settingsDeps()); });
+        AppRouter::instance().resetForTesting();
+        AppRouter::Hooks hooks = routerHooks(di());
+        hooks.consentGiven = [] { return true; };
+        hooks.signedIn = [this]() -> QCoro::Task<bool> { co_return !m_signedOut; };
+        AppRouter::instance().setHooks(std::move(hooks));
+    }
+
+    void cleanup()
+    {
+        m_root.reset();
+        m_engine.reset();
+        di().reset();
+    }
+
+    void settingsRowsAndSignOut()
+    {
+        QQuickItem *page = load("SettingsPage { anchors.fill: parent }");
+        QVERIFY(page);
+        auto *cubit = page->property("settingsCubit").value<SettingsCubit *>();
+        QVERIFY(cubit);
+        QTRY_VERIFY(cubit->hasUser());
+
+        // Disconnected: the local proxy row shows no value and cannot be tapped.
+        QQuickItem *proxyRow = find(page, QStringLiteral("localProxyRow"));
+        QVERIFY(!proxyRow->property("tappable").toBool());
+        QCOMPARE(proxyRow->property("valueText").toString(), QString());
+        QCOMPARE(proxyRow->property("subtitle").toString(), QStringLiteral("Connect the VPN to see the details"));
+
+        // Five rows in the account group: four dividers.
+        int dividers = 0;
+        const auto rows = find(page, QStringLiteral("changePasswordRow"))->parentItem()->childItems();
+        for (QQuickItem *row : rows)
+            dividers += row->property("dividerAbove").toBool() ? 1 : 0;
+        QCOMPARE(dividers, 4);
+
+        QMetaObject::invokeMethod(find(page, QStringLiteral("devicesRow")), "tapped");
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/devices"));
+        QMetaObject::invokeMethod(find(page, QStringLiteral("deleteAccountRow")), "tapped");
+        QTRY_COMPARE(AppRouter::instance().location(), QStringLiteral("/delete-account?email=al%2Bice%40example.com"));
+
+        QMetaObject::invokeMethod(find(page, QStringLiteral("signOutRow")), "tapped");
+        QTRY_VERIFY(m_signedOut);
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/login"));
+    }
+
+    void settingsWithoutUserRefusesEmailRows()
+    {
+        m_userKnown = false;
+        QQuickItem *page = load("SettingsPage { anchors.fill: parent }");
+        auto *cubit = page->property("settingsCubit").value<SettingsCubit *>();
+        QTRY_VERIFY(cubit->state().failure.has_value());
+        QMetaObject::invokeMethod(find(page, QStringLiteral("changePasswordRow")), "tapped");
+        QVERIFY(toastMessages().contains(QStringLiteral("Email not loaded yet, try again")));
+        QCOMPARE(AppRouter::instance().location(), QString());
+    }
+
+    void notificationsListEmptyAndOpen()
+    {
+        QQuickItem *page = load("NotificationPage { anchors.fill: parent }");
+        auto &cubit = di().get<NotificationCubit>();
+        QTRY_COMPARE(cubit.count(), 20);
+        QTRY_COMPARE(cubit.unreadCount(), 0); // opening marks everything read
+        QCOMPARE(m_service.countTo(QStringLiteral("/notifications/read-all")), 1);
+        QVERIFY(find(page, QStringLiteral("notificationList"))->isVisible());
+        QVERIFY(!find(page, QStringLiteral("emptyState"))->isVisible());
+        // Scrolling to the end asks for the next page.
+        auto *list = find(page, QStringLiteral("notificationList"));
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTRY_COMPARE(cubit.count(), 24);
+        QVERIFY(!cubit.hasMore());
+
+        // The withdrawal card opens to its detail rows.
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        QTRY_VERIFY((row = find(page, QStringLiteral("notificationRow_1"))) != nullptr);
+        cubit.toggleExpanded(1);
+        QTRY_VERIFY(find(row, QStringLiteral("detailRows"))->isVisible());
+        const QStringList texts = visibleTexts(row);
+        QVERIFY2(texts.contains(QStringLiteral("-25 USDT")), qPrintable(texts.join('|')));
+        QVERIFY(texts.contains(QStringLiteral("Finish")));
+    }
+
+    void notificationsPullDownReloads()
+    {
+        QQuickItem *page = load("NotificationPage { anchors.fill: parent }");
+        QVERIFY(page);
+        QQuickWindow window;
+        window.resize(900, 700);
+        m_root->setProperty("parent", QVariant::fromValue<QObject *>(window.contentItem()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto &cubit = di().get<NotificationCubit>();
+        QTRY_COMPARE(cubit.count(), 20);
+        QTRY_VERIFY(!cubit.isLoading());
+        const qsizetype before = m_service.countTo(QStringLiteral("/notifications"));
+
+        // A pull of about a third of the page, as a mouse user drags it, asks for page 1 again.
+        const auto pull = [&window](int distance) {
+            QPoint at(450, 200);
+            QTest::mousePress(&window, Qt::LeftButton, {}, at);
+            for (int dy = 10; dy <= distance; dy += 10)
+                QTest::mouseMove(&window, at + QPoint(0, dy), 5);
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, at + QPoint(0, distance), 5);
+        };
+        QObject *indicator = find(page, QStringLiteral("pullIndicator"));
+        pull(40);
+        QVERIFY(!indicator->property("refreshing").toBool()); // a nudge is not a pull
+        QVERIFY(!cubit.isLoading());
+        pull(230);
+        QVERIFY(indicator->property("refreshing").toBool());
+        QTRY_COMPARE(m_service.countTo(QStringLiteral("/notifications")), before + 1);
+        QTRY_VERIFY(!find(page, QStringLiteral("pullIndicator"))->isVisible());
+    }
+
+    void notificationsEmpty()
+    {
+        m_service.state().insert(QStringLiteral("account.notifications"), QVariantList());
+        QQuickItem *page = load("NotificationPage { anchors.fill: parent }");
+        QTRY_VERIFY(find(page, QStringLiteral("emptyState"))->isVisible());
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("No notifications yet")));
+    }
+
+    void devicesSectionsAndRevokeOthers()
+    {
+        QQuickItem *page = load("DevicesPage { anchors.fill: parent; holder: Di.create(\"DevicesCubit\", this) }");
+        auto *cubit = page->property("holder").value<DevicesCubit *>();
+        QVERIFY(cubit);
+        QTRY_VERIFY(cubit->hasLoaded());
+        QVERIFY(find(page, QStringLiteral("thisDeviceHeader"))->isVisible());
+        QVERIFY(find(page, QStringLiteral("otherDevicesHeader"))->isVisible());
+        QVERIFY(find(page, QStringLiteral("revokeOthersButton"))->isVisible());
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("iOS device")));
+
+        cubit->startRevokeOthers();
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("2 devices signed out")));
+        QTRY_COMPARE(cubit->otherSessions().size(), 0);
+        QVERIFY(!find(page, QStringLiteral("revokeOthersButton"))->isVisible());
+        QVERIFY(!find(page, QStringLiteral("otherDevicesHeader"))->isVisible());
+    }
+
+    void devicesFirstLoadFailureShowsErrorView()
+    {
+        m_service.on("GET", QStringLiteral("/auth/sessions"), Reply::dropped());
+        QQuickItem *page = load("DevicesPage { anchors.fill: parent; holder: Di.create(\"DevicesCubit\", this) }");
+        QTRY_VERIFY(find(page, QStringLiteral("devicesError"))->isVisible());
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("Couldn't load your devices")));
+        QVERIFY(!find(page, QStringLiteral("devicesList"))->isVisible());
+    }
+
+    void linkedAccountsUnlinkRule()
+    {
+        QJsonObject only{{QStringLiteral("identities"),
+                          QJsonArray{QJsonObject{{QStringLiteral("provider"), QStringLiteral("google")}}}},
+                         {QStringLiteral("has_password"), false}};
+        m_service.state().insert(QStringLiteral("account.identities"), only.toVariantMap());
+        QQuickItem *page =
+            load("LinkedAccountsPage { anchors.fill: parent; holder: Di.create(\"LinkedAccountsCubit\", this) }");
+        QTRY_VERIFY(find(page, QStringLiteral("unlinkButton")) != nullptr);
+        QVERIFY(!find(page, QStringLiteral("unlinkButton"))->isEnabled());
+        QVERIFY(find(page, QStringLiteral("unlinkHint"))->isVisible());
+        QVERIFY(!find(page, QStringLiteral("linkedOn"))->isVisible());
+    }
+
+    void deleteAccountSteps()
+    {
+        QStringList calls;
+        DeleteAccountCubit::Deps d;
+        d.sendCode = [&](QString email) -> QCoro::Task<Result<Unit>> {
+            calls << email;
+            co_return Unit{};
+        };
+        d.deleteAccount = [&](QString code) -> QCoro::Task<Result<Unit>> {
+            calls << code;
+            m_signedOut = true; // the tokens are gone with the account
+            co_return Unit{};
+        };
+        di().registerReady<DeleteAccountCubit::Deps>(std::make_shared<DeleteAccountCubit::Deps>(d));
+        QQuickItem *page = load("DeleteAccountPage { anchors.fill: parent; email: \"a@b.co\" }");
+        QVERIFY(find(page, QStringLiteral("confirmStep"))->isVisible());
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("a@b.co")));
+        QMetaObject::invokeMethod(find(page, QStringLiteral("sendCodeButton")), "clicked");
+        QTRY_VERIFY(find(page, QStringLiteral("otpStep"))->isVisible());
+        QCOMPARE(calls, QStringList{QStringLiteral("a@b.co")});
+
+        QMetaObject::invokeMethod(find(page, QStringLiteral("deleteButton")), "clicked");
+        QCOMPARE(find(page, QStringLiteral("codeField"))->property("errorText").toString(),
+                 QStringLiteral("Enter the verification code"));
+        QCOMPARE(calls.size(), 1);
+        find(page, QStringLiteral("codeField"))->setProperty("text", QStringLiteral("123456"));
+        QMetaObject::invokeMethod(find(page, QStringLiteral("deleteButton")), "clicked");
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Account deleted")));
+        QCOMPARE(calls.last(), QStringLiteral("123456"));
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/login"));
+    }
+
+    void aboutShowsPlaceholdersThenValues()
+    {
+        QQuickItem *page = load("AboutPage { anchors.fill: parent }");
+        QCOMPARE(find(page, QStringLiteral("heroName"))->property("text").toString(), QStringLiteral("ORVA"));
+        QCOMPARE(find(page, QStringLiteral("appVersionRow"))->property("valueText").toString(), QStringLiteral("—+—"));
+        QTRY_VERIFY(page->property("loaded").toBool());
+        QVERIFY(find(page, QStringLiteral("osRow"))->property("valueText").toString() != QStringLiteral("—"));
+        // A second tap while a check runs does nothing; without an update service it ends at once.
+        QMetaObject::invokeMethod(find(page, QStringLiteral("appVersionRow")), "tapped");
+        QTRY_VERIFY(!page->property("checking").toBool());
+    }
+
+    void proxyInfoDefaultsAndCopy()
+    {
+        QQuickItem *page = load("ProxyInfoPage { anchors.fill: parent }");
+        const QStringList texts = visibleTexts(page);
+        QVERIFY(texts.contains(QStringLiteral("127.0.0.1")));
+        QVERIFY(texts.contains(QStringLiteral("2080")));
+        QVERIFY(texts.contains(QStringLiteral("VPN disconnected — this proxy isn't listening right now")));
+        find(page, QStringLiteral("copyAllButton"))
+            ->metaObject()
+            ->invokeMethod(find(page, QStringLiteral("copyAllButton")), "tapped");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("127.0.0.1:2080"));
+        QVERIFY(toastMessages().contains(QStringLiteral("Copied")));
+    }
+
+    void accountTabWithoutProfile()
+    {
+        QQuickItem *page = load("AccountTab { anchors.fill: parent }");
+        QTRY_COMPARE(find(page, QStringLiteral("nickname"))->property("text").toString(), QStringLiteral("ALICE"));
+        QCOMPARE(find(page, QStringLiteral("email"))->property("text").toString(),
+                 QStringLiteral("al+ice@example.com"));
+        QVERIFY(!find(page, QStringLiteral("memberBadge"))->isVisible());
+        QCOMPARE(find(page, QStringLiteral("renewLabel"))->property("text").toString(), QStringLiteral("Upgrade"));
+        const QStringList texts = visibleTexts(page);
+        QVERIFY(texts.contains(QStringLiteral("2/3")));
+        QVERIFY(texts.contains(QStringLiteral("—")));
+        QVERIFY(!find(page, QStringLiteral("timeRemaining"))->isVisible());
+    }
+
+    void accountTabAnonymousWhenUserUnknown()
+    {
+        m_userKnown = false;
+        QQuickItem *page = load("AccountTab { anchors.fill: parent }");
+        QTRY_COMPARE(find(page, QStringLiteral("nickname"))->property("text").toString(), QStringLiteral("ANONYMOUS"));
+        QCOMPARE(find(page, QStringLiteral("email"))->property("text").toString(), QStringLiteral("—"));
+    }
+};
+
+QTEST_MAIN(TstSettingsScreens)
+#include "tst_settings_screens.moc"

@@ -1,0 +1,162 @@
+#include "core/config/env_config.h"
+#include "core/config/preference_keys.h"
+#include "platform/preferences.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstConfigEnv final : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<Preferences> freshPreferences(const QString &name)
+    {
+        return std::make_unique<Preferences>(m_dir.filePath(name + QStringLiteral(".ini")));
+    }
+
+private Q_SLOTS:
+    void init() { EnvConfig::resetForTesting(); }
+    void cleanupTestCase() { EnvConfig::resetForTesting(); }
+
+    void parse()
+    {
+        QList<int> bad;
+        const auto values = EnvConfig::parseAsset("# comment\n"
+                                                  "API_BASE_URL = https://x.test/api/v1 \n"
+                                                  "\n"
+                                                  "no equals sign here\n"
+                                                  "=value without key\n"
+                                                  "CLASH_API_SECRET=\"s=cret\"\r\n"
+                                                  "EMPTY=\n",
+                                                  &bad);
+        QCOMPARE(values.value(QStringLiteral("API_BASE_URL")), QStringLiteral("https://x.test/api/v1"));
+        QCOMPARE(values.value(QStringLiteral("CLASH_API_SECRET")), QStringLiteral("s=cret"));
+        QVERIFY(values.contains(QStringLiteral("EMPTY")));
+        QCOMPARE(values.value(QStringLiteral("EMPTY")), QString());
+        QCOMPARE(values.size(), 3);
+        QCOMPARE(bad, (QList<int>{4, 5}));
+    }
+
+    void shippedAssetIsInTheResources()
+    {
+        const auto values = EnvConfig::readBuiltInAsset();
+        QVERIFY(values.contains(QStringLiteral("API_BASE_URL")));
+        QVERIFY(EnvConfig::isValidApiBaseUrl(values.value(QStringLiteral("API_BASE_URL"))));
+        QCOMPARE(values.value(QStringLiteral("GOOGLE_DESKTOP_CLIENT_ID")), QString());
+    }
+
+    void defaultsWithoutAsset()
+    {
+        // Nothing loaded (as after a missing asset): every key takes its default.
+        QCOMPARE(EnvConfig::clashApiBaseUrl(), QStringLiteral("http://127.0.0.1:9090"));
+        QCOMPARE(EnvConfig::clashApiSecret(), QString());
+        QVERIFY(EnvConfig::apiBaseUrl().startsWith(QStringLiteral("https://")));
+        QVERIFY(EnvConfig::apiBaseUrl().endsWith(QStringLiteral("/api/v1")));
+        QVERIFY(EnvConfig::privacyPolicyUrl().endsWith(QStringLiteral("/privacy")));
+        QVERIFY(EnvConfig::termsOfUseUrl().endsWith(QStringLiteral("/terms")));
+        QVERIFY(EnvConfig::faqUrl().endsWith(QStringLiteral("/faq")));
+    }
+
+    void validation_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("https with blanks") << " https://api.example.org/api/v1 " << true;
+        QTest::newRow("local http with port") << "http://127.0.0.1:8080" << true;
+        QTest::newRow("localhost") << "http://localhost:3000/api" << true;
+        QTest::newRow("ftp") << "ftp://files.example.org" << false;
+        QTest::newRow("no host") << "https://" << false;
+        QTest::newRow("no scheme") << "api.example.org/api/v1" << false;
+        QTest::newRow("blank inside") << "https://api.exa mple.org" << false;
+        QTest::newRow("tab inside") << "https://api.example.org/\tv1" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks") << "   " << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+    }
+
+    void validation()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(EnvConfig::isValidApiBaseUrl(text), valid);
+    }
+
+    void overrideLifecycle()
+    {
+        auto prefs = freshPreferences(QStringLiteral("override"));
+        EnvConfig::loadFromText("API_BASE_URL=https://asset.example.org/api/v1\n", prefs.get());
+        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://asset.example.org/api/v1"));
+
+        // Stored without blanks, in force at once and persisted.
+        QVERIFY(EnvConfig::setOverrideApiBaseUrl(QStringLiteral("  https://dev.example.org/api/v1 ")));
+        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://dev.example.org/api/v1"));
+        QCOMPARE(prefs->getString(PrefKeys::debugApiBaseUrl), QStringLiteral("https://dev.example.org/api/v1"));
+
+        // A refused value changes nothing and names the argument and the value as passed.
+        const auto refused = EnvConfig::setOverrideApiBaseUrl(QStringLiteral(" ftp://x.org "));
+        QVERIFY(!refused);
+        QCOMPARE(refused.error().kind, EnvConfigError::Kind::InvalidArgument);
+        QCOMPARE(refused.error().argumentName, QStringLiteral("url"));
+        QCOMPARE(refused.error().message, QStringLiteral("Not an absolute http(s) URL"));
+        QCOMPARE(refused.error().invalidValue, QStringLiteral(" ftp://x.org "));
+        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://dev.example.org/api/v1"));
+
+        // The next start picks the stored override up.
+        EnvConfig::resetForTesting();
+        EnvConfig::loadFromText("API_BASE_URL=https://asset.example.org/api/v1\n", prefs.get());
+        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://dev.example.org/api/v1"));
+
+        QVERIFY(EnvConfig::clearOverrideApiBaseUrl());
+        QVERIFY(!prefs->contains(PrefKeys::debugApiBaseUrl));
+        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://asset.example.org/api/v1"));
+    }
+
+    void badStoredValuesAreIgnored_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("invalid url") << QVariant(QStringLiteral("not a url"));
+        QTest::newRow("wrong type") << QVariant(42);
+    }
+
+    void badStoredValuesAreIgnored()
+    {
+        QFETCH(QVariant, stored);
+        const QString path = m_dir.filePath(QStringLiteral("bad.ini"));
+        {
+            QSettings raw(path, QSettings::IniFormat);
+            raw.setValue(PrefKeys::debugApiBaseUrl, stored);
+        }
+        Preferences prefs(path);
+        EnvConfig::loadFromText("API_BASE_URL=https://asset.example.org/api/v1\n", &prefs);
+        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://asset.example.org/api/v1"));
+        QVERIFY(prefs.contains(PrefKeys::debugApiBaseUrl)); // left where it was
+    }
+
+    void withoutPreferencesNothingPersists()
+    {
+        EnvConfig::loadFromText("", nullptr);
+        const auto set = EnvConfig::setOverrideApiBaseUrl(QStringLiteral("https://x.org"));
+        QVERIFY(!set);
+        QCOMPARE(set.error().kind, EnvConfigError::Kind::NoPreferences);
+        QVERIFY(!EnvConfig::overrideApiBaseUrl());
+        QVERIFY(!EnvConfig::clearOverrideApiBaseUrl());
+        // An invalid url is refused for what it is, before the missing store is noticed.
+        QCOMPARE(EnvConfig::setOverrideApiBaseUrl(QStringLiteral("x")).error().kind,
+                 EnvConfigError::Kind::InvalidArgument);
+    }
+
+    void secondLoadChangesNothing()
+    {
+        auto first = freshPreferences(QStringLiteral("first"));
+        auto second = freshPreferences(QStringLiteral("second"));
+        second->setString(PrefKeys::debugApiBaseUrl, QStringLiteral("https://other.example.org"));
+        EnvConfig::loadFromText("CLASH_API_SECRET=one\n", first.get());
+        EnvConfig::loadFromText("CLASH_API_SECRET=two\n", second.get());
+        EnvConfig::load(*second);
+        QCOMPARE(EnvConfig::clashApiSecret(), QStringLiteral("one"));
+        QVERIFY(!EnvConfig::overrideApiBaseUrl());
+        QVERIFY(EnvConfig::isProd());
+    }
+};
+
+QTEST_MAIN(TstConfigEnv)
+#include "tst_config_env.moc"
