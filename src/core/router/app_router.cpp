@@ -1,9 +1,7 @@
-#include "app_router.h"
+#include "core/router/app_router.h"
 
-#include "app_callbacks.h"
-#include "route_redirect.h"
-#include "logging.h"
-#include "registry.h"
+#include "core/router/route_redirect.h"
+#include "core/utils/logging.h"
 
 #include <QCoroSignal>
 #include <QFile>
@@ -16,12 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-QHash<QString, AppRouter::HolderMaker> &holderMakers()
-{
-    static QHash<QString, AppRouter::HolderMaker> makers;
-    return makers;
-}
 
 bool pageFileExists(const QString &url)
 {
@@ -85,9 +77,9 @@ void AppRouter::setHooks(Hooks hooks)
     m_hooks = std::move(hooks);
 }
 
-void AppRouter::setHolderMaker(const QString &holderClass, HolderMaker maker)
+QObject *AppRouter::sharedHolder(const QString &className) const
 {
-    holderMakers().insert(holderClass, std::move(maker));
+    return m_hooks.sharedHolder ? m_hooks.sharedHolder(className) : nullptr;
 }
 
 QString AppRouter::location() const
@@ -122,7 +114,7 @@ QVariantMap AppRouter::describe(const Entry &e) const
 void AppRouter::start()
 {
     // The routes' pages report events; make sure the analytics service is up before the first one.
-    di().getByName(QStringLiteral("AnalyticsService"));
+    sharedHolder(QStringLiteral("AnalyticsService"));
     if (m_entries.isEmpty())
         go(initialLocation);
 }
@@ -143,7 +135,7 @@ QCoro::Task<bool> AppRouter::signedInNow()
 {
     std::function<QCoro::Task<bool>()> check = m_hooks.signedIn;
     if (!check)
-        check = &AppCallbacks::hasStoredToken;
+        co_return false;
     try {
         QCoro::Task<bool> task = check();
         const bool result = co_await std::move(task);
@@ -159,7 +151,7 @@ QCoro::Task<std::optional<QString>> AppRouter::redirected(QString location)
 {
     const QUrl url(location);
     const QString path = url.path();
-    const bool consent = m_hooks.consentGiven ? m_hooks.consentGiven() : AppCallbacks::consentGiven();
+    const bool consent = m_hooks.consentGiven && m_hooks.consentGiven();
     bool signedIn = false;
     if (consent) {
         // The consent check never touches the secure store; only a consenting user is asked for.
@@ -310,13 +302,11 @@ QQuickItem *AppRouter::createPage(int entryId, QQuickItem *parent)
     if (route) {
         if (route->vpnState)
             writeIfDeclared(page, QStringLiteral("connectCubit"),
-                            QVariant::fromValue(di().getByName(QStringLiteral("ConnectCubit"))));
+                            QVariant::fromValue(sharedHolder(QStringLiteral("ConnectCubit"))));
         if (!route->holder.isEmpty()) {
             QObject *holder = nullptr;
-            if (auto maker = holderMakers().value(route->holder))
-                holder = maker(entry->args, page);
-            else
-                holder = di().createByName(route->holder, page);
+            if (m_hooks.makeHolder)
+                holder = m_hooks.makeHolder(route->holder, entry->args, page);
             if (holder) {
                 QJSEngine::setObjectOwnership(holder, QJSEngine::CppOwnership);
                 invokeIfPresent(holder, route->holderStart);
@@ -329,12 +319,12 @@ QQuickItem *AppRouter::createPage(int entryId, QQuickItem *parent)
         for (const QString &shared : {route->sharedHolder, route->secondSharedHolder}) {
             if (shared.isEmpty())
                 continue;
-            QObject *holder = di().getByName(shared);
+            QObject *holder = sharedHolder(shared);
             if (holder)
                 writeIfDeclared(page, propertyNameFor(shared), QVariant::fromValue(holder));
         }
         if (!route->sharedHolderStart.isEmpty())
-            invokeIfPresent(di().getByName(route->sharedHolder), route->sharedHolderStart);
+            invokeIfPresent(sharedHolder(route->sharedHolder), route->sharedHolderStart);
     }
     if (!exists)
         writeIfDeclared(page, QStringLiteral("title"), entry->path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route_table.h"
+#include "core/router/route_table.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -31,19 +31,21 @@ class AppRouter final : public QObject {
 public:
     static inline const QString initialLocation = QStringLiteral("/login");
 
+    // What the router asks the rest of the client, handed over by the composition root. Unset:
+    // no consent, signed out, no holders.
     struct Hooks {
         std::function<bool()> consentGiven;
         std::function<QCoro::Task<bool>()> signedIn;
+        // The app-wide holder of this class name (nullptr when none).
+        std::function<QObject *(const QString &className)> sharedHolder;
+        // A new per-route holder of this class name, owned by `page` (nullptr when none).
+        std::function<QObject *(const QString &className, const QVariantMap &args, QObject *page)> makeHolder;
     };
-    // Makes the per-route holder of routes whose holder is not a registry factory (it needs the
-    // route's arguments); the holder is owned by `page`.
-    using HolderMaker = std::function<QObject *(const QVariantMap &args, QObject *page)>;
 
     static AppRouter &instance();
     static AppRouter *create(QQmlEngine *, QJSEngine *);
 
     void setHooks(Hooks hooks);
-    static void setHolderMaker(const QString &holderClass, HolderMaker maker);
 
     QString location() const;
     QString path() const;
@@ -107,6 +109,8 @@ private:
         void await_suspend(std::coroutine_handle<> h) noexcept { pending->waiter = h; }
         QVariant await_resume() const { return pending->result; }
     };
+
+    QObject *sharedHolder(const QString &className) const;
 
     Hooks m_hooks;
     QHash<int, std::shared_ptr<PendingPush>> m_pending;

@@ -1,4 +1,4 @@
-#include "route_redirect.h"
+#include "core/router/route_redirect.h"
 
 namespace {
 bool isSignInRoute(const QString &path)

@@ -1,4 +1,4 @@
-#include "route_table.h"
+#include "core/router/route_table.h"
 
 namespace {
 
@@ -37,148 +37,148 @@ RouteSpec vpn(const char *path, const char *file, bool background)
 QList<RouteSpec> build()
 {
     QList<RouteSpec> t;
-    t << plain("/consent", "features/consent/ConsentPage.qml");                       // 1
-    t << plain("/login", "features/auth/LoginPage.qml");                              // 2
-    t << plain("/register", "features/auth/RegisterPage.qml");                        // 3
+    t << plain("/consent", "features/consent/ConsentPage.qml");
+    t << plain("/login", "features/auth/LoginPage.qml");
+    t << plain("/register", "features/auth/RegisterPage.qml");
     {
-        RouteSpec r = plain("/forgot-password", "features/auth/ForgotPasswordPage.qml"); // 4
+        RouteSpec r = plain("/forgot-password", "features/auth/ForgotPasswordPage.qml");
         t << r;
     }
-    t << plain("/home", "features/home/HomeShellPage.qml");                           // 5
+    t << plain("/home", "features/home/HomeShellPage.qml");
     {
-        RouteSpec r = plain("/change-password", "features/auth/ForgotPasswordPage.qml"); // 6
+        RouteSpec r = plain("/change-password", "features/auth/ForgotPasswordPage.qml");
         r.args = {text("email", "email")};
         t << r;
     }
     {
-        RouteSpec r = plain("/delete-account", "features/settings/DeleteAccountPage.qml"); // 7
+        RouteSpec r = plain("/delete-account", "features/settings/DeleteAccountPage.qml");
         r.args = {text("email", "email", QString())};
         t << r;
     }
-    t << vpn("/settings", "features/settings/SettingsPage.qml", true);                // 8
+    t << vpn("/settings", "features/settings/SettingsPage.qml", true);
     {
-        RouteSpec r = vpn("/devices", "features/settings/devices/DevicesPage.qml", true); // 9
+        RouteSpec r = vpn("/devices", "features/settings/devices/DevicesPage.qml", true);
         r.holder = QStringLiteral("DevicesCubit");
         t << r;
     }
     {
-        RouteSpec r = vpn("/linked-accounts", "features/settings/identities/LinkedAccountsPage.qml", true); // 10
+        RouteSpec r = vpn("/linked-accounts", "features/settings/identities/LinkedAccountsPage.qml", true);
         r.holder = QStringLiteral("LinkedAccountsCubit");
         t << r;
     }
-    t << vpn("/about", "features/settings/AboutPage.qml", true);                      // 11
-    t << vpn("/proxy-info", "features/settings/ProxyInfoPage.qml", true);             // 12
+    t << vpn("/about", "features/settings/AboutPage.qml", true);
+    t << vpn("/proxy-info", "features/settings/ProxyInfoPage.qml", true);
     {
-        RouteSpec r = vpn("/routing-rules", "features/routing/RoutingRulesPage.qml", true); // 13
+        RouteSpec r = vpn("/routing-rules", "features/routing/RoutingRulesPage.qml", true);
         r.holder = QStringLiteral("RoutingRulesCubit");
         r.holderStart = QStringLiteral("load");
         t << r;
     }
     {
-        RouteSpec r = vpn("/deposit", "features/wallet/DepositPage.qml", false);      // 14
+        RouteSpec r = vpn("/deposit", "features/wallet/DepositPage.qml", false);
         r.args = {text("network", "network")};
         t << r;
     }
     {
-        RouteSpec r = vpn("/withdraw", "features/wallet/WithdrawPage.qml", false);    // 15
+        RouteSpec r = vpn("/withdraw", "features/wallet/WithdrawPage.qml", false);
         r.sharedHolder = QStringLiteral("WalletCubit");
         t << r;
     }
-    t << vpn("/address-book", "features/wallet/address_book/AddressBookPage.qml", false); // 16
+    t << vpn("/address-book", "features/wallet/address_book/AddressBookPage.qml", false);
     {
-        RouteSpec r = vpn("/token-history", "features/wallet/TokenHistoryPage.qml", false); // 17
+        RouteSpec r = vpn("/token-history", "features/wallet/TokenHistoryPage.qml", false);
         r.args = {text("token", "token", QStringLiteral("USDT"))};
         t << r;
     }
-    t << plain("/diagnostics", "features/diagnostics/DiagnosticsPage.qml");           // 18
-    t << plain("/notifications", "features/notification/NotificationPage.qml");       // 19
+    t << plain("/diagnostics", "features/diagnostics/DiagnosticsPage.qml");
+    t << plain("/notifications", "features/notification/NotificationPage.qml");
     {
-        RouteSpec r = plain("/subscription", "features/premium/SubscriptionPage.qml"); // 20
+        RouteSpec r = plain("/subscription", "features/premium/SubscriptionPage.qml");
         r.holder = QStringLiteral("PremiumCubit");
         t << r;
     }
-    t << vpn("/order-history", "features/premium/OrderHistoryPage.qml", false);       // 21
+    t << vpn("/order-history", "features/premium/OrderHistoryPage.qml", false);
     {
-        RouteSpec r = vpn("/checkout-pending", "features/premium/CheckoutPendingPage.qml", false); // 22
+        RouteSpec r = vpn("/checkout-pending", "features/premium/CheckoutPendingPage.qml", false);
         r.holder = QStringLiteral("CheckoutCubit");
         r.args = {text("order", "order")};
         t << r;
     }
     {
-        RouteSpec r = vpn("/staking/subscribe", "features/staking/SubscribePackagePage.qml", true); // 23
+        RouteSpec r = vpn("/staking/subscribe", "features/staking/SubscribePackagePage.qml", true);
         r.extraRequired = true;
         t << r;
     }
     {
-        RouteSpec r = vpn("/staking/confirm-billing", "shared/billing/ConfirmBillingPage.qml", true); // 24
+        RouteSpec r = vpn("/staking/confirm-billing", "shared/billing/ConfirmBillingPage.qml", true);
         r.extraRequired = true;
         t << r;
     }
     {
-        RouteSpec r = vpn("/staking/subscribe-success", "features/staking/SubscribeSuccessPage.qml", true); // 25
+        RouteSpec r = vpn("/staking/subscribe-success", "features/staking/SubscribeSuccessPage.qml", true);
         r.extraRequired = true;
         t << r;
     }
     {
-        RouteSpec r = vpn("/staking/package", "features/staking/PackageDetailPage.qml", true); // 26
+        RouteSpec r = vpn("/staking/package", "features/staking/PackageDetailPage.qml", true);
         r.args = {integer("id", "id")};
         r.holder = QStringLiteral("PackageDetailCubit");
         r.holderStart = QStringLiteral("load");
         t << r;
     }
-    t << vpn("/staking/expired", "features/staking/ExpiredPackagesPage.qml", true);   // 27
+    t << vpn("/staking/expired", "features/staking/ExpiredPackagesPage.qml", true);
     {
-        RouteSpec r = vpn("/staking/redeem", "features/staking/redemption/PledgeRedemptionPage.qml", true); // 28
+        RouteSpec r = vpn("/staking/redeem", "features/staking/redemption/PledgeRedemptionPage.qml", true);
         r.args = {integer("id", "id")};
         t << r;
     }
     {
-        RouteSpec r = vpn("/staking/redeem-success", "features/staking/redemption/RedemptionSuccessPage.qml", true); // 29
+        RouteSpec r = vpn("/staking/redeem-success", "features/staking/redemption/RedemptionSuccessPage.qml", true);
         r.extraRequired = true;
         t << r;
     }
     {
-        RouteSpec r = vpn("/staking/renew", "features/staking/RenewPackagePage.qml", true); // 30
+        RouteSpec r = vpn("/staking/renew", "features/staking/RenewPackagePage.qml", true);
         r.extraRequired = true;
         t << r;
     }
     {
-        RouteSpec r = vpn("/staking/renew-success", "features/staking/RenewSuccessPage.qml", true); // 31
+        RouteSpec r = vpn("/staking/renew-success", "features/staking/RenewSuccessPage.qml", true);
         r.extraRequired = true;
         t << r;
     }
     {
-        RouteSpec r = vpn("/staking/transfer", "features/staking/transfer/TransferPage.qml", true); // 32
+        RouteSpec r = vpn("/staking/transfer", "features/staking/transfer/TransferPage.qml", true);
         r.holder = QStringLiteral("TransferCubit");
         t << r;
     }
     {
-        RouteSpec r = vpn("/staking/transfer-success", "features/staking/transfer/TransferSuccessPage.qml", true); // 33
+        RouteSpec r = vpn("/staking/transfer-success", "features/staking/transfer/TransferSuccessPage.qml", true);
         r.extraRequired = true;
         t << r;
     }
     {
-        RouteSpec r = vpn("/staking/history", "features/staking/HistoricalReturnsPage.qml", true); // 34
+        RouteSpec r = vpn("/staking/history", "features/staking/HistoricalReturnsPage.qml", true);
         r.args = {integer("packageId", "packageId"), text("packageNo", "packageNo")};
         r.holder = QStringLiteral("HistoricalReturnsCubit");
         r.holderStart = QStringLiteral("loadInitial");
         t << r;
     }
     {
-        RouteSpec r = vpn("/trailmark", "features/trailmark/TrailmarkPage.qml", true); // 35
+        RouteSpec r = vpn("/trailmark", "features/trailmark/TrailmarkPage.qml", true);
         r.sharedHolder = QStringLiteral("TrailmarkCubit");
         r.sharedHolderStart = QStringLiteral("load");
         r.secondSharedHolder = QStringLiteral("ProfileCubit");
         t << r;
     }
     {
-        RouteSpec r = vpn("/trailmark/store", "features/trailmark/PointsStorePage.qml", true); // 36
+        RouteSpec r = vpn("/trailmark/store", "features/trailmark/PointsStorePage.qml", true);
         r.sharedHolder = QStringLiteral("TrailmarkCubit");
         r.sharedHolderStart = QStringLiteral("load");
         t << r;
     }
     {
-        RouteSpec r = vpn("/trailmark/history", "features/trailmark/RewardHistoryPage.qml", true); // 37
+        RouteSpec r = vpn("/trailmark/history", "features/trailmark/RewardHistoryPage.qml", true);
         r.sharedHolder = QStringLiteral("TrailmarkCubit");
         r.sharedHolderStart = QStringLiteral("load");
         t << r;
@@ -227,6 +227,38 @@ QVariantMap arguments(const RouteSpec &route, const QUrlQuery &query, const QVar
     if (extra.isValid() && !extra.isNull())
         out.insert(QStringLiteral("extra"), extra);
     return out;
+}
+
+const QStringList &unavailablePages()
+{
+    // The areas these pages belong to are not built yet; each area removes its pages from here
+    // when it lands (a test keeps this list and the source tree in step).
+    static const QStringList pages{
+        QStringLiteral("features/diagnostics/DiagnosticsPage.qml"),
+        QStringLiteral("features/premium/CheckoutPendingPage.qml"),
+        QStringLiteral("features/premium/OrderHistoryPage.qml"),
+        QStringLiteral("features/premium/SubscriptionPage.qml"),
+        QStringLiteral("features/staking/ExpiredPackagesPage.qml"),
+        QStringLiteral("features/staking/HistoricalReturnsPage.qml"),
+        QStringLiteral("features/staking/PackageDetailPage.qml"),
+        QStringLiteral("features/staking/RenewPackagePage.qml"),
+        QStringLiteral("features/staking/RenewSuccessPage.qml"),
+        QStringLiteral("features/staking/SubscribePackagePage.qml"),
+        QStringLiteral("features/staking/SubscribeSuccessPage.qml"),
+        QStringLiteral("features/staking/redemption/PledgeRedemptionPage.qml"),
+        QStringLiteral("features/staking/redemption/RedemptionSuccessPage.qml"),
+        QStringLiteral("features/staking/transfer/TransferPage.qml"),
+        QStringLiteral("features/staking/transfer/TransferSuccessPage.qml"),
+        QStringLiteral("features/trailmark/PointsStorePage.qml"),
+        QStringLiteral("features/trailmark/RewardHistoryPage.qml"),
+        QStringLiteral("features/trailmark/TrailmarkPage.qml"),
+        QStringLiteral("features/wallet/DepositPage.qml"),
+        QStringLiteral("features/wallet/TokenHistoryPage.qml"),
+        QStringLiteral("features/wallet/WithdrawPage.qml"),
+        QStringLiteral("features/wallet/address_book/AddressBookPage.qml"),
+        QStringLiteral("shared/billing/ConfirmBillingPage.qml"),
+    };
+    return pages;
 }
 
 QString placeholderPage()

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrlQuery>
 #include <QVariant>
 #include <QVariantMap>
@@ -34,12 +35,15 @@ struct RouteSpec {
 };
 
 namespace RouteTable {
-// The 37 routes, in order.
+// Every route, in order.
 const QList<RouteSpec> &routes();
 // The route of a path (no query), or nullptr when no route matches.
 const RouteSpec *find(const QString &path);
 // The arguments a route hands to its page for this query and attached object.
 QVariantMap arguments(const RouteSpec &route, const QUrlQuery &query, const QVariant &extra);
+// The page files (paths under src/) of routes whose area is not part of the client yet; every
+// other route's page exists.
+const QStringList &unavailablePages();
 // Page shown for a route whose page file does not exist yet (and for unknown paths).
 QString placeholderPage();
 } // namespace RouteTable
