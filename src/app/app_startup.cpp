@@ -1,21 +1,22 @@
-#include "app_startup.h"
+#include "app/app_startup.h"
 
-#include "app_router.h"
-#include "clash_log_store.h"
-#include "connect_cubit.h"
-#include "env_config.h"
-#include "firebase_bootstrap.h"
-#include "guarded_task.h"
-#include "language_manager.h"
-#include "logging.h"
-#include "preferences.h"
-#include "register_dependencies.h"
-#include "registry.h"
-#include "system_languages.h"
-#include "free_quota_service.h"
-#include "token_storage.h"
-#include "tunlink.h"
-#include "window_control.h"
+#include "core/router/app_router.h"
+#include "features/connect/clash_log_store.h"
+#include "features/connect/connect_cubit.h"
+#include "core/config/env_config.h"
+#include "core/analytics/firebase_bootstrap.h"
+#include "core/utils/guarded_task.h"
+#include "features/app/language_manager.h"
+#include "core/utils/logging.h"
+#include "platform/preferences.h"
+#include "app/composition.h"
+#include "platform/secure_store.h"
+#include "core/di/registry.h"
+#include "platform/system_languages.h"
+#include "features/connect/free_quota_service.h"
+#include "core/storage/token_storage.h"
+#include "tunlink/tunlink.h"
+#include "platform/window_control.h"
 
 #include <QCoroQml>
 #include <QGuiApplication>
@@ -24,19 +25,9 @@
 
 namespace {
 
-// A step whose owner is not part of this build yet.
-void notYet(const char *step)
+QCoro::Task<> clearFreshInstall(std::shared_ptr<TokenStorage> tokens, std::shared_ptr<Preferences> preferences)
 {
-    qCInfo(lcApp) << "Start-up:" << step << "is not available in this build; skipped";
-}
-
-QCoro::Task<> clearFreshInstall(std::shared_ptr<Preferences> preferences)
-{
-    if (!di().isRegistered<TokenStorage>()) {
-        notYet("TokenStorage.clearIfFreshInstall");
-        co_return;
-    }
-    const auto result = co_await di().get<TokenStorage>().clearIfFreshInstall(*preferences);
+    const auto result = co_await tokens->clearIfFreshInstall(*preferences);
     if (!result)
         qCWarning(lcApp) << "Could not wipe the credentials of an earlier installation";
 }
@@ -75,27 +66,25 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
 
     std::shared_ptr<Preferences> preferences = Preferences::openDefault();
     EnvConfig::load(*preferences);
-    auto version = std::make_shared<AppVersion>(AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral(ORVA_VERSION),
-                                                           QStringLiteral(ORVA_BUILD_NUMBER)});
-    registerDependencies(version, preferences);
+    CompositionInputs inputs;
+    inputs.version = std::make_shared<AppVersion>(
+        AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral(ORVA_VERSION), QStringLiteral(ORVA_BUILD_NUMBER)});
+    inputs.preferences = preferences;
+    inputs.secureStore = SecureStore::createDefault();
+    inputs.apiBaseUrl = QUrl(EnvConfig::apiBaseUrl());
+    inputs.geoIpBaseUrl = QUrl(EnvConfig::geoIpBaseUrl());
+    Registry &registry = di();
+    compose(registry, inputs);
+    // A forgotten registration stops the client here, by name, instead of failing quietly later.
+    if (const QStringList missing = registry.missingRequired(); !missing.isEmpty())
+        qFatal("Start-up: not registered: %s", qPrintable(missing.join(QStringLiteral(", "))));
 
     // Credentials of an earlier installation must be gone before any view can read them.
-    co_await guardedTask(clearFreshInstall(preferences), "Fresh-install check");
+    co_await guardedTask(clearFreshInstall(registry.shared<TokenStorage>(), preferences), "Fresh-install check");
 
-    if (di().isRegistered<ClashLogStore>())
-        startGuarded(di().get<ClashLogStore>().hydrate(), "Reloading the core log");
-    else
-        notYet("ClashLogStore.hydrate");
+    startGuarded(registry.get<ClashLogStore>().hydrate(), "Reloading the core log");
     // Made now so that the free-time quota follows the VPN from its first state change on.
-    if (di().isRegistered<FreeQuotaService>())
-        di().get<FreeQuotaService>();
-    else
-        notYet("FreeQuotaService");
-    notYet("DeepLinkService.init");
-    notYet("UpdateCubit.beginAutoChecks");
-    notYet("registerWindowsUrlProtocol");
-    notYet("MenuBarService.init");
-    notYet("HotKeyService.init");
+    registry.get<FreeQuotaService>();
 
     // Until the language holder takes over, follow the system's first language.
     if (LanguageManager::instance().language().isEmpty())

@@ -1,10 +1,10 @@
-#include "home_shell_controller.h"
+#include "features/home/home_shell_controller.h"
 
-#include "connect_cubit.h"
-#include "country_rules_cubit.h"
-#include "free_quota_service.h"
-#include "registry.h"
-#include "startup_gate.h"
+#include "features/connect/connect_cubit.h"
+#include "features/routing/country_rules_cubit.h"
+#include "features/connect/free_quota_service.h"
+#include "core/di/registry.h"
+#include "core/startup/startup_gate.h"
 
 #include <QMetaObject>
 
@@ -12,36 +12,38 @@ namespace {
 
 // Calls a no-argument invokable of an app-wide holder found by class name; nothing when the holder
 // is not registered (e.g. in screen tests).
-std::function<void()> invokeOn(const char *className, const char *method)
+std::function<void()> invokeOn(Registry &r, const char *className, const char *method)
 {
-    return [className, method] {
-        if (QObject *o = di().getByName(QString::fromLatin1(className)))
+    return [&r, className, method] {
+        if (QObject *o = r.getByName(QString::fromLatin1(className)))
             QMetaObject::invokeMethod(o, method);
     };
 }
 
 template<typename T>
-T *registered()
+T *registered(Registry &r)
 {
-    return di().isRegistered<T>() ? &di().get<T>() : nullptr;
+    return r.isRegistered<T>() ? &r.get<T>() : nullptr;
 }
 
 } // namespace
 
-// The QML-made shell takes its hooks from the app-wide holders, looked up each time they run. The
+// The home page makes its shell itself (QML), so its default constructor takes the hooks from the
+// composition root: the app-wide holders, looked up each time they run (screen tests register only
+// some of them). The
 // update dialog and the pending checkout belong to later areas: their hooks stay empty and answer
 // "nothing to do" until those exist.
-HomeShellHooks homeShellHooksFromRegistry()
+HomeShellHooks homeShellHooks(Registry &r)
 {
     HomeShellHooks h;
-    h.syncFromSystem = []() -> QCoro::Task<> {
-        if (ConnectCubit *c = registered<ConnectCubit>()) {
+    h.syncFromSystem = [&r]() -> QCoro::Task<> {
+        if (ConnectCubit *c = registered<ConnectCubit>(r)) {
             QCoro::Task<> sync = c->syncFromSystemAsync();
             co_await sync;
         }
     };
-    h.autoDetect = [](std::function<QCoro::Task<>()> settled) -> QCoro::Task<std::optional<QString>> {
-        CountryRulesCubit *c = registered<CountryRulesCubit>();
+    h.autoDetect = [&r](std::function<QCoro::Task<>()> settled) -> QCoro::Task<std::optional<QString>> {
+        CountryRulesCubit *c = registered<CountryRulesCubit>(r);
         if (!c)
             co_return std::nullopt;
         QCoro::Task<std::optional<CountrySuggestion>> detect = c->autoDetect(std::move(settled));
@@ -51,23 +53,23 @@ HomeShellHooks homeShellHooksFromRegistry()
             code = s->code;
         co_return code;
     };
-    h.fetchQuota = []() -> QCoro::Task<> {
-        if (FreeQuotaService *q = registered<FreeQuotaService>()) {
+    h.fetchQuota = [&r]() -> QCoro::Task<> {
+        if (FreeQuotaService *q = registered<FreeQuotaService>(r)) {
             QCoro::Task<> fetch = q->fetchOnce();
             co_await fetch;
         }
     };
-    h.statusText = [] {
-        ConnectCubit *c = registered<ConnectCubit>();
+    h.statusText = [&r] {
+        ConnectCubit *c = registered<ConnectCubit>(r);
         return c ? c->property("statusName").toString() : QString();
     };
-    h.loadProfile = invokeOn("ProfileCubit", "load");
-    h.fetchUnreadCount = invokeOn("NotificationCubit", "pollUnreadCount");
-    h.reconcilePremium = invokeOn("FreeQuotaService", "reconcilePremium");
+    h.loadProfile = invokeOn(r, "ProfileCubit", "load");
+    h.fetchUnreadCount = invokeOn(r, "NotificationCubit", "pollUnreadCount");
+    h.reconcilePremium = invokeOn(r, "FreeQuotaService", "reconcilePremium");
     return h;
 }
 
 HomeShellController::HomeShellController(QObject *parent)
-    : HomeShellController(homeShellHooksFromRegistry(), registered<StartupGate>(), {}, parent)
+    : HomeShellController(homeShellHooks(di()), registered<StartupGate>(di()), {}, parent)
 {
 }

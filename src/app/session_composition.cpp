@@ -1,150 +1,60 @@
-#include "registry_callbacks.h"
+#include "app/composition.h"
 
-#include "app_callbacks.h"
-#include "connect_cubit.h"
-#include "free_quota_service.h"
-#include "guarded_task.h"
-#include "locale_cubit.h"
-#include "logging.h"
-#include "node_storage.h"
-#include "notification_cubit.h"
-#include "profile_cubit.h"
-#include "app_router.h"
-#include "session_expired_handler.h"
-#include "registry.h"
-#include "vpn_config_loader.h"
+#include "app/startup_checks.h"
+#include "core/di/registry.h"
+#include "core/router/app_router.h"
+#include "core/storage/consent_storage.h"
+#include "core/storage/token_storage.h"
+#include "core/utils/session_expired_handler.h"
+#include "features/connect/connect_cubit.h"
+#include "features/connect/free_quota_service.h"
+#include "features/consent/consent_controller.h"
+#include "features/notification/notification_cubit.h"
+#include "features/profile/profile_cubit.h"
 
-#include <algorithm>
-#include <limits>
-
-namespace {
-void unavailable(const char *callback, const char *target)
+// The hooks of the app-wide objects that Qt makes or that every area reaches: the router (which
+// asks for consent, sign-in and the holders of its routes) and the end of a session.
+AppRouter::Hooks routerHooks(Registry &r)
 {
-    qCInfo(lcApp) << callback << ":" << target << "is not available in this build";
+    AppRouter::Hooks router;
+    router.consentGiven = [&r] { return r.get<ConsentStorage>().isAccepted(); };
+    router.signedIn = [&r] { return StartupChecks::hasStoredToken(r.shared<TokenStorage>()); };
+    router.sharedHolder = [&r](const QString &className) { return r.getByName(className); };
+    router.makeHolder = [&r](const QString &className, const QVariantMap &, QObject *page) {
+        return r.createByName(className, page);
+    };
+    return router;
 }
 
-ProfileCubit *profileCubit()
+void composeSession(Registry &r)
 {
-    return di().isRegistered<ProfileCubit>() ? &di().get<ProfileCubit>() : nullptr;
-}
-} // namespace
+    AppRouter::instance().setHooks(routerHooks(r));
 
-namespace RegistryCallbacks {
-
-QCoro::Task<> onPremiumChanged(bool isPremium)
-{
-    if (di().isRegistered<NodeStorage>())
-        di().get<NodeStorage>().clearNodeCache();
-    if (di().isRegistered<VpnConfigLoader>())
-        di().get<VpnConfigLoader>().clearCache();
-    // Becoming premium while connected reconnects so that premium nodes and routes apply.
-    if (isPremium && di().isRegistered<ConnectCubit>())
-        // Started, not awaited: errors are logged and dropped.
-        guardedTask(di().get<ConnectCubit>().reloadAndReconnect(), "Reconnect after becoming premium");
-    co_return;
-}
-
-QCoro::Task<> onRoutingRulesSaved()
-{
-    if (!di().isRegistered<ConnectCubit>()) {
-        unavailable("on-saved", "ConnectCubit");
-        co_return;
-    }
-    co_await di().get<ConnectCubit>().reloadAndReconnect();
-}
-
-QCoro::Task<> onStakingMutated()
-{
-    unavailable("StakingCubit.onMutated", "WalletCubit.refresh");
-    co_return;
-}
-
-QCoro::Task<> membershipRefresh()
-{
-    if (ProfileCubit *profile = profileCubit())
-        co_await profile->loadAsync();
-}
-
-bool premiumReader()
-{
-    const ProfileCubit *profile = profileCubit();
-    return profile && profile->isPremium();
-}
-
-std::optional<int> freeSecondsReader()
-{
-    if (!di().isRegistered<FreeQuotaService>())
-        return std::nullopt;
-    const std::optional<qint64> seconds = di().get<FreeQuotaService>().freshRemainingSeconds();
-    if (!seconds)
-        return std::nullopt;
-    return int(std::clamp<qint64>(*seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-bool hasProfileReader()
-{
-    const ProfileCubit *profile = profileCubit();
-    return profile && profile->hasProfile();
-}
-
-std::optional<QString> expiryReader()
-{
-    const ProfileCubit *profile = profileCubit();
-    if (!profile || !profile->state().profile)
-        return std::nullopt;
-    return profile->state().profile->membership.expiresAt;
-}
-
-QCoro::Task<> profileRefresh()
-{
-    if (ProfileCubit *profile = profileCubit())
-        co_await profile->loadAsync();
-}
-
-QLocale localeReader()
-{
-    if (!di().isRegistered<LocaleCubit>())
-        return QLocale(QLocale::English);
-    return QLocale(di().get<LocaleCubit>().locale());
-}
-
-QCoro::Task<bool> signedInCheck()
-{
-    co_return co_await AppCallbacks::hasStoredToken();
-}
-
-QCoro::Task<bool> startupWaitCondition()
-{
-    co_return co_await AppCallbacks::startupWaitCondition();
-}
-
-void installSessionExpiredHooks()
-{
     SessionExpiredHooks hooks;
-    hooks.disconnectVpn = []() -> QCoro::Task<> {
-        if (di().isRegistered<ConnectCubit>())
-            co_await di().get<ConnectCubit>().disconnect();
-    };
-    hooks.resetVpn = []() -> QCoro::Task<> {
-        if (di().isRegistered<ConnectCubit>())
-            co_await di().get<ConnectCubit>().reset();
-    };
-    hooks.resetFreeQuota = []() -> QCoro::Task<> {
-        if (di().isRegistered<FreeQuotaService>())
-            di().get<FreeQuotaService>().reset();
+    hooks.disconnectVpn = [&r]() -> QCoro::Task<> { co_await r.get<ConnectCubit>().disconnect(); };
+    hooks.resetVpn = [&r]() -> QCoro::Task<> { co_await r.get<ConnectCubit>().reset(); };
+    hooks.resetFreeQuota = [&r]() -> QCoro::Task<> {
+        r.get<FreeQuotaService>().reset();
         co_return;
     };
     // The next user must not see this user's profile or notifications.
-    hooks.resetProfile = []() -> QCoro::Task<> {
-        if (ProfileCubit *profile = profileCubit())
-            profile->reset();
-        if (di().isRegistered<NotificationCubit>())
-            di().get<NotificationCubit>().reset();
+    hooks.resetProfile = [&r]() -> QCoro::Task<> {
+        r.get<ProfileCubit>().reset();
+        r.get<NotificationCubit>().reset();
         co_return;
     };
     hooks.viewIsUp = [] { return !AppRouter::instance().location().isEmpty(); };
     hooks.goTo = [](const QString &location) { AppRouter::instance().go(location); };
-    SessionExpiredHandler::instance().setHooks(std::move(hooks));
+    r.get<SessionExpiredHandler>().setHooks(std::move(hooks));
 }
 
-} // namespace RegistryCallbacks
+ConsentController::ConsentController(QObject *parent)
+    : ConsentController(
+          Deps{
+              [] { di().get<ConsentStorage>().accept(); },
+              [] { return StartupChecks::hasStoredToken(di().shared<TokenStorage>()); },
+              [](const QString &location) { AppRouter::instance().go(location); },
+          },
+          parent)
+{
+}

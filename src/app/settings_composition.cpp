@@ -1,13 +1,22 @@
-// How the settings holders reach the rest of the client through the registry. Each function looks
-// its target up when it runs, so the holders never depend on the order objects were made in.
-#include "app_router.h"
-#include "auth_repository.h"
-#include "delete_account_cubit.h"
-#include "dio_client.h"
-#include "logging.h"
-#include "registry.h"
-#include "settings_cubit.h"
-#include "token_storage.h"
+#include "app/composition.h"
+
+#include "core/di/registry.h"
+#include "core/network/api/auth_api.h"
+#include "core/network/api/identity_api.h"
+#include "core/network/api/session_api.h"
+#include "core/router/app_router.h"
+#include "core/storage/token_storage.h"
+#include "core/utils/logging.h"
+#include "features/auth/auth_repository.h"
+#include "features/connect/vpn_config_loader.h"
+#include "features/settings/account_reset.h"
+#include "features/settings/account_tools.h"
+#include "features/settings/delete_account_cubit.h"
+#include "features/settings/devices/devices_cubit.h"
+#include "features/settings/devices/session_repository.h"
+#include "features/settings/identities/identity_repository.h"
+#include "features/settings/identities/linked_accounts_cubit.h"
+#include "features/settings/settings_cubit.h"
 
 namespace {
 
@@ -16,59 +25,81 @@ void goToSignIn()
     AppRouter::instance().go(QStringLiteral("/login"));
 }
 
-// The sign-out call carries the token read before the stored tokens were deleted: the service
-// knows the ending session only by it.
-QCoro::Task<> tellServiceSignedOut(std::optional<QString> accessToken)
+SettingsCubit::Deps settingsDeps(Registry &r)
 {
-    HttpRequest request;
-    request.method = "POST";
-    request.path = QStringLiteral("/auth/logout");
-    if (accessToken && !accessToken->isEmpty())
-        request.headers.insert(QByteArrayLiteral("Authorization"),
-                               QByteArrayLiteral("Bearer ") + accessToken->toUtf8());
-    const std::shared_ptr<HttpClient> client = di().get<DioClient>().sharedHttpClient();
-    const HttpResult result = co_await client->send(std::move(request));
-    if (!result)
-        qCInfo(lcAccount) << "the service was not told about the sign-out";
+    SettingsCubit::Deps d;
+    d.getMe = [&r] { return r.get<AuthRepository>().getMe(); };
+    d.readAccessToken = [&r]() -> QCoro::Task<std::optional<QString>> {
+        const auto stored = co_await r.get<TokenStorage>().readAccess();
+        if (!stored)
+            co_return std::nullopt;
+        co_return *stored;
+    };
+    d.tellService = [&r](std::optional<QString> accessToken) -> QCoro::Task<> {
+        const auto answer = co_await r.get<AuthApi>().logout(std::move(accessToken));
+        if (!answer)
+            qCInfo(lcAccount) << "the service was not told about the sign-out";
+    };
+    d.clearTokens = [&r]() -> QCoro::Task<> {
+        const auto cleared = co_await r.get<TokenStorage>().clear();
+        if (!cleared)
+            qCWarning(lcAccount) << "the stored tokens could not be removed at sign-out";
+    };
+    d.reset = accountReset(r);
+    d.leaveWhenClosed = &goToSignIn;
+    return d;
 }
 
-QCoro::Task<std::optional<QString>> readAccessToken()
+DeleteAccountCubit::Deps deleteAccountDeps(Registry &r)
 {
-    const auto stored = co_await di().get<TokenStorage>().readAccess();
-    if (!stored)
-        co_return std::nullopt;
-    co_return *stored;
+    DeleteAccountCubit::Deps d;
+    d.sendCode = [&r](QString email) {
+        return r.get<AuthRepository>().sendOtp(std::move(email), OtpType::deleteAccount);
+    };
+    d.deleteAccount = [&r](QString code) { return r.get<AuthRepository>().deleteAccount(std::move(code)); };
+    d.reset = accountReset(r);
+    d.leaveWhenClosed = &goToSignIn;
+    return d;
 }
 
-QCoro::Task<> clearTokens()
+AccountTools::Deps accountToolsDeps(Registry &r)
 {
-    const auto cleared = co_await di().get<TokenStorage>().clear();
-    if (!cleared)
-        qCWarning(lcAccount) << "the stored tokens could not be removed at sign-out";
+    AccountTools::Deps d;
+    d.cachedConfigJson = [&r]() -> std::optional<QString> {
+        if (!r.isRegistered<VpnConfigLoader>())
+            return std::nullopt;
+        return r.get<VpnConfigLoader>().cachedConfigJson();
+    };
+    if (r.isRegistered<AppVersion>())
+        d.version = r.get<AppVersion>();
+    return d;
 }
 
 } // namespace
 
-SettingsCubit::Deps SettingsCubit::depsFromRegistry()
+// The settings screens and what they act on: the signed-in user, sign-out, account deletion, the
+// device sessions and the linked sign-in identities.
+void composeSettings(Registry &r)
 {
-    Deps d;
-    d.getMe = [] { return di().get<AuthRepository>().getMe(); };
-    d.readAccessToken = &readAccessToken;
-    d.tellService = &tellServiceSignedOut;
-    d.clearTokens = &clearTokens;
-    d.reset = AccountReset::fromRegistry();
-    d.leaveWhenClosed = &goToSignIn;
-    return d;
+    r.registerLazy<SessionRepository>([&r] { return std::make_shared<SessionRepository>(r.shared<SessionApi>()); });
+    r.registerLazy<IdentityRepository>([&r] { return std::make_shared<IdentityRepository>(r.shared<IdentityApi>()); });
+    r.registerFactory<SettingsCubit>([&r] { return std::make_unique<SettingsCubit>(settingsDeps(r)); });
+    r.registerFactory<DevicesCubit>([&r] { return std::make_unique<DevicesCubit>(r.shared<SessionRepository>()); });
+    r.registerFactory<LinkedAccountsCubit>(
+        [&r] { return std::make_unique<LinkedAccountsCubit>(r.shared<IdentityRepository>()); });
+    r.registerLazy<DeleteAccountCubit::Deps>(
+        [&r] { return std::make_shared<DeleteAccountCubit::Deps>(deleteAccountDeps(r)); });
+    r.registerLazy<AccountTools::Deps>([&r] { return std::make_shared<AccountTools::Deps>(accountToolsDeps(r)); });
 }
 
-DeleteAccountCubit::Deps DeleteAccountCubit::depsFromRegistry()
+// Pages make these holders themselves (QML), so their default constructors take the composition
+// root's dependencies.
+DeleteAccountCubit::DeleteAccountCubit(QObject *parent)
+    : DeleteAccountCubit(di().get<DeleteAccountCubit::Deps>(), QString(), parent)
 {
-    Deps d;
-    d.sendCode = [](QString email) {
-        return di().get<AuthRepository>().sendOtp(std::move(email), OtpType::deleteAccount);
-    };
-    d.deleteAccount = [](QString code) { return di().get<AuthRepository>().deleteAccount(std::move(code)); };
-    d.reset = AccountReset::fromRegistry();
-    d.leaveWhenClosed = &goToSignIn;
-    return d;
+}
+
+AccountTools::AccountTools(QObject *parent)
+    : AccountTools(di().isRegistered<AccountTools::Deps>() ? di().get<AccountTools::Deps>() : AccountTools::Deps{}, parent)
+{
 }

@@ -1,35 +1,17 @@
-#include "app_callbacks.h"
+#include "app/startup_checks.h"
 
-#include "consent_storage.h"
-#include "logging.h"
-#include "preference_keys.h"
-#include "preferences.h"
-#include "registry.h"
+#include "core/storage/consent_storage.h"
+#include "core/storage/token_storage.h"
+#include "core/utils/logging.h"
 
-#if __has_include("token_storage.h")
-#include "token_storage.h"
-#define ORVA_HAVE_TOKEN_STORAGE 1
-#endif
+namespace StartupChecks {
 
-namespace AppCallbacks {
-
-bool consentGiven()
+QCoro::Task<bool> hasStoredToken(std::shared_ptr<TokenStorage> tokens)
 {
-    Registry &r = di();
-    if (r.isRegistered<ConsentStorage>())
-        return r.get<ConsentStorage>().isAccepted();
-    if (r.isRegistered<Preferences>())
-        return r.get<Preferences>().getBool(PrefKeys::consentAccepted).value_or(false);
-    return false;
-}
-
-QCoro::Task<bool> hasStoredToken()
-{
-#ifdef ORVA_HAVE_TOKEN_STORAGE
-    if (!di().isRegistered<TokenStorage>())
+    if (!tokens)
         co_return false;
     try {
-        const bool has = co_await di().get<TokenStorage>().hasToken();
+        const bool has = co_await tokens->hasToken();
         co_return has;
     } catch (const std::exception &e) {
         qCWarning(lcAuth) << "Secure store unreadable; treating it as signed out:" << e.what();
@@ -37,16 +19,13 @@ QCoro::Task<bool> hasStoredToken()
         qCWarning(lcAuth) << "Secure store unreadable; treating it as signed out";
     }
     co_return false;
-#else
-    co_return false;
-#endif
 }
 
-QCoro::Task<bool> startupWaitCondition()
+QCoro::Task<bool> startupWaitCondition(ConsentStorage &consent, std::shared_ptr<TokenStorage> tokens)
 {
-    if (!consentGiven())
+    if (!consent.isAccepted())
         co_return false;
-    co_return co_await hasStoredToken();
+    co_return co_await hasStoredToken(std::move(tokens));
 }
 
-} // namespace AppCallbacks
+} // namespace StartupChecks

@@ -1,4 +1,4 @@
-#include "core_process_commands.h"
+#include "platform/core_process_commands.h"
 
 namespace WindowsCoreCommands {
 

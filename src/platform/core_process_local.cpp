@@ -1,4 +1,4 @@
-#include "core_process_local.h"
+#include "platform/core_process_local.h"
 
 #include <QCoreApplication>
 #include <QDir>

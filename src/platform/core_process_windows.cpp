@@ -1,6 +1,6 @@
-#include "core_process_windows.h"
+#include "platform/core_process_windows.h"
 
-#include "core_process_commands.h"
+#include "platform/core_process_commands.h"
 
 WindowsCoreProcess::WindowsCoreProcess(std::shared_ptr<CommandRunner> runner, QString applicationFolder)
     : m_runner(std::move(runner)), m_folder(std::move(applicationFolder))

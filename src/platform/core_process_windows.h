@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core_process.h"
+#include "platform/core_process.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "method_channel.h"
+#include "platform/method_channel.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 namespace {
 struct Handlers {

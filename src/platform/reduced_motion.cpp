@@ -1,4 +1,4 @@
-#include "reduced_motion.h"
+#include "platform/reduced_motion.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "secure_store.h"
+#include "platform/secure_store.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "secure_store_memory.h"
+#include "platform/secure_store_memory.h"
 
 bool InMemorySecureStore::shouldFail()
 {

@@ -1,4 +1,4 @@
-#include "system_languages.h"
+#include "platform/system_languages.h"
 
 #include <QCoreApplication>
 #include <QEvent>

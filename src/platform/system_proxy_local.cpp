@@ -1,4 +1,4 @@
-#include "system_proxy_local.h"
+#include "platform/system_proxy_local.h"
 
 #include <QDir>
 #include <QFile>

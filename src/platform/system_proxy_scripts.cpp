@@ -1,4 +1,4 @@
-#include "system_proxy_scripts.h"
+#include "platform/system_proxy_scripts.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "system_proxy_windows.h"
+#include "platform/system_proxy_windows.h"
 
-#include "core_process_commands.h"
-#include "system_proxy_scripts.h"
+#include "platform/core_process_commands.h"
+#include "platform/system_proxy_scripts.h"
 
 QCoro::Task<std::expected<void, QString>> WindowsSystemProxy::set(QString host, int port, QString bypass)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "command_runner.h"
-#include "system_proxy.h"
+#include "platform/command_runner.h"
+#include "platform/system_proxy.h"
 
 #include <memory>
 

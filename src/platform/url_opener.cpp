@@ -1,6 +1,6 @@
-#include "url_opener.h"
+#include "platform/url_opener.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 #include <QDesktopServices>
 

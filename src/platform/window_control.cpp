@@ -1,6 +1,6 @@
-#include "window_control.h"
+#include "platform/window_control.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toast_center.h"
+#include "shared/toast_center.h"
 
 #include <QObject>
 #include <QQmlEngine>

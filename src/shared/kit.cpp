@@ -1,6 +1,6 @@
-#include "kit.h"
+#include "shared/kit.h"
 
-#include "registry.h"
+#include "core/di/registry.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "kit_fonts.h"
+#include "shared/kit_fonts.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

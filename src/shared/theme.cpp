@@ -1,6 +1,6 @@
-#include "theme.h"
+#include "shared/theme.h"
 
-#include "kit_fonts.h"
+#include "shared/kit_fonts.h"
 
 Theme::Theme(QObject *parent) : QObject(parent)
 {

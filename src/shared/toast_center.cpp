@@ -1,4 +1,4 @@
-#include "toast_center.h"
+#include "shared/toast_center.h"
 
 #include <QTimer>
 #include <QVariantMap>

@@ -1,12 +1,12 @@
-#include "tunlink.h"
+#include "tunlink/tunlink.h"
 
-#include "core_process.h"
-#include "core_process_local.h"
-#include "core_process_windows.h"
-#include "logging.h"
-#include "system_proxy.h"
-#include "system_proxy_local.h"
-#include "system_proxy_windows.h"
+#include "platform/core_process.h"
+#include "platform/core_process_local.h"
+#include "platform/core_process_windows.h"
+#include "core/utils/logging.h"
+#include "platform/system_proxy.h"
+#include "platform/system_proxy_local.h"
+#include "platform/system_proxy_windows.h"
 
 #include <QCoroTimer>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tcp_probe.h"
+#include "core/network/tcp_probe.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "analytics_service.h"
+#include "core/analytics/analytics_service.h"
 
 AnalyticsService::AnalyticsService(QObject *parent) : QObject(parent) {}
 

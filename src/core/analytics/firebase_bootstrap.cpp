@@ -1,7 +1,7 @@
-#include "firebase_bootstrap.h"
+#include "core/analytics/firebase_bootstrap.h"
 
-#include "env_config.h"
-#include "logging.h"
+#include "core/config/env_config.h"
+#include "core/utils/logging.h"
 
 namespace {
 struct FirebaseState {

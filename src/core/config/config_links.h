@@ -1,6 +1,6 @@
 #pragma once
 
-#include "env_config.h"
+#include "core/config/env_config.h"
 
 #include <QObject>
 #include <QQmlEngine>

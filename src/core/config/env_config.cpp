@@ -1,8 +1,8 @@
-#include "env_config.h"
+#include "core/config/env_config.h"
 
-#include "logging.h"
-#include "preference_keys.h"
-#include "preferences.h"
+#include "core/utils/logging.h"
+#include "core/config/preference_keys.h"
+#include "platform/preferences.h"
 
 #include <QFile>
 #include <QUrl>

@@ -1,7 +1,7 @@
-#include "di_qml.h"
+#include "core/di/di_qml.h"
 
-#include "logging.h"
-#include "registry.h"
+#include "core/utils/logging.h"
+#include "core/di/registry.h"
 
 QObject *DiQml::get(const QString &className) const
 {

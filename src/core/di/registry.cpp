@@ -1,4 +1,4 @@
-#include "registry.h"
+#include "core/di/registry.h"
 
 Registry &Registry::instance()
 {
@@ -36,4 +36,6 @@ void Registry::reset()
     m_createByName.clear();
     m_entries.clear();
     m_factories.clear();
+    m_required.clear();
+    m_registrations.clear();
 }

@@ -1,4 +1,4 @@
-#include "api_error_codes.h"
+#include "core/error/api_error_codes.h"
 
 #include <QCoreApplication>
 #include <QList>

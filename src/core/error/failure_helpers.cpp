@@ -1,7 +1,7 @@
-#include "failure_helpers.h"
+#include "core/error/failure_helpers.h"
 
-#include "api_error_codes.h"
-#include "toast_center.h"
+#include "core/error/api_error_codes.h"
+#include "shared/toast_center.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "failure.h"
-#include "http_types.h"
+#include "core/error/failure.h"
+#include "core/network/http_types.h"
 
 #include <QString>
 

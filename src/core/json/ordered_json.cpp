@@ -1,4 +1,4 @@
-#include "ordered_json.h"
+#include "core/json/ordered_json.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "log_storage_service.h"
+#include "core/logging/log_storage_service.h"
 
-#include "json_reader.h"
-#include "logging.h"
+#include "core/utils/json_reader.h"
+#include "core/utils/logging.h"
 
 #include <QCoroFuture>
 #include <QDir>

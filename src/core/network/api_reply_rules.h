@@ -1,10 +1,10 @@
 #pragma once
 
-#include "api_response.h"
-#include "failure_helpers.h"
-#include "http_types.h"
-#include "json_reader.h"
-#include "result.h"
+#include "core/network/api_response.h"
+#include "core/error/failure_helpers.h"
+#include "core/network/http_types.h"
+#include "core/utils/json_reader.h"
+#include "core/utils/result.h"
 
 #include <expected>
 #include <functional>

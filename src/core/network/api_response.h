@@ -1,7 +1,7 @@
 #pragma once
 
-#include "http_types.h"
-#include "json_reader.h"
+#include "core/network/http_types.h"
+#include "core/utils/json_reader.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

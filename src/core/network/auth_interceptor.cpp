@@ -1,8 +1,8 @@
-#include "auth_interceptor.h"
+#include "core/network/auth_interceptor.h"
 
-#include "logging.h"
-#include "session_expired_handler.h"
-#include "token_storage.h"
+#include "core/utils/logging.h"
+#include "core/utils/session_expired_handler.h"
+#include "core/storage/token_storage.h"
 
 #include <QCoroFuture>
 #include <QPromise>
@@ -39,12 +39,12 @@ HttpResult rejected(HttpError error)
 
 } // namespace
 
-AuthInterceptor::AuthInterceptor(std::shared_ptr<TokenStorage> storage, QUrl baseUrl, TokenRefresherTimings timings,
-                                 SessionExpiredHandler *sessionExpired)
+AuthInterceptor::AuthInterceptor(std::shared_ptr<TokenStorage> storage, QUrl baseUrl,
+                                 SessionExpiredHandler &sessionExpired, TokenRefresherTimings timings)
     : m_storage(storage),
       m_refresher(std::make_unique<TokenRefresher>(storage, std::move(baseUrl), timings)),
       m_bare(std::make_unique<HttpClient>(QUrl())),
-      m_sessionExpired_handler(sessionExpired ? sessionExpired : &SessionExpiredHandler::instance())
+      m_sessionExpired_handler(&sessionExpired)
 {
 }
 

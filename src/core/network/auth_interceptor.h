@@ -1,7 +1,7 @@
 #pragma once
 
-#include "http_client.h"
-#include "token_refresher.h"
+#include "core/network/http_client.h"
+#include "core/network/token_refresher.h"
 
 #include <QFuture>
 #include <QList>
@@ -20,8 +20,8 @@ class TokenStorage;
 // Make it with std::make_shared: a renewal keeps the interceptor alive until it is done.
 class AuthInterceptor final : public HttpInterceptor, public std::enable_shared_from_this<AuthInterceptor> {
 public:
-    AuthInterceptor(std::shared_ptr<TokenStorage> storage, QUrl baseUrl, TokenRefresherTimings timings = {},
-                    SessionExpiredHandler *sessionExpired = nullptr);
+    AuthInterceptor(std::shared_ptr<TokenStorage> storage, QUrl baseUrl, SessionExpiredHandler &sessionExpired,
+                    TokenRefresherTimings timings = {});
     ~AuthInterceptor() override;
 
     QCoro::Task<void> onRequest(HttpRequest &request) override;

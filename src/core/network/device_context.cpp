@@ -1,7 +1,7 @@
-#include "device_context.h"
+#include "core/network/device_context.h"
 
-#include "device_info.h"
-#include "logging.h"
+#include "platform/device_info.h"
+#include "core/utils/logging.h"
 
 #include <QCoroFuture>
 #include <QHash>

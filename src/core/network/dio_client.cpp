@@ -1,8 +1,8 @@
-#include "dio_client.h"
+#include "core/network/dio_client.h"
 
-#include "auth_interceptor.h"
-#include "client_context_interceptor.h"
-#include "exchange_logger.h"
+#include "core/network/auth_interceptor.h"
+#include "core/network/client_context_interceptor.h"
+#include "core/network/exchange_logger.h"
 
 DioClient::DioClient(QUrl baseUrl, std::shared_ptr<AuthInterceptor> auth,
                      std::shared_ptr<ClientContextInterceptor> context, std::shared_ptr<ExchangeLogger> logger,

@@ -1,7 +1,7 @@
-#include "exchange_logger.h"
+#include "core/network/exchange_logger.h"
 
-#include "logging.h"
-#include "secret_mask.h"
+#include "core/utils/logging.h"
+#include "core/utils/secret_mask.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "http_client.h"
+#include "core/network/http_client.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 #include <QCoroNetworkReply>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http_types.h"
+#include "core/network/http_types.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -39,6 +39,11 @@ public:
 
     QCoro::Task<HttpResult> get(const QString &path, const QUrlQuery &query = {});
     QCoro::Task<HttpResult> post(const QString &path, const QJsonValue &body = QJsonValue());
+    // A request with this client's timeouts, for callers that add headers before send().
+    HttpRequest request(const QByteArray &method, const QString &path, const QJsonValue &body = QJsonValue()) const
+    {
+        return make(method, path, body);
+    }
     QCoro::Task<HttpResult> put(const QString &path, const QJsonValue &body = QJsonValue());
     QCoro::Task<HttpResult> patch(const QString &path, const QJsonValue &body = QJsonValue());
     QCoro::Task<HttpResult> del(const QString &path, const QJsonValue &body = QJsonValue());

@@ -1,8 +1,8 @@
-#include "token_refresher.h"
+#include "core/network/token_refresher.h"
 
-#include "api_response.h"
-#include "logging.h"
-#include "token_storage.h"
+#include "core/network/api_response.h"
+#include "core/utils/logging.h"
+#include "core/storage/token_storage.h"
 
 #include <QJsonObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http_client.h"
+#include "core/network/http_client.h"
 
 #include <QCoroTask>
 #include <QUrl>

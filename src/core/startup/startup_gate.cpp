@@ -1,6 +1,6 @@
-#include "startup_gate.h"
+#include "core/startup/startup_gate.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 #include <QCoroSignal>
 #include <QPointer>

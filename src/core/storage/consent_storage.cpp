@@ -1,7 +1,7 @@
-#include "consent_storage.h"
+#include "core/storage/consent_storage.h"
 
-#include "preference_keys.h"
-#include "preferences.h"
+#include "core/config/preference_keys.h"
+#include "platform/preferences.h"
 
 ConsentStorage::ConsentStorage(std::shared_ptr<Preferences> preferences, QObject *parent)
     : QObject(parent), m_preferences(std::move(preferences))

@@ -1,8 +1,8 @@
-#include "token_storage.h"
+#include "core/storage/token_storage.h"
 
-#include "logging.h"
-#include "preference_keys.h"
-#include "preferences.h"
+#include "core/utils/logging.h"
+#include "core/config/preference_keys.h"
+#include "platform/preferences.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "core/utils/clock.h"
 
 Clock &Clock::system()
 {

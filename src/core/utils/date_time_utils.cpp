@@ -1,4 +1,4 @@
-#include "date_time_utils.h"
+#include "core/utils/date_time_utils.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

@@ -1,6 +1,6 @@
-#include "guarded_task.h"
+#include "core/utils/guarded_task.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "html_text.h"
+#include "core/utils/html_text.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "logging.h"
+#include "core/utils/logging.h"
 
 Q_LOGGING_CATEGORY(lcApp, "orva.app", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcNet, "orva.net", QtInfoMsg)

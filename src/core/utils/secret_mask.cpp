@@ -1,4 +1,4 @@
-#include "secret_mask.h"
+#include "core/utils/secret_mask.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

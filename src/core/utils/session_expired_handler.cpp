@@ -1,9 +1,8 @@
-#include "session_expired_handler.h"
+#include "core/utils/session_expired_handler.h"
 
-#include "logging.h"
-#include "registry.h"
-#include "toast_center.h"
-#include "token_storage.h"
+#include "core/utils/logging.h"
+#include "shared/toast_center.h"
+#include "core/storage/token_storage.h"
 
 #include <QCoreApplication>
 
@@ -36,16 +35,6 @@ QCoro::Task<void> guardedGroup(const char *group, const char *firstName, Step fi
 SessionExpiredHandler::SessionExpiredHandler(StorageSource storage, SessionExpiredHooks hooks)
     : m_storage(std::move(storage)), m_hooks(std::move(hooks))
 {
-}
-
-SessionExpiredHandler &SessionExpiredHandler::instance()
-{
-    static SessionExpiredHandler handler([]() -> std::shared_ptr<TokenStorage> {
-        if (!di().isRegistered<TokenStorage>())
-            return nullptr;
-        return di().shared<TokenStorage>();
-    });
-    return handler;
 }
 
 QCoro::Task<void> SessionExpiredHandler::handle()

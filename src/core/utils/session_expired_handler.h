@@ -8,7 +8,7 @@
 
 class TokenStorage;
 
-// The steps of ending a session that belong to other parts of the app. The registry wiring sets
+// The steps of ending a session that belong to other parts of the app. The composition root sets
 // them; a step left unset is skipped with a log line.
 struct SessionExpiredHooks {
     std::function<QCoro::Task<void>()> disconnectVpn;   // ConnectCubit.disconnect
@@ -28,9 +28,6 @@ public:
     using StorageSource = std::function<std::shared_ptr<TokenStorage>()>;
 
     explicit SessionExpiredHandler(StorageSource storage, SessionExpiredHooks hooks = {});
-
-    // The process-wide handler; it finds TokenStorage in the registry when it runs.
-    static SessionExpiredHandler &instance();
 
     void setHooks(SessionExpiredHooks hooks) { m_hooks = std::move(hooks); }
     const SessionExpiredHooks &hooks() const { return m_hooks; }

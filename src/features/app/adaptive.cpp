@@ -1,4 +1,4 @@
-#include "adaptive.h"
+#include "features/app/adaptive.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "language_manager.h"
+#include "features/app/language_manager.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "auth_api.h"
-#include "result.h"
+#include "core/network/api/auth_api.h"
+#include "core/utils/result.h"
 
 #include <QCoroTask>
 #include <QVariantMap>

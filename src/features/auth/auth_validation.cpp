@@ -1,4 +1,4 @@
-#include "auth_validation.h"
+#include "features/auth/auth_validation.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "auth_validation.h"
-#include "failure.h"
-#include "state_holder.h"
+#include "features/auth/auth_validation.h"
+#include "core/error/failure.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>

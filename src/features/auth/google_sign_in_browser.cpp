@@ -1,9 +1,9 @@
-#include "google_sign_in_oauth.h"
+#include "features/auth/google_sign_in_oauth.h"
 
-#include "google_sign_in_pkce.h"
-#include "logging.h"
-#include "url_opener.h"
-#include "window_control.h"
+#include "features/auth/google_sign_in_pkce.h"
+#include "core/utils/logging.h"
+#include "platform/url_opener.h"
+#include "platform/window_control.h"
 
 #ifdef Q_OS_WIN
 #include <QCoroProcess>

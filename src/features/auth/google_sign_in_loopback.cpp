@@ -1,6 +1,6 @@
-#include "google_sign_in_loopback.h"
+#include "features/auth/google_sign_in_loopback.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 #include <QCoroSignal>
 #include <QHostAddress>

@@ -1,7 +1,7 @@
-#include "google_sign_in_oauth.h"
+#include "features/auth/google_sign_in_oauth.h"
 
-#include "google_sign_in_pkce.h"
-#include "logging.h"
+#include "features/auth/google_sign_in_pkce.h"
+#include "core/utils/logging.h"
 
 #include <QJsonObject>
 

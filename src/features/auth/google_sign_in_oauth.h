@@ -1,7 +1,7 @@
 #pragma once
 
-#include "google_sign_in_loopback.h"
-#include "http_client.h"
+#include "features/auth/google_sign_in_loopback.h"
+#include "core/network/http_client.h"
 
 #include <QCoroTask>
 #include <QObject>

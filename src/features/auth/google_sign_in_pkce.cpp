@@ -1,4 +1,4 @@
-#include "google_sign_in_pkce.h"
+#include "features/auth/google_sign_in_pkce.h"
 
 #include <QCryptographicHash>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "google_sign_in_service.h"
+#include "features/auth/google_sign_in_service.h"
 
-#include "env_config.h"
+#include "core/config/env_config.h"
 
 GoogleOAuthConfig GoogleSignInService::configFromEnv()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "google_sign_in_oauth.h"
+#include "features/auth/google_sign_in_oauth.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "login_cubit.h"
+#include "features/auth/login_cubit.h"
 
-#include "auth_repository.h"
-#include "failure_helpers.h"
-#include "google_sign_in_service.h"
-#include "logging.h"
-#include "token_storage.h"
+#include "features/auth/auth_repository.h"
+#include "core/error/failure_helpers.h"
+#include "features/auth/google_sign_in_service.h"
+#include "core/utils/logging.h"
+#include "core/storage/token_storage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

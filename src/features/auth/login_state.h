@@ -1,8 +1,8 @@
 #pragma once
 
-#include "auth_user.h"
-#include "auth_validation.h"
-#include "failure.h"
+#include "core/network/models/auth_user.h"
+#include "features/auth/auth_validation.h"
+#include "core/error/failure.h"
 
 #include <optional>
 

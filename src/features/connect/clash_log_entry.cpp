@@ -1,6 +1,6 @@
-#include "clash_log_entry.h"
+#include "features/connect/clash_log_entry.h"
 
-#include "json_reader.h"
+#include "core/utils/json_reader.h"
 
 #include <QRegularExpression>
 

@@ -1,10 +1,10 @@
-#include "clash_log_store.h"
+#include "features/connect/clash_log_store.h"
 
-#include "connect_cubit.h"
-#include "env_config.h"
-#include "log_storage_service.h"
-#include "logging.h"
-#include "registry.h"
+#include "features/connect/connect_cubit.h"
+#include "core/config/env_config.h"
+#include "core/logging/log_storage_service.h"
+#include "core/utils/logging.h"
+#include "core/di/registry.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clash_log_entry.h"
+#include "features/connect/clash_log_entry.h"
 
 #include <QAbstractListModel>
 #include <QCoroTask>

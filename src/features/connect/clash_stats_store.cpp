@@ -1,12 +1,12 @@
-#include "clash_stats_store.h"
+#include "features/connect/clash_stats_store.h"
 
-#include "async_util.h"
-#include "clash_api_client.h"
-#include "connect_cubit.h"
-#include "logging.h"
-#include "registry.h"
-#include "tcp_probe.h"
-#include "vpn_tunnel.h"
+#include "core/utils/async_util.h"
+#include "core/network/clash_api_client.h"
+#include "features/connect/connect_cubit.h"
+#include "core/utils/logging.h"
+#include "core/di/registry.h"
+#include "core/network/tcp_probe.h"
+#include "features/connect/vpn_tunnel.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>

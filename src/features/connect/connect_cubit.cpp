@@ -1,15 +1,15 @@
-#include "connect_cubit.h"
+#include "features/connect/connect_cubit.h"
 
-#include "analytics_service.h"
-#include "clash_api_client.h"
-#include "country_rules_storage.h"
-#include "logging.h"
-#include "node_repository.h"
-#include "node_storage.h"
-#include "registry.h"
-#include "tcp_probe.h"
-#include "vpn_config_loader.h"
-#include "vpn_tunnel.h"
+#include "core/analytics/analytics_service.h"
+#include "core/network/clash_api_client.h"
+#include "features/routing/country_rules_storage.h"
+#include "core/utils/logging.h"
+#include "features/node/node_repository.h"
+#include "features/node/node_storage.h"
+#include "core/di/registry.h"
+#include "core/network/tcp_probe.h"
+#include "features/connect/vpn_config_loader.h"
+#include "features/connect/vpn_tunnel.h"
 
 #include <QCoroTimer>
 #include <QJSEngine>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "async_util.h"
-#include "clock.h"
-#include "connect_state.h"
-#include "connect_timings.h"
-#include "state_holder.h"
-#include "vpn_node.h"
+#include "core/utils/async_util.h"
+#include "core/utils/clock.h"
+#include "features/connect/connect_state.h"
+#include "features/connect/connect_timings.h"
+#include "core/state/state_holder.h"
+#include "core/network/models/vpn_node.h"
 
 #include <QCoroTask>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "connect_state.h"
+#include "features/connect/connect_state.h"
 
 #include <QMetaEnum>
 

@@ -1,9 +1,9 @@
-#include "free_quota_service.h"
+#include "features/connect/free_quota_service.h"
 
-#include "connect_cubit.h"
-#include "logging.h"
-#include "node_repository.h"
-#include "registry.h"
+#include "features/connect/connect_cubit.h"
+#include "core/utils/logging.h"
+#include "features/node/node_repository.h"
+#include "core/di/registry.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>

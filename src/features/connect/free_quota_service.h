@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "core/utils/clock.h"
 
 #include <QCoroTask>
 #include <QDateTime>

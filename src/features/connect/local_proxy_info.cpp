@@ -1,6 +1,6 @@
-#include "local_proxy_info.h"
+#include "features/connect/local_proxy_info.h"
 
-#include "tunlink.h"
+#include "tunlink/tunlink.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
-#include "vpn_config_loader.h"
+#include "features/connect/vpn_config_loader.h"
 
-#include "logging.h"
-#include "node_api.h"
-#include "ordered_json.h"
+#include "core/utils/logging.h"
+#include "core/network/api/node_api.h"
+#include "core/json/ordered_json.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>

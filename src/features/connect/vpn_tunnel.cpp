@@ -1,6 +1,6 @@
-#include "vpn_tunnel.h"
+#include "features/connect/vpn_tunnel.h"
 
-#include "tunlink.h"
+#include "tunlink/tunlink.h"
 
 QCoro::Task<std::expected<bool, QString>> TunlinkTunnel::start(QVariantMap options)
 {

@@ -1,14 +1,10 @@
-#include "consent_controller.h"
+#include "features/consent/consent_controller.h"
 
-#include "app_callbacks.h"
-#include "app_router.h"
-#include "consent_storage.h"
-#include "logging.h"
-#include "registry.h"
+#include "core/utils/logging.h"
 
 #include <QPointer>
 
-ConsentController::ConsentController(QObject *parent) : QObject(parent) {}
+ConsentController::ConsentController(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps)) {}
 
 void ConsentController::agree()
 {
@@ -23,12 +19,10 @@ QCoro::Task<> ConsentController::agreeAsync()
     Q_EMIT submittingChanged();
     QPointer<ConsentController> self(this);
 
-    if (di().isRegistered<ConsentStorage>())
-        di().get<ConsentStorage>().accept();
+    m_deps.accept();
+    const Deps deps = m_deps;
+    const bool signedIn = co_await deps.signedIn();
     if (!self)
         co_return;
-    const bool signedIn = co_await AppCallbacks::hasStoredToken();
-    if (!self)
-        co_return;
-    AppRouter::instance().go(signedIn ? QStringLiteral("/home") : QStringLiteral("/login"));
+    deps.goTo(signedIn ? QStringLiteral("/home") : QStringLiteral("/login"));
 }

@@ -1,9 +1,9 @@
-#include "home_shell_controller.h"
+#include "features/home/home_shell_controller.h"
 
-#include "live_activity_service.h"
-#include "logging.h"
-#include "startup_gate.h"
-#include "toast_center.h"
+#include "features/home/live_activity_service.h"
+#include "core/utils/logging.h"
+#include "core/startup/startup_gate.h"
+#include "shared/toast_center.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>

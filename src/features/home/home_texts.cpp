@@ -1,6 +1,6 @@
-#include "home_texts.h"
+#include "features/home/home_texts.h"
 
-#include "kit.h"
+#include "shared/kit.h"
 
 QString HomeTexts::proxyModeLabel(int mode)
 {

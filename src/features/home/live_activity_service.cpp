@@ -1,4 +1,4 @@
-#include "live_activity_service.h"
+#include "features/home/live_activity_service.h"
 
 namespace {
 QVariant flagValue(const std::optional<QString> &flag)

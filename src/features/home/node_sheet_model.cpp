@@ -1,6 +1,6 @@
-#include "node_sheet_model.h"
+#include "features/home/node_sheet_model.h"
 
-#include "kit.h"
+#include "shared/kit.h"
 
 #include <QHash>
 #include <QJSValue>

@@ -1,10 +1,10 @@
-#include "locale_cubit.h"
+#include "features/locale/locale_cubit.h"
 
-#include "analytics_service.h"
-#include "language_manager.h"
-#include "preference_keys.h"
-#include "preferences.h"
-#include "system_languages.h"
+#include "core/analytics/analytics_service.h"
+#include "features/app/language_manager.h"
+#include "core/config/preference_keys.h"
+#include "platform/preferences.h"
+#include "platform/system_languages.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state_holder.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>

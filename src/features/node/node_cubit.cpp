@@ -1,14 +1,14 @@
-#include "node_cubit.h"
+#include "features/node/node_cubit.h"
 
-#include "async_util.h"
-#include "clash_api_client.h"
-#include "connect_cubit.h"
-#include "failure_helpers.h"
-#include "logging.h"
-#include "node_repository.h"
-#include "node_storage.h"
-#include "tcp_probe.h"
-#include "vpn_tunnel.h"
+#include "core/utils/async_util.h"
+#include "core/network/clash_api_client.h"
+#include "features/connect/connect_cubit.h"
+#include "core/error/failure_helpers.h"
+#include "core/utils/logging.h"
+#include "features/node/node_repository.h"
+#include "features/node/node_storage.h"
+#include "core/network/tcp_probe.h"
+#include "features/connect/vpn_tunnel.h"
 
 NodeCubit::NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiClient &clashApi, ConnectCubit &connect,
                      std::shared_ptr<VpnTunnel> tunnel, NodeProbeTimings timings, QObject *parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "node_state.h"
-#include "state_holder.h"
+#include "features/node/node_state.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>

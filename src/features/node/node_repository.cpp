@@ -1,8 +1,8 @@
-#include "node_repository.h"
+#include "features/node/node_repository.h"
 
-#include "api_reply_rules.h"
-#include "failure_helpers.h"
-#include "logging.h"
+#include "core/network/api_reply_rules.h"
+#include "core/error/failure_helpers.h"
+#include "core/utils/logging.h"
 
 namespace {
 template<typename T, typename Out, typename Pick>

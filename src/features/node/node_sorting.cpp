@@ -1,4 +1,4 @@
-#include "node_sorting.h"
+#include "features/node/node_sorting.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "failure.h"
-#include "vpn_node.h"
+#include "core/error/failure.h"
+#include "core/network/models/vpn_node.h"
 
 #include <QList>
 #include <QObject>

@@ -1,9 +1,9 @@
-#include "node_storage.h"
+#include "features/node/node_storage.h"
 
-#include "json_reader.h"
-#include "logging.h"
-#include "preference_keys.h"
-#include "preferences.h"
+#include "core/utils/json_reader.h"
+#include "core/utils/logging.h"
+#include "core/config/preference_keys.h"
+#include "platform/preferences.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

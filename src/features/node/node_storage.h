@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vpn_node.h"
+#include "core/network/models/vpn_node.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "notification_card_logic.h"
+#include "features/notification/notification_card_logic.h"
 
-#include "json_reader.h"
+#include "core/utils/json_reader.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

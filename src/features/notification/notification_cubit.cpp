@@ -1,6 +1,6 @@
-#include "notification_cubit.h"
+#include "features/notification/notification_cubit.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 #include <QPointer>
 

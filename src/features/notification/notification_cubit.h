@@ -1,9 +1,9 @@
 #pragma once
 
-#include "notification_list_model.h"
-#include "notification_repository.h"
-#include "notification_state.h"
-#include "state_holder.h"
+#include "features/notification/notification_list_model.h"
+#include "features/notification/notification_repository.h"
+#include "features/notification/notification_state.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "notification_list_model.h"
+#include "features/notification/notification_list_model.h"
 
-#include "date_time_utils.h"
-#include "notification_card_logic.h"
+#include "core/utils/date_time_utils.h"
+#include "features/notification/notification_card_logic.h"
 
 #include <QVariantMap>
 

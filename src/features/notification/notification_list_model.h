@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notification_models.h"
+#include "core/network/models/notification_models.h"
 
 #include <QAbstractListModel>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
-#include "notification_repository.h"
+#include "features/notification/notification_repository.h"
 
-#include "api_reply_rules.h"
+#include "core/network/api_reply_rules.h"
 
 using namespace ApiReplies;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "notification_api.h"
-#include "notification_models.h"
-#include "result.h"
+#include "core/network/api/notification_api.h"
+#include "core/network/models/notification_models.h"
+#include "core/utils/result.h"
 
 #include <QCoroTask>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "failure.h"
-#include "notification_models.h"
+#include "core/error/failure.h"
+#include "core/network/models/notification_models.h"
 
 #include <QList>
 #include <QSet>

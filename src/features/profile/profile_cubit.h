@@ -1,8 +1,8 @@
 #pragma once
 
-#include "failure.h"
-#include "profile_response.h"
-#include "state_holder.h"
+#include "core/error/failure.h"
+#include "core/network/models/profile_response.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>

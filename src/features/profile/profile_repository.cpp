@@ -1,6 +1,6 @@
-#include "profile_repository.h"
+#include "features/profile/profile_repository.h"
 
-#include "api_reply_rules.h"
+#include "core/network/api_reply_rules.h"
 
 QCoro::Task<Result<ProfileResponse>> ProfileRepository::getProfile()
 {

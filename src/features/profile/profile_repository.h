@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile_api.h"
-#include "result.h"
+#include "core/network/api/profile_api.h"
+#include "core/utils/result.h"
 
 #include <QCoroTask>
 

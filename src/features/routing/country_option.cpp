@@ -1,4 +1,4 @@
-#include "country_option.h"
+#include "features/routing/country_option.h"
 
 const QList<CountryOption> &CountryOption::all()
 {

@@ -1,12 +1,12 @@
-#include "country_rules_cubit.h"
+#include "features/routing/country_rules_cubit.h"
 
-#include "async_util.h"
-#include "connect_cubit.h"
-#include "country_detection_service.h"
-#include "country_rules_storage.h"
-#include "logging.h"
-#include "registry.h"
-#include "vpn_config_loader.h"
+#include "core/utils/async_util.h"
+#include "features/connect/connect_cubit.h"
+#include "features/routing/country_detection_service.h"
+#include "features/routing/country_rules_storage.h"
+#include "core/utils/logging.h"
+#include "core/di/registry.h"
+#include "features/connect/vpn_config_loader.h"
 
 #include <QCoroTimer>
 #include <QJSEngine>

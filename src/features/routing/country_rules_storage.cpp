@@ -1,7 +1,7 @@
-#include "country_rules_storage.h"
+#include "features/routing/country_rules_storage.h"
 
-#include "preference_keys.h"
-#include "preferences.h"
+#include "core/config/preference_keys.h"
+#include "platform/preferences.h"
 
 CountryRulesStorage::CountryRulesStorage(std::shared_ptr<Preferences> preferences) : m_prefs(std::move(preferences)) {}
 

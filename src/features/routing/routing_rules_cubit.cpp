@@ -1,7 +1,7 @@
-#include "routing_rules_cubit.h"
+#include "features/routing/routing_rules_cubit.h"
 
-#include "logging.h"
-#include "rules_repository.h"
+#include "core/utils/logging.h"
+#include "features/routing/rules_repository.h"
 
 #include <QPointer>
 

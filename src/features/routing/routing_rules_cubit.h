@@ -1,7 +1,7 @@
 #pragma once
 
-#include "routing_rules_state.h"
-#include "state_holder.h"
+#include "features/routing/routing_rules_state.h"
+#include "core/state/state_holder.h"
 
 #include <QAbstractListModel>
 #include <QCoroTask>

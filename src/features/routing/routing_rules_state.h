@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rule_models.h"
+#include "core/network/models/rule_models.h"
 
 #include <QList>
 #include <QObject>

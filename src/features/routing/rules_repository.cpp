@@ -1,8 +1,8 @@
-#include "rules_repository.h"
+#include "features/routing/rules_repository.h"
 
-#include "api_reply_rules.h"
-#include "failure_helpers.h"
-#include "rules_api.h"
+#include "core/network/api_reply_rules.h"
+#include "core/error/failure_helpers.h"
+#include "core/network/api/rules_api.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
-#include "account_reset.h"
+#include "features/settings/account_reset.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 #include <exception>
 

@@ -26,10 +26,6 @@ public:
     // Runs every step in order; returns the names of the steps that failed.
     QCoro::Task<QStringList> run() const;
 
-    // The client's steps, each looking its holder up in the registry when it runs: disconnect and
-    // reset the VPN, reset the profile, the free quota and the notifications.
-    static AccountReset fromRegistry();
-
 private:
     QList<Step> m_steps;
 };

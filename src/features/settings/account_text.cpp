@@ -1,6 +1,6 @@
-#include "account_text.h"
+#include "features/settings/account_text.h"
 
-#include "session_models.h"
+#include "core/network/models/session_models.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "membership_info.h"
+#include "core/network/models/membership_info.h"
 
 #include <QDateTime>
 #include <QString>

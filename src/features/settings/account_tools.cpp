@@ -1,11 +1,8 @@
-#include "account_tools.h"
+#include "features/settings/account_tools.h"
 
-#include "account_text.h"
-#include "env_config.h"
-#include "local_proxy_info.h"
-#include "register_dependencies.h"
-#include "registry.h"
-#include "vpn_config_loader.h"
+#include "features/settings/account_text.h"
+#include "core/config/env_config.h"
+#include "features/connect/local_proxy_info.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -15,37 +12,11 @@
 #include <QSettings>
 #include <QSysInfo>
 
-namespace {
-AccountTools::UpdateCheck &updateCheck()
-{
-    static AccountTools::UpdateCheck check;
-    return check;
-}
-const Clock *&clockRef()
-{
-    static const Clock *clock = nullptr;
-    return clock;
-}
-AccountTimings &timings()
-{
-    static AccountTimings t;
-    return t;
-}
-} // namespace
+AccountTools::AccountTools(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps)) {}
 
-void AccountTools::setUpdateCheck(UpdateCheck check)
+QDateTime AccountTools::now() const
 {
-    updateCheck() = std::move(check);
-}
-
-void AccountTools::setClockForTesting(const Clock *clock)
-{
-    clockRef() = clock;
-}
-
-void AccountTools::setTimings(AccountTimings t)
-{
-    timings() = t;
+    return m_deps.clock ? m_deps.clock->now() : Clock::system().now();
 }
 
 void AccountTools::copyText(const QString &text) const
@@ -57,8 +28,8 @@ void AccountTools::copyText(const QString &text) const
 QVariantMap AccountTools::localProxy() const
 {
     std::optional<QString> config;
-    if (di().isRegistered<VpnConfigLoader>())
-        config = di().get<VpnConfigLoader>().cachedConfigJson();
+    if (m_deps.cachedConfigJson)
+        config = m_deps.cachedConfigJson();
     const LocalProxyEndpoint e = LocalProxyInfo::fromConfigJson(config);
     return {{QStringLiteral("host"), e.proxyHost},
             {QStringLiteral("port"), e.port},
@@ -67,9 +38,9 @@ QVariantMap AccountTools::localProxy() const
 
 QVariantMap AccountTools::versionInfo() const
 {
-    if (!di().isRegistered<AppVersion>())
+    if (!m_deps.version)
         return {};
-    const AppVersion &v = di().get<AppVersion>();
+    const AppVersion &v = *m_deps.version;
     return {{QStringLiteral("appName"), v.appName},
             {QStringLiteral("version"), v.version},
             {QStringLiteral("buildNumber"), v.buildNumber}};
@@ -112,23 +83,21 @@ QString AccountTools::membershipRemaining(const QVariantMap &membership) const
     }
     if (!m.isPremium.value_or(false))
         return {};
-    const QDateTime now = clockRef() ? clockRef()->now() : Clock::system().now();
-    return AccountText::formatMembershipRemaining(m, now).value_or(QString());
+    return AccountText::formatMembershipRemaining(m, now()).value_or(QString());
 }
 
 bool AccountTools::registerAvatarTap()
 {
     if (!m_taps) {
-        const AccountTimings &t = timings();
+        const AccountTimings &t = m_deps.timings;
         m_taps.emplace(EnvConfig::isProd() ? t.devMenuTapsProduction : t.devMenuTapsOther, t.devMenuTapWindow);
     }
-    const QDateTime now = clockRef() ? clockRef()->now() : Clock::system().now();
-    return m_taps->registerTap(now.toLocalTime());
+    return m_taps->registerTap(now().toLocalTime());
 }
 
 void AccountTools::startUpdateCheck(const QString &appName, const QString &version)
 {
-    if (!updateCheck()) {
+    if (!m_deps.updateCheck) {
         Q_EMIT updateCheckFinished();
         return;
     }
@@ -136,7 +105,7 @@ void AccountTools::startUpdateCheck(const QString &appName, const QString &versi
         co_await check(name, v);
         if (self)
             Q_EMIT self->updateCheckFinished();
-    }(QPointer<AccountTools>(this), updateCheck(), appName, version);
+    }(QPointer<AccountTools>(this), m_deps.updateCheck, appName, version);
 }
 
 bool AccountTools::hasResource(const QUrl &url) const

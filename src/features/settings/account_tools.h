@@ -1,7 +1,8 @@
 #pragma once
 
-#include "clock.h"
-#include "tap_unlock_counter.h"
+#include "core/config/app_version.h"
+#include "core/utils/clock.h"
+#include "core/utils/tap_unlock_counter.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 struct AccountTimings {
     // The developer menu opens after this many quick taps on the account tab's avatar.
@@ -30,11 +32,19 @@ public:
     // The user-started update check of the desktop integration, set when that area is present.
     using UpdateCheck = std::function<QCoro::Task<>(QString appName, QString version)>;
 
-    explicit AccountTools(QObject *parent = nullptr) : QObject(parent) {}
+    struct Deps {
+        // The cached tunnel configuration's text, when one is held.
+        std::function<std::optional<QString>()> cachedConfigJson;
+        std::optional<AppVersion> version;
+        UpdateCheck updateCheck; // unset until the desktop integration is present
+        const Clock *clock = nullptr; // the system clock when unset
+        AccountTimings timings;
+    };
 
-    static void setUpdateCheck(UpdateCheck check);
-    static void setClockForTesting(const Clock *clock);
-    static void setTimings(AccountTimings timings);
+    explicit AccountTools(Deps deps, QObject *parent = nullptr);
+    // QML makes this singleton itself; the composition root supplies the dependencies
+    // (src/app/settings_composition.cpp).
+    explicit AccountTools(QObject *parent = nullptr);
 
     // Plain text on the system clipboard.
     Q_INVOKABLE void copyText(const QString &text) const;
@@ -62,5 +72,8 @@ Q_SIGNALS:
     void updateCheckFinished();
 
 private:
+    QDateTime now() const;
+
+    Deps m_deps;
     std::optional<TapUnlockCounter> m_taps;
 };

@@ -1,22 +1,9 @@
-#include "delete_account_cubit.h"
+#include "features/settings/delete_account_cubit.h"
 
-#include "failure_helpers.h"
-#include "logging.h"
+#include "core/error/failure_helpers.h"
+#include "core/utils/logging.h"
 
 #include <QPointer>
-
-namespace {
-std::optional<DeleteAccountCubit::Deps> &viewDeps()
-{
-    static std::optional<DeleteAccountCubit::Deps> deps;
-    return deps;
-}
-} // namespace
-
-DeleteAccountCubit::DeleteAccountCubit(QObject *parent)
-    : DeleteAccountCubit(viewDeps() ? *viewDeps() : depsFromRegistry(), QString(), parent)
-{
-}
 
 DeleteAccountCubit::DeleteAccountCubit(Deps deps, QString email, QObject *parent)
     : QObject(parent), m_deps(std::move(deps)), m_email(std::move(email))
@@ -26,11 +13,6 @@ DeleteAccountCubit::DeleteAccountCubit(Deps deps, QString email, QObject *parent
 DeleteAccountCubit::~DeleteAccountCubit()
 {
     m_closed = true;
-}
-
-void DeleteAccountCubit::setDepsForViews(std::optional<Deps> deps)
-{
-    viewDeps() = std::move(deps);
 }
 
 void DeleteAccountCubit::setEmail(const QString &email)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "account_reset.h"
-#include "delete_account_state.h"
-#include "result.h"
-#include "state_holder.h"
+#include "features/settings/account_reset.h"
+#include "features/settings/delete_account_state.h"
+#include "core/utils/result.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -32,14 +32,11 @@ public:
         std::function<void()> leaveWhenClosed;
     };
 
-    // For views: the dependencies come from the registry (or from setDepsForViews in tests).
+    // Views make this holder themselves; the composition root supplies the dependencies
+    // (src/app/settings_composition.cpp).
     explicit DeleteAccountCubit(QObject *parent = nullptr);
     DeleteAccountCubit(Deps deps, QString email, QObject *parent = nullptr);
     ~DeleteAccountCubit() override;
-
-    static Deps depsFromRegistry();
-    // Tests: what views get instead of the registry's wiring (unset: the registry).
-    static void setDepsForViews(std::optional<Deps> deps);
 
     const DeleteAccountState &state() const { return m_state.get(); }
     Q_INVOKABLE void close() { m_closed = true; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "auth_validation.h"
-#include "failure.h"
+#include "features/auth/auth_validation.h"
+#include "core/error/failure.h"
 
 #include <optional>
 

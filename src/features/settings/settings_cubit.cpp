@@ -1,6 +1,6 @@
-#include "settings_cubit.h"
+#include "features/settings/settings_cubit.h"
 
-#include "logging.h"
+#include "core/utils/logging.h"
 
 #include <QPointer>
 #include <QUrl>

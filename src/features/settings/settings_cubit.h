@@ -1,10 +1,10 @@
 #pragma once
 
-#include "account_reset.h"
-#include "auth_user.h"
-#include "result.h"
-#include "settings_state.h"
-#include "state_holder.h"
+#include "features/settings/account_reset.h"
+#include "core/network/models/auth_user.h"
+#include "core/utils/result.h"
+#include "features/settings/settings_state.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -42,9 +42,6 @@ public:
 
     explicit SettingsCubit(Deps deps, QObject *parent = nullptr);
     ~SettingsCubit() override;
-
-    // The registry's wiring: AuthRepository, TokenStorage, the shared HTTP client and the reset steps.
-    static Deps depsFromRegistry();
 
     const SettingsState &state() const { return m_state.get(); }
     bool isClosed() const { return m_closed; }

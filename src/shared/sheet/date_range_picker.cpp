@@ -1,4 +1,4 @@
-#include "date_range_picker.h"
+#include "shared/sheet/date_range_picker.h"
 
 DateRangePicker::DateRangePicker(QObject *parent)
     : QObject(parent), m_maxYear(QDate::currentDate().year() + 1)

@@ -1,4 +1,4 @@
-#include "auth_api.h"
+#include "core/network/api/auth_api.h"
 
 #include <QJsonObject>
 
@@ -81,9 +81,12 @@ QCoro::Task<ApiCallResult<NoData>> AuthApi::resetPassword(const ResetPasswordReq
     return postNoData(QStringLiteral("/auth/reset-password"), request.toJson().toBytes());
 }
 
-QCoro::Task<ApiCallResult<NoData>> AuthApi::logout()
+QCoro::Task<ApiCallResult<NoData>> AuthApi::logout(std::optional<QString> accessToken)
 {
-    const HttpResult result = co_await m_client.post(QStringLiteral("/auth/logout"));
+    HttpRequest request = m_client.request("POST", QStringLiteral("/auth/logout"));
+    if (accessToken && !accessToken->isEmpty())
+        request.headers.insert(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + accessToken->toUtf8());
+    const HttpResult result = co_await m_client.send(std::move(request));
     if (!result)
         co_return std::unexpected(result.error());
     const QJsonValue json = ApiBody::envelopeJson(*result);

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "api_response.h"
-#include "auth_requests.h"
-#include "auth_user.h"
-#include "http_client.h"
+#include <optional>
+
+#include "core/network/api_response.h"
+#include "core/network/models/auth_requests.h"
+#include "core/network/models/auth_user.h"
+#include "core/network/http_client.h"
 
 #include <QCoroTask>
 
@@ -30,7 +32,10 @@ public:
     QCoro::Task<ApiCallResult<LoginResponse>> googleSignIn(const OAuthTokenRequest &request);
     QCoro::Task<ApiCallResult<NoData>> resetPassword(const ResetPasswordRequest &request);
     // "code" absent reads as 0 here; the caller ignores the answer anyway.
-    QCoro::Task<ApiCallResult<NoData>> logout();
+    // Ends the session at the service. `accessToken`, when given, is sent as the bearer token: the
+    // sign-out reads it before the stored tokens are deleted, and the service knows the ending
+    // session only by it.
+    QCoro::Task<ApiCallResult<NoData>> logout(std::optional<QString> accessToken = std::nullopt);
     QCoro::Task<ApiCallResult<AuthUser>> getMe();
     QCoro::Task<ApiCallResult<NoData>> deleteAccount(QString code);
 

@@ -1,4 +1,4 @@
-#include "identity_api.h"
+#include "core/network/api/identity_api.h"
 
 #include <stdexcept>
 

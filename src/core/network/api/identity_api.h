@@ -1,8 +1,8 @@
 #pragma once
 
-#include "api_response.h"
-#include "http_client.h"
-#include "identity_models.h"
+#include "core/network/api_response.h"
+#include "core/network/http_client.h"
+#include "core/network/models/identity_models.h"
 
 #include <QCoroTask>
 #include <QPointer>

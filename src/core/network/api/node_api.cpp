@@ -1,4 +1,4 @@
-#include "node_api.h"
+#include "core/network/api/node_api.h"
 
 #include <QJsonObject>
 

@@ -1,4 +1,4 @@
-#include "notification_api.h"
+#include "core/network/api/notification_api.h"
 
 QCoro::Task<NotificationApi::Reply<UnreadCountResponse>> NotificationApi::getUnreadCount()
 {

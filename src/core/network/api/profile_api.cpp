@@ -1,4 +1,4 @@
-#include "profile_api.h"
+#include "core/network/api/profile_api.h"
 
 QCoro::Task<ApiCallResult<ProfileResponse>> ProfileApi::getProfile()
 {

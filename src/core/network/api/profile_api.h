@@ -1,7 +1,7 @@
 #pragma once
 
-#include "auth_api.h"
-#include "profile_response.h"
+#include "core/network/api/auth_api.h"
+#include "core/network/models/profile_response.h"
 
 // GET "/profile" through the shared client (bearer token, refresh and session expiry apply).
 class ProfileApi final {

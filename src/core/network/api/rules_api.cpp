@@ -1,6 +1,6 @@
-#include "rules_api.h"
+#include "core/network/api/rules_api.h"
 
-#include "http_client.h"
+#include "core/network/http_client.h"
 
 #include <QJsonObject>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "api_response.h"
-#include "http_types.h"
-#include "rule_models.h"
+#include "core/network/api_response.h"
+#include "core/network/http_types.h"
+#include "core/network/models/rule_models.h"
 
 #include <QCoroTask>
 

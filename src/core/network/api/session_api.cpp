@@ -1,4 +1,4 @@
-#include "session_api.h"
+#include "core/network/api/session_api.h"
 
 QCoro::Task<SessionApi::Reply<SessionListResponse>> SessionApi::listSessions()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "api_response.h"
-#include "http_client.h"
-#include "session_models.h"
+#include "core/network/api_response.h"
+#include "core/network/http_client.h"
+#include "core/network/models/session_models.h"
 
 #include <QCoroTask>
 #include <QPointer>

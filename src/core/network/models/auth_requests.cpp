@@ -1,4 +1,4 @@
-#include "auth_requests.h"
+#include "core/network/models/auth_requests.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "auth_user.h"
+#include "core/network/models/auth_user.h"
 
-#include "json_reader.h"
+#include "core/utils/json_reader.h"
 
 AuthUser AuthUser::fromJson(const QJsonValue &json)
 {

@@ -1,6 +1,6 @@
-#include "membership_info.h"
+#include "core/network/models/membership_info.h"
 
-#include "json_reader.h"
+#include "core/utils/json_reader.h"
 
 MembershipInfo MembershipInfo::fromJson(const QJsonValue &json)
 {

@@ -1,6 +1,6 @@
-#include "node_responses.h"
+#include "core/network/models/node_responses.h"
 
-#include "json_reader.h"
+#include "core/utils/json_reader.h"
 
 NodesListResponse NodesListResponse::fromJson(const QJsonValue &json)
 {

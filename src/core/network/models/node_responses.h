@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ordered_json.h"
-#include "vpn_node.h"
+#include "core/json/ordered_json.h"
+#include "core/network/models/vpn_node.h"
 
 #include <QJsonValue>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "notification_models.h"
+#include "core/network/models/notification_models.h"
 
-#include "json_reader.h"
+#include "core/utils/json_reader.h"
 
 #include <QJsonObject>
 

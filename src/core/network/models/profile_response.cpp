@@ -1,6 +1,6 @@
-#include "profile_response.h"
+#include "core/network/models/profile_response.h"
 
-#include "json_reader.h"
+#include "core/utils/json_reader.h"
 
 #include <QJsonObject>
 

@@ -1,6 +1,6 @@
-#include "rule_models.h"
+#include "core/network/models/rule_models.h"
 
-#include "json_reader.h"
+#include "core/utils/json_reader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "session_models.h"
+#include "core/network/models/session_models.h"
 
-#include "json_reader.h"
+#include "core/utils/json_reader.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

@@ -1,6 +1,6 @@
-#include "vpn_node.h"
+#include "core/network/models/vpn_node.h"
 
-#include "json_reader.h"
+#include "core/utils/json_reader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ordered_json.h"
+#include "core/json/ordered_json.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

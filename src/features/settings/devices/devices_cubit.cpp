@@ -1,6 +1,6 @@
-#include "devices_cubit.h"
+#include "features/settings/devices/devices_cubit.h"
 
-#include "failure_helpers.h"
+#include "core/error/failure_helpers.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "clock.h"
-#include "devices_state.h"
-#include "session_repository.h"
-#include "state_holder.h"
+#include "core/utils/clock.h"
+#include "features/settings/devices/devices_state.h"
+#include "features/settings/devices/session_repository.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "failure.h"
-#include "session_models.h"
+#include "core/error/failure.h"
+#include "core/network/models/session_models.h"
 
 #include <QList>
 

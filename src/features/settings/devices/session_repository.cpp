@@ -1,6 +1,6 @@
-#include "session_repository.h"
+#include "features/settings/devices/session_repository.h"
 
-#include "api_reply_rules.h"
+#include "core/network/api_reply_rules.h"
 
 using namespace ApiReplies;
 

@@ -1,6 +1,6 @@
-#include "identity_repository.h"
+#include "features/settings/identities/identity_repository.h"
 
-#include "api_reply_rules.h"
+#include "core/network/api_reply_rules.h"
 
 using namespace ApiReplies;
 

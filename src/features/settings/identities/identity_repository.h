@@ -1,8 +1,8 @@
 #pragma once
 
-#include "identity_api.h"
-#include "identity_models.h"
-#include "result.h"
+#include "core/network/api/identity_api.h"
+#include "core/network/models/identity_models.h"
+#include "core/utils/result.h"
 
 #include <QCoroTask>
 

@@ -1,6 +1,6 @@
-#include "linked_accounts_cubit.h"
+#include "features/settings/identities/linked_accounts_cubit.h"
 
-#include "failure_helpers.h"
+#include "core/error/failure_helpers.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "failure.h"
-#include "identity_models.h"
+#include "core/error/failure.h"
+#include "core/network/models/identity_models.h"
 
 #include <QString>
 

@@ -1,0 +1,90 @@
+#include "app/composition.h"
+
+#include "core/analytics/analytics_service.h"
+#include "core/di/registry.h"
+#include "core/logging/log_storage_service.h"
+#include "core/network/auth_interceptor.h"
+#include "core/network/clash_api_client.h"
+#include "core/network/dio_client.h"
+#include "core/startup/startup_gate.h"
+#include "core/storage/consent_storage.h"
+#include "core/storage/token_storage.h"
+#include "core/utils/session_expired_handler.h"
+#include "features/auth/auth_repository.h"
+#include "features/auth/forgot_password_cubit.h"
+#include "features/auth/google_sign_in_service.h"
+#include "features/auth/login_cubit.h"
+#include "features/auth/register_cubit.h"
+#include "features/connect/clash_log_store.h"
+#include "features/connect/clash_stats_store.h"
+#include "features/connect/connect_cubit.h"
+#include "features/connect/free_quota_service.h"
+#include "features/connect/vpn_config_loader.h"
+#include "features/locale/locale_cubit.h"
+#include "features/node/node_cubit.h"
+#include "features/node/node_repository.h"
+#include "features/node/node_storage.h"
+#include "features/notification/notification_cubit.h"
+#include "features/profile/profile_cubit.h"
+#include "features/routing/country_rules_cubit.h"
+#include "features/routing/routing_rules_cubit.h"
+#include "features/settings/account_tools.h"
+#include "features/settings/delete_account_cubit.h"
+#include "features/settings/devices/devices_cubit.h"
+#include "features/settings/identities/linked_accounts_cubit.h"
+#include "features/settings/settings_cubit.h"
+#include "platform/preferences.h"
+
+void compose(Registry &r, const CompositionInputs &inputs)
+{
+    composeCore(r, inputs);
+    composeAuth(r);
+    composeConnect(r, inputs);
+    composeAccount(r);
+    composeSettings(r);
+    composeSession(r);
+    requireRegistrations(r);
+}
+
+void requireRegistrations(Registry &r)
+{
+    // Core
+    r.require<Preferences>();
+    r.require<AppVersion>();
+    r.require<AnalyticsService>();
+    r.require<LogStorageService>();
+    r.require<ConsentStorage>();
+    r.require<TokenStorage>();
+    r.require<StartupGate>();
+    r.require<SessionExpiredHandler>();
+    r.require<AuthInterceptor>();
+    r.require<DioClient>();
+    // Sign-in
+    r.require<GoogleSignInService>();
+    r.require<AuthRepository>();
+    r.require<LoginCubit>();
+    r.require<RegisterCubit>();
+    r.require<ForgotPasswordCubit>();
+    // Connection
+    r.require<NodeStorage>();
+    r.require<NodeRepository>();
+    r.require<VpnConfigLoader>();
+    r.require<ClashApiClient>();
+    r.require<ConnectCubit>();
+    r.require<FreeQuotaService>();
+    r.require<CountryRulesCubit>();
+    r.require<ClashLogStore>();
+    r.require<ClashStatsStore>();
+    r.require<NodeCubit>();
+    r.require<RoutingRulesCubit>();
+    // Account
+    r.require<ProfileCubit>();
+    r.require<NotificationCubit>();
+    r.require<LocaleCubit>();
+    // Settings
+    r.require<SettingsCubit>();
+    r.require<DevicesCubit>();
+    r.require<LinkedAccountsCubit>();
+    r.require<DeleteAccountCubit::Deps>();
+    r.require<AccountTools::Deps>();
+}

@@ -1,0 +1,84 @@
+#include "app/composition.h"
+
+#include "core/analytics/analytics_service.h"
+#include "core/di/registry.h"
+#include "core/logging/log_storage_service.h"
+#include "core/network/api/node_api.h"
+#include "core/network/api/rules_api.h"
+#include "core/network/clash_api_client.h"
+#include "core/network/exchange_logger.h"
+#include "features/connect/clash_log_store.h"
+#include "features/connect/clash_stats_store.h"
+#include "features/connect/connect_cubit.h"
+#include "features/connect/free_quota_service.h"
+#include "features/connect/vpn_config_loader.h"
+#include "features/node/node_cubit.h"
+#include "features/node/node_repository.h"
+#include "features/node/node_storage.h"
+#include "features/profile/profile_cubit.h"
+#include "features/routing/country_detection_service.h"
+#include "features/routing/country_rules_cubit.h"
+#include "features/routing/country_rules_storage.h"
+#include "features/routing/routing_rules_cubit.h"
+#include "features/routing/rules_repository.h"
+#include "platform/preferences.h"
+#include "tunlink/tunlink.h"
+
+// The connection and what it is made of: nodes, routing rules, the tunnel configuration, the VPN
+// core's API, its logs and traffic, and the free-time quota. The connection and the quota read each
+// other and the profile, so those readers look their holder up when they run.
+void composeConnect(Registry &r, const CompositionInputs &in)
+{
+    r.registerLazy<NodeStorage>([&r] { return std::make_shared<NodeStorage>(r.shared<Preferences>()); });
+    r.registerLazy<CountryRulesStorage>([&r] { return std::make_shared<CountryRulesStorage>(r.shared<Preferences>()); });
+    r.registerLazy<NodeRepository>([&r] { return std::make_shared<NodeRepository>(r.get<NodeApi>()); });
+    r.registerLazy<RulesRepository>([&r] { return std::make_shared<RulesRepository>(r.get<RulesApi>()); });
+    r.registerLazy<VpnConfigLoader>([&r] { return std::make_shared<VpnConfigLoader>(r.get<NodeApi>()); });
+    r.registerLazy<ClashApiClient>([&r] { return ClashApiClient::fromConfig(r.shared<ExchangeLogger>()); });
+    r.registerLazy<CountryDetectionService>(
+        [geoIp = in.geoIpBaseUrl] { return std::make_shared<CountryDetectionService>(geoIp); });
+
+    r.registerLazy<ConnectCubit>([&r] {
+        return std::make_shared<ConnectCubit>(
+            r.get<VpnConfigLoader>(), r.get<ClashApiClient>(), r.get<NodeRepository>(), r.get<NodeStorage>(),
+            r.get<CountryRulesStorage>(), r.get<AnalyticsService>(),
+            [&r] { return r.get<ProfileCubit>().isPremium(); },
+            [&r]() -> std::optional<qint64> { return r.get<FreeQuotaService>().freshRemainingSeconds(); });
+    });
+    r.registerLazy<FreeQuotaService>([&r] {
+        FreeQuotaService::ProfileReaders profile;
+        profile.hasProfile = [&r] { return r.get<ProfileCubit>().hasProfile(); };
+        profile.isPremium = [&r] { return r.get<ProfileCubit>().isPremium(); };
+        profile.premiumExpiresAt = [&r]() -> std::optional<QString> {
+            const auto &loaded = r.get<ProfileCubit>().state().profile;
+            if (!loaded)
+                return std::nullopt;
+            return loaded->membership.expiresAt;
+        };
+        profile.refreshProfile = [&r]() -> QCoro::Task<> { return r.get<ProfileCubit>().loadAsync(); };
+        return std::make_shared<FreeQuotaService>(r.get<NodeRepository>(), r.get<ConnectCubit>(), std::move(profile));
+    });
+    r.registerLazy<CountryRulesCubit>([&r] {
+        return std::make_shared<CountryRulesCubit>(r.get<VpnConfigLoader>(), r.get<ConnectCubit>(),
+                                                   r.get<CountryDetectionService>(), r.get<CountryRulesStorage>());
+    });
+    r.registerLazy<ClashLogStore>([&r] {
+        return std::make_shared<ClashLogStore>(
+            r.get<ConnectCubit>(), r.get<LogStorageService>(),
+            [](QObject *context, std::function<void(const QString &)> onLine) {
+                QObject::connect(Tunlink::processLogs(), &TunlinkLogStream::line, context, std::move(onLine));
+            });
+    });
+    r.registerLazy<ClashStatsStore>(
+        [&r] { return std::make_shared<ClashStatsStore>(r.get<ClashApiClient>(), r.get<ConnectCubit>()); });
+
+    r.registerFactory<NodeCubit>([&r] {
+        return std::make_unique<NodeCubit>(r.get<NodeRepository>(), r.get<NodeStorage>(), r.get<ClashApiClient>(),
+                                           r.get<ConnectCubit>());
+    });
+    r.registerFactory<RoutingRulesCubit>([&r] {
+        return std::make_unique<RoutingRulesCubit>(r.get<RulesRepository>(), [&r]() -> QCoro::Task<> {
+            return r.get<ConnectCubit>().reloadAndReconnect();
+        });
+    });
+}
