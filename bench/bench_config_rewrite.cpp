@@ -1,9 +1,11 @@
-#include "vpn_config_loader.h"
+#include "features/connect/vpn_config_loader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <nlohmann/json.hpp>
 
 // The node-route rewrites on a configuration of about 5 MB (large rule sets, many outbounds), the
 // size of the biggest configurations the service builds. Goal: under 50 ms for what the loader
@@ -54,6 +56,22 @@ private Q_SLOTS:
             out = excludeNodeIpsFromTun(injectNodeDirectRoute(m_config));
         }
         QCOMPARE(out, rewriteNodeRoutes(m_config));
+    }
+
+    // The floor of the same rewrite on nlohmann::ordered_json: only its parse of the configuration
+    // and its compact dump, with the UTF-16/UTF-8 conversions the loader's QString interface needs
+    // and no rewriting at all. Kept to weigh the library against the loader's own order-keeping
+    // parser (loaderRewrite above).
+    void orderedJsonParseAndDumpOnly()
+    {
+        QString out;
+        QBENCHMARK {
+            const QByteArray utf8 = m_config.toUtf8();
+            const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(utf8.constBegin(), utf8.constEnd());
+            const std::string text = doc.dump();
+            out = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        }
+        QVERIFY(!out.isEmpty());
     }
 
     void secondRunChangesNothing()

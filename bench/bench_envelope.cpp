@@ -1,6 +1,6 @@
-#include "api_response.h"
-#include "http_types.h"
-#include "json_reader.h"
+#include "core/network/api_response.h"
+#include "core/network/http_types.h"
+#include "core/utils/json_reader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "node_responses.h"
+#include "core/network/models/node_responses.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

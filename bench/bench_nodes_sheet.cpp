@@ -1,4 +1,4 @@
-#include "vpn_node.h"
+#include "core/network/models/vpn_node.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "tcp_probe.h"
+#include "core/network/tcp_probe.h"
 #include "test_util.h"
 
 #include <QTcpServer>

@@ -2,7 +2,7 @@
 // Qt Quick window of the same size started the same way in the same run. Each sample is a fresh
 // process (this program started again with "--child"), so nothing is warm but the OS file cache.
 // Goal: both ratios at most 1.3.
-#include "app_startup.h"
+#include "app/app_startup.h"
 
 #include <QElapsedTimer>
 #include <QFile>
