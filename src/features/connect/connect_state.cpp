@@ -3,10 +3,16 @@
 #include <QMetaEnum>
 
 namespace {
+// The text form is the key in lower camel case ("connected", "rule"): it is what preferences
+// store, what the core is sent and what the screens read, so it stays as it was when the keys
+// became UpperCamelCase.
 template<typename E>
 QString nameOf(E value)
 {
-    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
+    QString name = QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
+    if (!name.isEmpty())
+        name[0] = name[0].toLower();
+    return name;
 }
 
 std::optional<QString> nodeId(const std::optional<VpnNode> &node)
@@ -31,17 +37,17 @@ QString toString(ProxyMode value) { return QStringLiteral("ProxyMode.") + nameOf
 ProxyMode proxyModeFromName(const std::optional<QString> &name)
 {
     if (name) {
-        for (ProxyMode m : {ProxyMode::rule, ProxyMode::global, ProxyMode::direct})
+        for (ProxyMode m : {ProxyMode::Rule, ProxyMode::Global, ProxyMode::Direct})
             if (enumName(m) == *name)
                 return m;
     }
-    return ProxyMode::rule;
+    return ProxyMode::Rule;
 }
 
 ConnectState ConnectState::initial(const std::optional<VpnNode> &storedNode, const std::optional<QString> &storedMode)
 {
     ConnectState s;
-    s.status = ConnectStatus::disconnected;
+    s.status = ConnectStatus::Disconnected;
     s.selectedNode = storedNode;
     s.smartMode = !storedNode.has_value();
     s.proxyMode = proxyModeFromName(storedMode);

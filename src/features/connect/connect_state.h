@@ -14,14 +14,14 @@
 namespace ConnectEnums {
 Q_NAMESPACE
 
-enum class ConnectStatus { disconnected, connecting, connected, disconnecting, error };
+enum class ConnectStatus { Disconnected, Connecting, Connected, Disconnecting, Error };
 Q_ENUM_NS(ConnectStatus)
 
-enum class ConnectError { noNodesAvailable, permissionDenied, startFailed, nodeSelectFailed, quotaExpired, membershipExpired };
+enum class ConnectError { NoNodesAvailable, PermissionDenied, StartFailed, NodeSelectFailed, QuotaExpired, MembershipExpired };
 Q_ENUM_NS(ConnectError)
 
 // The routing mode; its name is what we store under "proxy_mode_v1" and send to the core.
-enum class ProxyMode { rule, global, direct };
+enum class ProxyMode { Rule, Global, Direct };
 Q_ENUM_NS(ProxyMode)
 } // namespace ConnectEnums
 
@@ -56,12 +56,12 @@ struct ConnectStateChanges {
 
 // The one value the connection controller publishes.
 struct ConnectState {
-    ConnectStatus status = ConnectStatus::disconnected;
+    ConnectStatus status = ConnectStatus::Disconnected;
     std::optional<VpnNode> selectedNode;
     bool smartMode = true;
     std::optional<QString> errorMessage;
     std::optional<ConnectError> connectError;
-    ProxyMode proxyMode = ProxyMode::rule;
+    ProxyMode proxyMode = ProxyMode::Rule;
     std::optional<QDateTime> connectedAt;
 
     // The controller's start state: the stored node (smart mode exactly when none is stored) and
