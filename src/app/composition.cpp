@@ -2,7 +2,7 @@
 
 #include "core/analytics/analytics_service.h"
 #include "core/di/registry.h"
-#include "core/logging/log_storage_service.h"
+#include "features/connect/log_storage_service.h"
 #include "core/network/auth_interceptor.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/dio_client.h"

@@ -2,7 +2,7 @@
 
 #include "core/analytics/analytics_service.h"
 #include "core/di/registry.h"
-#include "core/logging/log_storage_service.h"
+#include "features/connect/log_storage_service.h"
 #include "core/network/api/node_api.h"
 #include "core/network/api/rules_api.h"
 #include "core/network/clash_api_client.h"
@@ -62,6 +62,7 @@ void composeConnect(Registry &r, const CompositionInputs &in)
         return std::make_shared<CountryRulesCubit>(r.get<VpnConfigLoader>(), r.get<ConnectCubit>(),
                                                    r.get<CountryDetectionService>(), r.get<CountryRulesStorage>());
     });
+    r.registerLazy<LogStorageService>([] { return std::make_shared<LogStorageService>(); });
     r.registerLazy<ClashLogStore>([&r] {
         return std::make_shared<ClashLogStore>(
             r.get<ConnectCubit>(), r.get<LogStorageService>(),

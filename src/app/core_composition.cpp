@@ -3,7 +3,6 @@
 #include "app/startup_checks.h"
 #include "core/analytics/analytics_service.h"
 #include "core/di/registry.h"
-#include "core/logging/log_storage_service.h"
 #include "core/network/api/auth_api.h"
 #include "core/network/api/identity_api.h"
 #include "core/network/api/node_api.h"
@@ -32,7 +31,6 @@ void composeCore(Registry &r, const CompositionInputs &in)
     r.registerReady<AppVersion>(in.version);
     r.registerLazy<ExchangeLogger>([] { return std::make_shared<ExchangeLogger>(); });
     r.registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
-    r.registerLazy<LogStorageService>([] { return std::make_shared<LogStorageService>(); });
 
     r.registerLazy<ConsentStorage>([&r] { return std::make_shared<ConsentStorage>(r.shared<Preferences>()); });
     r.registerLazy<TokenStorage>([store = in.secureStore] { return std::make_shared<TokenStorage>(store); });

@@ -14,7 +14,7 @@
 #include "core/config/env_config.h"
 #include "fake_service.h"
 #include "core/network/http_client.h"
-#include "core/logging/log_storage_service.h"
+#include "features/connect/log_storage_service.h"
 #include "core/network/api/node_api.h"
 #include "features/node/node_repository.h"
 #include "features/node/node_storage.h"

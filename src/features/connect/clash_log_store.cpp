@@ -2,7 +2,7 @@
 
 #include "features/connect/connect_cubit.h"
 #include "core/config/env_config.h"
-#include "core/logging/log_storage_service.h"
+#include "features/connect/log_storage_service.h"
 #include "core/utils/logging.h"
 #include "core/di/registry.h"
 

@@ -1,6 +1,6 @@
 #include "features/connect/clash_log_entry.h"
 #include "core/utils/json_reader.h"
-#include "core/logging/log_storage_service.h"
+#include "features/connect/log_storage_service.h"
 #include "test_util.h"
 
 #include <QCoroFuture>
@@ -68,7 +68,7 @@ struct ScriptedWriter {
 
 } // namespace
 
-class TstLoggingStorage final : public QObject {
+class TstConnectLogStorage final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void entryJson()
@@ -322,5 +322,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstLoggingStorage)
-#include "tst_logging_storage.moc"
+QTEST_GUILESS_MAIN(TstConnectLogStorage)
+#include "tst_connect_log_storage.moc"

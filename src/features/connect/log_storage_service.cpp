@@ -1,4 +1,4 @@
-#include "core/logging/log_storage_service.h"
+#include "features/connect/log_storage_service.h"
 
 #include "core/utils/json_reader.h"
 #include "core/utils/logging.h"
