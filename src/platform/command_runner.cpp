@@ -1,4 +1,5 @@
 #include "platform/command_runner.h"
+#include "platform/platform_error.h"
 
 #include <QCoroProcess>
 #include <QCoroSignal>
@@ -69,7 +70,7 @@ QCoro::Task<CommandRunResult> ProcessCommandRunner::run(CommandLine command)
     co_return out;
 }
 
-QCoro::Task<std::expected<void, QString>> ProcessCommandRunner::startStreaming(CommandLine command, LineSink onStdout,
+QCoro::Task<PlatformResult<void>> ProcessCommandRunner::startStreaming(CommandLine command, LineSink onStdout,
                                                                                LineSink onStderr)
 {
     auto *process = new QProcess(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/platform_error.h"
+
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
@@ -29,7 +31,7 @@ struct CommandOutput {
 };
 
 // The error is why the program could not be started (or was cut off).
-using CommandRunResult = std::expected<CommandOutput, QString>;
+using CommandRunResult = PlatformResult<CommandOutput>;
 using LineSink = std::function<void(const QString &line)>;
 
 // Turns a byte stream into text lines: malformed UTF-8 becomes replacement characters instead of
@@ -58,7 +60,7 @@ public:
 
     // Starts a long-running program and hands every output line to the sinks; the process is not
     // watched after that. `onReadError` gets the label ("stdout"/"stderr") and the error text.
-    virtual QCoro::Task<std::expected<void, QString>> startStreaming(CommandLine command, LineSink onStdout,
+    virtual QCoro::Task<PlatformResult<void>> startStreaming(CommandLine command, LineSink onStdout,
                                                                      LineSink onStderr) = 0;
 };
 
@@ -72,7 +74,7 @@ public:
     }
 
     QCoro::Task<CommandRunResult> run(CommandLine command) override;
-    QCoro::Task<std::expected<void, QString>> startStreaming(CommandLine command, LineSink onStdout,
+    QCoro::Task<PlatformResult<void>> startStreaming(CommandLine command, LineSink onStdout,
                                                              LineSink onStderr) override;
 
 private:

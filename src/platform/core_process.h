@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/platform_error.h"
+
 #include "platform/command_runner.h"
 
 #include <QCoroTask>
@@ -22,17 +24,17 @@ public:
 
     // Starts the core with `arguments`; output lines go to the sinks. The error is why it could
     // not be started.
-    virtual QCoro::Task<std::expected<void, QString>> launch(QStringList arguments, LineSink onStdout,
+    virtual QCoro::Task<PlatformResult<void>> launch(QStringList arguments, LineSink onStdout,
                                                              LineSink onStderr) = 0;
     // Whether a core runs. Never fails: anything that goes wrong reads as "not running".
     virtual QCoro::Task<bool> isRunning() = 0;
     // A close request, then a forced end. The error is why the request could not be made; whether
     // a core was there is not judged.
-    virtual QCoro::Task<std::expected<void, QString>> requestStop() = 0;
-    virtual QCoro::Task<std::expected<void, QString>> forceStop() = 0;
-    virtual QCoro::Task<std::expected<void, QString>> flushDns() = 0;
+    virtual QCoro::Task<PlatformResult<void>> requestStop() = 0;
+    virtual QCoro::Task<PlatformResult<void>> forceStop() = 0;
+    virtual QCoro::Task<PlatformResult<void>> flushDns() = 0;
     // Disables leftover tunnel adapters (and flushes DNS) after a forced end.
-    virtual QCoro::Task<std::expected<void, QString>> cleanupAdapters() = 0;
+    virtual QCoro::Task<PlatformResult<void>> cleanupAdapters() = 0;
 };
 
 // The name of the core's file inside the application folder.

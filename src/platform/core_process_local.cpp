@@ -1,4 +1,5 @@
 #include "platform/core_process_local.h"
+#include "platform/platform_error.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +35,7 @@ LocalCoreProcess::LocalCoreProcess(std::shared_ptr<CommandRunner> runner, QStrin
 {
 }
 
-QCoro::Task<std::expected<void, QString>> LocalCoreProcess::launch(QStringList arguments, LineSink onStdout,
+QCoro::Task<PlatformResult<void>> LocalCoreProcess::launch(QStringList arguments, LineSink onStdout,
                                                                    LineSink onStderr)
 {
     CommandLine command{coreExecutable(), std::move(arguments)};
@@ -68,7 +69,7 @@ QCoro::Task<bool> LocalCoreProcess::isRunning()
     co_return !runningCorePids().isEmpty();
 }
 
-std::expected<void, QString> LocalCoreProcess::signalAll(int signal)
+PlatformResult<void> LocalCoreProcess::signalAll(int signal)
 {
 #if defined(Q_OS_UNIX)
     for (const qint64 pid : runningCorePids()) {
@@ -82,7 +83,7 @@ std::expected<void, QString> LocalCoreProcess::signalAll(int signal)
 #endif
 }
 
-QCoro::Task<std::expected<void, QString>> LocalCoreProcess::requestStop()
+QCoro::Task<PlatformResult<void>> LocalCoreProcess::requestStop()
 {
     m_actions << QStringLiteral("stop");
 #if defined(Q_OS_UNIX)
@@ -92,7 +93,7 @@ QCoro::Task<std::expected<void, QString>> LocalCoreProcess::requestStop()
 #endif
 }
 
-QCoro::Task<std::expected<void, QString>> LocalCoreProcess::forceStop()
+QCoro::Task<PlatformResult<void>> LocalCoreProcess::forceStop()
 {
     m_actions << QStringLiteral("force-stop");
 #if defined(Q_OS_UNIX)
@@ -102,13 +103,13 @@ QCoro::Task<std::expected<void, QString>> LocalCoreProcess::forceStop()
 #endif
 }
 
-QCoro::Task<std::expected<void, QString>> LocalCoreProcess::flushDns()
+QCoro::Task<PlatformResult<void>> LocalCoreProcess::flushDns()
 {
     m_actions << QStringLiteral("flushdns");
     co_return {};
 }
 
-QCoro::Task<std::expected<void, QString>> LocalCoreProcess::cleanupAdapters()
+QCoro::Task<PlatformResult<void>> LocalCoreProcess::cleanupAdapters()
 {
     m_actions << QStringLiteral("cleanup-adapters");
     co_return {};

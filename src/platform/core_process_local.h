@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/platform_error.h"
+
 #include "platform/core_process.h"
 
 #include <QList>
@@ -17,13 +19,13 @@ public:
 
     QString applicationFolder() const override { return m_folder; }
     QString coreExecutable() const override { return m_folder + QLatin1Char('/') + m_fileName; }
-    QCoro::Task<std::expected<void, QString>> launch(QStringList arguments, LineSink onStdout,
+    QCoro::Task<PlatformResult<void>> launch(QStringList arguments, LineSink onStdout,
                                                      LineSink onStderr) override;
     QCoro::Task<bool> isRunning() override;
-    QCoro::Task<std::expected<void, QString>> requestStop() override;
-    QCoro::Task<std::expected<void, QString>> forceStop() override;
-    QCoro::Task<std::expected<void, QString>> flushDns() override;
-    QCoro::Task<std::expected<void, QString>> cleanupAdapters() override;
+    QCoro::Task<PlatformResult<void>> requestStop() override;
+    QCoro::Task<PlatformResult<void>> forceStop() override;
+    QCoro::Task<PlatformResult<void>> flushDns() override;
+    QCoro::Task<PlatformResult<void>> cleanupAdapters() override;
 
     // Process ids whose executable is our core file.
     QList<qint64> runningCorePids() const;
@@ -31,7 +33,7 @@ public:
     const QStringList &actions() const { return m_actions; }
 
 private:
-    std::expected<void, QString> signalAll(int signal);
+    PlatformResult<void> signalAll(int signal);
 
     std::shared_ptr<CommandRunner> m_runner;
     QString m_folder;

@@ -1,4 +1,5 @@
 #include "platform/core_process_windows.h"
+#include "platform/platform_error.h"
 
 #include "platform/core_process_commands.h"
 
@@ -12,7 +13,7 @@ QString WindowsCoreProcess::coreExecutable() const
     return m_folder + QLatin1Char('/') + WindowsCoreCommands::coreImageName;
 }
 
-QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::launch(QStringList arguments, LineSink onStdout,
+QCoro::Task<PlatformResult<void>> WindowsCoreProcess::launch(QStringList arguments, LineSink onStdout,
                                                                      LineSink onStderr)
 {
     CommandLine command{coreExecutable(), std::move(arguments)};
@@ -25,7 +26,7 @@ QCoro::Task<bool> WindowsCoreProcess::isRunning()
     co_return r.has_value() && WindowsCoreCommands::outputNamesCore(r->standardOutput);
 }
 
-QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::runIgnoringExit(CommandLine command)
+QCoro::Task<PlatformResult<void>> WindowsCoreProcess::runIgnoringExit(CommandLine command)
 {
     const CommandRunResult r = co_await m_runner->run(command);
     if (!r)
@@ -33,22 +34,22 @@ QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::runIgnoringExit(Co
     co_return {};
 }
 
-QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::requestStop()
+QCoro::Task<PlatformResult<void>> WindowsCoreProcess::requestStop()
 {
     return runIgnoringExit(WindowsCoreCommands::taskkill(false));
 }
 
-QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::forceStop()
+QCoro::Task<PlatformResult<void>> WindowsCoreProcess::forceStop()
 {
     return runIgnoringExit(WindowsCoreCommands::taskkill(true));
 }
 
-QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::flushDns()
+QCoro::Task<PlatformResult<void>> WindowsCoreProcess::flushDns()
 {
     return runIgnoringExit(WindowsCoreCommands::flushDns());
 }
 
-QCoro::Task<std::expected<void, QString>> WindowsCoreProcess::cleanupAdapters()
+QCoro::Task<PlatformResult<void>> WindowsCoreProcess::cleanupAdapters()
 {
     return runIgnoringExit(WindowsCoreCommands::powershell(WindowsCoreCommands::adapterCleanupScript()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/platform_error.h"
+
 #include "platform/core_process.h"
 
 #include <memory>
@@ -12,16 +14,16 @@ public:
 
     QString applicationFolder() const override { return m_folder; }
     QString coreExecutable() const override;
-    QCoro::Task<std::expected<void, QString>> launch(QStringList arguments, LineSink onStdout,
+    QCoro::Task<PlatformResult<void>> launch(QStringList arguments, LineSink onStdout,
                                                      LineSink onStderr) override;
     QCoro::Task<bool> isRunning() override;
-    QCoro::Task<std::expected<void, QString>> requestStop() override;
-    QCoro::Task<std::expected<void, QString>> forceStop() override;
-    QCoro::Task<std::expected<void, QString>> flushDns() override;
-    QCoro::Task<std::expected<void, QString>> cleanupAdapters() override;
+    QCoro::Task<PlatformResult<void>> requestStop() override;
+    QCoro::Task<PlatformResult<void>> forceStop() override;
+    QCoro::Task<PlatformResult<void>> flushDns() override;
+    QCoro::Task<PlatformResult<void>> cleanupAdapters() override;
 
 private:
-    QCoro::Task<std::expected<void, QString>> runIgnoringExit(CommandLine command);
+    QCoro::Task<PlatformResult<void>> runIgnoringExit(CommandLine command);
 
     std::shared_ptr<CommandRunner> m_runner;
     QString m_folder;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/platform_error.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -15,9 +17,9 @@ public:
 
     // Enables the proxy at host:port with the bypass list. The error is why it could not be run.
     // Callers pass only a port they have checked to be 1..65535.
-    virtual QCoro::Task<std::expected<void, QString>> set(QString host, int port, QString bypass) = 0;
+    virtual QCoro::Task<PlatformResult<void>> set(QString host, int port, QString bypass) = 0;
     // One attempt to disable it and remove the server and bypass values, verified afterwards.
-    virtual QCoro::Task<std::expected<ClearOutcome, QString>> clearOnce() = 0;
+    virtual QCoro::Task<PlatformResult<ClearOutcome>> clearOnce() = 0;
     // The ProxyEnable value as text ("1" when enabled; empty when there is none).
-    virtual QCoro::Task<std::expected<QString, QString>> readEnabled() = 0;
+    virtual QCoro::Task<PlatformResult<QString>> readEnabled() = 0;
 };

@@ -1,4 +1,5 @@
 #include "platform/system_proxy_local.h"
+#include "platform/platform_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +51,7 @@ bool LocalSystemProxy::writeRecord(const QString &file, const Record &record, QS
     return true;
 }
 
-QCoro::Task<std::expected<void, QString>> LocalSystemProxy::set(QString host, int port, QString bypass)
+QCoro::Task<PlatformResult<void>> LocalSystemProxy::set(QString host, int port, QString bypass)
 {
     if (port < 1 || port > 65535)
         co_return std::unexpected(QStringLiteral("refused proxy values (port %1)").arg(port));
@@ -64,7 +65,7 @@ QCoro::Task<std::expected<void, QString>> LocalSystemProxy::set(QString host, in
     co_return {};
 }
 
-QCoro::Task<std::expected<SystemProxy::ClearOutcome, QString>> LocalSystemProxy::clearOnce()
+QCoro::Task<PlatformResult<SystemProxy::ClearOutcome>> LocalSystemProxy::clearOnce()
 {
     Record r = readRecord(m_file);
     r.proxyEnable = 0;
@@ -77,7 +78,7 @@ QCoro::Task<std::expected<SystemProxy::ClearOutcome, QString>> LocalSystemProxy:
     co_return readRecord(m_file).proxyEnable == 0 ? ClearOutcome::Cleared : ClearOutcome::NotVerified;
 }
 
-QCoro::Task<std::expected<QString, QString>> LocalSystemProxy::readEnabled()
+QCoro::Task<PlatformResult<QString>> LocalSystemProxy::readEnabled()
 {
     const Record r = readRecord(m_file);
     co_return r.proxyEnable ? QString::number(*r.proxyEnable) : QString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/platform_error.h"
+
 #include "platform/system_proxy.h"
 
 #include <QString>
@@ -20,9 +22,9 @@ public:
     explicit LocalSystemProxy(QString recordFile);
     static QString defaultRecordFile();
 
-    QCoro::Task<std::expected<void, QString>> set(QString host, int port, QString bypass) override;
-    QCoro::Task<std::expected<ClearOutcome, QString>> clearOnce() override;
-    QCoro::Task<std::expected<QString, QString>> readEnabled() override;
+    QCoro::Task<PlatformResult<void>> set(QString host, int port, QString bypass) override;
+    QCoro::Task<PlatformResult<ClearOutcome>> clearOnce() override;
+    QCoro::Task<PlatformResult<QString>> readEnabled() override;
 
     const QString &recordFile() const { return m_file; }
     [[nodiscard]] static Record readRecord(const QString &file);

@@ -1,9 +1,10 @@
 #include "platform/system_proxy_windows.h"
+#include "platform/platform_error.h"
 
 #include "platform/core_process_commands.h"
 #include "platform/system_proxy_scripts.h"
 
-QCoro::Task<std::expected<void, QString>> WindowsSystemProxy::set(QString host, int port, QString bypass)
+QCoro::Task<PlatformResult<void>> WindowsSystemProxy::set(QString host, int port, QString bypass)
 {
     const auto script = WindowsProxyScripts::setProxyScript(host, port, bypass);
     if (!script)
@@ -14,7 +15,7 @@ QCoro::Task<std::expected<void, QString>> WindowsSystemProxy::set(QString host, 
     co_return {};
 }
 
-QCoro::Task<std::expected<SystemProxy::ClearOutcome, QString>> WindowsSystemProxy::clearOnce()
+QCoro::Task<PlatformResult<SystemProxy::ClearOutcome>> WindowsSystemProxy::clearOnce()
 {
     const CommandRunResult r = co_await m_runner->run(WindowsCoreCommands::powershell(WindowsProxyScripts::clearProxyScript()));
     if (!r)
@@ -22,7 +23,7 @@ QCoro::Task<std::expected<SystemProxy::ClearOutcome, QString>> WindowsSystemProx
     co_return r->exitCode == 0 ? ClearOutcome::Cleared : ClearOutcome::NotVerified;
 }
 
-QCoro::Task<std::expected<QString, QString>> WindowsSystemProxy::readEnabled()
+QCoro::Task<PlatformResult<QString>> WindowsSystemProxy::readEnabled()
 {
     const CommandRunResult r = co_await m_runner->run(WindowsCoreCommands::powershell(WindowsProxyScripts::readProxyEnableScript()));
     if (!r)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/platform_error.h"
+
 #include "platform/command_runner.h"
 #include "platform/system_proxy.h"
 
@@ -10,9 +12,9 @@ class WindowsSystemProxy final : public SystemProxy {
 public:
     explicit WindowsSystemProxy(std::shared_ptr<CommandRunner> runner) : m_runner(std::move(runner)) {}
 
-    QCoro::Task<std::expected<void, QString>> set(QString host, int port, QString bypass) override;
-    QCoro::Task<std::expected<ClearOutcome, QString>> clearOnce() override;
-    QCoro::Task<std::expected<QString, QString>> readEnabled() override;
+    QCoro::Task<PlatformResult<void>> set(QString host, int port, QString bypass) override;
+    QCoro::Task<PlatformResult<ClearOutcome>> clearOnce() override;
+    QCoro::Task<PlatformResult<QString>> readEnabled() override;
 
 private:
     std::shared_ptr<CommandRunner> m_runner;

@@ -193,8 +193,8 @@ QCoro::Task<std::expected<bool, QString>> Tunlink::start(QVariantMap options)
     const auto launched = co_await p.core->launch(args, [](const QString &l) { publishProcessLog(l); },
                                                   [](const QString &l) { publishProcessLog(l); });
     if (!launched) {
-        debug(QStringLiteral("[Tunlink] Failed to start singbox: ") + launched.error());
-        publishProcessLog(QStringLiteral("FATAL could not exec ") + exe + QStringLiteral(": ") + launched.error());
+        debug(QStringLiteral("[Tunlink] Failed to start singbox: ") + launched.error().message);
+        publishProcessLog(QStringLiteral("FATAL could not exec ") + exe + QStringLiteral(": ") + launched.error().message);
     }
 
     co_await QCoro::sleepFor(t.aliveCheck);
@@ -240,12 +240,12 @@ QCoro::Task<std::expected<void, QString>> Tunlink::stopCore()
     const TunlinkPlatform p = platform();
     const TunlinkTimings t = timings();
     if (auto r = co_await p.core->requestStop(); !r)
-        co_return std::unexpected(r.error());
+        co_return std::unexpected(r.error().message);
     co_await QCoro::sleepFor(t.politeStopWait);
     if (co_await p.core->isRunning()) {
         debug(QStringLiteral("[Tunlink] sing-box still running, force killing..."));
         if (auto r = co_await p.core->forceStop(); !r)
-            co_return std::unexpected(r.error());
+            co_return std::unexpected(r.error().message);
         co_await QCoro::sleepFor(t.forceStopWait);
         co_await cleanupNetwork();
     } else {
@@ -261,7 +261,7 @@ QCoro::Task<void> Tunlink::cleanupNetwork()
     if (r)
         debug(QStringLiteral("[Tunlink] Windows TUN cleanup + DNS flush completed"));
     else
-        debug(QStringLiteral("[Tunlink] Network cleanup failed (non-fatal): ") + r.error());
+        debug(QStringLiteral("[Tunlink] Network cleanup failed (non-fatal): ") + r.error().message);
 }
 
 QCoro::Task<void> Tunlink::setSystemProxy(int port)
@@ -271,7 +271,7 @@ QCoro::Task<void> Tunlink::setSystemProxy(int port)
     if (r)
         debug(QStringLiteral("[Tunlink] Windows system proxy set to %1:%2").arg(proxyHost).arg(port));
     else
-        debug(QStringLiteral("[Tunlink] Failed to set system proxy: ") + r.error());
+        debug(QStringLiteral("[Tunlink] Failed to set system proxy: ") + r.error().message);
 }
 
 QCoro::Task<void> Tunlink::clearSystemProxy()
@@ -280,7 +280,7 @@ QCoro::Task<void> Tunlink::clearSystemProxy()
     for (int attempt = 1; attempt <= 2; ++attempt) {
         const auto r = co_await p.proxy->clearOnce();
         if (!r) {
-            debug(QStringLiteral("[Tunlink] Failed to clear system proxy (attempt %1): %2").arg(attempt).arg(r.error()));
+            debug(QStringLiteral("[Tunlink] Failed to clear system proxy (attempt %1): %2").arg(attempt).arg(r.error().message));
         } else if (*r == SystemProxy::ClearOutcome::Cleared) {
             debug(QStringLiteral("[Tunlink] Windows system proxy cleared (attempt %1)").arg(attempt));
             co_return;
@@ -319,7 +319,7 @@ QCoro::Task<void> Tunlink::ensureProxyCleared()
         co_return;
     const auto enabled = co_await p.proxy->readEnabled();
     if (!enabled) {
-        debug(QStringLiteral("[Tunlink] ensureProxyCleared check failed: ") + enabled.error());
+        debug(QStringLiteral("[Tunlink] ensureProxyCleared check failed: ") + enabled.error().message);
         co_return;
     }
     if (enabled->trimmed() != QLatin1String("1"))

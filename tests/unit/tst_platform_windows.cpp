@@ -1,4 +1,5 @@
 #include "platform/core_process_commands.h"
+#include "platform/platform_error.h"
 #include "platform/core_process_windows.h"
 #include "platform/system_proxy_scripts.h"
 #include "platform/system_proxy_windows.h"
@@ -26,7 +27,7 @@ public:
             co_return CommandOutput{};
         co_return list.size() > 1 ? list.takeFirst() : list.first();
     }
-    QCoro::Task<std::expected<void, QString>> startStreaming(CommandLine command, LineSink onStdout, LineSink) override
+    QCoro::Task<PlatformResult<void>> startStreaming(CommandLine command, LineSink onStdout, LineSink) override
     {
         calls << command;
         onStdout(QStringLiteral("\x1b[32mINFO\x1b[0m started"));
