@@ -26,24 +26,11 @@ public:
     QString executableDir() const override { return QCoreApplication::applicationDirPath(); }
 };
 
-std::unique_ptr<AppFolders> &slot()
-{
-    static std::unique_ptr<AppFolders> folders;
-    return folders;
-}
-
 } // namespace
 
-AppFolders &AppFolders::instance()
+std::unique_ptr<AppFolders> AppFolders::platformDefault()
 {
-    if (!slot())
-        slot() = std::make_unique<StandardAppFolders>();
-    return *slot();
-}
-
-void AppFolders::setInstance(std::unique_ptr<AppFolders> folders)
-{
-    slot() = std::move(folders);
+    return std::make_unique<StandardAppFolders>();
 }
 
 QString FixedAppFolders::sub(const char *name) const

@@ -14,9 +14,8 @@ public:
     virtual QString documents() const = 0;
     virtual QString executableDir() const = 0;
 
-    static AppFolders &instance();
-    // Tests: replace the folders (nullptr restores the platform's).
-    static void setInstance(std::unique_ptr<AppFolders> folders);
+    // The platform's standard folders; the composition root hands them to whoever needs them.
+    static std::unique_ptr<AppFolders> platformDefault();
 };
 
 // Folders under one root; tests point it at a temporary directory.
