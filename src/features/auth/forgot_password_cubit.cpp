@@ -29,14 +29,14 @@ QString ForgotPasswordCubit::errorText() const
 
 void ForgotPasswordCubit::skipToNewPassword(const QString &email)
 {
-    emitState(state().copyWith({.step = ForgotStep::newPassword, .email = email}));
+    emitState(state().copyWith({.step = ForgotStep::NewPassword, .email = email}));
 }
 
 void ForgotPasswordCubit::enterEmail(const QString &email)
 {
     const QString normalized = AuthRules::normalizeEmail(email);
     if (AuthRules::isValidEmail(normalized))
-        emitState(state().copyWith({.step = ForgotStep::newPassword, .email = normalized}));
+        emitState(state().copyWith({.step = ForgotStep::NewPassword, .email = normalized}));
     else
         emitState(state().copyWith({.validationError = AuthValidationError::invalidEmail}));
 }
@@ -60,7 +60,7 @@ QCoro::Task<void> ForgotPasswordCubit::sendOtpAsync(QString confirmation, QStrin
     if (!self)
         co_return;
     if (result)
-        emitState(state().copyWith({.step = ForgotStep::otp, .newPassword = newPassword, .loading = false}));
+        emitState(state().copyWith({.step = ForgotStep::Otp, .newPassword = newPassword, .loading = false}));
     else
         emitState(state().copyWith({.loading = false, .failure = result.error()}));
 }
@@ -101,13 +101,13 @@ void ForgotPasswordCubit::confirm(const QString &code)
 void ForgotPasswordCubit::back()
 {
     switch (state().step) {
-    case ForgotStep::otp:
-        emitState(state().copyWith({.step = ForgotStep::newPassword}));
+    case ForgotStep::Otp:
+        emitState(state().copyWith({.step = ForgotStep::NewPassword}));
         break;
-    case ForgotStep::newPassword:
-        emitState(state().copyWith({.step = ForgotStep::email}));
+    case ForgotStep::NewPassword:
+        emitState(state().copyWith({.step = ForgotStep::Email}));
         break;
-    case ForgotStep::email:
+    case ForgotStep::Email:
         break;
     }
 }

@@ -12,48 +12,6 @@
 
 class AuthRepository;
 
-// In this order: going back moves one step towards `email`.
-enum class ForgotStep { email, newPassword, otp };
-
-struct ForgotPasswordState {
-    ForgotStep step = ForgotStep::email;
-    std::optional<QString> email;
-    std::optional<QString> newPassword;
-    bool loading = false;
-    bool success = false;
-    MaybeValidationError validationError;
-    std::optional<Failure> failure;
-
-    struct Changes {
-        std::optional<ForgotStep> step{};
-        std::optional<QString> email{};
-        std::optional<QString> newPassword{};
-        std::optional<bool> loading{};
-        std::optional<bool> success{};
-        MaybeValidationError validationError{};
-        std::optional<Failure> failure{};
-    };
-    // Keeps the first five fields unless given; the errors are dropped unless given.
-    ForgotPasswordState copyWith(Changes c) const
-    {
-        ForgotPasswordState s = *this;
-        if (c.step)
-            s.step = *c.step;
-        if (c.email)
-            s.email = c.email;
-        if (c.newPassword)
-            s.newPassword = c.newPassword;
-        if (c.loading)
-            s.loading = *c.loading;
-        if (c.success)
-            s.success = *c.success;
-        s.validationError = c.validationError;
-        s.failure = c.failure;
-        return s;
-    }
-    bool operator==(const ForgotPasswordState &) const = default;
-};
-
 // Password reset (from the sign-in screen) and change (from the settings): e-mail, new password, then
 // the e-mailed code that confirms it.
 class ForgotPasswordCubit final : public QObject {
@@ -68,13 +26,54 @@ class ForgotPasswordCubit final : public QObject {
     Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
 public:
+    // In this order: going back moves one step towards `Email`.
     enum class Step { Email, NewPassword, Otp };
     Q_ENUM(Step)
 
+    // The screen's state; `Step` is its one step enum, for C++ and QML alike.
+    struct State {
+        Step step = Step::Email;
+        std::optional<QString> email;
+        std::optional<QString> newPassword;
+        bool loading = false;
+        bool success = false;
+        MaybeValidationError validationError;
+        std::optional<Failure> failure;
+
+        struct Changes {
+            std::optional<Step> step{};
+            std::optional<QString> email{};
+            std::optional<QString> newPassword{};
+            std::optional<bool> loading{};
+            std::optional<bool> success{};
+            MaybeValidationError validationError{};
+            std::optional<Failure> failure{};
+        };
+        // Keeps the first five fields unless given; the errors are dropped unless given.
+        State copyWith(Changes c) const
+        {
+            State s = *this;
+            if (c.step)
+                s.step = *c.step;
+            if (c.email)
+                s.email = c.email;
+            if (c.newPassword)
+                s.newPassword = c.newPassword;
+            if (c.loading)
+                s.loading = *c.loading;
+            if (c.success)
+                s.success = *c.success;
+            s.validationError = c.validationError;
+            s.failure = c.failure;
+            return s;
+        }
+        bool operator==(const State &) const = default;
+    };
+
     explicit ForgotPasswordCubit(AuthRepository &repository, QObject *parent = nullptr);
 
-    const ForgotPasswordState &state() const { return m_state.get(); }
-    Step step() const { return Step(int(state().step)); }
+    const State &state() const { return m_state.get(); }
+    Step step() const { return state().step; }
     QString email() const { return state().email.value_or(QString()); }
     bool isLoading() const { return state().loading; }
     bool isSuccess() const { return state().success; }
@@ -95,9 +94,12 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    void emitState(ForgotPasswordState s);
+    void emitState(State s);
 
     AuthRepository &m_repository;
-    StateHolder<ForgotPasswordState> m_state;
+    StateHolder<State> m_state;
     bool m_closed = false;
 };
+
+using ForgotPasswordState = ForgotPasswordCubit::State;
+using ForgotStep = ForgotPasswordCubit::Step;

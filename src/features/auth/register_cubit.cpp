@@ -43,7 +43,7 @@ QCoro::Task<void> RegisterCubit::sendOtpAsync(QString email)
     if (!self)
         co_return;
     if (result)
-        emitState(state().copyWith({.step = RegisterStep::details, .email = normalized, .loading = false}));
+        emitState(state().copyWith({.step = RegisterStep::Details, .email = normalized, .loading = false}));
     else
         emitState(state().copyWith({.loading = false, .failure = result.error()}));
 }

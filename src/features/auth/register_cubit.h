@@ -13,47 +13,6 @@
 
 class AuthRepository;
 
-enum class RegisterStep { email, details };
-
-struct RegisterState {
-    RegisterStep step = RegisterStep::email;
-    std::optional<QString> email; // the normalised address the code went to
-    bool loading = false;
-    bool success = false;
-    std::optional<AuthUser> user;
-    MaybeValidationError validationError;
-    std::optional<Failure> failure;
-
-    // Keeps what is not given, except the two errors, which every copy drops unless it sets them.
-    struct Changes {
-        std::optional<RegisterStep> step{};
-        std::optional<QString> email{};
-        std::optional<bool> loading{};
-        std::optional<bool> success{};
-        std::optional<AuthUser> user{};
-        MaybeValidationError validationError{};
-        std::optional<Failure> failure{};
-    };
-    RegisterState copyWith(Changes c) const
-    {
-        RegisterState s = *this;
-        if (c.step)
-            s.step = *c.step;
-        if (c.email)
-            s.email = c.email;
-        if (c.loading)
-            s.loading = *c.loading;
-        if (c.success)
-            s.success = *c.success;
-        if (c.user)
-            s.user = c.user;
-        s.validationError = c.validationError;
-        s.failure = c.failure;
-        return s;
-    }
-    bool operator==(const RegisterState &) const = default;
-};
-
 // The two-step registration: a code to the e-mail, then the details that create the account.
 class RegisterCubit final : public QObject {
     Q_OBJECT
@@ -70,10 +29,50 @@ public:
     enum class Step { Email, Details };
     Q_ENUM(Step)
 
+    // The screen's state; `Step` is its one step enum, for C++ and QML alike.
+    struct State {
+        Step step = Step::Email;
+        std::optional<QString> email; // the normalised address the code went to
+        bool loading = false;
+        bool success = false;
+        std::optional<AuthUser> user;
+        MaybeValidationError validationError;
+        std::optional<Failure> failure;
+
+        // Keeps what is not given, except the two errors, which every copy drops unless it sets them.
+        struct Changes {
+            std::optional<Step> step{};
+            std::optional<QString> email{};
+            std::optional<bool> loading{};
+            std::optional<bool> success{};
+            std::optional<AuthUser> user{};
+            MaybeValidationError validationError{};
+            std::optional<Failure> failure{};
+        };
+        State copyWith(Changes c) const
+        {
+            State s = *this;
+            if (c.step)
+                s.step = *c.step;
+            if (c.email)
+                s.email = c.email;
+            if (c.loading)
+                s.loading = *c.loading;
+            if (c.success)
+                s.success = *c.success;
+            if (c.user)
+                s.user = c.user;
+            s.validationError = c.validationError;
+            s.failure = c.failure;
+            return s;
+        }
+        bool operator==(const State &) const = default;
+    };
+
     explicit RegisterCubit(AuthRepository &repository, QObject *parent = nullptr);
 
-    const RegisterState &state() const { return m_state.get(); }
-    Step step() const { return Step(int(state().step)); }
+    const State &state() const { return m_state.get(); }
+    Step step() const { return state().step; }
     QString email() const { return state().email.value_or(QString()); }
     bool isLoading() const { return state().loading; }
     bool isSuccess() const { return state().success; }
@@ -94,9 +93,12 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    void emitState(RegisterState s);
+    void emitState(State s);
 
     AuthRepository &m_repository;
-    StateHolder<RegisterState> m_state;
+    StateHolder<State> m_state;
     bool m_closed = false;
 };
+
+using RegisterState = RegisterCubit::State;
+using RegisterStep = RegisterCubit::Step;
