@@ -1,0 +1,25 @@
+#include "trailmark_composition.h"
+
+#include "connect_cubit.h"
+#include "dio_client.h"
+#include "profile_cubit.h"
+#include "registry.h"
+#include "trailmark_activity_service.h"
+#include "trailmark_api.h"
+#include "trailmark_cubit.h"
+#include "trailmark_repository.h"
+
+void composeTrailmark(Registry &r)
+{
+    r.registerLazy<TrailmarkApi>([&r] { return std::make_shared<TrailmarkApi>(r.get<DioClient>().httpClient()); });
+    r.registerLazy<TrailmarkRepository>(
+        [&r] { return std::make_shared<TrailmarkRepository>(r.shared<TrailmarkApi>()); });
+    r.registerLazy<TrailmarkCubit>([&r] {
+        std::shared_ptr<ProfileCubit> profile = r.shared<ProfileCubit>();
+        return std::make_shared<TrailmarkCubit>(r.shared<TrailmarkRepository>(),
+                                                [profile]() -> QCoro::Task<> { return profile->loadAsync(); });
+    });
+    r.registerLazy<TrailmarkActivityService>([&r] {
+        return std::make_shared<TrailmarkActivityService>(r.get<ConnectCubit>(), r.get<TrailmarkCubit>());
+    });
+}
