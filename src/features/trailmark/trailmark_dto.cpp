@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -75,8 +76,11 @@ std::optional<double> parseRealText(QByteArray s)
     const auto [end, ec] = std::from_chars(s.constData(), s.constData() + s.size(), d);
     if (end != s.constData() + s.size())
         return std::nullopt;
-    if (ec == std::errc::result_out_of_range)
-        return std::abs(d) < 1 ? 0.0 : std::numeric_limits<double>::infinity();
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone here; strtod tells overflow (infinite) from underflow.
+        d = std::strtod(s.constData(), nullptr);
+        return negative ? -d : d;
+    }
     if (ec != std::errc())
         return std::nullopt;
     return negative ? -d : d;
