@@ -19,7 +19,6 @@ void composeTrailmark(Registry &r)
         return std::make_shared<TrailmarkCubit>(r.shared<TrailmarkRepository>(),
                                                 [profile]() -> QCoro::Task<> { return profile->loadAsync(); });
     });
-    r.registerLazy<TrailmarkActivityService>([&r] {
-        return std::make_shared<TrailmarkActivityService>(r.get<ConnectCubit>(), r.get<TrailmarkCubit>());
-    });
+    r.registerLazy<TrailmarkActivityService>(
+        [&r] { return std::make_shared<TrailmarkActivityService>(r.get<ConnectCubit>(), r.get<TrailmarkCubit>()); });
 }

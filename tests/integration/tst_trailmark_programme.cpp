@@ -51,10 +51,9 @@ struct Fixture {
         });
         taskTester = std::make_unique<QAbstractItemModelTester>(cubit->tasks(),
                                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
-        ledgerTester = std::make_unique<QAbstractItemModelTester>(cubit->ledger(),
-                                                                  QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QObject::connect(cubit.get(), &TrailmarkCubit::stateChanged, cubit.get(),
-                         [this] { states << cubit->state(); });
+        ledgerTester = std::make_unique<QAbstractItemModelTester>(
+            cubit->ledger(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QObject::connect(cubit.get(), &TrailmarkCubit::stateChanged, cubit.get(), [this] { states << cubit->state(); });
     }
     const TrailmarkState &state() const { return cubit->state(); }
     void loaded()
@@ -96,10 +95,10 @@ private Q_SLOTS:
         QTest::addColumn<Failure::Kind>("kind");
         QTest::addColumn<int>("code"); // -2: none
         QTest::addColumn<QString>("message");
-        QTest::newRow("code 0 without data") << Reply::envelope({}, 0, QStringLiteral("ok")) << Failure::Kind::Server << 0
-                                             << "ok";
-        QTest::newRow("envelope 401") << Reply::envelope({}, 401, QStringLiteral("expired")) << Failure::Kind::Auth << -2
-                                      << QString();
+        QTest::newRow("code 0 without data")
+            << Reply::envelope({}, 0, QStringLiteral("ok")) << Failure::Kind::Server << 0 << "ok";
+        QTest::newRow("envelope 401") << Reply::envelope({}, 401, QStringLiteral("expired")) << Failure::Kind::Auth
+                                      << -2 << QString();
         QTest::newRow("programme code in an HTTP error")
             << Reply::envelope({}, 7107, QStringLiteral("insufficient points"), 400) << Failure::Kind::Server << 7107
             << "insufficient points";
@@ -109,8 +108,8 @@ private Q_SLOTS:
                                       << Failure::Kind::Unexpected << -2 << "envelope.code: expected a number";
         QTest::newRow("NaN points") << Reply::envelope(me(QStringLiteral("NaN"))) << Failure::Kind::Unexpected << -2
                                     << "trailmark: \"NaN\" is not a finite number";
-        QTest::newRow("points as a flag is 0, not a failure") << Reply::envelope(me(true)) << Failure::Kind::Server << -3
-                                                              << QString();
+        QTest::newRow("points as a flag is 0, not a failure")
+            << Reply::envelope(me(true)) << Failure::Kind::Server << -3 << QString();
         QTest::newRow("no answer") << Reply::dropped() << Failure::Kind::Network << -2 << QString();
     }
     void answerRules()
@@ -162,12 +161,15 @@ private Q_SLOTS:
         const Reply goodMe = Reply::envelope(me(QStringLiteral("0x1F")));
         const Reply badConfig = Reply::envelope({}, 5000, QStringLiteral("config down"), 500);
         QTest::newRow("both") << Reply::envelope(QJsonObject()) << goodMe << true << qint64(31) << QVariant();
-        QTest::newRow("config fails") << badConfig << goodMe << false << qint64(31) << QVariant(QStringLiteral("config down"));
-        QTest::newRow("standing fails") << Reply::envelope(QJsonObject()) << Reply::envelope({}, 9, QStringLiteral("me down"))
-                                        << true << qint64(0) << QVariant(QStringLiteral("me down"));
+        QTest::newRow("config fails") << badConfig << goodMe << false << qint64(31)
+                                      << QVariant(QStringLiteral("config down"));
+        QTest::newRow("standing fails") << Reply::envelope(QJsonObject())
+                                        << Reply::envelope({}, 9, QStringLiteral("me down")) << true << qint64(0)
+                                        << QVariant(QStringLiteral("me down"));
         QTest::newRow("first message wins") << badConfig << Reply::envelope({}, 9, QStringLiteral("me down")) << false
                                             << qint64(0) << QVariant(QStringLiteral("config down"));
-        QTest::newRow("no network: no message") << Reply::dropped() << Reply::dropped() << false << qint64(0) << QVariant();
+        QTest::newRow("no network: no message")
+            << Reply::dropped() << Reply::dropped() << false << qint64(0) << QVariant();
     }
     void loadPublishesWhatArrived()
     {
@@ -214,17 +216,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<Feedback>("feedback");
         QTest::addColumn<QVariant>("detail");
-        QTest::newRow("7101 check-in twice") << "checkin" << "checked" << Feedback::AlreadyCheckedIn << QVariant();
-        QTest::newRow("7104 claim twice") << "claim:1" << "claimed" << Feedback::TaskAlreadyClaimed << QVariant();
-        QTest::newRow("7107 too few points") << "redeem:30" << "" << Feedback::InsufficientPoints << QVariant();
-        QTest::newRow("7108 out of stock") << "redeem:p-90" << "" << Feedback::OutOfStock << QVariant();
-        QTest::newRow("7113 not eligible") << "checkin" << "locked" << Feedback::CheckinNotEligible << QVariant();
-        QTest::newRow("7114 condition") << "claim:4" << "" << Feedback::TaskConditionNotMet << QVariant();
-        QTest::newRow("7101 on a claim") << "claim:1" << "7101" << Feedback::AlreadyCheckedIn << QVariant();
-        QTest::newRow("other code") << "claim:1" << "7199" << Feedback::Error << QVariant(QStringLiteral("busy"));
-        QTest::newRow("no network") << "redeem:7" << "drop" << Feedback::Error << QVariant();
-        QTest::newRow("unreadable answer") << "checkin" << "garbage" << Feedback::Error
-                                           << QVariant(QStringLiteral("envelope: the answer is not JSON"));
+        QTest::newRow("7101 check-in twice") << "checkin"
+                                             << "checked" << Feedback::AlreadyCheckedIn << QVariant();
+        QTest::newRow("7104 claim twice") << "claim:1"
+                                          << "claimed" << Feedback::TaskAlreadyClaimed << QVariant();
+        QTest::newRow("7107 too few points") << "redeem:30"
+                                             << "" << Feedback::InsufficientPoints << QVariant();
+        QTest::newRow("7108 out of stock") << "redeem:p-90"
+                                           << "" << Feedback::OutOfStock << QVariant();
+        QTest::newRow("7113 not eligible") << "checkin"
+                                           << "locked" << Feedback::CheckinNotEligible << QVariant();
+        QTest::newRow("7114 condition") << "claim:4"
+                                        << "" << Feedback::TaskConditionNotMet << QVariant();
+        QTest::newRow("7101 on a claim") << "claim:1"
+                                         << "7101" << Feedback::AlreadyCheckedIn << QVariant();
+        QTest::newRow("other code") << "claim:1"
+                                    << "7199" << Feedback::Error << QVariant(QStringLiteral("busy"));
+        QTest::newRow("no network") << "redeem:7"
+                                    << "drop" << Feedback::Error << QVariant();
+        QTest::newRow("unreadable answer")
+            << "checkin"
+            << "garbage" << Feedback::Error << QVariant(QStringLiteral("envelope: the answer is not JSON"));
     }
     void refusals()
     {
@@ -240,7 +252,8 @@ private Q_SLOTS:
         if (setup == QLatin1String("locked"))
             f.service.state().insert(QStringLiteral("trailmark.checkin_locked"), true);
         const auto scripted = [&f](const Reply &r) {
-            f.service.onPrefix("POST", QStringLiteral("/trailmark/tasks/"), [r](const FakeService::Request &) { return r; });
+            f.service.onPrefix("POST", QStringLiteral("/trailmark/tasks/"),
+                               [r](const FakeService::Request &) { return r; });
             f.service.on("POST", QStringLiteral("/trailmark/checkin"), r);
             f.service.on("POST", QStringLiteral("/trailmark/redeem"), r);
         };
@@ -407,7 +420,7 @@ private Q_SLOTS:
         QVERIFY(f.state().ledgerError);
         QVERIFY(!f.state().ledgerLoading);
         QCOMPARE(f.state().ledger.size(), 2); // the shown list stays
-        await(f.cubit->load());                // a programme load empties it
+        await(f.cubit->load());               // a programme load empties it
         QCOMPARE(f.cubit->ledger()->count(), 0);
     }
 };

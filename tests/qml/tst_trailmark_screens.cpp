@@ -144,18 +144,20 @@ private Q_SLOTS:
         m_service.clearRequests();
         m_service.state().clear();
         installTrailmarkRoutes(m_service);
-        m_service.on("GET", QStringLiteral("/profile"),
-                     Reply::envelope(QJsonObject{
-                         {QStringLiteral("user"), QJsonObject{{QStringLiteral("email"), QStringLiteral("demo@orva.test")}}},
-                         {QStringLiteral("membership"),
-                          QJsonObject{{QStringLiteral("is_premium"), true}, {QStringLiteral("days_left"), 12}}}}));
+        m_service.on(
+            "GET", QStringLiteral("/profile"),
+            Reply::envelope(QJsonObject{
+                {QStringLiteral("user"), QJsonObject{{QStringLiteral("email"), QStringLiteral("demo@orva.test")}}},
+                {QStringLiteral("membership"),
+                 QJsonObject{{QStringLiteral("is_premium"), true}, {QStringLiteral("days_left"), 12}}}}));
         ToastCenter::instance().clear();
         LanguageManager::instance().setLanguage(QStringLiteral("en"));
         di().reset();
         HttpClient *client = m_client.get();
         di().registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
         di().registerLazy<ProfileApi>([client] { return std::make_shared<ProfileApi>(*client); });
-        di().registerLazy<ProfileRepository>([] { return std::make_shared<ProfileRepository>(di().get<ProfileApi>()); });
+        di().registerLazy<ProfileRepository>(
+            [] { return std::make_shared<ProfileRepository>(di().get<ProfileApi>()); });
         di().registerLazy<ProfileCubit>([] {
             return std::make_shared<ProfileCubit>(di().get<ProfileRepository>(), nullptr,
                                                   [](bool) -> QCoro::Task<> { co_return; });
@@ -314,7 +316,8 @@ private Q_SLOTS:
 
     void programmeLoadFailure()
     {
-        m_service.on("GET", QStringLiteral("/trailmark/config"), Reply::envelope({}, 5000, QStringLiteral("down"), 500));
+        m_service.on("GET", QStringLiteral("/trailmark/config"),
+                     Reply::envelope({}, 5000, QStringLiteral("down"), 500));
         QQuickItem *p = open(QStringLiteral("/trailmark"));
         QVERIFY(find(p, QStringLiteral("errorView"))->isVisible());
         QVERIFY(!find(p, QStringLiteral("content"))->isVisible());
@@ -343,7 +346,8 @@ private Q_SLOTS:
         QVERIFY(texts.contains(QStringLiteral("每日签到")));
         QCOMPARE(text(once, QStringLiteral("taskName")), QStringLiteral("连接 30 分钟"));
         // A task without translations keeps its own name in every language.
-        QCOMPARE(text(find(p, QStringLiteral("taskTile_4")), QStringLiteral("taskName")), QStringLiteral("Invite a friend"));
+        QCOMPARE(text(find(p, QStringLiteral("taskTile_4")), QStringLiteral("taskName")),
+                 QStringLiteral("Invite a friend"));
         cubit().startCheckIn();
         QTRY_VERIFY(toastMessages().contains(QStringLiteral("已签到 · +10 Points")));
     }

@@ -146,7 +146,8 @@ private Q_SLOTS:
         QCOMPARE(list.at(1).kind, TrailmarkLedgerKind::Unknown);
         QCOMPARE(list.at(1).createdAtMs, 0);
         // Blank translations are dropped, kept ones are stored untrimmed.
-        QCOMPARE(list.at(1).labelTranslations, (QHash<QString, QString>{{QStringLiteral("zh"), QStringLiteral(" 奖励 ")}}));
+        QCOMPARE(list.at(1).labelTranslations,
+                 (QHash<QString, QString>{{QStringLiteral("zh"), QStringLiteral(" 奖励 ")}}));
         QCOMPARE(list.at(2).createdAtMs,
                  QDateTime(QDate(2024, 5, 1), QTime(8, 0, 0, 250), Qt::UTC).toMSecsSinceEpoch());
         QCOMPARE(trailmarkLedgerFromJson(QJsonObject()).size(), 0);
@@ -159,17 +160,22 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("lookup");
         QTest::addColumn<QVariant>("fallback");
         QTest::addColumn<QVariant>("expected");
-        const QVariantMap both{{QStringLiteral("en"), QStringLiteral(" Share ")}, {QStringLiteral("vi"), QStringLiteral("Chia sẻ")}};
-        QTest::newRow("own language") << "vi" << both << QVariant(QStringLiteral("base")) << QVariant(QStringLiteral("Chia sẻ"));
-        QTest::newRow("english, trimmed") << "zh" << both << QVariant(QStringLiteral("base")) << QVariant(QStringLiteral("Share"));
-        QTest::newRow("blank own language")
-            << "vi" << QVariantMap{{QStringLiteral("vi"), QStringLiteral("  ")}, {QStringLiteral("en"), QStringLiteral("Share")}}
-            << QVariant(QStringLiteral("base")) << QVariant(QStringLiteral("Share"));
+        const QVariantMap both{{QStringLiteral("en"), QStringLiteral(" Share ")},
+                               {QStringLiteral("vi"), QStringLiteral("Chia sẻ")}};
+        QTest::newRow("own language") << "vi" << both << QVariant(QStringLiteral("base"))
+                                      << QVariant(QStringLiteral("Chia sẻ"));
+        QTest::newRow("english, trimmed")
+            << "zh" << both << QVariant(QStringLiteral("base")) << QVariant(QStringLiteral("Share"));
+        QTest::newRow("blank own language") << "vi"
+                                            << QVariantMap{{QStringLiteral("vi"), QStringLiteral("  ")},
+                                                           {QStringLiteral("en"), QStringLiteral("Share")}}
+                                            << QVariant(QStringLiteral("base")) << QVariant(QStringLiteral("Share"));
         QTest::newRow("blank english: base as stored")
             << "en" << QVariantMap{{QStringLiteral("en"), QStringLiteral(" ")}} << QVariant(QStringLiteral(" base "))
             << QVariant(QStringLiteral(" base "));
         QTest::newRow("no label at all") << "en" << QVariantMap() << QVariant() << QVariant();
-        QTest::newRow("blank label stays") << "zh" << QVariantMap() << QVariant(QStringLiteral("  ")) << QVariant(QStringLiteral("  "));
+        QTest::newRow("blank label stays")
+            << "zh" << QVariantMap() << QVariant(QStringLiteral("  ")) << QVariant(QStringLiteral("  "));
     }
     void localizedTexts()
     {

@@ -48,7 +48,7 @@ GlassCard {
                 width: parent.width
                 role: "small"
                 text: TrailmarkKit.formatTime(root.createdAtMs)
-                color: Theme.textTertiary
+                color: Theme.textSecondary
             }
             TrailmarkLabel {
                 objectName: "ledgerBalance"

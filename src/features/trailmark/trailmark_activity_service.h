@@ -7,7 +7,8 @@ class TrailmarkCubit;
 // operations of its own.
 class TrailmarkActivityService final {
 public:
-    TrailmarkActivityService(ConnectCubit &connect, TrailmarkCubit &trailmark) : m_connect(connect), m_trailmark(trailmark)
+    TrailmarkActivityService(ConnectCubit &connect, TrailmarkCubit &trailmark)
+        : m_connect(connect), m_trailmark(trailmark)
     {
     }
 

@@ -41,11 +41,16 @@ QVariantMap productRow(const TrailmarkProduct &product)
 QString kindName(TrailmarkLedgerKind kind)
 {
     switch (kind) {
-    case TrailmarkLedgerKind::DailyCheckin: return QStringLiteral("DailyCheckin");
-    case TrailmarkLedgerKind::StreakBonus: return QStringLiteral("StreakBonus");
-    case TrailmarkLedgerKind::TaskReward: return QStringLiteral("TaskReward");
-    case TrailmarkLedgerKind::Redeem: return QStringLiteral("Redeem");
-    case TrailmarkLedgerKind::Unknown: break;
+    case TrailmarkLedgerKind::DailyCheckin:
+        return QStringLiteral("DailyCheckin");
+    case TrailmarkLedgerKind::StreakBonus:
+        return QStringLiteral("StreakBonus");
+    case TrailmarkLedgerKind::TaskReward:
+        return QStringLiteral("TaskReward");
+    case TrailmarkLedgerKind::Redeem:
+        return QStringLiteral("Redeem");
+    case TrailmarkLedgerKind::Unknown:
+        break;
     }
     return QStringLiteral("Unknown");
 }
@@ -69,9 +74,7 @@ QVariantMap ledgerRow(const TrailmarkLedgerEntry &entry)
 
 TrailmarkCubit::TrailmarkCubit(std::shared_ptr<TrailmarkRepository> repository, MembershipRefresh refreshMembership,
                                QObject *parent)
-    : QObject(parent),
-      m_repository(std::move(repository)),
-      m_refreshMembership(std::move(refreshMembership)),
+    : QObject(parent), m_repository(std::move(repository)), m_refreshMembership(std::move(refreshMembership)),
       m_tasks({"taskId", "name", "condition", "names", "conditions", "repeatable", "daysReward", "rewardAmount",
                "claimed"}),
       m_products({"productId", "amount", "price"}),
@@ -143,8 +146,7 @@ QCoro::Task<> TrailmarkCubit::load()
     else if (!next.errorMessage)
         next.errorMessage = me.error().message;
     if (!config || !me)
-        qCInfo(lcAccount) << "trailmark: load failed:"
-                          << (config ? me.error() : config.error()).toString();
+        qCInfo(lcAccount) << "trailmark: load failed:" << (config ? me.error() : config.error()).toString();
     emitState(std::move(next));
 }
 
@@ -175,9 +177,15 @@ QCoro::Task<> TrailmarkCubit::act(Action action, QString id, bool refreshAfter)
     const quint64 session = m_session;
     Result<TrailmarkActionResult> result = fail(Failure::unexpected(QString()));
     switch (action) {
-    case Action::CheckIn: result = co_await m_repository->checkIn(); break;
-    case Action::Claim: result = co_await m_repository->claimTask(id); break;
-    case Action::Redeem: result = co_await m_repository->redeem(id); break;
+    case Action::CheckIn:
+        result = co_await m_repository->checkIn();
+        break;
+    case Action::Claim:
+        result = co_await m_repository->claimTask(id);
+        break;
+    case Action::Redeem:
+        result = co_await m_repository->redeem(id);
+        break;
     }
     // A reset meanwhile ended the session this answer belongs to.
     if (!self || session != m_session)
@@ -189,7 +197,7 @@ QCoro::Task<> TrailmarkCubit::act(Action action, QString id, bool refreshAfter)
         TrailmarkFeedback::Value feedback = TrailmarkFeedback::Redeemed;
         if (action == Action::CheckIn)
             feedback = result->outcome == QLatin1String("cycle_completed") ? TrailmarkFeedback::CycleCompleted
-                                                                             : TrailmarkFeedback::CheckedIn;
+                                                                           : TrailmarkFeedback::CheckedIn;
         else if (action == Action::Claim)
             feedback = TrailmarkFeedback::TaskClaimed;
         adopt(result->me, feedback);

@@ -32,14 +32,15 @@ class TrailmarkCubit final : public QObject {
     // False until a configuration has arrived (the empty one of the start counts as none).
     Q_PROPERTY(bool configLoaded READ configLoaded NOTIFY stateChanged)
     Q_PROPERTY(bool showPointsRedemption READ showPointsRedemption NOTIFY stateChanged)
-    Q_PROPERTY(qint64 checkinMinutes READ checkinMinutes NOTIFY stateChanged)
-    Q_PROPERTY(qint64 checkinDays READ checkinDays NOTIFY stateChanged)
-    Q_PROPERTY(qint64 checkinDaily READ checkinDaily NOTIFY stateChanged)
-    Q_PROPERTY(qint64 checkinBonus READ checkinBonus NOTIFY stateChanged)
-    Q_PROPERTY(qint64 checkinMaxReward READ checkinMaxReward NOTIFY stateChanged)
-    Q_PROPERTY(qint64 points READ points NOTIFY stateChanged)
-    Q_PROPERTY(qint64 rewardDays READ rewardDays NOTIFY stateChanged)
-    Q_PROPERTY(qint64 streakDays READ streakDays NOTIFY stateChanged)
+    // Numbers reach views as doubles: exact to 2^53, and the QML tools know the type.
+    Q_PROPERTY(double checkinMinutes READ checkinMinutes NOTIFY stateChanged)
+    Q_PROPERTY(double checkinDays READ checkinDays NOTIFY stateChanged)
+    Q_PROPERTY(double checkinDaily READ checkinDaily NOTIFY stateChanged)
+    Q_PROPERTY(double checkinBonus READ checkinBonus NOTIFY stateChanged)
+    Q_PROPERTY(double checkinMaxReward READ checkinMaxReward NOTIFY stateChanged)
+    Q_PROPERTY(double points READ points NOTIFY stateChanged)
+    Q_PROPERTY(double rewardDays READ rewardDays NOTIFY stateChanged)
+    Q_PROPERTY(double streakDays READ streakDays NOTIFY stateChanged)
     Q_PROPERTY(bool todayCheckedIn READ todayCheckedIn NOTIFY stateChanged)
     Q_PROPERTY(double streakProgress READ streakProgress NOTIFY stateChanged)
     // Tasks are listed and every one counts as claimed (never while a repeatable one is listed).
@@ -92,14 +93,14 @@ public:
     QString errorMessage() const { return state().errorMessage.value_or(QString()); }
     bool configLoaded() const { return !(state().config == TrailmarkConfig::empty()); }
     bool showPointsRedemption() const { return state().config.showPointsRedemption; }
-    qint64 checkinMinutes() const { return state().config.checkin.minutes; }
-    qint64 checkinDays() const { return state().config.checkin.days; }
-    qint64 checkinDaily() const { return state().config.checkin.daily; }
-    qint64 checkinBonus() const { return state().config.checkin.bonus; }
-    qint64 checkinMaxReward() const { return state().config.checkin.maxReward; }
-    qint64 points() const { return state().me.points; }
-    qint64 rewardDays() const { return state().me.rewardDays; }
-    qint64 streakDays() const { return state().me.streakDays; }
+    double checkinMinutes() const { return double(state().config.checkin.minutes); }
+    double checkinDays() const { return double(state().config.checkin.days); }
+    double checkinDaily() const { return double(state().config.checkin.daily); }
+    double checkinBonus() const { return double(state().config.checkin.bonus); }
+    double checkinMaxReward() const { return double(state().config.checkin.maxReward); }
+    double points() const { return double(state().me.points); }
+    double rewardDays() const { return double(state().me.rewardDays); }
+    double streakDays() const { return double(state().me.streakDays); }
     bool todayCheckedIn() const { return state().me.todayCheckedIn; }
     double streakProgress() const { return state().streakProgress(); }
     bool allTasksDone() const;

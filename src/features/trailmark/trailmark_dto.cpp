@@ -213,15 +213,15 @@ TrailmarkTask TrailmarkTask::fromJson(const QJsonValue &json)
     t.name = textOr(f, "name");
     t.category = TrailmarkRead::id(field(f, "category"));
     t.frequency = textOr(f, "frequency") == QLatin1String("repeat") ? TrailmarkTaskFrequency::Repeat
-                                                                     : TrailmarkTaskFrequency::Once;
+                                                                    : TrailmarkTaskFrequency::Once;
     t.trigger = textOr(f, "trigger", QStringLiteral("daily_checkin"));
     t.condition = textOr(f, "condition");
     const QJsonObject translations = objectOrEmpty(f, "translations");
     for (auto it = translations.begin(); it != translations.end(); ++it)
         if (it.value().isObject())
             t.translations.insert(it.key(), TrailmarkTaskCopy::fromJson(it.value()));
-    t.rewardType = textOr(f, "reward_type") == QLatin1String("days") ? TrailmarkRewardType::Days
-                                                                      : TrailmarkRewardType::Points;
+    t.rewardType =
+        textOr(f, "reward_type") == QLatin1String("days") ? TrailmarkRewardType::Days : TrailmarkRewardType::Points;
     t.rewardAmount = integer(field(f, "reward_amount"));
     return t;
 }

@@ -17,7 +17,10 @@ namespace TrailmarkRead {
 // Absent, null, unreadable text or a flag/list/object give nothing; numbers and numeric texts
 // ("12", " 12 ", "12.9", "1e1", "0x1F", "-3.7") give their integer part.
 [[nodiscard]] std::optional<qint64> intOrNull(const QJsonValue &value);
-[[nodiscard]] inline qint64 integer(const QJsonValue &value) { return intOrNull(value).value_or(0); }
+[[nodiscard]] inline qint64 integer(const QJsonValue &value)
+{
+    return intOrNull(value).value_or(0);
+}
 // Absent or null give the empty text; anything else its text form (7 → "7").
 [[nodiscard]] QString id(const QJsonValue &value);
 // Milliseconds since the epoch of an ISO 8601 date or date-time; 0 when absent or unreadable.

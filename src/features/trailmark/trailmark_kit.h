@@ -12,11 +12,11 @@ class TrailmarkKit final : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_DISABLE_COPY_MOVE(TrailmarkKit)
-    Q_PROPERTY(QString receipt READ receipt CONSTANT)      // reward history
+    Q_PROPERTY(QString receipt READ receipt CONSTANT)       // reward history
     Q_PROPERTY(QString storefront READ storefront CONSTANT) // points store entry
     Q_PROPERTY(QString chevronRight READ chevronRight CONSTANT)
-    Q_PROPERTY(QString schedule READ schedule CONSTANT)    // check-in time note
-    Q_PROPERTY(QString taskAlt READ taskAlt CONSTANT)      // every task done
+    Q_PROPERTY(QString schedule READ schedule CONSTANT) // check-in time note
+    Q_PROPERTY(QString taskAlt READ taskAlt CONSTANT)   // every task done
 public:
     explicit TrailmarkKit(QObject *parent = nullptr) : QObject(parent) {}
 

@@ -31,13 +31,20 @@ Q_ENUM_NS(Value)
 [[nodiscard]] inline Value fromCode(std::optional<int> code)
 {
     switch (code.value_or(0)) {
-    case 7101: return AlreadyCheckedIn;
-    case 7104: return TaskAlreadyClaimed;
-    case 7107: return InsufficientPoints;
-    case 7108: return OutOfStock;
-    case 7113: return CheckinNotEligible;
-    case 7114: return TaskConditionNotMet;
-    default: return Error;
+    case 7101:
+        return AlreadyCheckedIn;
+    case 7104:
+        return TaskAlreadyClaimed;
+    case 7107:
+        return InsufficientPoints;
+    case 7108:
+        return OutOfStock;
+    case 7113:
+        return CheckinNotEligible;
+    case 7114:
+        return TaskConditionNotMet;
+    default:
+        return Error;
     }
 }
 } // namespace TrailmarkFeedback
