@@ -11,8 +11,8 @@ GlassCard {
     // Points still missing for this product; below 1 it can be redeemed.
     readonly property real shortfall: price - cubit.points
     objectName: "productTile_" + productId
-    height: Math.max(texts.height, redeem.height) + 32
-    padding: 16
+    height: Math.max(texts.height, redeem.height) + 40
+    padding: 20
 
     Item {
         anchors.fill: parent
