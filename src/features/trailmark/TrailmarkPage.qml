@@ -14,8 +14,10 @@ Item {
     // was already there when the page was built is never shown again.
     property int seenNonce: 0
 
-    readonly property string membershipLeft: profileCubit && profileCubit.hasProfile
-                                             ? AccountTools.membershipRemaining(profileCubit.membership) : ""
+    readonly property string membershipLeft: {
+        LanguageManager.language // the formatter's unit letters follow the interface language
+        return profileCubit && profileCubit.hasProfile ? AccountTools.membershipRemaining(profileCubit.membership) : ""
+    }
 
     Component.onCompleted: seenNonce = trailmarkCubit ? trailmarkCubit.feedbackNonce : 0
     onTrailmarkCubitChanged: seenNonce = trailmarkCubit ? trailmarkCubit.feedbackNonce : 0
