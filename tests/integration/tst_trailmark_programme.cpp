@@ -1,7 +1,21 @@
+#include "auth_interceptor.h"
+#include "client_context_interceptor.h"
+#include "device_context.h"
+#include "device_info.h"
+#include "dio_client.h"
+#include "exchange_logger.h"
 #include "fake_service.h"
 #include "http_client.h"
+#include "profile_api.h"
+#include "profile_cubit.h"
+#include "profile_repository.h"
+#include "registry.h"
+#include "secure_store_memory.h"
 #include "test_util.h"
+#include "token_storage.h"
+#include "trailmark_activity_service.h"
 #include "trailmark_api.h"
+#include "trailmark_composition.h"
 #include "trailmark_cubit.h"
 #include "trailmark_repository.h"
 
@@ -401,6 +415,49 @@ private Q_SLOTS:
         await(std::move(ledger));
         QCOMPARE(f.state(), TrailmarkState());
         QCOMPARE(f.refreshes, 0);
+    }
+
+    // The composition root's wiring: the app's HTTP client (with the bearer) and a redemption that
+    // reloads the registry's profile.
+    void composition()
+    {
+        FakeService service;
+        installTrailmarkRoutes(service);
+        service.on("GET", QStringLiteral("/profile"),
+                   Reply::envelope(QJsonObject{{QStringLiteral("user"), QJsonObject()}}));
+        QVERIFY(service.start());
+        auto store = std::make_shared<InMemorySecureStore>();
+        store->entries.insert(TokenStorage::kAccessKey, QStringLiteral("access-1"));
+        auto storage = std::make_shared<TokenStorage>(store);
+        const QUrl base(service.baseUrl());
+        di().reset();
+        di().registerLazy<DioClient>([storage, base] {
+            return std::make_shared<DioClient>(
+                base, std::make_shared<AuthInterceptor>(storage, base),
+                std::make_shared<ClientContextInterceptor>(std::make_shared<DeviceContext>(
+                    std::make_shared<FixedDeviceInfo>(QStringLiteral("pc"), QString()))),
+                std::make_shared<ExchangeLogger>());
+        });
+        di().registerLazy<ProfileApi>([] { return std::make_shared<ProfileApi>(di().get<DioClient>().httpClient()); });
+        di().registerLazy<ProfileRepository>(
+            [] { return std::make_shared<ProfileRepository>(di().get<ProfileApi>()); });
+        di().registerLazy<ProfileCubit>([] {
+            return std::make_shared<ProfileCubit>(di().get<ProfileRepository>(), nullptr,
+                                                  [](bool) -> QCoro::Task<> { co_return; });
+        });
+        composeTrailmark(di());
+        QVERIFY(di().isRegistered<TrailmarkActivityService>());
+
+        TrailmarkCubit &cubit = di().get<TrailmarkCubit>();
+        await(cubit.load());
+        QCOMPARE(cubit.state().me.points, 120);
+        QCOMPARE(service.requestsTo(QStringLiteral("/trailmark/me")).first().header("authorization"),
+                 QByteArray("Bearer access-1"));
+        await(cubit.redeemProduct(cubit.state().config.products.first()));
+        QCOMPARE(cubit.state().feedback, TrailmarkFeedback::Redeemed);
+        QCOMPARE(service.countTo(QStringLiteral("/profile")), 1);
+        QVERIFY(di().get<ProfileCubit>().hasProfile());
+        di().reset();
     }
 
     void ledger()
