@@ -73,5 +73,9 @@ AccountReset accountReset(Registry &r)
             r.get<NotificationCubit>().reset();
         co_return;
     });
+    reset.add(QStringLiteral("areas"), [&r]() -> QCoro::Task<> {
+        resetAreaHolders(r);
+        co_return;
+    });
     return reset;
 }

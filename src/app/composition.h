@@ -37,6 +37,7 @@ void composeConnect(Registry &r, const CompositionInputs &inputs); // nodes, rou
 void composeAccount(Registry &r);                               // profile, notifications, locale
 void composeSettings(Registry &r);                              // settings, devices, identities
 void composeSession(Registry &r);                               // session end, router hooks
+void composeTrailmark(Registry &r);                             // points programme
 
 // The router's view of the registry: consent, sign-in and the holders of its routes.
 AppRouter::Hooks routerHooks(Registry &r);
@@ -47,6 +48,10 @@ void requireRegistrations(Registry &r);
 // ProfileCubit's premium-change step: drops the node and tunnel-configuration caches, and
 // reconnects on becoming premium.
 QCoro::Task<> onPremiumChanged(Registry &r, bool isPremium);
+
+// Empties every area holder that keeps one user's data (wallet, premium, points programme...):
+// part of sign-out, account deletion and session expiry.
+void resetAreaHolders(Registry &r);
 
 // The steps that bring the client back to its signed-out state (sign-out, deletion).
 AccountReset accountReset(Registry &r);

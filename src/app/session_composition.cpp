@@ -41,6 +41,7 @@ void composeSession(Registry &r)
     hooks.resetProfile = [&r]() -> QCoro::Task<> {
         r.get<ProfileCubit>().reset();
         r.get<NotificationCubit>().reset();
+        resetAreaHolders(r);
         co_return;
     };
     hooks.viewIsUp = [] { return !AppRouter::instance().location().isEmpty(); };

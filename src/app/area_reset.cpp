@@ -1,0 +1,21 @@
+#include "app/composition.h"
+
+#include "core/di/registry.h"
+#include "features/trailmark/trailmark_cubit.h"
+
+namespace {
+
+// Resets a holder only when it was made: a reset never builds a holder nobody has used.
+template<typename T>
+void resetIfMade(Registry &r)
+{
+    if (r.isMade<T>())
+        r.get<T>().reset();
+}
+
+} // namespace
+
+void resetAreaHolders(Registry &r)
+{
+    resetIfMade<TrailmarkCubit>(r);
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import Orva
+
+// The points store ("/trailmark/store"): the balance and the products. It shows what the programme
+// holder has at hand and has no toasts of its own: the programme page beneath it shows them.
+Item {
+    id: root
+    objectName: "pointsStorePage"
+    property TrailmarkCubit trailmarkCubit: TrailmarkCubit
+
+    SharedAppBar {
+        id: bar
+        title: qsTr("Redemption Store")
+        showBack: true
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "content"
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: column.height + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            x: 24
+            y: 8
+            width: scroller.width - 48
+            spacing: 12
+
+            GlassCard {
+                objectName: "balanceCard"
+                width: parent.width
+                height: 72
+                Item {
+                    anchors.fill: parent
+                    TrailmarkLabel {
+                        x: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Points"
+                        role: "heading"
+                        color: Theme.textSecondary
+                    }
+                    TrailmarkLabel {
+                        objectName: "balanceValue"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        wrapMode: Text.NoWrap
+                        text: String(root.trailmarkCubit.points)
+                        role: "display"
+                        font.weight: Font.Bold
+                        color: Theme.accent
+                    }
+                }
+            }
+
+            Repeater {
+                model: root.trailmarkCubit.products
+                delegate: TrailmarkProductTile {
+                    required property var model
+                    width: column.width
+                    cubit: root.trailmarkCubit
+                    productId: model.productId
+                    amount: model.amount
+                    price: model.price
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,178 @@
+import QtQuick
+import Orva
+
+// The home of the points programme ("/trailmark"): balance, daily check-in, the store entry and the
+// tasks. Its route hands it the app-wide programme holder (and starts one load when the page is
+// opened) and the profile holder. It also shows the toasts of every action, those started in the
+// store above it included.
+Item {
+    id: root
+    objectName: "trailmarkPage"
+    property TrailmarkCubit trailmarkCubit: TrailmarkCubit
+    property ProfileCubit profileCubit: null
+    // The nonce of the last state seen: a toast goes out only for a newer event, so an event that
+    // was already there when the page was built is never shown again.
+    property int seenNonce: 0
+
+    readonly property string membershipLeft: {
+        LanguageManager.language // the formatter's unit letters follow the interface language
+        return profileCubit && profileCubit.hasProfile ? AccountTools.membershipRemaining(profileCubit.membership) : ""
+    }
+
+    Component.onCompleted: seenNonce = trailmarkCubit ? trailmarkCubit.feedbackNonce : 0
+    onTrailmarkCubitChanged: seenNonce = trailmarkCubit ? trailmarkCubit.feedbackNonce : 0
+
+    Connections {
+        target: root.trailmarkCubit
+        function onStateChanged() { root.takeFeedback() }
+    }
+
+    function takeFeedback() {
+        const c = trailmarkCubit
+        if (!c || c.feedbackNonce === seenNonce)
+            return
+        seenNonce = c.feedbackNonce
+        if (c.hasFeedback)
+            showFeedback(c.feedback, c.feedbackDetail)
+    }
+
+    // The amounts come from the configuration, not from the service's answer.
+    function showFeedback(kind, detail) {
+        const c = trailmarkCubit
+        switch (kind) {
+        case TrailmarkFeedback.CheckedIn:
+            AppToast.success(qsTr("Checked in · +%1 Points").arg(c.checkinDaily)); break
+        case TrailmarkFeedback.AlreadyCheckedIn:
+            AppToast.warning(qsTr("You've already checked in today")); break
+        case TrailmarkFeedback.CycleCompleted:
+            AppToast.success(qsTr("Streak complete! Bonus awarded")); break
+        case TrailmarkFeedback.TaskClaimed:
+            AppToast.success(qsTr("Reward claimed")); break
+        case TrailmarkFeedback.TaskAlreadyClaimed:
+            AppToast.warning(qsTr("Already claimed")); break
+        case TrailmarkFeedback.Redeemed:
+            AppToast.success(qsTr("Redeemed successfully")); break
+        case TrailmarkFeedback.InsufficientPoints:
+            AppToast.warning(qsTr("Not enough Points")); break
+        case TrailmarkFeedback.CheckinNotEligible:
+            AppToast.warning(qsTr("Connect for at least %1 min today to check in").arg(c.checkinMinutes)); break
+        case TrailmarkFeedback.TaskConditionNotMet:
+            AppToast.warning(qsTr("You haven't met this task's condition yet")); break
+        case TrailmarkFeedback.OutOfStock:
+            AppToast.warning(qsTr("Out of stock")); break
+        default: {
+            const text = detail ? detail.trim() : ""
+            AppToast.error(text !== "" ? text : qsTr("Something went wrong, please try again"))
+        }
+        }
+    }
+
+    SharedAppBar {
+        id: bar
+        // The programme's name stays in English in every language.
+        title: "Trailmark Program"
+        showBack: true
+        actions: [
+            AppBarIconButton {
+                objectName: "historyButton"
+                glyph: TrailmarkKit.receipt
+                tooltip: qsTr("Reward History")
+                onTapped: AppRouter.push("/trailmark/history")
+            }
+        ]
+    }
+
+    Item {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        AppProgressRing {
+            objectName: "loadingRing"
+            anchors.centerIn: parent
+            width: 32
+            height: 32
+            strokeWidth: 3
+            visible: root.trailmarkCubit.loading
+            running: visible
+        }
+
+        TrailmarkErrorView {
+            objectName: "errorView"
+            visible: !root.trailmarkCubit.loading && root.trailmarkCubit.hasErrorMessage
+                     && !root.trailmarkCubit.configLoaded
+            onRetry: root.trailmarkCubit.startLoad()
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "content"
+            anchors.fill: parent
+            visible: !root.trailmarkCubit.loading
+                     && !(root.trailmarkCubit.hasErrorMessage && !root.trailmarkCubit.configLoaded)
+            contentHeight: column.height + 32
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: column
+                x: 24
+                y: 8
+                width: scroller.width - 48
+                spacing: 16
+
+                TrailmarkBalanceHeader {
+                    width: parent.width
+                    cubit: root.trailmarkCubit
+                    membershipLeft: root.membershipLeft
+                }
+                TrailmarkCheckinCard {
+                    width: parent.width
+                    cubit: root.trailmarkCubit
+                }
+                GlassCard {
+                    objectName: "storeEntry"
+                    width: parent.width
+                    height: 64
+                    visible: root.trailmarkCubit.showPointsRedemption
+                    tappable: true
+                    onTapped: AppRouter.push("/trailmark/store")
+                    Item {
+                        anchors.fill: parent
+                        Icon {
+                            id: storeIcon
+                            x: 20
+                            anchors.verticalCenter: parent.verticalCenter
+                            glyph: TrailmarkKit.storefront
+                            size: 22
+                            color: Theme.accent
+                        }
+                        TrailmarkLabel {
+                            anchors.left: storeIcon.right
+                            anchors.leftMargin: 12
+                            anchors.right: chevron.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Redemption Store")
+                            role: "heading"
+                            font.weight: Font.DemiBold
+                        }
+                        Icon {
+                            id: chevron
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            glyph: TrailmarkKit.chevronRight
+                            size: 22
+                            color: Theme.textSecondary
+                        }
+                    }
+                }
+                TrailmarkTasksSection {
+                    width: parent.width
+                    cubit: root.trailmarkCubit
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import Orva
+
+// The task list under its heading; a closing line once every task is claimed.
+GlassCard {
+    id: root
+    required property TrailmarkCubit cubit
+    objectName: "tasksSection"
+    height: body.height + 40
+    padding: 20
+
+    Column {
+        id: body
+        width: parent.width
+        TrailmarkLabel {
+            width: parent.width
+            bottomPadding: 4
+            text: qsTr("Tasks")
+            role: "heading"
+            font.weight: Font.Bold
+        }
+        Repeater {
+            model: root.cubit.tasks
+            delegate: Column {
+                id: entry
+                required property int index
+                required property var model
+                width: body.width
+                Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; visible: entry.index > 0 }
+                TrailmarkTaskTile {
+                    width: parent.width
+                    cubit: root.cubit
+                    index: entry.index
+                    taskId: entry.model.taskId
+                    name: entry.model.name
+                    condition: entry.model.condition
+                    names: entry.model.names
+                    conditions: entry.model.conditions
+                    repeatable: entry.model.repeatable
+                    daysReward: entry.model.daysReward
+                    rewardAmount: entry.model.rewardAmount
+                    claimed: entry.model.claimed
+                }
+            }
+        }
+        Column {
+            objectName: "allTasksDone"
+            width: parent.width
+            visible: root.cubit.allTasksDone
+            Rectangle { width: parent.width; height: 1; color: Theme.glassBorder }
+            Row {
+                topPadding: 12
+                spacing: 8
+                width: parent.width
+                Icon { glyph: TrailmarkKit.taskAlt; size: 18; color: Theme.accent }
+                TrailmarkLabel {
+                    width: parent.width - 26
+                    role: "small"
+                    text: qsTr("All tasks done — check in daily to keep earning Points")
+                    color: Theme.textSecondary
+                }
+            }
+        }
+    }
+}

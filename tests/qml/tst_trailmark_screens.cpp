@@ -1,0 +1,358 @@
+#include "core/analytics/analytics_service.h"
+#include "core/router/app_router.h"
+#include "fake_service.h"
+#include "core/network/http_client.h"
+#include "features/app/language_manager.h"
+#include "core/network/api/profile_api.h"
+#include "features/profile/profile_cubit.h"
+#include "features/profile/profile_repository.h"
+#include "core/di/registry.h"
+#include "test_util.h"
+#include "shared/toast_center.h"
+#include "core/network/api/trailmark_api.h"
+#include "features/trailmark/trailmark_cubit.h"
+#include "features/trailmark/trailmark_repository.h"
+
+#include <QCoroQml>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OrvaPlugin)
+
+void installTrailmarkRoutes(FakeService &service);
+
+using Reply = FakeService::Reply;
+
+namespace {
+
+const QByteArray kRoot = R"(
+import QtQuick
+import Orva
+Item {
+    width: 900; height: 700
+    RouterView { objectName: "routerView"; anchors.fill: parent }
+    AppOverlayHost { anchors.fill: parent }
+}
+)";
+
+// Walks the visual tree: items made by repeaters and views have no QObject parent.
+QQuickItem *find(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void collectTexts(QQuickItem *item, QStringList &out)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText"))
+        out << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, out);
+}
+
+QStringList visibleTexts(QQuickItem *root)
+{
+    QStringList out;
+    if (root)
+        collectTexts(root, out);
+    return out;
+}
+
+QStringList toastMessages()
+{
+    QStringList out;
+    for (const QVariant &t : ToastCenter::instance().toasts())
+        out << t.toMap().value(QStringLiteral("message")).toString();
+    return out;
+}
+
+QString text(QQuickItem *root, const QString &name)
+{
+    QQuickItem *item = find(root, name);
+    return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+}
+
+} // namespace
+
+class TstTrailmarkScreens final : public QObject {
+    Q_OBJECT
+    FakeService m_service;
+    std::unique_ptr<HttpClient> m_client;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_root;
+
+    TrailmarkCubit &cubit() { return di().get<TrailmarkCubit>(); }
+
+    QQuickItem *page()
+    {
+        auto *view = m_root ? m_root->findChild<QQuickItem *>(QStringLiteral("routerView")) : nullptr;
+        return view ? view->property("currentPage").value<QQuickItem *>() : nullptr;
+    }
+
+    // Opens `location` in a fresh window and waits until the programme has loaded.
+    QQuickItem *open(const QString &location)
+    {
+        AppRouter::instance().go(location);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(AppRouter::instance().location(), location, 2000); }();
+        if (!m_root) {
+            m_engine = std::make_unique<QQmlEngine>();
+            m_engine->addImportPath(QStringLiteral("qrc:/"));
+            LanguageManager::instance().addEngine(m_engine.get());
+            QQmlComponent component(m_engine.get());
+            component.setData(kRoot, QUrl(QStringLiteral("qrc:/tst_trailmark/Root.qml")));
+            m_root.reset(component.create());
+            if (!m_root)
+                qWarning() << component.errorString();
+        }
+        [&] { QTRY_VERIFY(page() && page()->objectName() != QLatin1String("placeholderPage")); }();
+        [&] { QTRY_VERIFY(!cubit().loading()); }();
+        return page();
+    }
+
+    void press(QQuickItem *root, const QString &name, const char *signal = "clicked")
+    {
+        QQuickItem *item = find(root, name);
+        QVERIFY2(item, qPrintable(name));
+        QVERIFY2(item->isEnabled() && item->isVisible(), qPrintable(name));
+        QMetaObject::invokeMethod(item, signal);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoro::Qml::registerTypes();
+        QVERIFY(m_service.start());
+        m_client = std::make_unique<HttpClient>(QUrl(m_service.baseUrl()));
+    }
+
+    void init()
+    {
+        m_service.clearRequests();
+        m_service.state().clear();
+        installTrailmarkRoutes(m_service);
+        m_service.on(
+            "GET", QStringLiteral("/profile"),
+            Reply::envelope(QJsonObject{
+                {QStringLiteral("user"), QJsonObject{{QStringLiteral("email"), QStringLiteral("demo@orva.test")}}},
+                {QStringLiteral("membership"),
+                 QJsonObject{{QStringLiteral("is_premium"), true}, {QStringLiteral("days_left"), 12}}}}));
+        ToastCenter::instance().clear();
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().reset();
+        HttpClient *client = m_client.get();
+        di().registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
+        di().registerLazy<ProfileApi>([client] { return std::make_shared<ProfileApi>(*client); });
+        di().registerLazy<ProfileRepository>(
+            [] { return std::make_shared<ProfileRepository>(di().get<ProfileApi>()); });
+        di().registerLazy<ProfileCubit>([] {
+            return std::make_shared<ProfileCubit>(di().get<ProfileRepository>(), nullptr,
+                                                  [](bool) -> QCoro::Task<> { co_return; });
+        });
+        di().registerLazy<TrailmarkCubit>([client] {
+            auto profile = di().shared<ProfileCubit>();
+            return std::make_shared<TrailmarkCubit>(
+                std::make_shared<TrailmarkRepository>(std::make_shared<TrailmarkApi>(*client)),
+                [profile]() -> QCoro::Task<> { return profile->loadAsync(); });
+        });
+        AppRouter::instance().resetForTesting();
+        AppRouter::instance().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; },
+                                        [](const QString &name) { return di().getByName(name); }, {}});
+    }
+
+    void cleanup()
+    {
+        m_root.reset();
+        m_engine.reset();
+        AppRouter::instance().resetForTesting();
+        di().reset();
+    }
+
+    void programmePage()
+    {
+        QQuickItem *p = open(QStringLiteral("/trailmark"));
+        QCOMPARE(p->objectName(), QStringLiteral("trailmarkPage"));
+        QCOMPARE(m_service.countTo(QStringLiteral("/trailmark/config")), 1);
+        QVERIFY(find(p, QStringLiteral("content"))->isVisible());
+        QCOMPARE(text(find(p, QStringLiteral("pointsStat")), QStringLiteral("statValue")), QStringLiteral("120"));
+        QCOMPARE(text(find(p, QStringLiteral("membershipStat")), QStringLiteral("statValue")), QStringLiteral("—"));
+        await(di().get<ProfileCubit>().loadAsync());
+        QCOMPARE(text(find(p, QStringLiteral("membershipStat")), QStringLiteral("statValue")), QStringLiteral("12d"));
+
+        const QStringList texts = visibleTexts(p);
+        for (const char *expected :
+             {"Trailmark Program", "Points", "Days earned", "Daily Check-in", "Day 2 / 7",
+              "+10 Points daily · +50 Points on completion", "Up to 120 Points per 7-day cycle",
+              "Stay connected 30 min today to unlock check-in", "Redemption Store", "Tasks",
+              "Stay connected for 30 minutes", "+20 Points", "+1 Membership days", "Repeatable", "One-time"})
+            QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(find(p, QStringLiteral("storeEntry"))->isVisible());
+
+        // Check in: the configured amount, the button done for the day, the note gone.
+        press(p, QStringLiteral("checkinButton"));
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Checked in · +10 Points")));
+        QCOMPARE(text(p, QStringLiteral("checkinButton")), QStringLiteral("Checked in today"));
+        QVERIFY(!find(p, QStringLiteral("checkinButton"))->isEnabled());
+        QVERIFY(!find(p, QStringLiteral("minutesNote"))->isVisible());
+
+        // The same refusal twice is two toasts.
+        ToastCenter::instance().clear();
+        cubit().startCheckIn();
+        QTRY_COMPARE(toastMessages().count(QStringLiteral("You've already checked in today")), 1);
+        cubit().startCheckIn();
+        QTRY_COMPARE(toastMessages().count(QStringLiteral("You've already checked in today")), 2);
+
+        // A once-task becomes "Claimed"; the repeatable one keeps its button.
+        QQuickItem *once = find(p, QStringLiteral("taskTile_1"));
+        press(once, QStringLiteral("claimButton"));
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Reward claimed")));
+        QTRY_VERIFY(find(once, QStringLiteral("claimedLabel"))->isVisible());
+        QVERIFY(!find(once, QStringLiteral("claimButton"))->isVisible());
+        QQuickItem *repeat = find(p, QStringLiteral("taskTile_weekly/share"));
+        press(repeat, QStringLiteral("claimButton"));
+        QTRY_COMPARE(toastMessages().count(QStringLiteral("Reward claimed")), 2);
+        QVERIFY(find(repeat, QStringLiteral("claimButton"))->isVisible());
+        press(find(p, QStringLiteral("taskTile_4")), QStringLiteral("claimButton"));
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("You haven't met this task's condition yet")));
+
+        // While an action runs every button waits.
+        m_service.on("POST", QStringLiteral("/trailmark/redeem"), Reply::envelope(QJsonObject()).after(300));
+        cubit().startRedeem(QStringLiteral("7"));
+        QVERIFY(!find(p, QStringLiteral("checkinButton"))->isEnabled());
+        QVERIFY(!find(find(p, QStringLiteral("taskTile_4")), QStringLiteral("claimButton"))->isEnabled());
+        QTRY_VERIFY(!cubit().submitting());
+        QVERIFY(find(find(p, QStringLiteral("taskTile_4")), QStringLiteral("claimButton"))->isEnabled());
+
+        // Opening the route again builds a new page: one load, and no old toast comes back.
+        ToastCenter::instance().clear();
+        open(QStringLiteral("/trailmark"));
+        QCOMPARE(m_service.countTo(QStringLiteral("/trailmark/config")), 2);
+        QTest::qWait(50);
+        QCOMPARE(toastMessages(), QStringList());
+    }
+
+    void storeRedeemsAndTheProgrammeToasts()
+    {
+        QQuickItem *p = open(QStringLiteral("/trailmark"));
+        press(p, QStringLiteral("storeEntry"), "tapped");
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/trailmark/store"));
+        QTRY_VERIFY(page() && page()->objectName() == QLatin1String("pointsStorePage"));
+        QQuickItem *store = page();
+        QTRY_VERIFY(!cubit().loading());
+        QCOMPARE(text(store, QStringLiteral("balanceValue")), QStringLiteral("120"));
+
+        QQuickItem *cheap = find(store, QStringLiteral("productTile_7"));
+        QQuickItem *dear = find(store, QStringLiteral("productTile_30"));
+        QCOMPARE(text(cheap, QStringLiteral("productTitle")), QStringLiteral("7-day membership"));
+        QCOMPARE(text(cheap, QStringLiteral("productPrice")), QStringLiteral("100 Points"));
+        QVERIFY(!find(cheap, QStringLiteral("shortfallLine"))->isVisible());
+        QVERIFY(find(cheap, QStringLiteral("redeemButton"))->isEnabled());
+        QCOMPARE(text(dear, QStringLiteral("shortfallLine")), QStringLiteral("280 more Points needed"));
+        QVERIFY(!find(dear, QStringLiteral("redeemButton"))->isEnabled());
+
+        const int profileLoads = m_service.countTo(QStringLiteral("/profile"));
+        press(cheap, QStringLiteral("redeemButton"));
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Redeemed successfully")));
+        QTRY_VERIFY(!cubit().submitting());
+        QCOMPARE(m_service.countTo(QStringLiteral("/profile")), profileLoads + 1);
+        QCOMPARE(text(store, QStringLiteral("balanceValue")), QStringLiteral("20"));
+        QVERIFY(!find(cheap, QStringLiteral("redeemButton"))->isEnabled());
+
+        press(find(store, QStringLiteral("productTile_p-90")), QStringLiteral("redeemButton"));
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Out of stock")));
+
+        AppRouter::instance().pop();
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/trailmark"));
+    }
+
+    void historyInThreeLanguages()
+    {
+        QQuickItem *p = open(QStringLiteral("/trailmark/history"));
+        QCOMPARE(p->objectName(), QStringLiteral("rewardHistoryPage"));
+        QTRY_VERIFY(find(p, QStringLiteral("ledgerList")) && find(p, QStringLiteral("ledgerList"))->isVisible());
+        QTRY_VERIFY(find(p, QStringLiteral("ledgerTile_1")));
+        QQuickItem *gift = find(p, QStringLiteral("ledgerTile_1"));
+        QCOMPARE(text(gift, QStringLiteral("ledgerTitle")), QStringLiteral("Task reward: Welcome gift"));
+        QCOMPARE(text(gift, QStringLiteral("pointsChange")), QStringLiteral("+110 Points"));
+        QCOMPARE(text(gift, QStringLiteral("ledgerBalance")), QStringLiteral("Balance 110 Points"));
+        QCOMPARE(text(find(p, QStringLiteral("ledgerTile_2")), QStringLiteral("ledgerTitle")),
+                 QStringLiteral("Daily check-in reward"));
+
+        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        QCOMPARE(text(gift, QStringLiteral("ledgerTitle")), QStringLiteral("Thưởng nhiệm vụ: Quà chào mừng"));
+        QCOMPARE(text(gift, QStringLiteral("ledgerBalance")), QStringLiteral("Số dư 110 Points"));
+        QCOMPARE(text(gift, QStringLiteral("pointsChange")), QStringLiteral("+110 Points"));
+        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        QCOMPARE(text(gift, QStringLiteral("ledgerTitle")), QStringLiteral("任务奖励：欢迎礼"));
+        QVERIFY(visibleTexts(p).contains(QStringLiteral("奖励记录")));
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        QVERIFY(visibleTexts(p).contains(QStringLiteral("Reward History")));
+    }
+
+    void historyErrorAndRetry()
+    {
+        m_service.on("GET", QStringLiteral("/trailmark/ledger"), Reply::dropped());
+        QQuickItem *p = open(QStringLiteral("/trailmark/history"));
+        QTRY_VERIFY(find(p, QStringLiteral("errorView"))->isVisible());
+        QVERIFY(visibleTexts(p).contains(QStringLiteral("Something went wrong")));
+        m_service.on("GET", QStringLiteral("/trailmark/ledger"),
+                     Reply::envelope(QJsonObject{{QStringLiteral("list"), QJsonArray()}}));
+        press(find(p, QStringLiteral("errorView")), QStringLiteral("retryButton"));
+        QTRY_VERIFY(find(p, QStringLiteral("emptyText"))->isVisible());
+        QCOMPARE(text(p, QStringLiteral("emptyText")), QStringLiteral("No records yet"));
+    }
+
+    void programmeLoadFailure()
+    {
+        m_service.on("GET", QStringLiteral("/trailmark/config"),
+                     Reply::envelope({}, 5000, QStringLiteral("down"), 500));
+        QQuickItem *p = open(QStringLiteral("/trailmark"));
+        QVERIFY(find(p, QStringLiteral("errorView"))->isVisible());
+        QVERIFY(!find(p, QStringLiteral("content"))->isVisible());
+        m_service.on("GET", QStringLiteral("/trailmark/config"), Reply::envelope(QJsonObject()));
+        press(find(p, QStringLiteral("errorView")), QStringLiteral("retryButton"));
+        QTRY_VERIFY(find(p, QStringLiteral("content"))->isVisible());
+        QVERIFY(find(p, QStringLiteral("storeEntry"))->isVisible()); // no flag: the store is offered
+        QVERIFY(!find(p, QStringLiteral("maxRewardLine"))->isVisible());
+        QVERIFY(!find(p, QStringLiteral("minutesNote"))->isVisible());
+        QCOMPARE(text(p, QStringLiteral("dayCounter")), QStringLiteral("Day 2 / 0"));
+    }
+
+    void programmeLanguages()
+    {
+        QQuickItem *p = open(QStringLiteral("/trailmark"));
+        QQuickItem *once = find(p, QStringLiteral("taskTile_1"));
+        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        QStringList texts = visibleTexts(p);
+        QVERIFY(texts.contains(QStringLiteral("Trailmark Program")));
+        QVERIFY(texts.contains(QStringLiteral("Points")));
+        QVERIFY2(texts.contains(QStringLiteral("Điểm danh hằng ngày")), qPrintable(texts.join('|')));
+        QVERIFY(texts.contains(QStringLiteral("+10 Points mỗi ngày · +50 Points khi hoàn thành")));
+        QCOMPARE(text(once, QStringLiteral("taskName")), QStringLiteral("Kết nối 30 phút"));
+        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        texts = visibleTexts(p);
+        QVERIFY(texts.contains(QStringLiteral("每日签到")));
+        QCOMPARE(text(once, QStringLiteral("taskName")), QStringLiteral("连接 30 分钟"));
+        // A task without translations keeps its own name in every language.
+        QCOMPARE(text(find(p, QStringLiteral("taskTile_4")), QStringLiteral("taskName")),
+                 QStringLiteral("Invite a friend"));
+        cubit().startCheckIn();
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("已签到 · +10 Points")));
+    }
+};
+
+QTEST_MAIN(TstTrailmarkScreens)
+#include "tst_trailmark_screens.moc"
