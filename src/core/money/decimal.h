@@ -35,6 +35,7 @@ public:
     [[nodiscard]] static std::optional<Decimal> parse(QStringView text);
     // The same, with an unreadable or absent text counting as 0.
     [[nodiscard]] static Decimal parseOr0(QStringView text) { return parse(text).value_or(Decimal()); }
+    [[nodiscard]] static Decimal parseOr0(const QString &text) { return parseOr0(QStringView(text)); }
     [[nodiscard]] static Decimal parseOr0(const std::optional<QString> &text)
     {
         return text ? parseOr0(QStringView(*text)) : Decimal();
