@@ -122,7 +122,9 @@ std::optional<Decimal> Decimal::parse(QStringView text)
     if (i != n)
         return std::nullopt;
 
-    Int units(digits);
+    // cpp_int reads a leading 0 as octal ("025" would be 21): strip leading zeros first.
+    const size_t firstNonZero = digits.find_first_not_of('0');
+    Int units = firstNonZero == std::string::npos ? Int(0) : Int(digits.substr(firstNonZero));
     if (negative)
         units = -units;
     long scale = long(fraction) - exponent;
