@@ -58,11 +58,13 @@ QCoro::Task<bool> AddressBookCubit::createAddress(QString address, QString label
     const quint64 session = m_session;
     auto repository = m_repository;
     emitState(state().copyWith({.isSubmitting = true, .clearFailure = true}));
-    const auto result = co_await repository->createAddress(
-        CreateAddressRequest{std::move(address), std::move(label), std::move(network), std::move(token)});
+    // Named, not braced inside the co_await: GCC 12 destroys such a temporary twice.
+    CreateAddressRequest request{std::move(address), std::move(label), std::move(network), std::move(token)};
+    const auto result = co_await repository->createAddress(std::move(request));
     if (!self || m_closed || session != m_session)
         co_return false;
-    co_return co_await finishMutation(result ? Result<Unit>(Unit{}) : Result<Unit>(fail(result.error())));
+    const Result<Unit> outcome = result ? Result<Unit>(Unit{}) : Result<Unit>(fail(result.error()));
+    co_return finishMutation(outcome);
 }
 
 QCoro::Task<bool> AddressBookCubit::updateAddress(qint64 id, QString address, QString label, QString network,
@@ -74,11 +76,12 @@ QCoro::Task<bool> AddressBookCubit::updateAddress(qint64 id, QString address, QS
     const quint64 session = m_session;
     auto repository = m_repository;
     emitState(state().copyWith({.isSubmitting = true, .clearFailure = true}));
-    const auto result = co_await repository->updateAddress(
-        id, UpdateAddressRequest{std::move(address), std::move(label), std::move(network), std::move(token)});
+    UpdateAddressRequest request{std::move(address), std::move(label), std::move(network), std::move(token)};
+    const auto result = co_await repository->updateAddress(id, std::move(request));
     if (!self || m_closed || session != m_session)
         co_return false;
-    co_return co_await finishMutation(result ? Result<Unit>(Unit{}) : Result<Unit>(fail(result.error())));
+    const Result<Unit> outcome = result ? Result<Unit>(Unit{}) : Result<Unit>(fail(result.error()));
+    co_return finishMutation(outcome);
 }
 
 QCoro::Task<bool> AddressBookCubit::deleteAddress(qint64 id)
@@ -92,20 +95,20 @@ QCoro::Task<bool> AddressBookCubit::deleteAddress(qint64 id)
     const auto result = co_await repository->deleteAddress(id);
     if (!self || m_closed || session != m_session)
         co_return false;
-    co_return co_await finishMutation(result);
+    co_return finishMutation(result);
 }
 
-QCoro::Task<bool> AddressBookCubit::finishMutation(Result<Unit> result)
+bool AddressBookCubit::finishMutation(const Result<Unit> &result)
 {
     if (!result) {
         emitState(state().copyWith({.isSubmitting = false, .failure = result.error()}));
-        co_return false;
+        return false;
     }
     emitState(state().copyWith({.isSubmitting = false}));
     // The service's list after the change, not the entry it returned. Not awaited: the caller
     // resumes with the load already under way.
     guardedTask(loadAddresses(), "address book reload");
-    co_return true;
+    return true;
 }
 
 QList<WithdrawAddress> AddressBookCubit::filterByNetwork(const std::optional<QString> &network) const

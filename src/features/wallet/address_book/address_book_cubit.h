@@ -61,7 +61,7 @@ protected:
 
 private:
     void emitState(AddressBookState next);
-    QCoro::Task<bool> finishMutation(Result<Unit> result);
+    bool finishMutation(const Result<Unit> &result);
 
     std::shared_ptr<WalletRepository> m_repository;
     StateHolder<AddressBookState> m_state;
