@@ -91,6 +91,12 @@ void BenchWallet::readTokensAndHistory()
     QCOMPARE(count, qint64(rounds) * 1200);
     qInfo("tokens (%lld KB) + history (%lld KB): %.2f ms per pair", qint64(tokens.size() / 1024),
           qint64(history.size() / 1024), double(t.nsecsElapsed()) / 1e6 / rounds);
+    t.restart();
+    for (int i = 0; i < rounds; ++i) {
+        (void)WalletJson::parseBody(tokens);
+        (void)WalletJson::parseBody(history);
+    }
+    qInfo("of which the JSON parse alone: %.2f ms per pair", double(t.nsecsElapsed()) / 1e6 / rounds);
     QBENCHMARK {
         (void)WalletApi::readEnvelope<TokensResponse>(tokens, &TokensResponse::fromJson);
         (void)WalletApi::readEnvelope<TransactionsResponse>(history, &TransactionsResponse::fromJson);

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using Reply = FakeService::Reply;
 using money::Decimal;
@@ -444,6 +445,16 @@ void TestWalletRepository::addressBookCrudReloadsFromTheService()
     QCOMPARE(book.state().failure->code, std::optional<int>(3024));
     QCOMPARE(book.failureText(), QStringLiteral("Address not found"));
     QCOMPARE(book.count(), 1);
+
+    // The failure's sentence follows a language switch while it is shown.
+    QSignalSpy texts(&book, &AddressBookCubit::textsChanged);
+    QTranslator vi;
+    QVERIFY(vi.load(QStringLiteral(":/i18n/foundation_net_vi.qm")));
+    QCoreApplication::installTranslator(&vi);
+    QCOMPARE(texts.count(), 1);
+    QCOMPARE(book.failureText(), QStringLiteral("Không tìm thấy địa chỉ"));
+    QCoreApplication::removeTranslator(&vi);
+    QCOMPARE(book.failureText(), QStringLiteral("Address not found"));
 }
 
 void TestWalletRepository::addressBookFailuresAndClosing()
