@@ -5,14 +5,14 @@
 
 namespace {
 
-WJson parse(const char *text)
+WJsonIn parse(const char *text)
 {
     return WalletJson::parseBody(QByteArray(text));
 }
 
 // Reads `data` with `read`; the error text when it is unreadable.
 template<typename T>
-std::optional<QString> readError(const char *data, T (*read)(const WJson &))
+std::optional<QString> readError(const char *data, T (*read)(const WJsonIn &))
 {
     try {
         (void)read(parse(data));
@@ -194,7 +194,7 @@ void TestWalletRecords::withdrawBody()
     r.expectedFee = QStringLiteral("1");
     QCOMPARE(r.toJson(),
              QByteArray(R"({"address":"T\"1","amount":1e-7,"code":"123456","network":"tron","token":"USDT","expected_fee":"1"})"));
-    QVERIFY(!WalletJson::parseBody(r.toJson()).is_discarded());
+    QVERIFY(WalletJson::parseBody(r.toJson()).is_object());
 }
 
 void TestWalletRecords::envelope_data()
@@ -220,6 +220,16 @@ void TestWalletRecords::envelope_data()
                               << false << false;
     QTest::newRow("bad UTF-8") << QByteArray("{\"code\":0,\"message\":\"\xff\"}") << 0 << "" << false << false;
     QTest::newRow("body an array") << QByteArray("[1]") << 0 << "" << false << false;
+    QTest::newRow("deep nesting") << QByteArray(R"({"code":0,"data":)" + QByteArray(100000, '[')) << 0 << "" << false << false;
+    QTest::newRow("trailing text") << QByteArray(R"({"code":0} x)") << 0 << "" << false << false;
+    QTest::newRow("leading zero") << QByteArray(R"({"code":01})") << 0 << "" << false << false;
+    QTest::newRow("point without digits") << QByteArray(R"({"code":1.})") << 0 << "" << false << false;
+    QTest::newRow("lone surrogate") << QByteArray(R"({"code":0,"message":"\ud800"})") << 0 << "" << false << false;
+    QTest::newRow("raw control character") << QByteArray("{\"code\":0,\"message\":\"a\tb\"}") << 0 << "" << false << false;
+    QTest::newRow("escapes") << QByteArray(R"({"code":0,"message":"\u00e9\ud83d\ude00\n\"\/"})") << 0
+                             << QStringLiteral("é\U0001F600\n\"/") << false << true;
+    QTest::newRow("duplicate key, last wins") << QByteArray(R"({"code":1,"code":2})") << 2 << "" << false << true;
+    QTest::newRow("null body") << QByteArray("null") << -1 << "" << false << true;
 }
 
 void TestWalletRecords::envelope()

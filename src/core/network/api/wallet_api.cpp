@@ -10,21 +10,21 @@ namespace {
 
 // The envelope's code and message; `obj` is the whole body.
 template<typename T>
-ApiResponse<T> readHead(const WJson &obj)
+ApiResponse<T> readHead(const WJsonIn &obj)
 {
     if (!obj.is_object())
         throw JsonReadError(QStringLiteral("envelope: expected an object"));
     const WalletJson::Fields f(obj, "envelope");
     ApiResponse<T> r;
-    if (const WJson *code = f.find("code")) {
+    if (const WJsonIn *code = f.find("code")) {
         if (!code->is_number())
             f.fail("code", "a number");
-        const double c = code->get<double>();
+        const double c = code->number();
         r.code = c >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
                  : c <= double(std::numeric_limits<int>::min()) ? std::numeric_limits<int>::min()
                                                                  : int(std::trunc(c));
         if (code->is_number_integer() && !code->is_number_unsigned()) {
-            const auto exact = code->get<qint64>();
+            const auto exact = code->integer();
             if (exact >= std::numeric_limits<int>::min() && exact <= std::numeric_limits<int>::max())
                 r.code = int(exact);
         }
@@ -40,22 +40,22 @@ QString pathSegment(const QString &s)
     return QString::fromLatin1(QUrl::toPercentEncoding(s));
 }
 
-WJson bodyOf(const QByteArray &body)
+WJsonIn bodyOf(const QByteArray &body)
 {
-    WJson j = WalletJson::parseBody(body);
-    return j.is_null() ? WJson::object() : j;
+    WJsonIn j = WalletJson::parseBody(body);
+    return j.is_null() ? WJsonIn::object() : j;
 }
 
 } // namespace
 
 template<typename T>
-ApiResponse<T> WalletApi::readEnvelope(const QByteArray &body, T (*read)(const WJson &))
+ApiResponse<T> WalletApi::readEnvelope(const QByteArray &body, T (*read)(const WJsonIn &))
 {
-    const WJson obj = bodyOf(body);
+    const WJsonIn obj = bodyOf(body);
     ApiResponse<T> r = readHead<T>(obj);
-    const auto it = obj.find("data");
-    if (it != obj.end() && !it->is_null())
-        r.data = read(*it);
+    const WJsonIn *data = obj.find("data");
+    if (data && !data->is_null())
+        r.data = read(*data);
     return r;
 }
 
@@ -72,7 +72,7 @@ WalletApi::Reply<NoData> WalletApi::codeOnly(const HttpResult &result)
 }
 
 template<typename T>
-QCoro::Task<WalletApi::Reply<T>> WalletApi::getRecord(QString path, QUrlQuery query, T (*read)(const WJson &))
+QCoro::Task<WalletApi::Reply<T>> WalletApi::getRecord(QString path, QUrlQuery query, T (*read)(const WJsonIn &))
 {
     const HttpResult r = co_await m_client->get(path, query);
     if (!r)

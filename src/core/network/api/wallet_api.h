@@ -50,12 +50,12 @@ public:
     // give -1), "message" a text (absent or null give ""), and "data" read by `read` when it is
     // present and not null. Without a reader "data" is not looked at. Throws JsonReadError.
     template<typename T>
-    static ApiResponse<T> readEnvelope(const QByteArray &body, T (*read)(const WJson &));
+    static ApiResponse<T> readEnvelope(const QByteArray &body, T (*read)(const WJsonIn &));
     static ApiResponse<NoData> readCodeOnly(const QByteArray &body);
 
 private:
     template<typename T>
-    QCoro::Task<Reply<T>> getRecord(QString path, QUrlQuery query, T (*read)(const WJson &));
+    QCoro::Task<Reply<T>> getRecord(QString path, QUrlQuery query, T (*read)(const WJsonIn &));
     static Reply<NoData> codeOnly(const HttpResult &result);
 
     QPointer<HttpClient> m_client;

@@ -23,7 +23,7 @@ bool sameSymbol(const std::optional<QString> &have, const QString &wanted)
 
 } // namespace
 
-TokenBalance TokenBalance::fromJson(const WJson &json)
+TokenBalance TokenBalance::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "TokenBalance");
     return {f.text("token"),     f.text("name"),       f.text("balance"),  f.text("frozen"),
@@ -43,7 +43,7 @@ WJson TokenBalance::toJson() const
     return j;
 }
 
-BalanceResponse BalanceResponse::fromJson(const WJson &json)
+BalanceResponse BalanceResponse::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "BalanceResponse");
     BalanceResponse r;
@@ -68,7 +68,7 @@ std::optional<TokenBalance> BalanceResponse::getToken(const QString &symbol) con
     return std::nullopt;
 }
 
-PriceItem PriceItem::fromJson(const WJson &json)
+PriceItem PriceItem::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "PriceItem");
     return {f.text("symbol"), f.anyText("price_usdt"), f.anyText("change_24h"), f.text("updated_at")};
@@ -84,7 +84,7 @@ WJson PriceItem::toJson() const
     return j;
 }
 
-PricesResponse PricesResponse::fromJson(const WJson &json)
+PricesResponse PricesResponse::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "PricesResponse");
     return {f.list<PriceItem>("prices", &PriceItem::fromJson)};
@@ -105,7 +105,7 @@ std::optional<PriceItem> PricesResponse::getPrice(const QString &symbol) const
     return std::nullopt;
 }
 
-TokenNetworkInfo TokenNetworkInfo::fromJson(const WJson &json)
+TokenNetworkInfo TokenNetworkInfo::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "TokenNetworkInfo");
     return {f.text("network"), f.anyText("withdraw_fee"), f.anyText("min_withdraw"), f.anyText("min_deposit")};
@@ -121,7 +121,7 @@ WJson TokenNetworkInfo::toJson() const
     return j;
 }
 
-PaymentToken PaymentToken::fromJson(const WJson &json)
+PaymentToken PaymentToken::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "PaymentToken");
     PaymentToken t;
@@ -166,7 +166,7 @@ std::optional<TokenNetworkInfo> PaymentToken::getNetworkInfo(const QString &netw
     return std::nullopt;
 }
 
-TokensResponse TokensResponse::fromJson(const WJson &json)
+TokensResponse TokensResponse::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "TokensResponse");
     return {f.list<PaymentToken>("tokens", &PaymentToken::fromJson)};
@@ -179,7 +179,7 @@ WJson TokensResponse::toJson() const
     return j;
 }
 
-NetworkInfo NetworkInfo::fromJson(const WJson &json)
+NetworkInfo NetworkInfo::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "NetworkInfo");
     NetworkInfo n;
@@ -214,7 +214,7 @@ bool NetworkInfo::matchesAddress(const QString &address) const
     return m_compiled->match(address).hasMatch();
 }
 
-NetworksResponse NetworksResponse::fromJson(const WJson &json)
+NetworksResponse NetworksResponse::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "NetworksResponse");
     return {f.list<NetworkInfo>("networks", &NetworkInfo::fromJson)};
@@ -227,7 +227,7 @@ WJson NetworksResponse::toJson() const
     return j;
 }
 
-DepositInfoResponse DepositInfoResponse::fromJson(const WJson &json)
+DepositInfoResponse DepositInfoResponse::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "DepositInfoResponse");
     DepositInfoResponse d{f.text("address"), f.text("token")};
@@ -237,7 +237,7 @@ DepositInfoResponse DepositInfoResponse::fromJson(const WJson &json)
     return d;
 }
 
-TransactionItem TransactionItem::fromJson(const WJson &json)
+TransactionItem TransactionItem::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "TransactionItem");
     TransactionItem t;
@@ -281,7 +281,7 @@ WJson TransactionItem::toJson() const
     return j;
 }
 
-TransactionsResponse TransactionsResponse::fromJson(const WJson &json)
+TransactionsResponse TransactionsResponse::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "TransactionsResponse");
     TransactionsResponse r;
@@ -302,12 +302,12 @@ WJson TransactionsResponse::toJson() const
     return j;
 }
 
-EstimateFeeResponse EstimateFeeResponse::fromJson(const WJson &json)
+EstimateFeeResponse EstimateFeeResponse::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "EstimateFeeResponse");
     EstimateFeeResponse r{f.anyText("fee_amount"), f.text("fee_token")};
     for (const char *level : {"slow", "recommended", "fast"}) {
-        if (const WJson *v = f.find(level)) {
+        if (const WJsonIn *v = f.find(level)) {
             const Fields l(*v, "FeeLevel");
             (void)l.anyText("fee_amount");
             (void)l.text("fee_token");
@@ -330,7 +330,7 @@ QByteArray WithdrawRequest::toJson() const
     return QByteArray::fromStdString(body);
 }
 
-WithdrawAddress WithdrawAddress::fromJson(const WJson &json)
+WithdrawAddress WithdrawAddress::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "WithdrawAddress");
     return {f.whole("id"),    f.text("address"), f.text("label"),
@@ -349,7 +349,7 @@ WJson WithdrawAddress::toJson() const
     return j;
 }
 
-AddressListResponse AddressListResponse::fromJson(const WJson &json)
+AddressListResponse AddressListResponse::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "AddressListResponse");
     return {f.list<WithdrawAddress>("addresses", &WithdrawAddress::fromJson)};

@@ -27,7 +27,7 @@ struct TokenBalance final {
     std::optional<QString> valueUsdt;
     std::optional<qint64> decimals;
 
-    [[nodiscard]] static TokenBalance fromJson(const WJson &json);
+    [[nodiscard]] static TokenBalance fromJson(const WJsonIn &json);
     WJson toJson() const;
     bool operator==(const TokenBalance &) const = default;
 };
@@ -36,7 +36,7 @@ struct BalanceResponse final {
     QList<TokenBalance> balances;
     std::optional<QString> totalAssetsUsdt;
 
-    [[nodiscard]] static BalanceResponse fromJson(const WJson &json);
+    [[nodiscard]] static BalanceResponse fromJson(const WJsonIn &json);
     WJson toJson() const;
     // First row whose symbol matches case-insensitively; rows without a symbol never match.
     std::optional<TokenBalance> getToken(const QString &symbol) const;
@@ -49,7 +49,7 @@ struct PriceItem final {
     std::optional<QString> change24h;
     std::optional<QString> updatedAt;
 
-    [[nodiscard]] static PriceItem fromJson(const WJson &json);
+    [[nodiscard]] static PriceItem fromJson(const WJsonIn &json);
     WJson toJson() const;
     bool operator==(const PriceItem &) const = default;
 };
@@ -57,7 +57,7 @@ struct PriceItem final {
 struct PricesResponse final {
     QList<PriceItem> prices;
 
-    [[nodiscard]] static PricesResponse fromJson(const WJson &json);
+    [[nodiscard]] static PricesResponse fromJson(const WJsonIn &json);
     WJson toJson() const;
     std::optional<PriceItem> getPrice(const QString &symbol) const; // case-insensitive, first match
     bool operator==(const PricesResponse &) const = default;
@@ -69,7 +69,7 @@ struct TokenNetworkInfo final {
     std::optional<QString> minWithdraw;
     std::optional<QString> minDeposit;
 
-    [[nodiscard]] static TokenNetworkInfo fromJson(const WJson &json);
+    [[nodiscard]] static TokenNetworkInfo fromJson(const WJsonIn &json);
     WJson toJson() const;
     bool operator==(const TokenNetworkInfo &) const = default;
 };
@@ -88,7 +88,7 @@ struct PaymentToken final {
     std::optional<QString> iconUrl;
     QList<TokenNetworkInfo> networks;
 
-    [[nodiscard]] static PaymentToken fromJson(const WJson &json);
+    [[nodiscard]] static PaymentToken fromJson(const WJsonIn &json);
     WJson toJson() const;
     // The entry whose network equals `network` exactly (case-sensitive).
     std::optional<TokenNetworkInfo> getNetworkInfo(const QString &network) const;
@@ -98,7 +98,7 @@ struct PaymentToken final {
 struct TokensResponse final {
     QList<PaymentToken> tokens;
 
-    [[nodiscard]] static TokensResponse fromJson(const WJson &json);
+    [[nodiscard]] static TokensResponse fromJson(const WJsonIn &json);
     WJson toJson() const;
     bool operator==(const TokensResponse &) const = default;
 };
@@ -113,7 +113,7 @@ struct NetworkInfo final {
     std::optional<qint64> confirmations;
     std::optional<QString> addressRegex;
 
-    [[nodiscard]] static NetworkInfo fromJson(const WJson &json);
+    [[nodiscard]] static NetworkInfo fromJson(const WJsonIn &json);
     WJson toJson() const;
     // Whether the pattern matches anywhere in the address (an unanchored pattern accepts an address
     // that merely contains a match). No pattern, a pattern that does not compile, an address over
@@ -137,7 +137,7 @@ private:
 struct NetworksResponse final {
     QList<NetworkInfo> networks;
 
-    [[nodiscard]] static NetworksResponse fromJson(const WJson &json);
+    [[nodiscard]] static NetworksResponse fromJson(const WJsonIn &json);
     WJson toJson() const;
     bool operator==(const NetworksResponse &) const = default;
 };
@@ -147,7 +147,7 @@ struct DepositInfoResponse final {
     std::optional<QString> token;
 
     // "network", "min_amount" and "confirmations" are checked for their kind and not kept.
-    [[nodiscard]] static DepositInfoResponse fromJson(const WJson &json);
+    [[nodiscard]] static DepositInfoResponse fromJson(const WJsonIn &json);
     bool operator==(const DepositInfoResponse &) const = default;
 };
 
@@ -166,7 +166,7 @@ struct TransactionItem final {
     std::optional<QString> exchangeRate;
     std::optional<QString> createdAt;
 
-    [[nodiscard]] static TransactionItem fromJson(const WJson &json);
+    [[nodiscard]] static TransactionItem fromJson(const WJsonIn &json);
     WJson toJson() const;
     bool operator==(const TransactionItem &) const = default;
 };
@@ -177,7 +177,7 @@ struct TransactionsResponse final {
     std::optional<qint64> page;
     std::optional<qint64> pageSize;
 
-    [[nodiscard]] static TransactionsResponse fromJson(const WJson &json);
+    [[nodiscard]] static TransactionsResponse fromJson(const WJsonIn &json);
     WJson toJson() const;
     bool operator==(const TransactionsResponse &) const = default;
 };
@@ -187,7 +187,7 @@ struct EstimateFeeResponse final {
     std::optional<QString> feeToken;
 
     // The optional fee levels "slow", "recommended" and "fast" are checked and dropped.
-    [[nodiscard]] static EstimateFeeResponse fromJson(const WJson &json);
+    [[nodiscard]] static EstimateFeeResponse fromJson(const WJsonIn &json);
     bool operator==(const EstimateFeeResponse &) const = default;
 };
 
@@ -212,7 +212,7 @@ struct WithdrawAddress final {
     std::optional<QString> token;
     std::optional<QString> createdAt;
 
-    [[nodiscard]] static WithdrawAddress fromJson(const WJson &json);
+    [[nodiscard]] static WithdrawAddress fromJson(const WJsonIn &json);
     WJson toJson() const;
     bool operator==(const WithdrawAddress &) const = default;
 };
@@ -220,7 +220,7 @@ struct WithdrawAddress final {
 struct AddressListResponse final {
     QList<WithdrawAddress> addresses;
 
-    [[nodiscard]] static AddressListResponse fromJson(const WJson &json);
+    [[nodiscard]] static AddressListResponse fromJson(const WJsonIn &json);
     bool operator==(const AddressListResponse &) const = default;
 };
 

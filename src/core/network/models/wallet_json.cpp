@@ -4,29 +4,23 @@
 
 namespace WalletJson {
 
-Json parseBody(const QByteArray &body)
+Value parseBody(const QByteArray &body)
 {
     if (body.trimmed().isEmpty())
-        return Json::object();
-    try {
-        return Json::parse(body.constBegin(), body.constEnd());
-    } catch (const nlohmann::json::exception &e) {
-        throw JsonReadError(QStringLiteral("wallet: unreadable answer: %1").arg(QString::fromUtf8(e.what())));
-    }
+        return Value::object();
+    return Value::parse(std::string_view(body.constData(), size_t(body.size())));
 }
 
-Fields::Fields(const Json &value, const char *record) : m_obj(value), m_record(record)
+Fields::Fields(const Value &value, const char *record) : m_obj(value), m_record(record)
 {
     if (!value.is_object())
         throw JsonReadError(QStringLiteral("%1: expected an object").arg(QLatin1String(record)));
 }
 
-const Json *Fields::find(const char *key) const
+const Value *Fields::find(const char *key) const
 {
-    const auto it = m_obj.find(key);
-    if (it == m_obj.end() || it->is_null())
-        return nullptr;
-    return &*it;
+    const Value *v = m_obj.find(key);
+    return v && !v->is_null() ? v : nullptr;
 }
 
 void Fields::fail(const char *key, const char *expected) const
@@ -37,32 +31,32 @@ void Fields::fail(const char *key, const char *expected) const
 
 std::optional<QString> Fields::text(const char *key) const
 {
-    const Json *v = find(key);
+    const Value *v = find(key);
     if (!v)
         return std::nullopt;
     if (!v->is_string())
         fail(key, "a string");
-    return QString::fromStdString(v->get_ref<const std::string &>());
+    return QString::fromStdString(v->text());
 }
 
-QString anyValueText(const Json &v)
+QString anyValueText(const Value &v)
 {
     if (v.is_string())
-        return QString::fromStdString(v.get_ref<const std::string &>());
-    if (v.is_number_integer() && !v.is_number_unsigned())
-        return QString::number(v.get<qint64>());
+        return QString::fromStdString(v.text());
     if (v.is_number_unsigned())
-        return QString::number(v.get<quint64>());
+        return QString::number(v.unsignedInteger());
+    if (v.is_number_integer())
+        return QString::number(v.integer());
     if (v.is_number_float())
-        return money::numberText(v.get<double>());
+        return money::numberText(v.number());
     if (v.is_boolean())
-        return v.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+        return v.boolean() ? QStringLiteral("true") : QStringLiteral("false");
     return QString::fromStdString(v.dump());
 }
 
 std::optional<QString> Fields::anyText(const char *key) const
 {
-    const Json *v = find(key);
+    const Value *v = find(key);
     if (!v)
         return std::nullopt;
     return anyValueText(*v);
@@ -70,28 +64,28 @@ std::optional<QString> Fields::anyText(const char *key) const
 
 std::optional<qint64> Fields::whole(const char *key) const
 {
-    const Json *v = find(key);
+    const Value *v = find(key);
     if (!v)
         return std::nullopt;
     if (v->is_number_unsigned()) {
-        const auto u = v->get<quint64>();
+        const auto u = v->unsignedInteger();
         if (u > quint64(std::numeric_limits<qint64>::max()))
             fail(key, "a whole number in range");
         return qint64(u);
     }
     if (!v->is_number_integer())
         fail(key, "a whole number");
-    return v->get<qint64>();
+    return v->integer();
 }
 
 std::optional<bool> Fields::flag(const char *key) const
 {
-    const Json *v = find(key);
+    const Value *v = find(key);
     if (!v)
         return std::nullopt;
     if (!v->is_boolean())
         fail(key, "true or false");
-    return v->get<bool>();
+    return v->boolean();
 }
 
 } // namespace WalletJson

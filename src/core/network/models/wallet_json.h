@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/network/models/wallet_json_value.h"
 #include "core/utils/json_reader.h"
 
 #include <QByteArray>
@@ -15,18 +16,19 @@
 // written as an integer, so the five reading kinds of the wallet records hold exactly.
 namespace WalletJson {
 
+// Records are written (toJson) with this type, which keeps the key order it is given.
 using Json = nlohmann::ordered_json;
 
 // Parses an answer body; an empty or blank body is the empty object. Malformed JSON, numbers out
 // of range and invalid UTF-8 throw JsonReadError.
-[[nodiscard]] Json parseBody(const QByteArray &body);
+[[nodiscard]] Value parseBody(const QByteArray &body);
 
 // The fields of one record. Every reader gives none for a missing key or null and throws
 // JsonReadError for a value of the wrong kind.
 class Fields final {
 public:
     // Fails unless `value` is an object.
-    Fields(const Json &value, const char *record);
+    Fields(const Value &value, const char *record);
 
     // A JSON string.
     std::optional<QString> text(const char *key) const;
@@ -38,31 +40,31 @@ public:
     std::optional<bool> flag(const char *key) const;
     // An array of objects; missing or null gives the empty list.
     template<typename T>
-    QList<T> list(const char *key, T (*read)(const Json &)) const
+    QList<T> list(const char *key, T (*read)(const Value &)) const
     {
         QList<T> out;
-        const Json *v = find(key);
+        const Value *v = find(key);
         if (!v)
             return out;
         if (!v->is_array())
             fail(key, "an array");
-        out.reserve(qsizetype(v->size()));
-        for (const Json &e : *v)
+        out.reserve(qsizetype(v->array().size()));
+        for (const Value &e : v->array())
             out.append(read(e));
         return out;
     }
     // The value of a key, or null when it is missing or null.
-    const Json *find(const char *key) const;
+    const Value *find(const char *key) const;
 
     [[noreturn]] void fail(const char *key, const char *expected) const;
 
 private:
-    const Json &m_obj;
+    const Value &m_obj;
     const char *m_record;
 };
 
 // Any non-null value as text by the rule of Fields::anyText.
-[[nodiscard]] QString anyValueText(const Json &value);
+[[nodiscard]] QString anyValueText(const Value &value);
 
 // Writers for toJson: absent values become null.
 inline Json value(const std::optional<QString> &s)
@@ -81,3 +83,4 @@ inline Json value(const std::optional<bool> &b)
 } // namespace WalletJson
 
 using WJson = WalletJson::Json;
+using WJsonIn = WalletJson::Value;
