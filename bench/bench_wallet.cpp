@@ -22,7 +22,8 @@ QByteArray tokensBody()
         b += R"({"symbol":"TK)" + QByteArray::number(t) +
              R"(","display_name":"Token","decimals":18,"price_usdt":1.25,"is_stablecoin":false,)"
              R"("deposit_enabled":true,"withdraw_enabled":true,"purchase_enabled":true,"is_active":true,)"
-             R"("sort_order":)" + QByteArray::number(t) + R"(,"icon_url":"https://x/i.png","networks":[)";
+             R"("sort_order":)" +
+             QByteArray::number(t) + R"(,"icon_url":"https://x/i.png","networks":[)";
         for (int n = 0; n < 10; ++n) {
             if (n)
                 b += ',';
@@ -51,16 +52,25 @@ QByteArray historyBody()
 
 QByteArray mutate(QByteArray b, QRandomGenerator &rng)
 {
-    static const QByteArray pieces[] = {"1e999999999", "NaN", "Infinity", "-0", "8.0", "\"6\"", "null", "[]", "{}",
-                                        "\xff", "\xe4\xb8\x80", "\"", ",", "1e-400", QByteArray(120, '9')};
+    static const QByteArray pieces[] = {"1e999999999",  "NaN",  "Infinity", "-0",     "8.0",
+                                        "\"6\"",        "null", "[]",       "{}",     "\xff",
+                                        "\xe4\xb8\x80", "\"",   ",",        "1e-400", QByteArray(120, '9')};
     const int edits = 1 + int(rng.bounded(4));
     for (int e = 0; e < edits && !b.isEmpty(); ++e) {
         const int at = int(rng.bounded(b.size()));
         switch (rng.bounded(4)) {
-        case 0: b[at] = char(rng.bounded(256)); break;
-        case 1: b.remove(at, 1 + int(rng.bounded(8))); break;
-        case 2: b.insert(at, pieces[rng.bounded(int(std::size(pieces)))]); break;
-        default: b.truncate(at); break;
+        case 0:
+            b[at] = char(rng.bounded(256));
+            break;
+        case 1:
+            b.remove(at, 1 + int(rng.bounded(8)));
+            break;
+        case 2:
+            b.insert(at, pieces[rng.bounded(int(std::size(pieces)))]);
+            break;
+        default:
+            b.truncate(at);
+            break;
         }
     }
     return b;
@@ -86,7 +96,8 @@ void BenchWallet::readTokensAndHistory()
     const int rounds = 20;
     for (int i = 0; i < rounds; ++i) {
         count += WalletApi::readEnvelope<TokensResponse>(tokens, &TokensResponse::fromJson).data->tokens.size();
-        count += WalletApi::readEnvelope<TransactionsResponse>(history, &TransactionsResponse::fromJson).data->list.size();
+        count +=
+            WalletApi::readEnvelope<TransactionsResponse>(history, &TransactionsResponse::fromJson).data->list.size();
     }
     QCOMPARE(count, qint64(rounds) * 1200);
     qInfo("tokens (%lld KB) + history (%lld KB): %.2f ms per pair", qint64(tokens.size() / 1024),
@@ -97,7 +108,8 @@ void BenchWallet::readTokensAndHistory()
         (void)WalletJson::parseBody(history);
     }
     qInfo("of which the JSON parse alone: %.2f ms per pair", double(t.nsecsElapsed()) / 1e6 / rounds);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         (void)WalletApi::readEnvelope<TokensResponse>(tokens, &TokensResponse::fromJson);
         (void)WalletApi::readEnvelope<TransactionsResponse>(history, &TransactionsResponse::fromJson);
     }
@@ -109,8 +121,10 @@ void BenchWallet::exactArithmetic()
     QList<Decimal> values;
     QRandomGenerator rng(42);
     for (int i = 0; i < 1024; ++i)
-        values.append(*Decimal::parse(QStringLiteral("%1.%2").arg(rng.bounded(1000000)).arg(
-            QString::number(rng.generate64() % 1000000000000000000ULL).rightJustified(18, u'0'))));
+        values.append(*Decimal::parse(
+            QStringLiteral("%1.%2")
+                .arg(rng.bounded(1000000))
+                .arg(QString::number(rng.generate64() % 1000000000000000000ULL).rightJustified(18, u'0'))));
     QElapsedTimer t;
     t.start();
     Decimal sum;

@@ -48,7 +48,11 @@ struct Fixture {
                                                       {QStringLiteral("metadata"), metadata}}));
         if (!r)
             return {};
-        return service.state().value(QStringLiteral("auth.codes")).toMap().value(QStringLiteral("withdraw|demo@orva.test")).toString();
+        return service.state()
+            .value(QStringLiteral("auth.codes"))
+            .toMap()
+            .value(QStringLiteral("withdraw|demo@orva.test"))
+            .toString();
     }
 
     Decimal available(const QString &symbol)
@@ -79,9 +83,9 @@ QJsonObject txPage(int count, QJsonValue total)
 
 QJsonObject balanceData(const QString &available)
 {
-    return QJsonObject{{QStringLiteral("balances"),
-                        QJsonArray{QJsonObject{{QStringLiteral("token"), QStringLiteral("USDT")},
-                                               {QStringLiteral("available"), available}}}}};
+    return QJsonObject{
+        {QStringLiteral("balances"), QJsonArray{QJsonObject{{QStringLiteral("token"), QStringLiteral("USDT")},
+                                                            {QStringLiteral("available"), available}}}}};
 }
 
 const QString kTron = QStringLiteral("TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE");
@@ -113,17 +117,19 @@ void TestWalletRepository::requestsAreShapedAsTheServiceExpects()
     f.service.on("GET", QStringLiteral("/wallet/transactions"), Reply::envelope(txPage(0, 0)));
     f.service.on("GET", QStringLiteral("/wallet/withdraw/estimate-fee"), Reply::envelope(QJsonObject()));
     f.service.onPrefix("DELETE", QStringLiteral("/wallet/addresses/"), [](const auto &) { return Reply::envelope(); });
-    f.service.onPrefix("GET", QStringLiteral("/wallet/deposit/"), [](const auto &) { return Reply::envelope(QJsonObject()); });
+    f.service.onPrefix("GET", QStringLiteral("/wallet/deposit/"),
+                       [](const auto &) { return Reply::envelope(QJsonObject()); });
     f.service.on("POST", QStringLiteral("/wallet/withdraw"), Reply::envelope());
 
     QVERIFY(await(f.repository->getTransactions(1)));
     QVERIFY(await(f.repository->getTransactions(1, {QStringLiteral("USDT"), QStringLiteral("withdraw"), {}, {}})));
-    QVERIFY(await(f.repository->estimateWithdrawFee(kTron, QStringLiteral("10"), QStringLiteral("tron"), QStringLiteral("USDT"))));
+    QVERIFY(await(f.repository->estimateWithdrawFee(kTron, QStringLiteral("10"), QStringLiteral("tron"),
+                                                    QStringLiteral("USDT"))));
     QVERIFY(await(f.repository->deleteAddress(7)));
     QVERIFY(await(f.repository->getDepositInfo(QStringLiteral("tron"), QStringLiteral("USDT"))));
     (void)await(f.repository->getDepositInfo(QStringLiteral("../addresses?x"), QStringLiteral("USDT")));
-    QVERIFY(await(f.repository->withdraw({kTron, Decimal(10), QStringLiteral("123456"), QStringLiteral("tron"),
-                                          QStringLiteral("USDT"), std::nullopt})));
+    QVERIFY(await(f.repository->withdraw(
+        {kTron, Decimal(10), QStringLiteral("123456"), QStringLiteral("tron"), QStringLiteral("USDT"), std::nullopt})));
 
     const auto history = f.service.requestsTo(QStringLiteral("/wallet/transactions"));
     QCOMPARE(history[0].query.toString(), QStringLiteral("page=1&page_size=20"));
@@ -138,7 +144,8 @@ void TestWalletRepository::requestsAreShapedAsTheServiceExpects()
     // A network from a link stays one path segment: it cannot reach another endpoint.
     QCOMPARE(f.service.countTo(QStringLiteral("/wallet/addresses")), 0);
     QCOMPARE(f.service.requestsTo(QStringLiteral("/wallet/withdraw"))[0].body,
-             QByteArray(R"({"address":")" + kTron.toLatin1() + R"(","amount":10.0,"code":"123456","network":"tron","token":"USDT"})"));
+             QByteArray(R"({"address":")" + kTron.toLatin1() +
+                        R"(","amount":10.0,"code":"123456","network":"tron","token":"USDT"})"));
     QCOMPARE(f.analytics->lastEvent().name, QStringLiteral("withdraw_success"));
 }
 
@@ -151,11 +158,13 @@ void TestWalletRepository::answerRules()
     QCOMPARE(r.error().code, std::optional<int>(0));
     QCOMPARE(r.error().message, std::optional<QString>(QStringLiteral("odd")));
 
-    f.service.on("GET", QStringLiteral("/wallet/balance"), Reply::json(QJsonObject{{QStringLiteral("message"), QStringLiteral("m")}}));
+    f.service.on("GET", QStringLiteral("/wallet/balance"),
+                 Reply::json(QJsonObject{{QStringLiteral("message"), QStringLiteral("m")}}));
     r = await(f.repository->getBalance());
     QCOMPARE(r.error().code, std::optional<int>(-1));
 
-    f.service.on("GET", QStringLiteral("/wallet/balance"), Reply::raw(R"({"code":0,"data":{"balances":[{"balance":12.5}]}})"));
+    f.service.on("GET", QStringLiteral("/wallet/balance"),
+                 Reply::raw(R"({"code":0,"data":{"balances":[{"balance":12.5}]}})"));
     r = await(f.repository->getBalance());
     QVERIFY(!r && r.error().isUnexpected());
     QVERIFY(r.error().message->contains(QStringLiteral("balance")));
@@ -164,7 +173,8 @@ void TestWalletRepository::answerRules()
     QVERIFY(await(f.repository->getBalance()).error().isAuth());
     f.service.on("GET", QStringLiteral("/wallet/balance"), Reply::json(QJsonObject(), 401));
     QVERIFY(await(f.repository->getBalance()).error().isAuth());
-    f.service.on("GET", QStringLiteral("/wallet/balance"), Reply::envelope(QJsonValue::Null, 3001, QStringLiteral("x"), 500));
+    f.service.on("GET", QStringLiteral("/wallet/balance"),
+                 Reply::envelope(QJsonValue::Null, 3001, QStringLiteral("x"), 500));
     QCOMPARE(await(f.repository->getBalance()).error().code, std::optional<int>(3001));
 
     // Withdraw and delete: code 0 alone is success; an empty body is code -1.
@@ -180,9 +190,11 @@ void TestWalletRepository::answerRules()
     QVERIFY(await(f.repository->getPrices()).error().isNetwork());
 
     // The analytics hook gets the network the user asked for, not the service's echo.
-    f.service.on("POST", QStringLiteral("/wallet/addresses"),
-                 Reply::envelope(QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("network"), QStringLiteral("bsc")}}));
-    QVERIFY(await(f.repository->createAddress({kTron, QStringLiteral("x"), QStringLiteral("tron"), QStringLiteral("USDT")})));
+    f.service.on(
+        "POST", QStringLiteral("/wallet/addresses"),
+        Reply::envelope(QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("network"), QStringLiteral("bsc")}}));
+    QVERIFY(await(
+        f.repository->createAddress({kTron, QStringLiteral("x"), QStringLiteral("tron"), QStringLiteral("USDT")})));
     QCOMPARE(f.analytics->lastEvent().params.at(0).second.toString(), QStringLiteral("tron"));
 }
 
@@ -197,7 +209,8 @@ void TestWalletRepository::tokenListRefillsTheRegistry()
     QVERIFY(await(f.repository->getPaymentTokens()).error().isAuth());
     QCOMPARE(f.registry->tokens().size(), 3);
 
-    f.service.on("GET", QStringLiteral("/wallet/tokens"), Reply::envelope(QJsonObject{{QStringLiteral("tokens"), QJsonArray()}}));
+    f.service.on("GET", QStringLiteral("/wallet/tokens"),
+                 Reply::envelope(QJsonObject{{QStringLiteral("tokens"), QJsonArray()}}));
     QVERIFY(await(f.repository->getPaymentTokens()));
     QVERIFY(f.registry->tokens().isEmpty());
     QCOMPARE(f.registry->formatDouble(QStringLiteral("ORVA"), 1.23456), QStringLiteral("1.2345"));
@@ -206,9 +219,11 @@ void TestWalletRepository::tokenListRefillsTheRegistry()
 void TestWalletRepository::withdrawalCodeIsBoundToItsDetails()
 {
     Fixture f(true);
-    const QString code = f.emailWithdrawCode(metadata(QStringLiteral("12.5"), kTron, QStringLiteral("tron"), QStringLiteral("USDT")));
+    const QString code =
+        f.emailWithdrawCode(metadata(QStringLiteral("12.5"), kTron, QStringLiteral("tron"), QStringLiteral("USDT")));
     QVERIFY(!code.isEmpty());
-    WithdrawRequest w{kTron, Decimal::parseOr0(u"12.5"), code, QStringLiteral("tron"), QStringLiteral("USDT"), QStringLiteral("1")};
+    WithdrawRequest w{
+        kTron, Decimal::parseOr0(u"12.5"), code, QStringLiteral("tron"), QStringLiteral("USDT"), QStringLiteral("1")};
 
     struct Case {
         const char *name;
@@ -217,7 +232,8 @@ void TestWalletRepository::withdrawalCodeIsBoundToItsDetails()
     };
     const QList<Case> cases = {
         {"other amount", [](WithdrawRequest &r) { r.amount = Decimal::parseOr0(u"12.51"); }, 3027},
-        {"other address", [](WithdrawRequest &r) { r.address = QStringLiteral("TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSF"); }, 3027},
+        {"other address", [](WithdrawRequest &r) { r.address = QStringLiteral("TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSF"); },
+         3027},
         {"fee changed", [](WithdrawRequest &r) { r.expectedFee = QStringLiteral("0.9"); }, 3023},
         {"wrong code", [](WithdrawRequest &r) { r.code = QStringLiteral("000000"); }, 3019},
         {"token not on network", [](WithdrawRequest &r) { r.network = QStringLiteral("arbitrum"); }, 3028},
@@ -245,11 +261,13 @@ void TestWalletRepository::withdrawalLowersTheBalanceExactly()
     QVERIFY(max + fee <= available);
     const QString code = f.emailWithdrawCode(metadata(max.toNumberText(), QStringLiteral("0x") + QString(40, u'a'),
                                                       QStringLiteral("eth"), QStringLiteral("ETH")));
-    const auto r = await(f.repository->withdraw({QStringLiteral("0x") + QString(40, u'a'), max, code,
-                                                 QStringLiteral("eth"), QStringLiteral("ETH"), QStringLiteral("0.0012")}));
+    const auto r =
+        await(f.repository->withdraw({QStringLiteral("0x") + QString(40, u'a'), max, code, QStringLiteral("eth"),
+                                      QStringLiteral("ETH"), QStringLiteral("0.0012")}));
     QVERIFY2(r, qPrintable(r ? QString() : r.error().toString()));
     QCOMPARE(f.available(QStringLiteral("ETH")), Decimal());
-    const auto history = await(f.repository->getTransactions(1, {QStringLiteral("ETH"), QStringLiteral("withdraw"), {}, {}}));
+    const auto history =
+        await(f.repository->getTransactions(1, {QStringLiteral("ETH"), QStringLiteral("withdraw"), {}, {}}));
     QCOMPARE(history->list.size(), 1);
     QCOMPARE(history->list[0].amount, std::optional<QString>((-max).toString()));
 }
@@ -268,23 +286,33 @@ void TestWalletRepository::demoWalletErrorsAreReachable()
     QCOMPARE(withdraw(QStringLiteral("10.0")).error().code, std::optional<int>(3005));
 
     // Five wrong codes void the code.
-    const QString code = f.emailWithdrawCode(metadata(QStringLiteral("10.0"), kTron, QStringLiteral("tron"), QStringLiteral("USDT")));
+    const QString code =
+        f.emailWithdrawCode(metadata(QStringLiteral("10.0"), kTron, QStringLiteral("tron"), QStringLiteral("USDT")));
     std::optional<int> last;
     for (int i = 0; i < 5; ++i)
-        last = await(f.repository->withdraw({kTron, Decimal(10), QStringLiteral("bad"), QStringLiteral("tron"),
-                                             QStringLiteral("USDT"), {}})).error().code;
+        last =
+            await(f.repository->withdraw(
+                      {kTron, Decimal(10), QStringLiteral("bad"), QStringLiteral("tron"), QStringLiteral("USDT"), {}}))
+                .error()
+                .code;
     QCOMPARE(last, std::optional<int>(3020));
     QVERIFY(!code.isEmpty());
 
-    QCOMPARE(await(f.repository->getDepositInfo(QStringLiteral("bsc"), QStringLiteral("ORVA"))).error().code, std::optional<int>(3029));
-    QCOMPARE(await(f.repository->getDepositInfo(QStringLiteral("tron"), QStringLiteral("ETH"))).error().code, std::optional<int>(3028));
+    QCOMPARE(await(f.repository->getDepositInfo(QStringLiteral("bsc"), QStringLiteral("ORVA"))).error().code,
+             std::optional<int>(3029));
+    QCOMPARE(await(f.repository->getDepositInfo(QStringLiteral("tron"), QStringLiteral("ETH"))).error().code,
+             std::optional<int>(3028));
     const auto deposit = await(f.repository->getDepositInfo(QStringLiteral("eth"), QStringLiteral("USDT")));
     QVERIFY(deposit && deposit->address);
-    const auto fee = await(f.repository->estimateWithdrawFee(kTron, QStringLiteral("10"), QStringLiteral("eth"), QStringLiteral("USDT")));
+    const auto fee = await(
+        f.repository->estimateWithdrawFee(kTron, QStringLiteral("10"), QStringLiteral("eth"), QStringLiteral("USDT")));
     QCOMPARE(fee->feeAmount, std::optional<QString>(QStringLiteral("3.5")));
     QCOMPARE(await(f.repository->updateAddress(999, {})).error().code, std::optional<int>(3024));
-    QCOMPARE(await(f.repository->createAddress({kTron, QStringLiteral("again"), QStringLiteral("TRON"), QStringLiteral("USDT")}))
-                 .error().code, std::optional<int>(3025));
+    QCOMPARE(await(f.repository->createAddress(
+                       {kTron, QStringLiteral("again"), QStringLiteral("TRON"), QStringLiteral("USDT")}))
+                 .error()
+                 .code,
+             std::optional<int>(3025));
 }
 
 void TestWalletRepository::hasMoreByPageSize_data()
@@ -338,7 +366,8 @@ void TestWalletRepository::refreshMergesIntoTheCurrentState()
     QVERIFY(!cubit.isLoading());
 
     // A reference-data load that lands while a refresh waits is kept.
-    f.service.on("GET", QStringLiteral("/wallet/balance"), Reply::envelope(balanceData(QStringLiteral("2"))).after(150));
+    f.service.on("GET", QStringLiteral("/wallet/balance"),
+                 Reply::envelope(balanceData(QStringLiteral("2"))).after(150));
     f.service.on("GET", QStringLiteral("/wallet/transactions"), Reply::envelope(txPage(1, 1)));
     auto refresh = cubit.refresh();
     await(cubit.ensureRefData());
@@ -377,8 +406,10 @@ void TestWalletRepository::overlappingRefreshesOnlyTheNewestPublishes()
 void TestWalletRepository::resetDropsAnswersUnderWay()
 {
     Fixture f(true);
-    f.service.on("GET", QStringLiteral("/wallet/balance"), Reply::envelope(balanceData(QStringLiteral("7"))).after(150));
-    f.service.on("GET", QStringLiteral("/wallet/tokens"), Reply::envelope(QJsonObject{{QStringLiteral("tokens"), QJsonArray()}}).after(150));
+    f.service.on("GET", QStringLiteral("/wallet/balance"),
+                 Reply::envelope(balanceData(QStringLiteral("7"))).after(150));
+    f.service.on("GET", QStringLiteral("/wallet/tokens"),
+                 Reply::envelope(QJsonObject{{QStringLiteral("tokens"), QJsonArray()}}).after(150));
     WalletCubit cubit(f.repository);
     auto refresh = cubit.refresh();
     auto refData = cubit.ensureRefData();
@@ -404,8 +435,10 @@ void TestWalletRepository::refDataLoadsUntilComplete()
     QVERIFY(!cubit.refDataLoaded()); // a partial load is asked for again
     QCOMPARE(f.registry->tokens().size(), 3);
 
-    f.service.on("GET", QStringLiteral("/wallet/prices"), Reply::envelope(QJsonObject{{QStringLiteral("prices"),
-        QJsonArray{QJsonObject{{QStringLiteral("symbol"), QStringLiteral("ORVA")}, {QStringLiteral("price_usdt"), 0.125}}}}}));
+    f.service.on("GET", QStringLiteral("/wallet/prices"),
+                 Reply::envelope(QJsonObject{{QStringLiteral("prices"),
+                                              QJsonArray{QJsonObject{{QStringLiteral("symbol"), QStringLiteral("ORVA")},
+                                                                     {QStringLiteral("price_usdt"), 0.125}}}}}));
     await(cubit.ensureRefData());
     QVERIFY(cubit.refDataLoaded());
     QCOMPARE(cubit.state().prices.size(), 1);
@@ -429,9 +462,11 @@ void TestWalletRepository::addressBookCrudReloadsFromTheService()
     QCOMPARE(book.count(), 2);
     const qint64 id = *book.state().addresses[1].id;
 
-    QVERIFY(await(book.updateAddress(id, evm, QStringLiteral("Cold wallet"), QStringLiteral("bsc"), QStringLiteral("USDT"))));
+    QVERIFY(await(
+        book.updateAddress(id, evm, QStringLiteral("Cold wallet"), QStringLiteral("bsc"), QStringLiteral("USDT"))));
     QTRY_COMPARE(book.state().addresses[1].label, std::optional<QString>(QStringLiteral("Cold wallet")));
-    const QJsonObject sent = f.service.requestsTo(QStringLiteral("/wallet/addresses/") + QString::number(id)).last().json().toObject();
+    const QJsonObject sent =
+        f.service.requestsTo(QStringLiteral("/wallet/addresses/") + QString::number(id)).last().json().toObject();
     QCOMPARE(sent.keys(), (QStringList{"address", "label", "network", "token"}));
 
     QCOMPARE(book.filterByNetwork(QStringLiteral("BSC")).size(), 1);

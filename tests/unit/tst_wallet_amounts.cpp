@@ -155,29 +155,48 @@ void TestWalletAmounts::decimalParse_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("value"); // "" = unreadable
-    QTest::newRow("plain") << "12.50" << "12.5";
-    QTest::newRow("blanks and sign") << "  +1.5 " << "1.5";
-    QTest::newRow("negative") << "-0.001" << "-0.001";
-    QTest::newRow("1.") << "1." << "1";
-    QTest::newRow(".5") << ".5" << "0.5";
-    QTest::newRow("exponent") << "1.5E3" << "1500";
-    QTest::newRow("negative exponent") << "25e-3" << "0.025";
-    QTest::newRow("18 decimals") << "0.123456789012345678" << "0.123456789012345678";
-    QTest::newRow("-0") << "-0.000" << "0";
-    QTest::newRow("NaN") << "NaN" << "";
-    QTest::newRow("Infinity") << "-Infinity" << "";
-    QTest::newRow("huge exponent") << "1e999999999" << "";
-    QTest::newRow("exponent 401") << "1e401" << "";
+    QTest::newRow("plain") << "12.50"
+                           << "12.5";
+    QTest::newRow("blanks and sign") << "  +1.5 "
+                                     << "1.5";
+    QTest::newRow("negative") << "-0.001"
+                              << "-0.001";
+    QTest::newRow("1.") << "1."
+                        << "1";
+    QTest::newRow(".5") << ".5"
+                        << "0.5";
+    QTest::newRow("exponent") << "1.5E3"
+                              << "1500";
+    QTest::newRow("negative exponent") << "25e-3"
+                                       << "0.025";
+    QTest::newRow("18 decimals") << "0.123456789012345678"
+                                 << "0.123456789012345678";
+    QTest::newRow("-0") << "-0.000"
+                        << "0";
+    QTest::newRow("NaN") << "NaN"
+                         << "";
+    QTest::newRow("Infinity") << "-Infinity"
+                              << "";
+    QTest::newRow("huge exponent") << "1e999999999"
+                                   << "";
+    QTest::newRow("exponent 401") << "1e401"
+                                  << "";
     QTest::newRow("exponent 400") << "1e-400" << QString(QStringLiteral("0.") + QString(399, u'0') + u'1');
     QTest::newRow("101 digits") << QString(101, u'9') << "";
     QTest::newRow("100 digits") << QString(100, u'9') << QString(100, u'9');
-    QTest::newRow("point only") << "." << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("comma") << "1,5" << "";
-    QTest::newRow("two points") << "1.2.3" << "";
-    QTest::newRow("dangling exponent") << "1e" << "";
+    QTest::newRow("point only") << "."
+                                << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("comma") << "1,5"
+                           << "";
+    QTest::newRow("two points") << "1.2.3"
+                                << "";
+    QTest::newRow("dangling exponent") << "1e"
+                                       << "";
     QTest::newRow("non-ASCII digits") << QStringLiteral("١٢") << "";
-    QTest::newRow("hex") << "0x10" << "";
+    QTest::newRow("hex") << "0x10"
+                         << "";
 }
 
 void TestWalletAmounts::decimalParse()
@@ -234,12 +253,24 @@ void TestWalletAmounts::decimalRounding_data()
     QTest::addColumn<QString>("cut");
     QTest::addColumn<QString>("ceiled");
     QTest::addColumn<QString>("fixed");
-    QTest::newRow("positive") << "1.23456" << 2 << "1.23" << "1.24" << "1.23";
-    QTest::newRow("negative") << "-1.23456" << 2 << "-1.23" << "-1.23" << "-1.23";
-    QTest::newRow("half away") << "1.125" << 2 << "1.12" << "1.13" << "1.13";
-    QTest::newRow("negative half") << "-1.125" << 2 << "-1.12" << "-1.12" << "-1.13";
-    QTest::newRow("exact") << "1.1" << 2 << "1.1" << "1.1" << "1.10";
-    QTest::newRow("whole") << "2.1" << 0 << "2" << "3" << "2";
+    QTest::newRow("positive") << "1.23456" << 2 << "1.23"
+                              << "1.24"
+                              << "1.23";
+    QTest::newRow("negative") << "-1.23456" << 2 << "-1.23"
+                              << "-1.23"
+                              << "-1.23";
+    QTest::newRow("half away") << "1.125" << 2 << "1.12"
+                               << "1.13"
+                               << "1.13";
+    QTest::newRow("negative half") << "-1.125" << 2 << "-1.12"
+                                   << "-1.12"
+                                   << "-1.13";
+    QTest::newRow("exact") << "1.1" << 2 << "1.1"
+                           << "1.1"
+                           << "1.10";
+    QTest::newRow("whole") << "2.1" << 0 << "2"
+                           << "3"
+                           << "2";
 }
 
 void TestWalletAmounts::decimalRounding()

@@ -11,8 +11,7 @@ WJsonIn parse(const char *text)
 }
 
 // Reads `data` with `read`; the error text when it is unreadable.
-template<typename T>
-std::optional<QString> readError(const char *data, T (*read)(const WJsonIn &))
+template <typename T> std::optional<QString> readError(const char *data, T (*read)(const WJsonIn &))
 {
     try {
         (void)read(parse(data));
@@ -72,20 +71,24 @@ void TestWalletRecords::unreadableAnswers_data()
     QTest::addColumn<int>("record");
     QTest::addColumn<QByteArray>("data");
     enum { Balance, Tokens, Networks, History, Deposit, Fee, Addresses };
-    QTest::newRow("balance as number") << int(Balance) << QByteArray(R"({"balances":[{"token":"USDT","balance":12.5}]})");
+    QTest::newRow("balance as number") << int(Balance)
+                                       << QByteArray(R"({"balances":[{"token":"USDT","balance":12.5}]})");
     QTest::newRow("total as number") << int(Balance) << QByteArray(R"({"total_assets_usdt":1})");
     QTest::newRow("balances not a list") << int(Balance) << QByteArray(R"({"balances":{}})");
     QTest::newRow("balance row not an object") << int(Balance) << QByteArray(R"({"balances":["USDT"]})");
     QTest::newRow("decimals 6.0") << int(Tokens) << QByteArray(R"({"tokens":[{"decimals":6.0}]})");
     QTest::newRow("decimals \"6\"") << int(Tokens) << QByteArray(R"({"tokens":[{"decimals":"6"}]})");
-    QTest::newRow("decimals beyond 64 bits") << int(Tokens) << QByteArray(R"({"tokens":[{"decimals":99999999999999999999}]})");
+    QTest::newRow("decimals beyond 64 bits")
+        << int(Tokens) << QByteArray(R"({"tokens":[{"decimals":99999999999999999999}]})");
     QTest::newRow("flag as text") << int(Tokens) << QByteArray(R"({"tokens":[{"deposit_enabled":"true"}]})");
-    QTest::newRow("network fee object ok, network number") << int(Tokens) << QByteArray(R"({"tokens":[{"networks":[{"network":1}]}]})");
+    QTest::newRow("network fee object ok, network number")
+        << int(Tokens) << QByteArray(R"({"tokens":[{"networks":[{"network":1}]}]})");
     QTest::newRow("regex as number") << int(Networks) << QByteArray(R"({"networks":[{"address_regex":5}]})");
     QTest::newRow("confirmations 12.0") << int(Networks) << QByteArray(R"({"networks":[{"confirmations":12.0}]})");
     QTest::newRow("from_address number") << int(History) << QByteArray(R"({"list":[{"from_address":5,"from":"A"}]})");
     QTest::newRow("total as text") << int(History) << QByteArray(R"({"list":[],"total":"20"})");
-    QTest::newRow("deposit confirmations text") << int(Deposit) << QByteArray(R"({"address":"T1","confirmations":"12"})");
+    QTest::newRow("deposit confirmations text")
+        << int(Deposit) << QByteArray(R"({"address":"T1","confirmations":"12"})");
     QTest::newRow("deposit network number") << int(Deposit) << QByteArray(R"({"address":"T1","network":1})");
     QTest::newRow("fee level text") << int(Fee) << QByteArray(R"({"fee_amount":"1","slow":"1"})");
     QTest::newRow("fee level token number") << int(Fee) << QByteArray(R"({"fee_amount":"1","fast":{"fee_token":1}})");
@@ -102,13 +105,27 @@ void TestWalletRecords::unreadableAnswers()
     const char *d = data.constData();
     std::optional<QString> error;
     switch (record) {
-    case 0: error = readError(d, &BalanceResponse::fromJson); break;
-    case 1: error = readError(d, &TokensResponse::fromJson); break;
-    case 2: error = readError(d, &NetworksResponse::fromJson); break;
-    case 3: error = readError(d, &TransactionsResponse::fromJson); break;
-    case 4: error = readError(d, &DepositInfoResponse::fromJson); break;
-    case 5: error = readError(d, &EstimateFeeResponse::fromJson); break;
-    default: error = readError(d, &AddressListResponse::fromJson); break;
+    case 0:
+        error = readError(d, &BalanceResponse::fromJson);
+        break;
+    case 1:
+        error = readError(d, &TokensResponse::fromJson);
+        break;
+    case 2:
+        error = readError(d, &NetworksResponse::fromJson);
+        break;
+    case 3:
+        error = readError(d, &TransactionsResponse::fromJson);
+        break;
+    case 4:
+        error = readError(d, &DepositInfoResponse::fromJson);
+        break;
+    case 5:
+        error = readError(d, &EstimateFeeResponse::fromJson);
+        break;
+    default:
+        error = readError(d, &AddressListResponse::fromJson);
+        break;
     }
     QVERIFY2(error.has_value(), data.constData());
     QVERIFY(!error->isEmpty());
@@ -137,7 +154,8 @@ void TestWalletRecords::listsDefaultToEmptyAndLookupsMatch()
     QVERIFY(!token.isActive.has_value()); // an absent flag is neither true nor false
 
     // An 18-decimal balance keeps every digit.
-    const auto eth = BalanceResponse::fromJson(parse(R"({"balances":[{"token":"ETH","available":"0.123456789012345678"}]})"));
+    const auto eth =
+        BalanceResponse::fromJson(parse(R"({"balances":[{"token":"ETH","available":"0.123456789012345678"}]})"));
     QCOMPARE(money::Decimal::parseOr0(eth.getToken(QStringLiteral("eth"))->available).toString(),
              QStringLiteral("0.123456789012345678"));
 
@@ -171,11 +189,13 @@ void TestWalletRecords::feeLevelsAreCheckedAndDropped()
 
 void TestWalletRecords::toJsonKeepsKeyOrder()
 {
-    const auto tx = TransactionsResponse::fromJson(parse(R"({"page_size":20,"page":1,"list":[{"created_at":"t","id":"1"}]})"));
-    QCOMPARE(QString::fromStdString(tx.toJson().dump()),
-             QStringLiteral(R"({"list":[{"id":"1","type":null,"status":null,"amount":null,"currency":null,"token":null,)"
-                            R"("from_address":null,"to_address":null,"tx_hash":null,"network":null,"explorer_url":null,)"
-                            R"("exchange_rate":null,"created_at":"t"}],"total":null,"page":1,"page_size":20})"));
+    const auto tx =
+        TransactionsResponse::fromJson(parse(R"({"page_size":20,"page":1,"list":[{"created_at":"t","id":"1"}]})"));
+    QCOMPARE(
+        QString::fromStdString(tx.toJson().dump()),
+        QStringLiteral(R"({"list":[{"id":"1","type":null,"status":null,"amount":null,"currency":null,"token":null,)"
+                       R"("from_address":null,"to_address":null,"tx_hash":null,"network":null,"explorer_url":null,)"
+                       R"("exchange_rate":null,"created_at":"t"}],"total":null,"page":1,"page_size":20})"));
     const AddressRequest request{QStringLiteral("T1"), std::nullopt, QStringLiteral("tron"), QStringLiteral("USDT")};
     QCOMPARE(QString::fromStdString(request.toJson().dump()),
              QStringLiteral(R"({"address":"T1","label":null,"network":"tron","token":"USDT"})"));
@@ -187,13 +207,16 @@ void TestWalletRecords::toJsonKeepsKeyOrder()
 
 void TestWalletRecords::withdrawBody()
 {
-    WithdrawRequest r{QStringLiteral("T\"1"), money::Decimal(10), QStringLiteral("123456"), QStringLiteral("tron"),
-                      QStringLiteral("USDT"), std::nullopt};
-    QCOMPARE(r.toJson(), QByteArray(R"({"address":"T\"1","amount":10.0,"code":"123456","network":"tron","token":"USDT"})"));
+    WithdrawRequest r{QStringLiteral("T\"1"), money::Decimal(10),     QStringLiteral("123456"),
+                      QStringLiteral("tron"), QStringLiteral("USDT"), std::nullopt};
+    QCOMPARE(r.toJson(),
+             QByteArray(R"({"address":"T\"1","amount":10.0,"code":"123456","network":"tron","token":"USDT"})"));
     r.amount = money::Decimal::parseOr0(QStringLiteral("0.0000001"));
     r.expectedFee = QStringLiteral("1");
-    QCOMPARE(r.toJson(),
-             QByteArray(R"({"address":"T\"1","amount":1e-7,"code":"123456","network":"tron","token":"USDT","expected_fee":"1"})"));
+    QCOMPARE(
+        r.toJson(),
+        QByteArray(
+            R"({"address":"T\"1","amount":1e-7,"code":"123456","network":"tron","token":"USDT","expected_fee":"1"})"));
     QVERIFY(WalletJson::parseBody(r.toJson()).is_object());
 }
 
@@ -213,19 +236,22 @@ void TestWalletRecords::envelope_data()
     QTest::newRow("code truncated") << QByteArray(R"({"code":3002.9,"data":null})") << 3002 << "" << false << true;
     QTest::newRow("code as text") << QByteArray(R"({"code":"0"})") << 0 << "" << false << false;
     QTest::newRow("message number") << QByteArray(R"({"code":0,"message":1})") << 0 << "" << false << false;
-    QTest::newRow("data a list with error code") << QByteArray(R"({"code":3002,"data":[]})") << 0 << "" << false << false;
+    QTest::newRow("data a list with error code")
+        << QByteArray(R"({"code":3002,"data":[]})") << 0 << "" << false << false;
     QTest::newRow("not JSON") << QByteArray("<html>") << 0 << "" << false << false;
     QTest::newRow("NaN") << QByteArray(R"({"code":NaN})") << 0 << "" << false << false;
     QTest::newRow("overflow") << QByteArray(R"({"code":0,"data":{"prices":[{"price_usdt":1e999}]}})") << 0 << ""
                               << false << false;
     QTest::newRow("bad UTF-8") << QByteArray("{\"code\":0,\"message\":\"\xff\"}") << 0 << "" << false << false;
     QTest::newRow("body an array") << QByteArray("[1]") << 0 << "" << false << false;
-    QTest::newRow("deep nesting") << QByteArray(R"({"code":0,"data":)" + QByteArray(100000, '[')) << 0 << "" << false << false;
+    QTest::newRow("deep nesting") << QByteArray(R"({"code":0,"data":)" + QByteArray(100000, '[')) << 0 << "" << false
+                                  << false;
     QTest::newRow("trailing text") << QByteArray(R"({"code":0} x)") << 0 << "" << false << false;
     QTest::newRow("leading zero") << QByteArray(R"({"code":01})") << 0 << "" << false << false;
     QTest::newRow("point without digits") << QByteArray(R"({"code":1.})") << 0 << "" << false << false;
     QTest::newRow("lone surrogate") << QByteArray(R"({"code":0,"message":"\ud800"})") << 0 << "" << false << false;
-    QTest::newRow("raw control character") << QByteArray("{\"code\":0,\"message\":\"a\tb\"}") << 0 << "" << false << false;
+    QTest::newRow("raw control character")
+        << QByteArray("{\"code\":0,\"message\":\"a\tb\"}") << 0 << "" << false << false;
     QTest::newRow("escapes") << QByteArray(R"({"code":0,"message":"\u00e9\ud83d\ude00\n\"\/"})") << 0
                              << QStringLiteral("é\U0001F600\n\"/") << false << true;
     QTest::newRow("duplicate key, last wins") << QByteArray(R"({"code":1,"code":2})") << 2 << "" << false << true;
@@ -260,10 +286,14 @@ void TestWalletRecords::matchesAddress_data()
     QTest::newRow("anchored valid") << tron << valid << true;
     QTest::newRow("anchored trailing space") << tron << valid + u' ' << false;
     QTest::newRow("anchored trailing newline") << tron << valid + u'\n' << false;
-    QTest::newRow("unanchored contains") << "ab" << "xxabyy" << true;
-    QTest::newRow("case-sensitive") << "ab" << "AB" << false;
-    QTest::newRow("unclosed bracket") << "[a-" << "a" << false;
-    QTest::newRow("empty pattern") << "" << "a" << false;
+    QTest::newRow("unanchored contains") << "ab"
+                                         << "xxabyy" << true;
+    QTest::newRow("case-sensitive") << "ab"
+                                    << "AB" << false;
+    QTest::newRow("unclosed bracket") << "[a-"
+                                      << "a" << false;
+    QTest::newRow("empty pattern") << ""
+                                   << "a" << false;
     QTest::newRow("over 256 never cut") << "^a+$" << QString(257, u'a') << false;
     QTest::newRow("256 ok") << "^a+$" << QString(256, u'a') << true;
     QTest::newRow("runaway search") << "(a+)+$" << QString(60, u'a') + u'!' << false;

@@ -21,7 +21,9 @@ std::string digitsOf(const Decimal::Int &magnitude)
 
 } // namespace
 
-Decimal::Decimal(long long whole) : m_units(whole), m_scale(0) {}
+Decimal::Decimal(long long whole) : m_units(whole), m_scale(0)
+{
+}
 
 Decimal::Decimal(Int units, int scale) : m_units(std::move(units)), m_scale(scale)
 {

@@ -25,7 +25,7 @@ public:
     static constexpr int maxDigits = 100;
     static constexpr int maxExponent = 400;
 
-    Decimal() = default; // zero
+    Decimal() = default;      // zero
     Decimal(long long whole); // NOLINT(google-explicit-constructor): 0, 1, -5 read naturally
 
     // Reads a decimal text as the service sends it and as the formatting rules read it: blanks
@@ -59,8 +59,8 @@ public:
     std::strong_ordering operator<=>(const Decimal &o) const;
 
     // Rounding to `places` digits after the point (places >= 0).
-    [[nodiscard]] Decimal truncated(int places) const;          // toward zero (cut)
-    [[nodiscard]] Decimal ceiled(int places) const;             // toward +infinity
+    [[nodiscard]] Decimal truncated(int places) const; // toward zero (cut)
+    [[nodiscard]] Decimal ceiled(int places) const;    // toward +infinity
     [[nodiscard]] Decimal roundedHalfAwayFromZero(int places) const;
 
     // Plain digits, no exponent, no trailing zero: "0.2", "-1.5", "100".

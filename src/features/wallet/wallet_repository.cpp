@@ -8,15 +8,13 @@ using namespace ApiReplies;
 
 namespace {
 
-template<typename T>
-T same(const T &v)
+template <typename T> T same(const T &v)
 {
     return v;
 }
 
 // Awaits an API call that reads a record and applies the answer rule; nothing escapes as an error.
-template<typename T>
-QCoro::Task<Result<T>> record(QCoro::Task<WalletApi::Reply<T>> call)
+template <typename T> QCoro::Task<Result<T>> record(QCoro::Task<WalletApi::Reply<T>> call)
 {
     try {
         const auto reply = co_await std::move(call);

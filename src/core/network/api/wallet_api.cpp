@@ -9,8 +9,7 @@
 namespace {
 
 // The envelope's code and message; `obj` is the whole body.
-template<typename T>
-ApiResponse<T> readHead(const WJsonIn &obj)
+template <typename T> ApiResponse<T> readHead(const WJsonIn &obj)
 {
     if (!obj.is_object())
         throw JsonReadError(QStringLiteral("envelope: expected an object"));
@@ -20,9 +19,9 @@ ApiResponse<T> readHead(const WJsonIn &obj)
         if (!code->is_number())
             f.fail("code", "a number");
         const double c = code->number();
-        r.code = c >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+        r.code = c >= double(std::numeric_limits<int>::max())   ? std::numeric_limits<int>::max()
                  : c <= double(std::numeric_limits<int>::min()) ? std::numeric_limits<int>::min()
-                                                                 : int(std::trunc(c));
+                                                                : int(std::trunc(c));
         if (code->is_number_integer() && !code->is_number_unsigned()) {
             const auto exact = code->integer();
             if (exact >= std::numeric_limits<int>::min() && exact <= std::numeric_limits<int>::max())
@@ -48,8 +47,7 @@ WJsonIn bodyOf(const QByteArray &body)
 
 } // namespace
 
-template<typename T>
-ApiResponse<T> WalletApi::readEnvelope(const QByteArray &body, T (*read)(const WJsonIn &))
+template <typename T> ApiResponse<T> WalletApi::readEnvelope(const QByteArray &body, T (*read)(const WJsonIn &))
 {
     const WJsonIn obj = bodyOf(body);
     ApiResponse<T> r = readHead<T>(obj);
@@ -71,7 +69,7 @@ WalletApi::Reply<NoData> WalletApi::codeOnly(const HttpResult &result)
     return readCodeOnly(result->body);
 }
 
-template<typename T>
+template <typename T>
 QCoro::Task<WalletApi::Reply<T>> WalletApi::getRecord(QString path, QUrlQuery query, T (*read)(const WJsonIn &))
 {
     const HttpResult r = co_await m_client->get(path, query);
@@ -159,8 +157,8 @@ namespace {
 QJsonValue addressBody(const AddressRequest &request)
 {
     // The four keys are in alphabetical order, so Qt's object keeps them in the service's order.
-    return QJsonDocument::fromJson(QByteArray::fromStdString(
-                                       request.toJson().dump(-1, ' ', false, WJson::error_handler_t::replace)))
+    return QJsonDocument::fromJson(
+               QByteArray::fromStdString(request.toJson().dump(-1, ' ', false, WJson::error_handler_t::replace)))
         .object();
 }
 } // namespace

@@ -15,8 +15,7 @@
 // were integers); a body of the wrong shape throws JsonReadError, which the repository reports.
 class WalletApi final {
 public:
-    template<typename T>
-    using Reply = std::expected<ApiResponse<T>, HttpError>;
+    template <typename T> using Reply = std::expected<ApiResponse<T>, HttpError>;
 
     static constexpr int pageSize = 20;
 
@@ -49,13 +48,11 @@ public:
     // The envelope of a wallet answer: "code" a number (truncated; absent, null or an empty body
     // give -1), "message" a text (absent or null give ""), and "data" read by `read` when it is
     // present and not null. Without a reader "data" is not looked at. Throws JsonReadError.
-    template<typename T>
-    static ApiResponse<T> readEnvelope(const QByteArray &body, T (*read)(const WJsonIn &));
+    template <typename T> static ApiResponse<T> readEnvelope(const QByteArray &body, T (*read)(const WJsonIn &));
     static ApiResponse<NoData> readCodeOnly(const QByteArray &body);
 
 private:
-    template<typename T>
-    QCoro::Task<Reply<T>> getRecord(QString path, QUrlQuery query, T (*read)(const WJsonIn &));
+    template <typename T> QCoro::Task<Reply<T>> getRecord(QString path, QUrlQuery query, T (*read)(const WJsonIn &));
     static Reply<NoData> codeOnly(const HttpResult &result);
 
     QPointer<HttpClient> m_client;

@@ -7,8 +7,7 @@ using WalletJson::value;
 
 namespace {
 
-template<typename T>
-WJson listJson(const QList<T> &items)
+template <typename T> WJson listJson(const QList<T> &items)
 {
     WJson arr = WJson::array();
     for (const T &item : items)
@@ -318,7 +317,9 @@ EstimateFeeResponse EstimateFeeResponse::fromJson(const WJsonIn &json)
 
 QByteArray WithdrawRequest::toJson() const
 {
-    auto str = [](const QString &s) { return WJson(s.toStdString()).dump(-1, ' ', false, WJson::error_handler_t::replace); };
+    auto str = [](const QString &s) {
+        return WJson(s.toStdString()).dump(-1, ' ', false, WJson::error_handler_t::replace);
+    };
     std::string body = "{\"address\":" + str(address);
     body += ",\"amount\":" + amount.toNumberText().toStdString();
     body += ",\"code\":" + str(code);
@@ -333,8 +334,8 @@ QByteArray WithdrawRequest::toJson() const
 WithdrawAddress WithdrawAddress::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "WithdrawAddress");
-    return {f.whole("id"),    f.text("address"), f.text("label"),
-            f.text("network"), f.text("token"),  f.text("created_at")};
+    return {f.whole("id"),     f.text("address"), f.text("label"),
+            f.text("network"), f.text("token"),   f.text("created_at")};
 }
 
 WJson WithdrawAddress::toJson() const

@@ -16,8 +16,6 @@
 // and prices stay decimal texts; money::Decimal::parse reads them exactly when they are compared
 // or added. toJson writes the keys in the service's order, absent values as null.
 
-
-
 struct TokenBalance final {
     std::optional<QString> token; // symbol, e.g. "USDT"
     std::optional<QString> name;

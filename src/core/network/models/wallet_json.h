@@ -39,8 +39,7 @@ public:
     std::optional<qint64> whole(const char *key) const;
     std::optional<bool> flag(const char *key) const;
     // An array of objects; missing or null gives the empty list.
-    template<typename T>
-    QList<T> list(const char *key, T (*read)(const Value &)) const
+    template <typename T> QList<T> list(const char *key, T (*read)(const Value &)) const
     {
         QList<T> out;
         const Value *v = find(key);

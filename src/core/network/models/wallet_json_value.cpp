@@ -47,9 +47,12 @@ private:
         if (m_p == m_end)
             fail("unexpected end");
         switch (*m_p) {
-        case '{': return object(depth + 1);
-        case '[': return array(depth + 1);
-        case '"': return Value(string());
+        case '{':
+            return object(depth + 1);
+        case '[':
+            return array(depth + 1);
+        case '"':
+            return Value(string());
         case 't':
             if (literal("true"))
                 return Value(true);
@@ -245,14 +248,30 @@ private:
                     fail("unterminated string");
                 const char e = *m_p++;
                 switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     char32_t u = hex4();
                     if (u >= 0xD800 && u <= 0xDBFF) {
@@ -269,7 +288,8 @@ private:
                     appendUtf8(out, u);
                     break;
                 }
-                default: fail("bad escape");
+                default:
+                    fail("bad escape");
                 }
             }
             run = m_p;
@@ -368,11 +388,21 @@ void dumpString(std::string &out, const std::string &s)
     for (const char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 static const char hex[] = "0123456789abcdef";

@@ -55,10 +55,7 @@ public:
 
 private:
     friend class Parser;
-    template<typename T>
-    explicit Value(T v) : m_v(std::move(v))
-    {
-    }
+    template <typename T> explicit Value(T v) : m_v(std::move(v)) {}
 
     std::variant<std::monostate, bool, qint64, quint64, double, std::string, Array, Object> m_v;
 };

@@ -10,8 +10,8 @@
 // One open address book: the saved entries in the service's order, and what is running.
 struct AddressBookState final {
     QList<WithdrawAddress> addresses;
-    bool isLoading = false;    // a list load is running
-    bool isSubmitting = false; // a create, update or delete is running
+    bool isLoading = false;         // a list load is running
+    bool isSubmitting = false;      // a create, update or delete is running
     std::optional<Failure> failure; // of the last failed operation; kept until clearFailure
 
     bool operator==(const AddressBookState &) const = default;
