@@ -29,6 +29,7 @@
 #include "features/routing/country_rules_cubit.h"
 #include "features/routing/routing_rules_cubit.h"
 #include "features/settings/account_tools.h"
+#include "features/wallet/wallet_cubit.h"
 #include "features/settings/delete_account_cubit.h"
 #include "features/settings/devices/devices_cubit.h"
 #include "features/settings/identities/linked_accounts_cubit.h"
@@ -43,6 +44,7 @@ void compose(Registry &r, const CompositionInputs &inputs)
     composeAccount(r);
     composeSettings(r);
     composeSession(r);
+    composeWallet(r);
     requireRegistrations(r);
 }
 
@@ -84,6 +86,8 @@ void requireRegistrations(Registry &r)
     // Settings
     r.require<SettingsCubit>();
     r.require<DevicesCubit>();
+    // Wallet
+    r.require<WalletCubit>();
     r.require<LinkedAccountsCubit>();
     r.require<DeleteAccountCubit::Deps>();
     r.require<AccountTools::Deps>();

@@ -37,6 +37,7 @@ void composeConnect(Registry &r, const CompositionInputs &inputs); // nodes, rou
 void composeAccount(Registry &r);                               // profile, notifications, locale
 void composeSettings(Registry &r);                              // settings, devices, identities
 void composeSession(Registry &r);                               // session end, router hooks
+void composeWallet(Registry &r);                                // token wallet, address book
 
 // The router's view of the registry: consent, sign-in and the holders of its routes.
 AppRouter::Hooks routerHooks(Registry &r);
