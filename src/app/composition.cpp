@@ -30,6 +30,7 @@
 #include "features/routing/routing_rules_cubit.h"
 #include "features/settings/account_tools.h"
 #include "features/trailmark/trailmark_cubit.h"
+#include "features/wallet/wallet_cubit.h"
 #include "features/settings/delete_account_cubit.h"
 #include "features/settings/devices/devices_cubit.h"
 #include "features/settings/identities/linked_accounts_cubit.h"
@@ -45,6 +46,7 @@ void compose(Registry &r, const CompositionInputs &inputs)
     composeSettings(r);
     composeSession(r);
     composeTrailmark(r);
+    composeWallet(r);
     requireRegistrations(r);
 }
 
@@ -88,6 +90,8 @@ void requireRegistrations(Registry &r)
     r.require<DevicesCubit>();
     // Points programme
     r.require<TrailmarkCubit>();
+    // Wallet
+    r.require<WalletCubit>();
     r.require<LinkedAccountsCubit>();
     r.require<DeleteAccountCubit::Deps>();
     r.require<AccountTools::Deps>();

@@ -1,0 +1,23 @@
+#include "app/wallet_composition.h"
+
+#include "core/di/registry.h"
+#include "core/network/api/wallet_api.h"
+#include "core/network/dio_client.h"
+#include "core/analytics/analytics_service.h"
+#include "core/utils/token_registry.h"
+#include "features/wallet/address_book/address_book_cubit.h"
+#include "features/wallet/wallet_cubit.h"
+#include "features/wallet/wallet_repository.h"
+
+void composeWallet(Registry &r)
+{
+    r.registerLazy<WalletApi>([&r] { return std::make_shared<WalletApi>(r.get<DioClient>().httpClient()); });
+    r.registerLazy<TokenRegistry>([] { return std::make_shared<TokenRegistry>(); });
+    r.registerLazy<WalletRepository>([&r] {
+        return std::make_shared<WalletRepository>(r.shared<WalletApi>(), r.shared<TokenRegistry>(),
+                                                  r.shared<AnalyticsService>());
+    });
+    r.registerLazy<WalletCubit>([&r] { return std::make_shared<WalletCubit>(r.shared<WalletRepository>()); });
+    r.registerFactory<AddressBookCubit>(
+        [&r] { return std::make_unique<AddressBookCubit>(r.shared<WalletRepository>()); });
+}

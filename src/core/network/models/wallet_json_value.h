@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace WalletJson {
+
+// A parsed JSON value that keeps what the wallet's reading rules need and a general reader loses:
+// whether a number was written as an integer ("8") or not ("8.0", "8e0"). A small hand-written
+// parser fills it, several times faster than a general-purpose DOM for the large token lists and
+// history pages. Duplicate keys: the last one wins.
+class Value final {
+public:
+    using Array = std::vector<Value>;
+    using Member = std::pair<std::string, Value>;
+    using Object = std::vector<Member>;
+
+    // Throws JsonReadError on malformed JSON, invalid UTF-8, numbers out of range or nesting
+    // deeper than maxDepth.
+    [[nodiscard]] static Value parse(std::string_view text);
+    static constexpr int maxDepth = 256;
+
+    Value() = default;
+    static Value object() { return Value(Object{}); }
+
+    bool is_null() const { return std::holds_alternative<std::monostate>(m_v); }
+    bool is_boolean() const { return std::holds_alternative<bool>(m_v); }
+    bool is_number_integer() const { return std::holds_alternative<qint64>(m_v) || is_number_unsigned(); }
+    bool is_number_unsigned() const { return std::holds_alternative<quint64>(m_v); }
+    bool is_number_float() const { return std::holds_alternative<double>(m_v); }
+    bool is_number() const { return is_number_integer() || is_number_float(); }
+    bool is_string() const { return std::holds_alternative<std::string>(m_v); }
+    bool is_array() const { return std::holds_alternative<Array>(m_v); }
+    bool is_object() const { return std::holds_alternative<Object>(m_v); }
+
+    bool boolean() const { return std::get<bool>(m_v); }
+    qint64 integer() const { return std::get<qint64>(m_v); }
+    quint64 unsignedInteger() const { return std::get<quint64>(m_v); }
+    // Any number as a double.
+    double number() const;
+    const std::string &text() const { return std::get<std::string>(m_v); }
+    const Array &array() const { return std::get<Array>(m_v); }
+    const Object &members() const { return std::get<Object>(m_v); }
+
+    // The member's value, or nullptr when there is none (or this is not an object).
+    const Value *find(std::string_view key) const;
+    // Compact JSON text.
+    std::string dump() const;
+
+private:
+    friend class Parser;
+    template <typename T> explicit Value(T v) : m_v(std::move(v)) {}
+
+    std::variant<std::monostate, bool, qint64, quint64, double, std::string, Array, Object> m_v;
+};
+
+} // namespace WalletJson

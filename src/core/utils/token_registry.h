@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/di/registry.h"
+#include "core/network/models/wallet_dto.h"
+
+#include <QJSEngine>
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+#include <optional>
+
+// The app-wide copy of the service's supported tokens, for formatting amounts by each token's
+// decimals and for token logos. Empty until the first successful token-list fetch (every amount
+// then uses 4 decimals); every later successful fetch replaces the whole list, also with an empty
+// one. Only the wallet repository writes it.
+class TokenRegistry final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_DISABLE_COPY_MOVE(TokenRegistry)
+public:
+    explicit TokenRegistry(QObject *parent = nullptr) : QObject(parent) {}
+
+    static TokenRegistry *create(QQmlEngine *, QJSEngine *)
+    {
+        auto *self = &di().get<TokenRegistry>();
+        QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
+        return self;
+    }
+
+    const QList<PaymentToken> &tokens() const { return m_tokens; }
+    void setTokens(QList<PaymentToken> tokens);
+
+    // Lookups match the symbol case-insensitively; the empty symbol finds nothing.
+    std::optional<QString> iconUrl(const QString &symbol) const;
+    std::optional<int> decimals(const QString &symbol) const;
+    QString formatDouble(const QString &symbol, double x) const;
+    QString formatDoubleCeil(const QString &symbol, double x) const;
+    double ceilAmount(const QString &symbol, double x) const;
+    // Exact: a decimal text of the service (a balance, a price) shown with the token's decimals.
+    Q_INVOKABLE QString formatAmount(const QString &symbol, const QString &amount) const;
+
+    // For views: formatDouble, and the logo address or "" when unknown. Both change when the token
+    // list is replaced (tokensChanged), so bindings that call them follow.
+    Q_INVOKABLE QString format(const QString &symbol, double x) const { return formatDouble(symbol, x); }
+    Q_INVOKABLE QString iconUrlOf(const QString &symbol) const { return iconUrl(symbol).value_or(QString()); }
+
+Q_SIGNALS:
+    void tokensChanged();
+
+private:
+    const PaymentToken *find(const QString &symbol) const;
+
+    QList<PaymentToken> m_tokens;
+};
