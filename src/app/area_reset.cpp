@@ -2,6 +2,7 @@
 
 #include "core/di/registry.h"
 #include "features/trailmark/trailmark_cubit.h"
+#include "features/wallet/wallet_cubit.h"
 
 namespace {
 
@@ -18,4 +19,5 @@ void resetIfMade(Registry &r)
 void resetAreaHolders(Registry &r)
 {
     resetIfMade<TrailmarkCubit>(r);
+    resetIfMade<WalletCubit>(r);
 }
