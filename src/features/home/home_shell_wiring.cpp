@@ -1,5 +1,7 @@
 #include "home_shell_controller.h"
 
+#include "checkout_resume_source.h"
+
 #include "connect_cubit.h"
 #include "country_rules_cubit.h"
 #include "free_quota_service.h"
@@ -29,8 +31,8 @@ T *registered()
 } // namespace
 
 // The QML-made shell takes its hooks from the app-wide holders, looked up each time they run. The
-// update dialog and the pending checkout belong to later areas: their hooks stay empty and answer
-// "nothing to do" until those exist.
+// update dialog belongs to a later area: its hook stays empty and answers "nothing to do" until it
+// exists; the checkout resume works once the premium area has registered its source.
 HomeShellHooks homeShellHooksFromRegistry()
 {
     HomeShellHooks h;
@@ -64,6 +66,12 @@ HomeShellHooks homeShellHooksFromRegistry()
     h.loadProfile = invokeOn("ProfileCubit", "load");
     h.fetchUnreadCount = invokeOn("NotificationCubit", "pollUnreadCount");
     h.reconcilePremium = invokeOn("FreeQuotaService", "reconcilePremium");
+    if (CheckoutResumeSource *c = registered<CheckoutResumeSource>()) {
+        h.pendingCheckoutOrder = [c]() -> QCoro::Task<std::optional<QString>> { co_return c->pendingOrder(); };
+        h.dismissedCheckoutOrder = c->dismissedOrder;
+        h.checkoutScreensShowing = c->screensShowing;
+        h.pushAndWait = c->pushAndWait;
+    }
     return h;
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+
+#include "checkout_cubit.h"
+#include "checkout_screen_tracker.h"
+#include "order_history_cubit.h"
+#include "premium_cubit.h"
+
+// Makes the premium pages' holders from the registry's pieces; each is owned by the page that asks.
+class PremiumScreens final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_DISABLE_COPY_MOVE(PremiumScreens)
+    Q_PROPERTY(CheckoutScreenTracker *tracker READ tracker CONSTANT)
+public:
+    explicit PremiumScreens(QObject *parent) : QObject(parent) {}
+    static PremiumScreens *create(QQmlEngine *engine, QJSEngine *);
+
+    Q_INVOKABLE PremiumCubit *premium(QObject *owner);
+    Q_INVOKABLE CheckoutCubit *checkout(QObject *owner);
+    Q_INVOKABLE OrderHistoryCubit *orderHistory(QObject *owner);
+    CheckoutScreenTracker *tracker();
+};
