@@ -32,8 +32,11 @@ QCoro::Task<Result<MembershipPlansResponse>> PremiumRepository::getPlans()
         }
         if (reply && reply->code == 401)
             co_return fail(Failure::auth());
-        if (m_cachedPlans)
-            co_return *m_cachedPlans;
+        if (m_cachedPlans) {
+            // A copy: co_return of the member itself would move the cache away.
+            MembershipPlansResponse cached = *m_cachedPlans;
+            co_return cached;
+        }
         if (!reply)
             co_return fail(failureFromDio(reply.error()));
         co_return fail(Failure::server(reply->message, reply->code));
