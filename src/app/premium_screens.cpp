@@ -57,3 +57,12 @@ CheckoutScreenTracker *PremiumScreens::tracker()
     QJSEngine::setObjectOwnership(t, QJSEngine::CppOwnership);
     return t;
 }
+
+ProfileCubit *PremiumScreens::profile()
+{
+    if (!di().isRegistered<ProfileCubit>())
+        return nullptr;
+    auto *p = &di().get<ProfileCubit>();
+    QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
+    return p;
+}

@@ -7,6 +7,7 @@
 #include "checkout_screen_tracker.h"
 #include "order_history_cubit.h"
 #include "premium_cubit.h"
+#include "profile_cubit.h"
 
 // Makes the premium pages' holders from the registry's pieces; each is owned by the page that asks.
 class PremiumScreens final : public QObject {
@@ -15,6 +16,8 @@ class PremiumScreens final : public QObject {
     QML_SINGLETON
     Q_DISABLE_COPY_MOVE(PremiumScreens)
     Q_PROPERTY(CheckoutScreenTracker *tracker READ tracker CONSTANT)
+    // The app-wide profile (the success page reads the membership); null when not registered.
+    Q_PROPERTY(ProfileCubit *profile READ profile CONSTANT)
 public:
     explicit PremiumScreens(QObject *parent) : QObject(parent) {}
     static PremiumScreens *create(QQmlEngine *engine, QJSEngine *);
@@ -23,4 +26,5 @@ public:
     Q_INVOKABLE CheckoutCubit *checkout(QObject *owner);
     Q_INVOKABLE OrderHistoryCubit *orderHistory(QObject *owner);
     CheckoutScreenTracker *tracker();
+    ProfileCubit *profile();
 };
