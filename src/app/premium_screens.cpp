@@ -44,7 +44,7 @@ CheckoutCubit *PremiumScreens::checkout(QObject *owner)
     return c;
 }
 
-OrderHistoryCubit *PremiumScreens::orderHistory(QObject *owner)
+QObject *PremiumScreens::orderHistory(QObject *owner)
 {
     auto *c = new OrderHistoryCubit(di().get<PremiumRepository>(), owner);
     QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);

@@ -63,7 +63,7 @@ GlassCard {
                     id: amountText
                     objectName: "orderAmount"
                     anchors.right: parent.right
-                    text: { LanguageManager.language; return PremiumTexts.orderAmount(card.isAdminGrant, card.amount, card.token) }
+                    text: PremiumTexts.orderAmount(card.isAdminGrant, card.amount, card.token, LanguageManager.language)
                     textFormat: Text.PlainText
                     color: Theme.accent
                     font.family: Theme.fontFamily

@@ -15,7 +15,7 @@ AppSheetContainer {
         OrderInfoRow { strong: true; label: qsTr("Order Number"); value: root.order.orderNo || "" }
         OrderInfoRow { strong: true; label: qsTr("Plan"); value: root.order.planName || "" }
         OrderInfoRow { strong: true; label: qsTr("Billing Period"); value: qsTr("%n day(s)", "", root.order.durationDays || 0) }
-        OrderInfoRow { strong: true; label: qsTr("Amount"); value: { LanguageManager.language; return PremiumTexts.orderAmount(!!root.order.isAdminGrant, root.order.amount || "0", root.order.token || "") } }
+        OrderInfoRow { strong: true; label: qsTr("Amount"); value: PremiumTexts.orderAmount(!!root.order.isAdminGrant, root.order.amount || "0", root.order.token || "", LanguageManager.language) }
         OrderInfoRow { objectName: "networkRow"; strong: true; visible: (root.order.network || "").length > 0; label: qsTr("Network"); value: Kit.networkShortLabel(root.order.network || "") }
         OrderInfoRow { strong: true; label: qsTr("Created At"); value: root.order.createdAt || "" }
         OrderInfoRow {

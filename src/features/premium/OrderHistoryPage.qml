@@ -42,7 +42,7 @@ Item {
             objectName: "ordersErrorText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: { LanguageManager.language; return PremiumTexts.describeFailure(root.cubit) }
+            text: PremiumTexts.describeFailure(root.cubit, root.cubit.hasFailure, LanguageManager.language)
             color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: PremiumStyle.body

@@ -19,7 +19,7 @@ Rectangle {
         id: label
         objectName: "statusText"
         anchors.centerIn: parent
-        text: { LanguageManager.language; return PremiumTexts.statusLabel(badge.status) }
+        text: PremiumTexts.statusLabel(badge.status, LanguageManager.language)
         textFormat: Text.PlainText
         color: badge.tone
         font.family: Theme.fontFamily

@@ -5,7 +5,7 @@
 #include "premium_style.h"
 #include "theme.h"
 
-QString PremiumTexts::statusLabel(const QString &status)
+QString PremiumTexts::statusLabel(const QString &status, const QString &)
 {
     if (status == QLatin1String("pending"))
         return tr("Pending");
@@ -31,16 +31,16 @@ QColor PremiumTexts::statusColor(const QString &status)
     return PremiumStyle::muted();
 }
 
-QString PremiumTexts::orderAmount(bool isAdminGrant, const QString &amount, const QString &token)
+QString PremiumTexts::orderAmount(bool isAdminGrant, const QString &amount, const QString &token, const QString &)
 {
     if (isAdminGrant)
         return tr("Free");
     return token.isEmpty() ? amount : amount + QLatin1Char(' ') + token;
 }
 
-QString PremiumTexts::describeFailure(OrderHistoryCubit *cubit)
+QString PremiumTexts::describeFailure(OrderHistoryCubit *cubit, bool hasFailure, const QString &)
 {
-    if (!cubit || !cubit->failure())
+    if (!hasFailure || !cubit || !cubit->failure())
         return QString();
     return ::describeFailure(*cubit->failure());
 }
