@@ -3,6 +3,7 @@
 #include "connect_cubit.h"
 #include "free_quota_service.h"
 #include "notification_cubit.h"
+#include "pending_checkout_storage.h"
 #include "profile_cubit.h"
 #include "registry.h"
 
@@ -43,6 +44,12 @@ AccountReset AccountReset::fromRegistry()
             n->reset();
         co_return;
     });
-    // The rewards programme and the pending checkout join here when their areas exist.
+    // The stored checkout belongs to the account that created it; the crypto refusal stays for the run.
+    reset.add(QStringLiteral("pending checkout"), []() -> QCoro::Task<> {
+        if (auto *p = lookUp<PendingCheckoutStorage>())
+            p->clear();
+        co_return;
+    });
+    // The rewards programme joins here when its area exists.
     return reset;
 }
