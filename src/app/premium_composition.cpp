@@ -6,9 +6,9 @@
 #include "clock.h"
 #include "dio_client.h"
 #include "pending_checkout_storage.h"
+#include "preferences.h"
 #include "premium_api.h"
 #include "premium_repository.h"
-#include "preferences.h"
 #include "registry.h"
 #include "token_format_source.h"
 
@@ -32,8 +32,6 @@ void composePremium(Registry &r)
     };
     resume->dismissedOrder = [&r] { return r.get<PendingCheckoutStorage>().dismissedOutTradeNo(); };
     resume->screensShowing = [&r] { return r.get<CheckoutScreenTracker>().showingCount(); };
-    resume->pushAndWait = [](QString location) -> QCoro::Task<> {
-        co_await AppRouter::instance().pushAsync(location);
-    };
+    resume->pushAndWait = [](QString location) -> QCoro::Task<> { co_await AppRouter::instance().pushAsync(location); };
     r.registerReady<CheckoutResumeSource>(resume);
 }

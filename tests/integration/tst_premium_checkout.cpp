@@ -4,10 +4,10 @@
 #include "http_client.h"
 #include "order_history_cubit.h"
 #include "pending_checkout_storage.h"
+#include "preferences.h"
 #include "premium_api.h"
 #include "premium_cubit.h"
 #include "premium_repository.h"
-#include "preferences.h"
 #include "test_util.h"
 #include "token_format_source.h"
 
@@ -114,7 +114,8 @@ private Q_SLOTS:
                      Reply::envelope(QJsonValue(QJsonValue::Undefined), 401, QStringLiteral("x")));
         QVERIFY(await(f.repository->getPlans()).error().isAuth());
         f.service.on("GET", QStringLiteral("/membership/plans"),
-                     Reply::envelope(QJsonObject{{QStringLiteral("plans"), QJsonArray{QJsonObject{{QStringLiteral("id"), 3}}}}}));
+                     Reply::envelope(
+                         QJsonObject{{QStringLiteral("plans"), QJsonArray{QJsonObject{{QStringLiteral("id"), 3}}}}}));
         QVERIFY(await(f.repository->getPlans()).error().isUnexpected());
     }
 
@@ -133,7 +134,8 @@ private Q_SLOTS:
             return Reply::envelope(QJsonObject{{QStringLiteral("out_trade_no"), r.path.section(QLatin1Char('/'), 4)},
                                                {QStringLiteral("status"), QStringLiteral("created")}});
         });
-        QVERIFY(std::holds_alternative<GlimoraOrderNotFound>(await(f.repository->getGlimoraOrder(QStringLiteral("gone")))));
+        QVERIFY(
+            std::holds_alternative<GlimoraOrderNotFound>(await(f.repository->getGlimoraOrder(QStringLiteral("gone")))));
         for (const char *n : {"code404", "garbage", "boom"})
             QVERIFY(std::holds_alternative<GlimoraOrderError>(await(f.repository->getGlimoraOrder(QLatin1String(n)))));
         // "/" and "?" stay inside the one segment: the query stays empty and the whole number arrives.
@@ -229,10 +231,11 @@ private Q_SLOTS:
         QVERIFY(!CheckoutCubit::isOpenableCheckoutUrl(QUrl(QStringLiteral("https:///nohost"))));
 
         Fixture f;
-        f.service.on("POST", QStringLiteral("/membership/checkout"),
-                     Reply::envelope(QJsonObject{{QStringLiteral("out_trade_no"), QStringLiteral("X1")},
-                                                 {QStringLiteral("status"), QStringLiteral("created")},
-                                                 {QStringLiteral("checkout_url"), QStringLiteral("javascript:alert(1)")}}));
+        f.service.on(
+            "POST", QStringLiteral("/membership/checkout"),
+            Reply::envelope(QJsonObject{{QStringLiteral("out_trade_no"), QStringLiteral("X1")},
+                                        {QStringLiteral("status"), QStringLiteral("created")},
+                                        {QStringLiteral("checkout_url"), QStringLiteral("javascript:alert(1)")}}));
         auto c = f.checkout();
         QSignalSpy failedOpen(c.get(), &CheckoutCubit::paymentPageOpenFailed);
         await(c->start(f.plan()));
@@ -491,7 +494,8 @@ private Q_SLOTS:
                 return Reply::raw("{}", 500);
             QJsonArray list;
             for (int i = 0; i < (page == 1 ? firstPage : 0); ++i)
-                list.append(QJsonObject{{QStringLiteral("id"), i + 1}, {QStringLiteral("status"), QStringLiteral("completed")}});
+                list.append(QJsonObject{{QStringLiteral("id"), i + 1},
+                                        {QStringLiteral("status"), QStringLiteral("completed")}});
             QJsonObject data{{QStringLiteral("list"), list}};
             if (!total.isUndefined())
                 data.insert(QStringLiteral("total"), total);

@@ -3,8 +3,8 @@
 #include "clock.h"
 #include "home_shell_controller.h"
 #include "pending_checkout_storage.h"
-#include "premium_composition.h"
 #include "preferences.h"
+#include "premium_composition.h"
 #include "registry.h"
 #include "test_util.h"
 

@@ -1,15 +1,15 @@
 #include "app_router.h"
-#include "clock.h"
 #include "checkout_cubit.h"
 #include "checkout_screen_tracker.h"
+#include "clock.h"
 #include "confirm_billing_args.h"
 #include "fake_service.h"
 #include "http_client.h"
 #include "language_manager.h"
 #include "pending_checkout_storage.h"
+#include "preferences.h"
 #include "premium_api.h"
 #include "premium_repository.h"
-#include "preferences.h"
 #include "registry.h"
 #include "test_util.h"
 #include "toast_center.h"
@@ -137,7 +137,8 @@ private Q_SLOTS:
         HttpClient *client = m_client.get();
         const QString prefsPath = m_dir.filePath(QStringLiteral("p%1.ini").arg(QDateTime::currentMSecsSinceEpoch()));
         di().registerLazy<PremiumApi>([client] { return std::make_shared<HttpPremiumApi>(*client); });
-        di().registerLazy<PremiumRepository>([] { return std::make_shared<PremiumRepository>(di().shared<PremiumApi>()); });
+        di().registerLazy<PremiumRepository>(
+            [] { return std::make_shared<PremiumRepository>(di().shared<PremiumApi>()); });
         di().registerLazy<PendingCheckoutStorage>([prefsPath] {
             return std::make_shared<PendingCheckoutStorage>(std::make_shared<Preferences>(prefsPath), Clock::system());
         });
@@ -167,7 +168,8 @@ private Q_SLOTS:
         QVERIFY(allText(page).contains(QStringLiteral("9.99")));
         QVERIFY(allText(page).contains(QStringLiteral("Unlimited high-speed bandwidth")));
         QCOMPARE(find(page, QStringLiteral("barValue"))->property("text").toString(), QStringLiteral("9.99 USDT"));
-        QCOMPARE(find(page, QStringLiteral("billingDetail"))->property("text").toString(), QStringLiteral("9.99 USDT / month"));
+        QCOMPARE(find(page, QStringLiteral("billingDetail"))->property("text").toString(),
+                 QStringLiteral("9.99 USDT / month"));
         QVERIFY(find(page, QStringLiteral("subscribeButton"))->isEnabled());
         QVERIFY(!shown(find(page, QStringLiteral("pendingBanner"))));
 
@@ -211,15 +213,18 @@ private Q_SLOTS:
     // Checkout over the stand-in: waiting body, language switch, paid → success page.
     void pendingPageFollowsTheOrder()
     {
-        QQuickItem *page = load("CheckoutPendingPage { anchors.fill: parent; routeArgs: ({ extra: { planId: \"monthly\", planName: \"1 Month\" } }) }");
+        QQuickItem *page = load("CheckoutPendingPage { anchors.fill: parent; routeArgs: ({ extra: { planId: "
+                                "\"monthly\", planName: \"1 Month\" } }) }");
         QVERIFY(page);
         QTRY_VERIFY(shown(find(page, QStringLiteral("waitingBody"))));
         QCOMPARE(find(page, QStringLiteral("amountText"))->property("text").toString(), QStringLiteral("9.99 USDT"));
-        QCOMPARE(find(page, QStringLiteral("statusLine"))->property("text").toString(), QStringLiteral("Waiting for your payment"));
+        QCOMPARE(find(page, QStringLiteral("statusLine"))->property("text").toString(),
+                 QStringLiteral("Waiting for your payment"));
         QCOMPARE(m_launched.size(), 1);
         QCOMPARE(di().get<CheckoutScreenTracker>().showingCount(), 1);
         LanguageManager::instance().setLanguage(QStringLiteral("vi"));
-        QTRY_COMPARE(find(page, QStringLiteral("statusLine"))->property("text").toString(), QStringLiteral("Đang chờ bạn thanh toán"));
+        QTRY_COMPARE(find(page, QStringLiteral("statusLine"))->property("text").toString(),
+                     QStringLiteral("Đang chờ bạn thanh toán"));
         LanguageManager::instance().setLanguage(QStringLiteral("en"));
 
         auto *cubit = page->property("cubit").value<CheckoutCubit *>();
@@ -252,7 +257,8 @@ private Q_SLOTS:
             *out = co_await AppRouter::instance().pushAsync(QStringLiteral("/checkout-pending"));
             *flag = true;
         }(&popped, &done);
-        QQuickItem *page = load("CheckoutPendingPage { anchors.fill: parent; routeArgs: ({ extra: { planId: \"monthly\", planName: \"1 Month\" } }) }");
+        QQuickItem *page = load("CheckoutPendingPage { anchors.fill: parent; routeArgs: ({ extra: { planId: "
+                                "\"monthly\", planName: \"1 Month\" } }) }");
         QVERIFY(page);
         QTRY_VERIFY(done);
         QCOMPARE(popped.toInt(), result);
@@ -270,14 +276,21 @@ private Q_SLOTS:
     void orderHistoryRows()
     {
         QVariantList history;
-        history << QVariantMap{{QStringLiteral("id"), 1}, {QStringLiteral("order_no"), QStringLiteral("<b>ORV1</b>")},
+        history << QVariantMap{{QStringLiteral("id"), 1},
+                               {QStringLiteral("order_no"), QStringLiteral("<b>ORV1</b>")},
                                {QStringLiteral("plan_id"), QStringLiteral("admin_grant")},
-                               {QStringLiteral("plan_name"), QStringLiteral("Gift")}, {QStringLiteral("amount"), 0},
-                               {QStringLiteral("status"), QStringLiteral("processing")}, {QStringLiteral("duration_days"), 1}}
-                << QVariantMap{{QStringLiteral("id"), 2}, {QStringLiteral("order_no"), QString()},
-                               {QStringLiteral("plan_name"), QStringLiteral("1 Month")}, {QStringLiteral("amount"), 9.9},
-                               {QStringLiteral("token"), QStringLiteral("USDT")}, {QStringLiteral("network"), QStringLiteral("tron")},
-                               {QStringLiteral("status"), QStringLiteral("pending")}, {QStringLiteral("duration_days"), 30}};
+                               {QStringLiteral("plan_name"), QStringLiteral("Gift")},
+                               {QStringLiteral("amount"), 0},
+                               {QStringLiteral("status"), QStringLiteral("processing")},
+                               {QStringLiteral("duration_days"), 1}}
+                << QVariantMap{{QStringLiteral("id"), 2},
+                               {QStringLiteral("order_no"), QString()},
+                               {QStringLiteral("plan_name"), QStringLiteral("1 Month")},
+                               {QStringLiteral("amount"), 9.9},
+                               {QStringLiteral("token"), QStringLiteral("USDT")},
+                               {QStringLiteral("network"), QStringLiteral("tron")},
+                               {QStringLiteral("status"), QStringLiteral("pending")},
+                               {QStringLiteral("duration_days"), 30}};
         m_service.state().insert(QStringLiteral("premium.history"), history);
         QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
         QTRY_VERIFY(shown(find(page, QStringLiteral("ordersList"))));
@@ -302,7 +315,8 @@ private Q_SLOTS:
         m_service.on("GET", QStringLiteral("/membership/orders"), FakeService::Reply::dropped());
         QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
         QTRY_VERIFY(shown(find(page, QStringLiteral("ordersError"))));
-        QCOMPARE(find(page, QStringLiteral("ordersErrorText"))->property("text").toString(), QStringLiteral("Network error"));
+        QCOMPARE(find(page, QStringLiteral("ordersErrorText"))->property("text").toString(),
+                 QStringLiteral("Network error"));
         installHappyPath(m_service);
         click(find(page, QStringLiteral("retryButton")));
         QTRY_VERIFY(shown(find(page, QStringLiteral("ordersEmpty"))));

@@ -1,5 +1,5 @@
-#include "json_reader.h"
 #include "clock.h"
+#include "json_reader.h"
 #include "pending_checkout_storage.h"
 #include "premium_api.h"
 #include "premium_cubit.h"
@@ -119,14 +119,21 @@ private Q_SLOTS:
     // The order number is one encoded path segment.
     void orderPathEncodesOneSegment()
     {
-        QCOMPARE(HttpPremiumApi::orderPath(QStringLiteral("A/B?c")), QStringLiteral("/payment/glimora/orders/A%2FB%3Fc"));
+        QCOMPARE(HttpPremiumApi::orderPath(QStringLiteral("A/B?c")),
+                 QStringLiteral("/payment/glimora/orders/A%2FB%3Fc"));
     }
 
     void pendingRecordRoundTrip()
     {
         const QDateTime now = QDateTime::fromMSecsSinceEpoch(1'800'000'000'123, Qt::UTC);
-        PendingCheckout r{QStringLiteral("ORV1"), QStringLiteral("monthly"), QStringLiteral("1 Month \"x\""),
-                          QStringLiteral("9.99"), QStringLiteral("https://pay.example/1"), now, std::nullopt, std::nullopt};
+        PendingCheckout r{QStringLiteral("ORV1"),
+                          QStringLiteral("monthly"),
+                          QStringLiteral("1 Month \"x\""),
+                          QStringLiteral("9.99"),
+                          QStringLiteral("https://pay.example/1"),
+                          now,
+                          std::nullopt,
+                          std::nullopt};
         const QByteArray text = PendingCheckoutStorage::encode(r);
         QVERIFY(text.startsWith("{\"out_trade_no\":\"ORV1\",\"plan_id\""));
         QVERIFY(text.contains("\"created_at\":\"2027-01-15T08:00:00.123Z\""));

@@ -23,9 +23,9 @@ void detach(QCoro::Task<> task)
 }
 } // namespace
 
-CheckoutCubit::CheckoutCubit(PremiumRepository &repository, PendingCheckoutStorage &storage, ProfileReload reloadProfile,
-                             AnalyticsService *analytics, CheckoutLauncher launcher, const Clock &clock,
-                             CheckoutTimings timings, QObject *parent)
+CheckoutCubit::CheckoutCubit(PremiumRepository &repository, PendingCheckoutStorage &storage,
+                             ProfileReload reloadProfile, AnalyticsService *analytics, CheckoutLauncher launcher,
+                             const Clock &clock, CheckoutTimings timings, QObject *parent)
     : QObject(parent), m_repository(repository), m_storage(storage), m_reloadProfile(std::move(reloadProfile)),
       m_analytics(analytics), m_launcher(std::move(launcher)), m_clock(clock), m_timings(timings)
 {

@@ -9,7 +9,18 @@
 namespace CheckoutPhase {
 Q_NAMESPACE
 QML_ELEMENT
-enum Value { Creating, AwaitingPayment, Confirming, Verifying, Success, VerifyFailed, Expired, Failed, Underpaid, Error };
+enum Value {
+    Creating,
+    AwaitingPayment,
+    Confirming,
+    Verifying,
+    Success,
+    VerifyFailed,
+    Expired,
+    Failed,
+    Underpaid,
+    Error
+};
 Q_ENUM_NS(Value)
 } // namespace CheckoutPhase
 

@@ -27,26 +27,38 @@ QVariant OrderHistoryCubit::data(const QModelIndex &index, int role) const
     const MembershipOrder &o = m_orders.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case PlanNameRole: return o.planName;
-    case OrderNoRole: return o.displayOrderNo();
-    case StatusRole: return o.status;
-    case AmountRole: return amountNumber(o.amount);
-    case TokenRole: return o.token;
-    case PaymentLabelRole: return o.paymentLabel();
-    case NetworkRole: return o.network;
-    case DurationDaysRole: return o.durationDays;
-    case CreatedAtRole: return DateTimeUtils::formatDateTimeExact(o.createdAt);
-    case IsAdminGrantRole: return o.isAdminGrant();
-    default: return {};
+    case PlanNameRole:
+        return o.planName;
+    case OrderNoRole:
+        return o.displayOrderNo();
+    case StatusRole:
+        return o.status;
+    case AmountRole:
+        return amountNumber(o.amount);
+    case TokenRole:
+        return o.token;
+    case PaymentLabelRole:
+        return o.paymentLabel();
+    case NetworkRole:
+        return o.network;
+    case DurationDaysRole:
+        return o.durationDays;
+    case CreatedAtRole:
+        return DateTimeUtils::formatDateTimeExact(o.createdAt);
+    case IsAdminGrantRole:
+        return o.isAdminGrant();
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> OrderHistoryCubit::roleNames() const
 {
-    return {{PlanNameRole, "planName"},       {OrderNoRole, "orderNo"},     {StatusRole, "status"},
-            {AmountRole, "amount"},           {TokenRole, "token"},         {PaymentLabelRole, "paymentLabel"},
-            {NetworkRole, "network"},         {DurationDaysRole, "durationDays"},
-            {CreatedAtRole, "createdAt"},     {IsAdminGrantRole, "isAdminGrant"}};
+    return {{PlanNameRole, "planName"},   {OrderNoRole, "orderNo"},
+            {StatusRole, "status"},       {AmountRole, "amount"},
+            {TokenRole, "token"},         {PaymentLabelRole, "paymentLabel"},
+            {NetworkRole, "network"},     {DurationDaysRole, "durationDays"},
+            {CreatedAtRole, "createdAt"}, {IsAdminGrantRole, "isAdminGrant"}};
 }
 
 QVariantMap OrderHistoryCubit::orderAt(int row) const

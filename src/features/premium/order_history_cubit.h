@@ -31,7 +31,7 @@ public:
         PlanNameRole = Qt::UserRole + 1,
         OrderNoRole,
         StatusRole,
-        AmountRole,   // number part; "Free" for a grant is decided by isAdminGrant in the view
+        AmountRole, // number part; "Free" for a grant is decided by isAdminGrant in the view
         TokenRole,
         PaymentLabelRole,
         NetworkRole,

@@ -26,7 +26,9 @@ QString PendingCheckoutStorage::formatDate(const QDateTime &t)
 QByteArray PendingCheckoutStorage::encode(const PendingCheckout &r)
 {
     // QJsonObject sorts its keys; the members are written in their documented order by hand.
-    auto str = [](const QString &v) { return QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).mid(1).chopped(1); };
+    auto str = [](const QString &v) {
+        return QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    };
     QByteArray out = "{";
     out += "\"out_trade_no\":" + str(r.outTradeNo);
     out += ",\"plan_id\":" + str(r.planId);

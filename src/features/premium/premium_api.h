@@ -7,7 +7,6 @@
 #include <QCoroTask>
 #include <QPointer>
 
-
 // The premium requests of the service API. Each answers with the envelope or the transport error;
 // a body of the wrong shape throws JsonReadError.
 class PremiumApi {

@@ -72,8 +72,7 @@ std::optional<QDateTime> optDate(const JsonFields &f, const QString &key)
     return DateTimeUtils::parseIso(*t);
 }
 
-template<typename T>
-QList<T> listOf(const JsonFields &f, const QString &key)
+template <typename T> QList<T> listOf(const JsonFields &f, const QString &key)
 {
     return f.list<T>(key, [](const QJsonValue &v) { return T::fromJson(v); });
 }
@@ -162,7 +161,8 @@ double MembershipPlan::priceUsdtValue() const
 MembershipPlansResponse MembershipPlansResponse::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "MembershipPlansResponse");
-    return {listOf<MembershipPlan>(f, QStringLiteral("plans")), listOf<MembershipBenefit>(f, QStringLiteral("benefits"))};
+    return {listOf<MembershipPlan>(f, QStringLiteral("plans")),
+            listOf<MembershipBenefit>(f, QStringLiteral("benefits"))};
 }
 
 PaymentMethodOption PaymentMethodOption::fromJson(const QJsonValue &json)

@@ -5,8 +5,7 @@
 using namespace ApiReplies;
 
 namespace {
-template<typename T>
-T same(const T &v)
+template <typename T> T same(const T &v)
 {
     return v;
 }

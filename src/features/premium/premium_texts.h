@@ -23,7 +23,8 @@ public:
     Q_INVOKABLE static QColor statusColor(const QString &status);
     // "Free" for an administrator grant, else the amount and its token.
     Q_INVOKABLE static QString orderAmount(bool isAdminGrant, const QString &amount, const QString &token,
-                                              const QString &language = QString());
+                                           const QString &language = QString());
     // The user's sentence for the order history's last failure.
-    Q_INVOKABLE static QString describeFailure(OrderHistoryCubit *cubit, bool hasFailure, const QString &language = QString());
+    Q_INVOKABLE static QString describeFailure(OrderHistoryCubit *cubit, bool hasFailure,
+                                               const QString &language = QString());
 };
