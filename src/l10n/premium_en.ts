@@ -4,22 +4,22 @@
 <context>
     <name>BenefitsGrid</name>
     <message>
-        <location filename="../features/premium/BenefitsGrid.qml" line="10"/>
+        <location filename="../features/premium/BenefitsGrid.qml" line="11"/>
         <source>Unlimited high-speed bandwidth</source>
         <translation>Unlimited high-speed bandwidth</translation>
     </message>
     <message>
-        <location filename="../features/premium/BenefitsGrid.qml" line="11"/>
+        <location filename="../features/premium/BenefitsGrid.qml" line="12"/>
         <source>Access to all premium nodes</source>
         <translation>Access to all premium nodes</translation>
     </message>
     <message>
-        <location filename="../features/premium/BenefitsGrid.qml" line="12"/>
+        <location filename="../features/premium/BenefitsGrid.qml" line="13"/>
         <source>Military-grade encryption</source>
         <translation>Military-grade encryption</translation>
     </message>
     <message>
-        <location filename="../features/premium/BenefitsGrid.qml" line="13"/>
+        <location filename="../features/premium/BenefitsGrid.qml" line="14"/>
         <source>Priority connection &amp; support</source>
         <translation>Priority connection &amp; support</translation>
     </message>

@@ -4,22 +4,22 @@
 <context>
     <name>BenefitsGrid</name>
     <message>
-        <location filename="../features/premium/BenefitsGrid.qml" line="10"/>
+        <location filename="../features/premium/BenefitsGrid.qml" line="11"/>
         <source>Unlimited high-speed bandwidth</source>
         <translation>Băng thông tốc độ cao không giới hạn</translation>
     </message>
     <message>
-        <location filename="../features/premium/BenefitsGrid.qml" line="11"/>
+        <location filename="../features/premium/BenefitsGrid.qml" line="12"/>
         <source>Access to all premium nodes</source>
         <translation>Truy cập mọi máy chủ cao cấp</translation>
     </message>
     <message>
-        <location filename="../features/premium/BenefitsGrid.qml" line="12"/>
+        <location filename="../features/premium/BenefitsGrid.qml" line="13"/>
         <source>Military-grade encryption</source>
         <translation>Mã hóa cấp quân sự</translation>
     </message>
     <message>
-        <location filename="../features/premium/BenefitsGrid.qml" line="13"/>
+        <location filename="../features/premium/BenefitsGrid.qml" line="14"/>
         <source>Priority connection &amp; support</source>
         <translation>Ưu tiên kết nối và hỗ trợ</translation>
     </message>

@@ -4,22 +4,22 @@
 <context>
     <name>BenefitsGrid</name>
     <message>
-        <location filename="../features/premium/BenefitsGrid.qml" line="10"/>
+        <location filename="../features/premium/BenefitsGrid.qml" line="11"/>
         <source>Unlimited high-speed bandwidth</source>
         <translation>无限高速带宽</translation>
     </message>
     <message>
-        <location filename="../features/premium/BenefitsGrid.qml" line="11"/>
+        <location filename="../features/premium/BenefitsGrid.qml" line="12"/>
         <source>Access to all premium nodes</source>
         <translation>访问所有高级节点</translation>
     </message>
     <message>
-        <location filename="../features/premium/BenefitsGrid.qml" line="12"/>
+        <location filename="../features/premium/BenefitsGrid.qml" line="13"/>
         <source>Military-grade encryption</source>
         <translation>军用级加密</translation>
     </message>
     <message>
-        <location filename="../features/premium/BenefitsGrid.qml" line="13"/>
+        <location filename="../features/premium/BenefitsGrid.qml" line="14"/>
         <source>Priority connection &amp; support</source>
         <translation>优先连接与支持</translation>
     </message>

@@ -1,7 +1,8 @@
 import QtQuick
 import Orva
 
-// The four built-in benefits, two per row; both tiles of a row take the taller height.
+// The four built-in benefits, two per row; every tile takes the tallest tile's height, so both
+// tiles of a row line up in every language.
 Grid {
     id: grid
     columns: 2
@@ -13,12 +14,22 @@ Grid {
         { icon: "crown", text: qsTr("Priority connection & support") }
     ]
     readonly property real tileWidth: (width - spacing) / 2
-    property real rowHeight: 96
+    readonly property real rowHeight: {
+        let h = 96
+        for (let i = 0; i < tiles.count; ++i) {
+            const t = tiles.itemAt(i)
+            if (t)
+                h = Math.max(h, t.needed)
+        }
+        return h
+    }
     Repeater {
+        id: tiles
         model: grid.benefits
         GlassSurface {
+            readonly property real needed: tile.implicitHeight + 28
             width: grid.tileWidth
-            height: Math.max(grid.rowHeight, tile.implicitHeight + 28)
+            height: grid.rowHeight
             Column {
                 id: tile
                 x: 12
