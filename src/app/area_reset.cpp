@@ -1,6 +1,7 @@
 #include "app/composition.h"
 
 #include "core/di/registry.h"
+#include "features/premium/pending_checkout_storage.h"
 #include "features/trailmark/trailmark_cubit.h"
 #include "features/wallet/wallet_cubit.h"
 
@@ -20,4 +21,7 @@ void resetAreaHolders(Registry &r)
 {
     resetIfMade<TrailmarkCubit>(r);
     resetIfMade<WalletCubit>(r);
+    // The stored checkout belongs to the account that created it; the crypto refusal stays for the run.
+    if (r.isRegistered<PendingCheckoutStorage>())
+        r.get<PendingCheckoutStorage>().clear();
 }

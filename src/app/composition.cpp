@@ -28,6 +28,8 @@
 #include "features/profile/profile_cubit.h"
 #include "features/routing/country_rules_cubit.h"
 #include "features/routing/routing_rules_cubit.h"
+#include "features/premium/checkout_cubit.h"
+#include "features/premium/pending_checkout_storage.h"
 #include "features/settings/account_tools.h"
 #include "features/trailmark/trailmark_cubit.h"
 #include "features/wallet/wallet_cubit.h"
@@ -47,6 +49,7 @@ void compose(Registry &r, const CompositionInputs &inputs)
     composeSession(r);
     composeTrailmark(r);
     composeWallet(r);
+    composePremium(r);
     requireRegistrations(r);
 }
 
@@ -90,6 +93,8 @@ void requireRegistrations(Registry &r)
     r.require<DevicesCubit>();
     // Points programme
     r.require<TrailmarkCubit>();
+    // Premium
+    r.require<PendingCheckoutStorage>();
     // Wallet
     r.require<WalletCubit>();
     r.require<LinkedAccountsCubit>();

@@ -38,6 +38,7 @@ void composeAccount(Registry &r);                               // profile, noti
 void composeSettings(Registry &r);                              // settings, devices, identities
 void composeSession(Registry &r);                               // session end, router hooks
 void composeTrailmark(Registry &r);                             // points programme
+void composePremium(Registry &r);                               // plans, checkout, orders
 void composeWallet(Registry &r);                                // token wallet, address book
 
 // The router's view of the registry: consent, sign-in and the holders of its routes.

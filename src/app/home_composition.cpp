@@ -1,5 +1,7 @@
 #include "features/home/home_shell_controller.h"
 
+#include "features/home/checkout_resume_source.h"
+
 #include "features/connect/connect_cubit.h"
 #include "features/routing/country_rules_cubit.h"
 #include "features/connect/free_quota_service.h"
@@ -30,9 +32,7 @@ T *registered(Registry &r)
 
 // The home page makes its shell itself (QML), so its default constructor takes the hooks from the
 // composition root: the app-wide holders, looked up each time they run (screen tests register only
-// some of them). The
-// update dialog and the pending checkout belong to later areas: their hooks stay empty and answer
-// "nothing to do" until those exist.
+// some of them). The pending checkout resumes once the premium area has registered its source.
 HomeShellHooks homeShellHooks(Registry &r)
 {
     HomeShellHooks h;
@@ -66,6 +66,12 @@ HomeShellHooks homeShellHooks(Registry &r)
     h.loadProfile = invokeOn(r, "ProfileCubit", "load");
     h.fetchUnreadCount = invokeOn(r, "NotificationCubit", "pollUnreadCount");
     h.reconcilePremium = invokeOn(r, "FreeQuotaService", "reconcilePremium");
+    if (CheckoutResumeSource *c = registered<CheckoutResumeSource>(r)) {
+        h.pendingCheckoutOrder = [c]() -> QCoro::Task<std::optional<QString>> { co_return c->pendingOrder(); };
+        h.dismissedCheckoutOrder = c->dismissedOrder;
+        h.checkoutScreensShowing = c->screensShowing;
+        h.pushAndWait = c->pushAndWait;
+    }
     return h;
 }
 

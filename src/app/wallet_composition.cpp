@@ -1,6 +1,7 @@
 #include "app/wallet_composition.h"
 
 #include "core/di/registry.h"
+#include "features/premium/token_format_source.h"
 #include "core/network/api/wallet_api.h"
 #include "core/network/dio_client.h"
 #include "core/analytics/analytics_service.h"
@@ -9,10 +10,26 @@
 #include "features/wallet/wallet_cubit.h"
 #include "features/wallet/wallet_repository.h"
 
+namespace {
+
+class RegistryTokens final : public TokenFormatSource {
+public:
+    explicit RegistryTokens(std::shared_ptr<TokenRegistry> tokens) : m_tokens(std::move(tokens)) {}
+    std::optional<int> decimalsOf(const QString &symbol) const override { return m_tokens->decimals(symbol); }
+    QString iconUrlOf(const QString &symbol) const override { return m_tokens->iconUrl(symbol).value_or(QString()); }
+
+private:
+    std::shared_ptr<TokenRegistry> m_tokens;
+};
+
+} // namespace
+
 void composeWallet(Registry &r)
 {
     r.registerLazy<WalletApi>([&r] { return std::make_shared<WalletApi>(r.get<DioClient>().httpClient()); });
     r.registerLazy<TokenRegistry>([] { return std::make_shared<TokenRegistry>(); });
+    // Premium screens format token amounts with the wallet's token list.
+    r.registerLazy<TokenFormatSource>([&r] { return std::make_shared<RegistryTokens>(r.shared<TokenRegistry>()); });
     r.registerLazy<WalletRepository>([&r] {
         return std::make_shared<WalletRepository>(r.shared<WalletApi>(), r.shared<TokenRegistry>(),
                                                   r.shared<AnalyticsService>());

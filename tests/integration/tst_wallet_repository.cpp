@@ -484,7 +484,7 @@ void TestWalletRepository::addressBookCrudReloadsFromTheService()
     // The failure's sentence follows a language switch while it is shown.
     QSignalSpy texts(&book, &AddressBookCubit::textsChanged);
     QTranslator vi;
-    QVERIFY(vi.load(QStringLiteral(":/i18n/foundation_net_vi.qm")));
+    QVERIFY(vi.load(QStringLiteral(":/i18n/app_vi.qm")));
     QCoreApplication::installTranslator(&vi);
     QCOMPARE(texts.count(), 1);
     QCOMPARE(book.failureText(), QStringLiteral("Không tìm thấy địa chỉ"));

@@ -235,9 +235,6 @@ const QStringList &unavailablePages()
     // when it lands (a test keeps this list and the source tree in step).
     static const QStringList pages{
         QStringLiteral("features/diagnostics/DiagnosticsPage.qml"),
-        QStringLiteral("features/premium/CheckoutPendingPage.qml"),
-        QStringLiteral("features/premium/OrderHistoryPage.qml"),
-        QStringLiteral("features/premium/SubscriptionPage.qml"),
         QStringLiteral("features/staking/ExpiredPackagesPage.qml"),
         QStringLiteral("features/staking/HistoricalReturnsPage.qml"),
         QStringLiteral("features/staking/PackageDetailPage.qml"),
@@ -253,7 +250,6 @@ const QStringList &unavailablePages()
         QStringLiteral("features/wallet/TokenHistoryPage.qml"),
         QStringLiteral("features/wallet/WithdrawPage.qml"),
         QStringLiteral("features/wallet/address_book/AddressBookPage.qml"),
-        QStringLiteral("shared/billing/ConfirmBillingPage.qml"),
     };
     return pages;
 }

@@ -1,0 +1,68 @@
+#include "app/premium_screens.h"
+
+#include "core/analytics/analytics_service.h"
+#include "features/premium/checkout_cubit.h"
+#include "features/premium/checkout_screen_tracker.h"
+#include "core/utils/clock.h"
+#include "features/premium/order_history_cubit.h"
+#include "features/premium/pending_checkout_storage.h"
+#include "features/premium/premium_cubit.h"
+#include "features/premium/premium_repository.h"
+#include "features/profile/profile_cubit.h"
+#include "core/di/registry.h"
+#include "features/premium/token_format_source.h"
+#include "platform/url_opener.h"
+
+PremiumScreens *PremiumScreens::create(QQmlEngine *engine, QJSEngine *)
+{
+    auto *self = new PremiumScreens(engine);
+    QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
+    return self;
+}
+
+PremiumCubit *PremiumScreens::premium(QObject *owner)
+{
+    auto *c = new PremiumCubit(di().get<PremiumRepository>(), di().get<PendingCheckoutStorage>(),
+                               di().get<TokenFormatSource>(), owner);
+    QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
+    return c;
+}
+
+CheckoutCubit *PremiumScreens::checkout(QObject *owner)
+{
+    ProfileCubit *profile = di().isRegistered<ProfileCubit>() ? &di().get<ProfileCubit>() : nullptr;
+    AnalyticsService *analytics = di().isRegistered<AnalyticsService>() ? &di().get<AnalyticsService>() : nullptr;
+    QPointer<ProfileCubit> profileRef(profile);
+    auto reload = [profileRef]() -> QCoro::Task<void> {
+        if (profileRef)
+            co_await profileRef->loadAsync();
+    };
+    auto launcher = [](const QUrl &url) { return UrlOpener::instance().open(url.toString(QUrl::FullyEncoded)); };
+    auto *c = new CheckoutCubit(di().get<PremiumRepository>(), di().get<PendingCheckoutStorage>(), reload, analytics,
+                                launcher, Clock::system(), CheckoutTimings{}, owner);
+    QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
+    return c;
+}
+
+QObject *PremiumScreens::orderHistory(QObject *owner)
+{
+    auto *c = new OrderHistoryCubit(di().get<PremiumRepository>(), owner);
+    QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
+    return c;
+}
+
+CheckoutScreenTracker *PremiumScreens::tracker()
+{
+    auto *t = &di().get<CheckoutScreenTracker>();
+    QJSEngine::setObjectOwnership(t, QJSEngine::CppOwnership);
+    return t;
+}
+
+ProfileCubit *PremiumScreens::profile()
+{
+    if (!di().isRegistered<ProfileCubit>())
+        return nullptr;
+    auto *p = &di().get<ProfileCubit>();
+    QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
+    return p;
+}

@@ -1,0 +1,183 @@
+import QtQuick
+import Orva
+
+// "/checkout-pending": follows one hosted checkout. Opened with a plan (extra value {planId,
+// planName}) it starts a new checkout; with "?order=" it resumes that order. On success it shows
+// the success page in its place; a stale plan or refused crypto closes it with a result.
+Item {
+    id: root
+    objectName: "checkoutPendingPage"
+    property var routeArgs: ({})
+    property string order: ""
+    property int routeEntryId: -1
+    readonly property CheckoutCubit cubit: PremiumScreens.checkout(root)
+    readonly property var plan: routeArgs && routeArgs.extra && routeArgs.extra.planId ? routeArgs.extra : null
+    property bool pastCreating: false
+    property int lastPhase: CheckoutPhase.Creating
+    property bool succeeded: false
+    property string successPlan: ""
+    property string successAmount: ""
+
+    function closeWith(result) {
+        AppRouter.pop(result)
+    }
+    function retryOrExit() {
+        if (root.cubit.planId.length > 0)
+            root.cubit.requestStartNew()
+        else
+            root.closeWith(undefined)
+    }
+    function mayLeave() {
+        return !root.succeeded
+    }
+
+    Component.onCompleted: {
+        PremiumScreens.tracker.attach(root.cubit)
+        if (routeEntryId >= 0)
+            AppRouter.setLeaveGuard(routeEntryId, root)
+        if (root.plan)
+            root.cubit.startWithPlan(root.plan.planId, root.plan.planName || "")
+        else if (root.order.length > 0)
+            root.cubit.resumeOrder(root.order)
+    }
+    Component.onDestruction: {
+        PremiumScreens.tracker.detach(root.cubit)
+        root.cubit.close()
+        if (routeEntryId >= 0)
+            AppRouter.setLeaveGuard(routeEntryId, null)
+    }
+
+    // Back in the foreground: poll at once.
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive)
+                root.cubit.requestPoll()
+        }
+    }
+
+    Connections {
+        target: root.cubit
+        function onPaymentPageOpenFailed() {
+            AppToast.error(qsTr("The payment page could not be opened"))
+        }
+        function onStateChanged() {
+            const phase = root.cubit.phase
+            if (phase === root.lastPhase)
+                return
+            root.lastPhase = phase
+            if (phase === CheckoutPhase.Success) {
+                root.successPlan = root.cubit.planName
+                root.successAmount = root.cubit.amountUsdt
+                root.succeeded = true
+                return
+            }
+            if (phase === CheckoutPhase.Error && root.plan && !root.pastCreating) {
+                const code = root.cubit.errorCode
+                if (code === 4001 || code === 4002) {
+                    root.pastCreating = true
+                    root.closeWith(CheckoutExitResult.PlansStale)
+                    return
+                }
+                if (code === 4007) {
+                    root.pastCreating = true
+                    root.closeWith(CheckoutExitResult.CryptoUnavailable)
+                    return
+                }
+            }
+            if (phase !== CheckoutPhase.Creating)
+                root.pastCreating = true
+        }
+    }
+
+    SharedAppBar {
+        id: bar
+        visible: !root.succeeded
+        title: qsTr("Waiting for payment")
+        showBack: true
+    }
+
+    AppProgressRing {
+        objectName: "creatingSpinner"
+        anchors.centerIn: parent
+        width: 36
+        height: 36
+        visible: !root.succeeded && root.cubit.phase === CheckoutPhase.Creating
+        running: visible
+    }
+
+    Flickable {
+        id: flick
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !root.succeeded && root.cubit.phase !== CheckoutPhase.Creating
+        contentHeight: Math.max(height, body.implicitHeight + 48)
+        clip: true
+        Item {
+            width: flick.width
+            height: flick.contentHeight
+            Loader {
+                id: body
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 440)
+                sourceComponent: {
+                    switch (root.cubit.phase) {
+                    case CheckoutPhase.AwaitingPayment:
+                    case CheckoutPhase.Confirming:
+                    case CheckoutPhase.Verifying:
+                        return waiting
+                    case CheckoutPhase.VerifyFailed:
+                    case CheckoutPhase.Expired:
+                    case CheckoutPhase.Failed:
+                    case CheckoutPhase.Underpaid:
+                    case CheckoutPhase.Error:
+                        return terminal
+                    default:
+                        return null
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: waiting
+        CheckoutWaitingBody {
+            cubit: root.cubit
+            onLater: {
+                root.cubit.dismiss()
+                root.closeWith(undefined)
+            }
+        }
+    }
+
+    Component {
+        id: terminal
+        CheckoutTerminalBody {
+            cubit: root.cubit
+            onPrimary: {
+                switch (root.cubit.phase) {
+                case CheckoutPhase.VerifyFailed:
+                    root.cubit.requestCheckAgain()
+                    break
+                case CheckoutPhase.Error:
+                    root.closeWith(undefined)
+                    break
+                default:
+                    root.retryOrExit()
+                }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.succeeded
+        sourceComponent: SubscriptionSuccessPage {
+            planName: root.successPlan
+            amountUsdt: root.successAmount
+        }
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Orva
+
+// The two legal links, opened in the browser.
+Column {
+    spacing: 10
+    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.4 }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 24
+        Text {
+            objectName: "termsLink"
+            text: qsTr("Terms of Service")
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: PremiumStyle.small
+            font.underline: true
+            TapHandler { onTapped: UrlOpener.open(ConfigLinks.termsOfUseUrl) }
+        }
+        Text {
+            objectName: "privacyLink"
+            text: qsTr("Privacy Policy")
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: PremiumStyle.small
+            font.underline: true
+            TapHandler { onTapped: UrlOpener.open(ConfigLinks.privacyPolicyUrl) }
+        }
+    }
+}

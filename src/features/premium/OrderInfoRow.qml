@@ -1,0 +1,46 @@
+import QtQuick
+import Orva
+
+// Grey label on the left, the value (plain text) on the right.
+Item {
+    id: row
+    property string label
+    property string value
+    property Component trailing: null
+    property bool strong: false
+    width: parent ? parent.width : 0
+    implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight, trailer.implicitHeight) + 4
+    Text {
+        id: labelText
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width * 0.42
+        text: row.label
+        elide: Text.ElideRight
+        color: Theme.textSecondary
+        font.family: Theme.fontFamily
+        font.pixelSize: PremiumStyle.small
+    }
+    Text {
+        id: valueText
+        objectName: "value"
+        visible: row.trailing === null
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width * 0.56
+        horizontalAlignment: Text.AlignRight
+        text: row.value
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAnywhere
+        color: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: PremiumStyle.small
+        font.weight: row.strong ? Font.DemiBold : Font.Normal
+    }
+    Loader {
+        id: trailer
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        sourceComponent: row.trailing
+    }
+}

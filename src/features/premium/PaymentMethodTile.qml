@@ -1,0 +1,66 @@
+import QtQuick
+import Orva
+
+// One payment method: the token icon, title and subtitle; outlined in the accent when chosen.
+GlassCard {
+    id: tile
+    property string title
+    property string subtitle
+    property string symbol
+    property string iconUrl
+    property bool selected: false
+    tappable: true
+    width: Math.max(96, content.implicitWidth + 28)
+    height: 56
+    borderColor: selected ? Theme.accent : Theme.glassBorder
+    Row {
+        id: content
+        x: 14
+        height: 56
+        spacing: 10
+        Item {
+            width: 24
+            height: 24
+            anchors.verticalCenter: parent.verticalCenter
+            Rectangle {
+                anchors.fill: parent
+                radius: 12
+                color: Theme.surface
+                visible: image.status !== Image.Ready
+                Text {
+                    anchors.centerIn: parent
+                    text: tile.symbol.length > 0 ? tile.symbol.charAt(0).toUpperCase() : ""
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: PremiumStyle.caption
+                    font.weight: Font.Bold
+                }
+            }
+            Image {
+                id: image
+                anchors.fill: parent
+                source: Kit.isWebImageUrl(tile.iconUrl) ? tile.iconUrl : ""
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                text: tile.title
+                textFormat: Text.PlainText
+                color: tile.selected ? Theme.accent : Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: PremiumStyle.body
+                font.weight: Font.Bold
+            }
+            Text {
+                visible: tile.subtitle.length > 0
+                text: tile.subtitle
+                textFormat: Text.PlainText
+                color: tile.selected ? Theme.accent : Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: PremiumStyle.caption
+            }
+        }
+    }
+}

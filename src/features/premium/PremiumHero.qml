@@ -1,0 +1,40 @@
+import QtQuick
+import Orva
+
+// The logo, "ORVA Premium" and the promise line.
+Column {
+    spacing: 8
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 56
+        height: 56
+        radius: 16
+        color: Qt.alpha(Theme.accent, 0.15)
+        border.color: Qt.alpha(Theme.accent, 0.4)
+        Image {
+            anchors.centerIn: parent
+            width: 36
+            height: 36
+            source: "qrc:/Orva/assets/icons/logo.png"
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+        }
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTr("ORVA Premium")
+        color: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: PremiumStyle.headline
+        font.weight: Font.ExtraBold
+    }
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTr("A secure, fast, and stable private network")
+        color: Theme.textSecondary
+        font.family: Theme.fontFamily
+        font.pixelSize: PremiumStyle.body
+        wrapMode: Text.Wrap
+    }
+}

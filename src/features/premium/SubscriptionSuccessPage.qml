@@ -1,0 +1,122 @@
+import QtQuick
+import Orva
+
+// Shown once a checkout is verified: the badge, "You're Premium!", the plan and duration as the
+// profile now reports them, the USDT amount, and "Start exploring", which goes home.
+Rectangle {
+    id: root
+    objectName: "subscriptionSuccessPage"
+    property string planName: ""
+    property string amountUsdt: ""
+    color: PremiumStyle.scrim
+
+    readonly property var membership: PremiumScreens.profile ? PremiumScreens.profile.membership : null
+    readonly property string plan: membership && membership.plan_name ? membership.plan_name
+                                   : (planName.length > 0 ? planName : "")
+    readonly property var days: membership && membership.duration_days !== undefined ? membership.duration_days : null
+    readonly property string duration: days === null ? "" : qsTr("%n day(s)", "", days)
+
+    property real progress: 0
+    NumberAnimation on progress { from: 0; to: 1; duration: 650; easing.type: Easing.OutCubic }
+
+    MouseArea { anchors.fill: parent } // nothing behind it takes taps
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(height, content.implicitHeight + 64)
+        clip: true
+        Column {
+            id: content
+            width: Math.min(parent.width - 48, 380)
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(32, (parent.height - implicitHeight) / 2)
+            spacing: 18
+
+            Item {
+                width: parent.width
+                height: 132
+                opacity: root.progress
+                scale: 0.6 + 0.4 * root.progress
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 128; height: 128; radius: 64
+                    color: Qt.alpha(Theme.accent, 0.08)
+                }
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 92; height: 92; radius: 46
+                    color: Qt.alpha(Theme.accent, 0.15)
+                    border.color: Theme.accent
+                    border.width: 2
+                    Icon {
+                        anchors.centerIn: parent
+                        glyph: PremiumStyle.check
+                        size: 52
+                        color: Theme.accent
+                    }
+                }
+            }
+            Column {
+                width: parent.width
+                spacing: 6
+                opacity: root.progress
+                transform: Translate { y: (1 - root.progress) * root.height * 0.06 }
+                Text {
+                    objectName: "successTitle"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("You're Premium!")
+                    color: Theme.accent
+                    font.family: Theme.fontFamily
+                    font.pixelSize: PremiumStyle.headline
+                    font.weight: Font.ExtraBold
+                    font.letterSpacing: 0.5
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("Premium is now active on your account.")
+                    color: Theme.textSecondary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: PremiumStyle.body
+                    wrapMode: Text.Wrap
+                }
+            }
+            GlassSurface {
+                objectName: "detailsCard"
+                width: parent.width
+                height: details.implicitHeight + 24
+                visible: root.plan.length > 0 || root.duration.length > 0
+                Column {
+                    id: details
+                    x: 14; y: 12
+                    width: parent.width - 28
+                    SuccessDetailRow { objectName: "planRow"; visible: root.plan.length > 0; glyph: PremiumStyle.crown; label: qsTr("Plan"); value: root.plan }
+                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.4; visible: root.plan.length > 0 && root.duration.length > 0 }
+                    SuccessDetailRow { objectName: "durationRow"; visible: root.duration.length > 0; glyph: PremiumStyle.clock; label: qsTr("Duration"); value: root.duration }
+                }
+            }
+            GlassSurface {
+                objectName: "amountCard"
+                width: parent.width
+                height: amountRow.implicitHeight + 24
+                visible: root.amountUsdt.length > 0
+                SuccessDetailRow {
+                    id: amountRow
+                    x: 14; y: 12
+                    width: parent.width - 28
+                    glyph: PremiumStyle.money
+                    label: qsTr("USDT amount")
+                    value: root.amountUsdt + " USDT"
+                }
+            }
+            AppButton {
+                objectName: "startExploringButton"
+                width: parent.width
+                height: 52
+                text: qsTr("Start exploring")
+                onClicked: AppRouter.go("/home")
+            }
+        }
+    }
+}

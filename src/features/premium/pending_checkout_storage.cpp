@@ -1,0 +1,98 @@
+#include "features/premium/pending_checkout_storage.h"
+
+#include "core/utils/clock.h"
+#include "core/utils/date_time_utils.h"
+#include "core/utils/json_reader.h"
+#include "core/config/preference_keys.h"
+#include "platform/preferences.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+PendingCheckoutStorage::PendingCheckoutStorage(std::shared_ptr<Preferences> prefs, const Clock &clock, QObject *parent)
+    : QObject(parent), m_prefs(std::move(prefs)), m_clock(clock)
+{
+}
+
+QString PendingCheckoutStorage::formatDate(const QDateTime &t)
+{
+    QString s = t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    if (t.timeSpec() == Qt::UTC)
+        s += QLatin1Char('Z');
+    return s;
+}
+
+QByteArray PendingCheckoutStorage::encode(const PendingCheckout &r)
+{
+    // QJsonObject sorts its keys; the members are written in their documented order by hand.
+    auto str = [](const QString &v) {
+        return QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    };
+    QByteArray out = "{";
+    out += "\"out_trade_no\":" + str(r.outTradeNo);
+    out += ",\"plan_id\":" + str(r.planId);
+    out += ",\"plan_name\":" + str(r.planName);
+    out += ",\"amount_usdt\":" + str(r.amountUsdt);
+    out += ",\"checkout_url\":" + str(r.checkoutUrl);
+    out += ",\"created_at\":" + str(formatDate(r.createdAt));
+    out += ",\"is_premium_before\":";
+    out += r.isPremiumBefore ? (*r.isPremiumBefore ? "true" : "false") : "null";
+    out += ",\"expires_at_before\":";
+    out += r.expiresAtBefore ? str(formatDate(*r.expiresAtBefore)) : QByteArray("null");
+    out += "}";
+    return out;
+}
+
+std::optional<PendingCheckout> PendingCheckoutStorage::decode(const QString &text, const QDateTime &now)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    try {
+        const JsonFields f(doc.object(), "PendingCheckout");
+        PendingCheckout r;
+        r.outTradeNo = f.string(QStringLiteral("out_trade_no"), QString());
+        r.planId = f.string(QStringLiteral("plan_id"), QString());
+        r.planName = f.string(QStringLiteral("plan_name"), QString());
+        r.amountUsdt = f.string(QStringLiteral("amount_usdt"), QString());
+        r.checkoutUrl = f.string(QStringLiteral("checkout_url"), QString());
+        const std::optional<QString> created = f.optString(QStringLiteral("created_at"));
+        const std::optional<QDateTime> createdAt = created ? DateTimeUtils::parseIso(*created) : std::nullopt;
+        r.createdAt = createdAt.value_or(now);
+        r.isPremiumBefore = f.optBool(QStringLiteral("is_premium_before"));
+        const std::optional<QString> expires = f.optString(QStringLiteral("expires_at_before"));
+        r.expiresAtBefore = expires ? DateTimeUtils::parseIso(*expires) : std::nullopt;
+        if (r.outTradeNo.isEmpty())
+            return std::nullopt;
+        return r;
+    } catch (const JsonReadError &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<PendingCheckout> PendingCheckoutStorage::read() const
+{
+    const std::optional<QString> text = m_prefs->getString(PrefKeys::pendingCheckout);
+    if (!text)
+        return std::nullopt;
+    return decode(*text, m_clock.now());
+}
+
+void PendingCheckoutStorage::save(const PendingCheckout &record)
+{
+    m_prefs->setString(PrefKeys::pendingCheckout, QString::fromUtf8(encode(record)));
+    m_prefs->sync();
+    Q_EMIT changed();
+}
+
+void PendingCheckoutStorage::clear()
+{
+    m_dismissed.reset();
+    m_prefs->remove(PrefKeys::pendingCheckout);
+    m_prefs->sync();
+    Q_EMIT changed();
+}

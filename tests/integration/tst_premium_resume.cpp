@@ -1,0 +1,74 @@
+#include "core/router/app_router.h"
+#include "features/premium/checkout_screen_tracker.h"
+#include "core/utils/clock.h"
+#include "features/home/home_shell_controller.h"
+#include "features/premium/pending_checkout_storage.h"
+#include "platform/preferences.h"
+#include "app/premium_composition.h"
+#include "core/di/registry.h"
+#include "test_util.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// The home shell's resume of a stored checkout, through the premium area's composition.
+class TstPremiumResume final : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    PendingCheckoutStorage &storage() { return di().get<PendingCheckoutStorage>(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        di().reset();
+        di().registerReady<Preferences>(std::make_shared<Preferences>(m_dir.filePath(QStringLiteral("p.ini"))));
+        composePremium(di());
+        AppRouter::instance().resetForTesting();
+        AppRouter::instance().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
+        AppRouter::instance().go(QStringLiteral("/home"));
+        storage().clear();
+    }
+    void cleanup()
+    {
+        AppRouter::instance().go(QStringLiteral("/home"));
+        QTest::qWait(10);
+        di().reset();
+    }
+
+    void laterHoldsUntilColdStart()
+    {
+        HomeShellController shell;
+        // Nothing stored: nothing to do.
+        await(shell.maybeResumePendingCheckout(true));
+        QCOMPARE(AppRouter::instance().location(), QStringLiteral("/home"));
+
+        storage().save(PendingCheckout{QStringLiteral("ORV/1"), QStringLiteral("monthly"), QStringLiteral("1 Month"),
+                                       QStringLiteral("9.99"), QString(), QDateTime::currentDateTimeUtc(), false,
+                                       std::nullopt});
+        shell.resumePendingCheckout();
+        QTRY_COMPARE(AppRouter::instance().location(), QStringLiteral("/checkout-pending?order=ORV%2F1"));
+        QVERIFY(shell.resuming());
+        AppRouter::instance().pop();
+        QTRY_VERIFY(!shell.resuming());
+
+        // "Later": a return to the foreground leaves it alone, a cold start reopens it.
+        storage().setDismissedOutTradeNo(QStringLiteral("ORV/1"));
+        shell.resumePendingCheckout();
+        QTest::qWait(20);
+        QCOMPARE(AppRouter::instance().location(), QStringLiteral("/home"));
+        // A showing pending page also holds it back.
+        di().get<CheckoutScreenTracker>().attach(nullptr);
+        shell.maybeResumePendingCheckout(true);
+        QTest::qWait(20);
+        QCOMPARE(AppRouter::instance().location(), QStringLiteral("/home"));
+        di().get<CheckoutScreenTracker>().detach(nullptr);
+        shell.maybeResumePendingCheckout(true);
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/checkout-pending"));
+        AppRouter::instance().pop();
+        QTRY_VERIFY(!shell.resuming());
+    }
+};
+
+QTEST_MAIN(TstPremiumResume)
+#include "tst_premium_resume.moc"

@@ -1,0 +1,359 @@
+#include "core/router/app_router.h"
+#include "features/premium/checkout_cubit.h"
+#include "features/premium/checkout_screen_tracker.h"
+#include "core/utils/clock.h"
+#include "shared/billing/confirm_billing_args.h"
+#include "fake_service.h"
+#include "core/network/http_client.h"
+#include "features/app/language_manager.h"
+#include "features/premium/pending_checkout_storage.h"
+#include "platform/preferences.h"
+#include "features/premium/premium_api.h"
+#include "features/premium/premium_repository.h"
+#include "core/di/registry.h"
+#include "test_util.h"
+#include "shared/toast_center.h"
+#include "features/premium/token_format_source.h"
+#include "platform/url_opener.h"
+
+#include <QCoroQml>
+#include <QCoroTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OrvaPlugin)
+
+namespace {
+
+QQuickItem *find(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool shown(QQuickItem *item)
+{
+    for (QQuickItem *i = item; i; i = i->parentItem())
+        if (!i->isVisible())
+            return false;
+    return item != nullptr;
+}
+
+void collectTexts(QQuickItem *item, QStringList &out)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+        out << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, out);
+}
+
+QString allText(QQuickItem *root)
+{
+    QStringList out;
+    if (root)
+        collectTexts(root, out);
+    return out.join(QLatin1Char('\n'));
+}
+
+QStringList toastMessages()
+{
+    QStringList out;
+    for (const QVariant &t : ToastCenter::instance().toasts())
+        out << t.toMap().value(QStringLiteral("message")).toString();
+    return out;
+}
+
+void click(QQuickItem *item)
+{
+    QVERIFY(item);
+    QMetaObject::invokeMethod(item, "clicked");
+}
+
+} // namespace
+
+class TstPremiumScreens final : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    FakeService m_service;
+    std::unique_ptr<HttpClient> m_client;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_root;
+    QStringList m_launched;
+
+    QQuickItem *load(const QByteArray &page)
+    {
+        m_root.reset();
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        LanguageManager::instance().addEngine(m_engine.get());
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 760\n" + page +
+                              "\nAppOverlayHost { anchors.fill: parent }\n}",
+                          QUrl(QStringLiteral("qrc:/tst_premium/Root.qml")));
+        m_root.reset(component.create());
+        if (!m_root)
+            qWarning() << component.errorString();
+        return m_root ? m_root->findChildren<QQuickItem *>().value(0) : nullptr;
+    }
+
+    PendingCheckoutStorage &storage() { return di().get<PendingCheckoutStorage>(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoro::Qml::registerTypes();
+        QVERIFY(m_service.start());
+        m_client = std::make_unique<HttpClient>(QUrl(m_service.baseUrl()));
+        UrlOpener::instance().setLauncher([this](const QUrl &u) {
+            m_launched << u.toString();
+            return true;
+        });
+    }
+
+    void init()
+    {
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        m_service.state().clear();
+        m_service.clearRequests();
+        installHappyPath(m_service);
+        ToastCenter::instance().clear();
+        m_launched.clear();
+        di().reset();
+        HttpClient *client = m_client.get();
+        const QString prefsPath = m_dir.filePath(QStringLiteral("p%1.ini").arg(QDateTime::currentMSecsSinceEpoch()));
+        di().registerLazy<PremiumApi>([client] { return std::make_shared<HttpPremiumApi>(*client); });
+        di().registerLazy<PremiumRepository>(
+            [] { return std::make_shared<PremiumRepository>(di().shared<PremiumApi>()); });
+        di().registerLazy<PendingCheckoutStorage>([prefsPath] {
+            return std::make_shared<PendingCheckoutStorage>(std::make_shared<Preferences>(prefsPath), Clock::system());
+        });
+        di().registerLazy<CheckoutScreenTracker>([] { return std::make_shared<CheckoutScreenTracker>(nullptr); });
+        di().registerLazy<TokenFormatSource>([] { return std::make_shared<UnknownTokens>(); });
+        AppRouter::instance().resetForTesting();
+        AppRouter::instance().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
+        AppRouter::instance().go(QStringLiteral("/subscription"));
+    }
+
+    void cleanup()
+    {
+        // Pushes made from the page end while its engine is still alive.
+        AppRouter::instance().go(QStringLiteral("/home"));
+        QTest::qWait(20);
+        m_root.reset();
+        m_engine.reset();
+        QTest::qWait(10);
+        di().reset();
+    }
+
+    void subscriptionShowsPlansAndStartsCheckout()
+    {
+        QQuickItem *page = load("SubscriptionPage { anchors.fill: parent }");
+        QVERIFY(page);
+        QTRY_VERIFY(shown(find(page, QStringLiteral("purchaseBar"))));
+        QVERIFY(allText(page).contains(QStringLiteral("9.99")));
+        QVERIFY(allText(page).contains(QStringLiteral("Unlimited high-speed bandwidth")));
+        QCOMPARE(find(page, QStringLiteral("barValue"))->property("text").toString(), QStringLiteral("9.99 USDT"));
+        QCOMPARE(find(page, QStringLiteral("billingDetail"))->property("text").toString(),
+                 QStringLiteral("9.99 USDT / month"));
+        QVERIFY(find(page, QStringLiteral("subscribeButton"))->isEnabled());
+        QVERIFY(!shown(find(page, QStringLiteral("pendingBanner"))));
+
+        // Subscribe → confirmation sheet → "Create Order" pushes the pending page with the plan.
+        click(find(page, QStringLiteral("subscribeButton")));
+        QQuickItem *host = qobject_cast<QQuickItem *>(m_root.get());
+        QTRY_VERIFY(find(host, QStringLiteral("createOrderButton")));
+        click(find(host, QStringLiteral("createOrderButton")));
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/checkout-pending"));
+
+        // Language switch while shown.
+        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        QTRY_VERIFY(allText(page).contains(QStringLiteral("Băng thông tốc độ cao không giới hạn")));
+        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        QTRY_VERIFY(allText(page).contains(QStringLiteral("无限高速带宽")));
+    }
+
+    void pendingOrderAsksBeforeANewOne()
+    {
+        storage().save(PendingCheckout{QStringLiteral("ORV-OLD"), QStringLiteral("monthly"), QStringLiteral("1 Month"),
+                                       QStringLiteral("9.99"), QStringLiteral("https://pay.example/1"),
+                                       QDateTime::currentDateTimeUtc(), false, std::nullopt});
+        QQuickItem *page = load("SubscriptionPage { anchors.fill: parent }");
+        QTRY_VERIFY(shown(find(page, QStringLiteral("pendingBanner"))));
+        click(find(page, QStringLiteral("subscribeButton")));
+        QQuickItem *host = qobject_cast<QQuickItem *>(m_root.get());
+        QTRY_VERIFY(allText(host).contains(QStringLiteral("Order still pending")));
+        QVERIFY(!find(host, QStringLiteral("createOrderButton")));
+    }
+
+    void failedPlanLoadIsShownAsFailure()
+    {
+        m_service.on("GET", QStringLiteral("/membership/plans"), FakeService::Reply::dropped());
+        m_service.on("GET", QStringLiteral("/payment/methods"), FakeService::Reply::envelope(QJsonArray{}));
+        QQuickItem *page = load("SubscriptionPage { anchors.fill: parent }");
+        QTRY_VERIFY(shown(find(page, QStringLiteral("plansError"))));
+        QVERIFY(shown(find(page, QStringLiteral("paymentUnavailable"))));
+        QVERIFY(!shown(find(page, QStringLiteral("purchaseBar"))));
+    }
+
+    // Checkout over the stand-in: waiting body, language switch, paid → success page.
+    void pendingPageFollowsTheOrder()
+    {
+        QQuickItem *page = load("CheckoutPendingPage { anchors.fill: parent; routeArgs: ({ extra: { planId: "
+                                "\"monthly\", planName: \"1 Month\" } }) }");
+        QVERIFY(page);
+        QTRY_VERIFY(shown(find(page, QStringLiteral("waitingBody"))));
+        QCOMPARE(find(page, QStringLiteral("amountText"))->property("text").toString(), QStringLiteral("9.99 USDT"));
+        QCOMPARE(find(page, QStringLiteral("statusLine"))->property("text").toString(),
+                 QStringLiteral("Waiting for your payment"));
+        QCOMPARE(m_launched.size(), 1);
+        QCOMPARE(di().get<CheckoutScreenTracker>().showingCount(), 1);
+        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        QTRY_COMPARE(find(page, QStringLiteral("statusLine"))->property("text").toString(),
+                     QStringLiteral("Đang chờ bạn thanh toán"));
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+
+        auto *cubit = page->property("cubit").value<CheckoutCubit *>();
+        QVERIFY(cubit);
+        setFakeGatewayStatus(m_service, cubit->outTradeNo(), QStringLiteral("paid"));
+        di().get<CheckoutScreenTracker>().pollNowIfShowing();
+        QTRY_VERIFY(shown(find(page, QStringLiteral("subscriptionSuccessPage"))));
+        QVERIFY(allText(page).contains(QStringLiteral("You're Premium!")));
+        QVERIFY(allText(page).contains(QStringLiteral("9.99 USDT")));
+        QVERIFY(!storage().read());
+        m_root.reset();
+        QCOMPARE(di().get<CheckoutScreenTracker>().showingCount(), 0);
+    }
+
+    void pendingPageClosesWithResult_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("result");
+        QTest::newRow("stale plan") << 4002 << int(CheckoutExitResult::PlansStale);
+        QTest::newRow("crypto refused") << 4007 << int(CheckoutExitResult::CryptoUnavailable);
+    }
+    void pendingPageClosesWithResult()
+    {
+        QFETCH(int, code);
+        QFETCH(int, result);
+        m_service.state().insert(QStringLiteral("premium.refuseCode"), code);
+        QVariant popped;
+        bool done = false;
+        [](QVariant *out, bool *flag) -> QCoro::Task<> {
+            *out = co_await AppRouter::instance().pushAsync(QStringLiteral("/checkout-pending"));
+            *flag = true;
+        }(&popped, &done);
+        QQuickItem *page = load("CheckoutPendingPage { anchors.fill: parent; routeArgs: ({ extra: { planId: "
+                                "\"monthly\", planName: \"1 Month\" } }) }");
+        QVERIFY(page);
+        QTRY_VERIFY(done);
+        QCOMPARE(popped.toInt(), result);
+    }
+
+    void resumedErrorStaysAndOffersClose()
+    {
+        QQuickItem *page = load("CheckoutPendingPage { anchors.fill: parent; order: \"NO-SUCH\" }");
+        QTRY_VERIFY(shown(find(page, QStringLiteral("terminalBody"))));
+        QCOMPARE(find(page, QStringLiteral("terminalTitle"))->property("text").toString(),
+                 QStringLiteral("Something went wrong. Please try again."));
+        QVERIFY(shown(find(page, QStringLiteral("closeButton"))));
+    }
+
+    void orderHistoryRows()
+    {
+        QVariantList history;
+        history << QVariantMap{{QStringLiteral("id"), 1},
+                               {QStringLiteral("order_no"), QStringLiteral("<b>ORV1</b>")},
+                               {QStringLiteral("plan_id"), QStringLiteral("admin_grant")},
+                               {QStringLiteral("plan_name"), QStringLiteral("Gift")},
+                               {QStringLiteral("amount"), 0},
+                               {QStringLiteral("status"), QStringLiteral("processing")},
+                               {QStringLiteral("duration_days"), 1}}
+                << QVariantMap{{QStringLiteral("id"), 2},
+                               {QStringLiteral("order_no"), QString()},
+                               {QStringLiteral("plan_name"), QStringLiteral("1 Month")},
+                               {QStringLiteral("amount"), 9.9},
+                               {QStringLiteral("token"), QStringLiteral("USDT")},
+                               {QStringLiteral("network"), QStringLiteral("tron")},
+                               {QStringLiteral("status"), QStringLiteral("pending")},
+                               {QStringLiteral("duration_days"), 30}};
+        m_service.state().insert(QStringLiteral("premium.history"), history);
+        QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
+        QTRY_VERIFY(shown(find(page, QStringLiteral("ordersList"))));
+        QTRY_VERIFY(allText(page).contains(QStringLiteral("2 orders")));
+        const QString text = allText(page);
+        QVERIFY(text.contains(QStringLiteral("Free")));
+        QVERIFY(text.contains(QStringLiteral("Admin Grant")));
+        QVERIFY(text.contains(QStringLiteral("processing")));
+        QVERIFY(text.contains(QStringLiteral("<b>ORV1</b>"))); // plain text, not markup
+        QVERIFY(text.contains(QStringLiteral("9.9 USDT")));
+        QVERIFY(text.contains(QStringLiteral("USDT · tron")));
+        QVERIFY(text.contains(QStringLiteral("#2")));
+        QVERIFY(text.contains(QStringLiteral("1 day")));
+        QVERIFY(text.contains(QStringLiteral("30 days")));
+        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        QTRY_VERIFY2(allText(page).contains(QStringLiteral("待处理")), qPrintable(allText(page)));
+        QVERIFY(allText(page).contains(QStringLiteral("免费")));
+    }
+
+    void orderHistoryFailureAndRetry()
+    {
+        m_service.on("GET", QStringLiteral("/membership/orders"), FakeService::Reply::dropped());
+        QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
+        QTRY_VERIFY(shown(find(page, QStringLiteral("ordersError"))));
+        QCOMPARE(find(page, QStringLiteral("ordersErrorText"))->property("text").toString(),
+                 QStringLiteral("Network error"));
+        installHappyPath(m_service);
+        click(find(page, QStringLiteral("retryButton")));
+        QTRY_VERIFY(shown(find(page, QStringLiteral("ordersEmpty"))));
+    }
+
+    void confirmBillingShowsFailureAndHoldsWhileSubmitting()
+    {
+        bool release = false;
+        bool fail = true;
+        ConfirmBillingArgs args(QStringLiteral("Gold"), QStringLiteral("100 ORVA"), QStringLiteral("250 ORVA"),
+                                QStringLiteral("150 ORVA"), [&]() -> QCoro::Task<void> {
+                                    while (!release)
+                                        co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+                                    if (fail)
+                                        throw std::runtime_error("Exception: Not enough ORVA (Exception: x)");
+                                });
+        m_engine.reset();
+        QQuickItem *page = load("ConfirmBillingPage { anchors.fill: parent }");
+        QVERIFY(page);
+        page->setProperty("routeArgs", QVariantMap{{QStringLiteral("extra"), QVariant::fromValue(&args)}});
+        QVERIFY(allText(page).contains(QStringLiteral("100 ORVA")));
+        click(find(page, QStringLiteral("confirmPayButton")));
+        QTRY_VERIFY(args.submitting());
+        QVariant mayLeave;
+        QMetaObject::invokeMethod(page, "mayLeave", Q_RETURN_ARG(QVariant, mayLeave));
+        QCOMPARE(mayLeave, QVariant(false));
+        QVERIFY(!find(page, QStringLiteral("cancelButton"))->isEnabled());
+        release = true;
+        QTRY_VERIFY(!args.submitting());
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Not enough ORVA (Exception: x)")));
+        QMetaObject::invokeMethod(page, "mayLeave", Q_RETURN_ARG(QVariant, mayLeave));
+        QCOMPARE(mayLeave, QVariant(true));
+        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        QTRY_VERIFY(allText(page).contains(QStringLiteral("Xác nhận thanh toán")));
+        m_root.reset();
+    }
+};
+
+QTEST_MAIN(TstPremiumScreens)
+#include "tst_premium_screens.moc"

@@ -1,0 +1,201 @@
+#include "core/utils/clock.h"
+#include "core/utils/json_reader.h"
+#include "features/premium/pending_checkout_storage.h"
+#include "features/premium/premium_api.h"
+#include "features/premium/premium_cubit.h"
+#include "features/premium/premium_dto.h"
+#include "features/premium/token_format_source.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+QJsonValue parse(const char *text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+QJsonValue jsonValue(const QString &text)
+{
+    // Wraps a scalar so QJsonDocument can read it.
+    return QJsonDocument::fromJson(("[" + text + "]").toUtf8()).array().at(0);
+}
+
+class FixedTokens final : public TokenFormatSource {
+public:
+    std::optional<int> decimalsOf(const QString &symbol) const override
+    {
+        return symbol.compare(QLatin1String("usdt"), Qt::CaseInsensitive) == 0 ? std::optional<int>(2) : std::nullopt;
+    }
+    QString iconUrlOf(const QString &) const override { return {}; }
+};
+} // namespace
+
+class TstPremiumRecords final : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void lenientNumbers_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<qint64>("asInt");
+        QTest::addColumn<QString>("asIntOrNull"); // "none" or the number
+        QTest::addColumn<double>("asDouble");
+        QTest::newRow("int text") << "\"12\"" << qint64(12) << "12" << 12.0;
+        QTest::newRow("fraction text") << "\"12.9\"" << qint64(12) << "12" << 12.9;
+        QTest::newRow("negative number") << "-3.7" << qint64(-3) << "-3" << -3.7;
+        QTest::newRow("not a number") << "\"abc\"" << qint64(0) << "none" << 0.0;
+        QTest::newRow("null") << "null" << qint64(0) << "none" << 0.0;
+        QTest::newRow("7.0 text") << "\"7.0\"" << qint64(7) << "7" << 7.0;
+        QTest::newRow("exponent") << "\"1e3\"" << qint64(1000) << "1000" << 1000.0;
+    }
+    void lenientNumbers()
+    {
+        QFETCH(QString, json);
+        const QJsonValue v = jsonValue(json);
+        QTEST(PremiumJson::asInt(v), "asInt");
+        const auto n = PremiumJson::asIntOrNull(v);
+        QTEST(n ? QString::number(*n) : QStringLiteral("none"), "asIntOrNull");
+        QTEST(PremiumJson::asDouble(v), "asDouble");
+    }
+
+    void priceValue_data()
+    {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<double>("value");
+        QTest::newRow("unit") << "12.5 USDT" << 12.5;
+        QTest::newRow("dollar and comma") << "$1,299.00" << 1299.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("two points") << "1.2.3" << 0.0;
+        QTest::newRow("word") << "Free" << 0.0;
+    }
+    void priceValue()
+    {
+        QFETCH(QString, price);
+        MembershipPlan p;
+        p.price = price;
+        QTEST(p.priceUsdtValue(), "value");
+    }
+
+    // A wrong type in a strict field fails the whole record; lenient numbers never do.
+    void strictFieldsFailTheRecord()
+    {
+        QVERIFY_THROWS_EXCEPTION(JsonReadError, MembershipPlansResponse::fromJson(parse(R"({"plans":[{"id":5}]})")));
+        QVERIFY_THROWS_EXCEPTION(JsonReadError, MembershipStatusResponse::fromJson(parse(R"({"is_premium":"yes"})")));
+        QVERIFY_THROWS_EXCEPTION(JsonReadError, GlimoraOrder::fromJson(parse(R"({"order_id":7})")));
+        const auto order = MembershipOrder::fromJson(parse(R"({"amount":"9.90","id":"42"})"));
+        QCOMPARE(order.amount, 9.9);
+        QCOMPARE(order.displayOrderNo(), QStringLiteral("#42"));
+        QVERIFY(MembershipPlansResponse::fromJson(parse("{}")).plans.isEmpty());
+        QVERIFY(PaymentMethodsResponse::fromData(parse(R"({"key":"glimora"})")).methods.isEmpty());
+        QCOMPARE(MembershipStatusResponse::fromJson(parse(R"({"expires_at":"not a date"})")).expiresAt, std::nullopt);
+    }
+
+    void gatewayAmountAsText()
+    {
+        QCOMPARE(GlimoraOrder::fromJson(parse(R"({"amount_usdt":25})")).amountUsdt, QStringLiteral("25"));
+        QCOMPARE(GlimoraOrder::fromJson(parse(R"({"amount_usdt":25.5})")).amountUsdt, QStringLiteral("25.5"));
+        QCOMPARE(GlimoraOrder::fromJson(parse(R"({"amount_usdt":"9.99"})")).amountUsdt, QStringLiteral("9.99"));
+        QCOMPARE(GlimoraOrder::fromJson(parse(R"({"amount_usdt":null})")).amountUsdt, QString());
+    }
+
+    void orderDerivedValues()
+    {
+        MembershipOrder o;
+        o.token = QStringLiteral("USDT");
+        o.network = QStringLiteral("tron");
+        QCOMPARE(o.paymentLabel(), QStringLiteral("USDT · tron"));
+        o.network.clear();
+        QCOMPARE(o.paymentLabel(), QStringLiteral("USDT"));
+        o.planId = QStringLiteral("admin_grant");
+        QVERIFY(o.isAdminGrant());
+        o.planId = QStringLiteral("Admin_Grant");
+        QVERIFY(!o.isAdminGrant());
+        o.token = QStringLiteral("ADMIN");
+        QVERIFY(o.isAdminGrant());
+    }
+
+    // The order number is one encoded path segment.
+    void orderPathEncodesOneSegment()
+    {
+        QCOMPARE(HttpPremiumApi::orderPath(QStringLiteral("A/B?c")),
+                 QStringLiteral("/payment/glimora/orders/A%2FB%3Fc"));
+    }
+
+    void pendingRecordRoundTrip()
+    {
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(1'800'000'000'123, Qt::UTC);
+        PendingCheckout r{QStringLiteral("ORV1"),
+                          QStringLiteral("monthly"),
+                          QStringLiteral("1 Month \"x\""),
+                          QStringLiteral("9.99"),
+                          QStringLiteral("https://pay.example/1"),
+                          now,
+                          std::nullopt,
+                          std::nullopt};
+        const QByteArray text = PendingCheckoutStorage::encode(r);
+        QVERIFY(text.startsWith("{\"out_trade_no\":\"ORV1\",\"plan_id\""));
+        QVERIFY(text.contains("\"created_at\":\"2027-01-15T08:00:00.123Z\""));
+        QVERIFY(text.contains("\"is_premium_before\":null"));
+        QCOMPARE(PendingCheckoutStorage::decode(QString::fromUtf8(text), now.addDays(1)), r);
+        r.isPremiumBefore = true;
+        r.expiresAtBefore = now.addDays(3);
+        QCOMPARE(PendingCheckoutStorage::decode(QString::fromUtf8(PendingCheckoutStorage::encode(r)), now), r);
+    }
+
+    void damagedPendingRecords_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("array") << "[1,2]";
+        QTest::newRow("not json") << "{\"out_trade_no\":\"ORV";
+        QTest::newRow("empty order") << "{\"out_trade_no\":\"\"}";
+        QTest::newRow("number order") << "{\"out_trade_no\":5}";
+        QTest::newRow("string flag") << "{\"out_trade_no\":\"A\",\"is_premium_before\":\"yes\"}";
+        QTest::newRow("empty") << "";
+    }
+    void damagedPendingRecords()
+    {
+        QFETCH(QString, stored);
+        QCOMPARE(PendingCheckoutStorage::decode(stored, QDateTime::currentDateTimeUtc()), std::nullopt);
+    }
+
+    void missingCreatedAtReadsAsNow()
+    {
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(1'800'000'000'000, Qt::UTC);
+        const auto r = PendingCheckoutStorage::decode(QStringLiteral("{\"out_trade_no\":\"A\"}"), now);
+        QVERIFY(r);
+        QCOMPARE(r->createdAt, now);
+    }
+
+    void tokenAmounts()
+    {
+        const UnknownTokens none;
+        const FixedTokens usdt2;
+        QCOMPARE(TokenAmounts::formatDouble(none, QStringLiteral("USDT"), 9.99999), QStringLiteral("9.9999"));
+        QCOMPARE(TokenAmounts::formatDouble(none, QStringLiteral("USDT"), 10.0), QStringLiteral("10"));
+        QCOMPARE(TokenAmounts::formatDouble(usdt2, QStringLiteral("USDT"), 24.999), QStringLiteral("24.99"));
+        QCOMPARE(TokenAmounts::formatDouble(none, QString(), 0.0), QStringLiteral("0"));
+        QCOMPARE(TokenAmounts::formatDoubleCeil(usdt2, QStringLiteral("usdt"), 1.101), QStringLiteral("1.11"));
+        QCOMPARE(TokenAmounts::formatDoubleCeil(usdt2, QStringLiteral("usdt"), 1.1), QStringLiteral("1.1"));
+    }
+
+    void monthsOfPlan_data()
+    {
+        QTest::addColumn<qint64>("days");
+        QTest::addColumn<int>("months");
+        QTest::newRow("none") << qint64(0) << 1;
+        QTest::newRow("45 days") << qint64(45) << 2;
+        QTest::newRow("365 days") << qint64(365) << 12;
+        QTest::newRow("ten years") << qint64(3650) << 120;
+        QTest::newRow("beyond") << qint64(99999) << 120;
+    }
+    void monthsOfPlan()
+    {
+        QFETCH(qint64, days);
+        QTEST(PremiumCubit::monthsOf(days), "months");
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPremiumRecords)
+#include "tst_premium_records.moc"
