@@ -7,9 +7,8 @@ GlassCard {
     id: root
     objectName: "freeQuotaCard"
     property bool premium: false
-    property QtObject quotaService: Kit.holder("FreeQuotaService")
-    readonly property var remaining: quotaService ? quotaService.remainingSeconds : undefined
-    readonly property var total: quotaService ? quotaService.totalSeconds : undefined
+    readonly property var remaining: FreeQuotaService.remainingSeconds
+    readonly property var total: FreeQuotaService.totalSeconds
     readonly property bool hasRemaining: remaining !== undefined && remaining !== null
     readonly property bool hasTotal: total !== undefined && total !== null
 

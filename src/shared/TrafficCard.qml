@@ -8,8 +8,7 @@ GlassCard {
     objectName: "trafficCard"
     property bool premium: false
     property bool connected: false
-    property QtObject statsStore: Kit.holder("ClashStatsStore")
-    readonly property var latency: statsStore ? statsStore.latency : undefined
+    readonly property var latency: ClashStatsStore.latency
     radius: 16
     padding: 12
     implicitHeight: column.implicitHeight + 24

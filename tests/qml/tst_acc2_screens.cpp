@@ -10,6 +10,7 @@
 #include "notification_cubit.h"
 #include "notification_repository.h"
 #include "registry.h"
+#include "screen_app.h"
 #include "session_api.h"
 #include "session_repository.h"
 #include "settings_cubit.h"
@@ -92,6 +93,7 @@ class TstAcc2Screens final : public QObject {
     Q_OBJECT
     FakeService m_service;
     std::unique_ptr<HttpClient> m_client;
+    std::unique_ptr<ScreenApp> m_app;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_root;
     bool m_signedOut = false;
@@ -148,7 +150,8 @@ private Q_SLOTS:
         ToastCenter::instance().clear();
         m_signedOut = false;
         m_userKnown = true;
-        di().reset();
+        // The product's graph, with the account holders over this test's client and sign-in calls.
+        m_app = std::make_unique<ScreenApp>(&m_service);
         HttpClient *client = m_client.get();
         di().registerLazy<NotificationCubit>([client] {
             return std::make_shared<NotificationCubit>(
@@ -173,7 +176,7 @@ private Q_SLOTS:
         m_root.reset();
         m_engine.reset();
         DeleteAccountCubit::setDepsForViews(std::nullopt);
-        di().reset();
+        m_app.reset();
     }
 
     void settingsRowsAndSignOut()
@@ -286,8 +289,8 @@ private Q_SLOTS:
 
     void devicesSectionsAndRevokeOthers()
     {
-        QQuickItem *page = load("DevicesPage { anchors.fill: parent; holder: Di.create(\"DevicesCubit\", this) }");
-        auto *cubit = page->property("holder").value<DevicesCubit *>();
+        QQuickItem *page = load("DevicesPage { anchors.fill: parent }");
+        auto *cubit = page->property("cubit").value<DevicesCubit *>();
         QVERIFY(cubit);
         QTRY_VERIFY(cubit->hasLoaded());
         QVERIFY(find(page, QStringLiteral("thisDeviceHeader"))->isVisible());
@@ -305,7 +308,7 @@ private Q_SLOTS:
     void devicesFirstLoadFailureShowsErrorView()
     {
         m_service.on("GET", QStringLiteral("/auth/sessions"), Reply::dropped());
-        QQuickItem *page = load("DevicesPage { anchors.fill: parent; holder: Di.create(\"DevicesCubit\", this) }");
+        QQuickItem *page = load("DevicesPage { anchors.fill: parent }");
         QTRY_VERIFY(find(page, QStringLiteral("devicesError"))->isVisible());
         QVERIFY(visibleTexts(page).contains(QStringLiteral("Couldn't load your devices")));
         QVERIFY(!find(page, QStringLiteral("devicesList"))->isVisible());
@@ -317,8 +320,7 @@ private Q_SLOTS:
                           QJsonArray{QJsonObject{{QStringLiteral("provider"), QStringLiteral("google")}}}},
                          {QStringLiteral("has_password"), false}};
         m_service.state().insert(QStringLiteral("account.identities"), only.toVariantMap());
-        QQuickItem *page =
-            load("LinkedAccountsPage { anchors.fill: parent; holder: Di.create(\"LinkedAccountsCubit\", this) }");
+        QQuickItem *page = load("LinkedAccountsPage { anchors.fill: parent }");
         QTRY_VERIFY(find(page, QStringLiteral("unlinkButton")) != nullptr);
         QVERIFY(!find(page, QStringLiteral("unlinkButton"))->isEnabled());
         QVERIFY(find(page, QStringLiteral("unlinkHint"))->isVisible());

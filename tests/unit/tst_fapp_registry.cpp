@@ -1,7 +1,6 @@
 #include "analytics_service.h"
 #include "app_callbacks.h"
 #include "consent_storage.h"
-#include "di_qml.h"
 #include "node_storage.h"
 #include "preference_keys.h"
 #include "preferences.h"
@@ -134,13 +133,8 @@ private Q_SLOTS:
         QCOMPARE(&di().get<AnalyticsService>(), &di().get<AnalyticsService>());
         QCOMPARE(&di().get<StartupGate>(), &di().get<StartupGate>());
 
-        // The QML face of the registry.
-        DiQml qml;
-        QCOMPARE(qml.get(QStringLiteral("ConsentStorage")), &di().get<ConsentStorage>());
-        QCOMPARE(qml.get(QStringLiteral("NoSuchHolder")), nullptr);
-        QObject owner;
-        QCOMPARE(qml.create(QStringLiteral("NoSuchHolder"), &owner), nullptr);
-        QVERIFY(qml.has(QStringLiteral("StartupGate")));
+        // QML's singleton is the registry's instance, never a second one.
+        QCOMPARE(StartupGate::create(nullptr, nullptr), &di().get<StartupGate>());
     }
 
     void waitConditionReadsTheStoreOnlyWithConsent()

@@ -53,9 +53,6 @@ public:
             return make().release();
         };
         put<T>(std::move(e));
-        if constexpr (std::is_base_of_v<QObject, T>)
-            m_createByName.insert(QString::fromLatin1(T::staticMetaObject.className()),
-                                  [this]() -> QObject * { return create<T>().release(); });
     }
 
     // Ready instance or lazy singleton. Requesting an unregistered type is a programming error.
@@ -108,14 +105,9 @@ public:
         return it != m_entries.end() && it->second.instance.has_value();
     }
 
-    // For views: the long-lived QObject registered under its class name (nullptr when none), and a
-    // new per-use QObject owned by `parent`, so a screen's holder closes with the screen.
+    // The lazy QObject registered under its class name, or nullptr; only for the start-up hooks
+    // that still look holders up by name.
     QObject *getByName(const QString &className);
-    QObject *createByName(const QString &className, QObject *parent);
-    bool hasName(const QString &className) const
-    {
-        return m_byName.contains(className) || m_createByName.contains(className);
-    }
 
     int count(Lifetime lifetime) const;
     int count() const { return int(m_entries.size()); }
@@ -140,7 +132,6 @@ private:
     std::unordered_map<std::type_index, Entry> m_entries;
     std::unordered_map<std::type_index, std::function<void *()>> m_factories;
     QHash<QString, std::function<QObject *()>> m_byName;
-    QHash<QString, std::function<QObject *()>> m_createByName;
 };
 
 // Shorthand used everywhere: di().get<ConnectCubit>().

@@ -35,15 +35,11 @@ public:
         std::function<bool()> consentGiven;
         std::function<QCoro::Task<bool>()> signedIn;
     };
-    // Makes the per-route holder of routes whose holder is not a registry factory (it needs the
-    // route's arguments); the holder is owned by `page`.
-    using HolderMaker = std::function<QObject *(const QVariantMap &args, QObject *page)>;
 
     static AppRouter &instance();
     static AppRouter *create(QQmlEngine *, QJSEngine *);
 
     void setHooks(Hooks hooks);
-    static void setHolderMaker(const QString &holderClass, HolderMaker maker);
 
     QString location() const;
     QString path() const;

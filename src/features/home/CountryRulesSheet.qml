@@ -9,17 +9,16 @@ AppSheetContainer {
     id: root
     objectName: "countryRulesSheet"
     title: qsTr("Routing Region")
-    property QtObject countryRulesCubit: Kit.holder("CountryRulesCubit")
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
+    // The CountryDialogs that opened the sheet (a type of its own would make the two files import each other).
     property QtObject dialogs: null
     // Emitted with the detection started by switching Auto on (a task or a code).
     signal suggestionPending(var pending)
     property var suggestionHandler: null
     onSuggestionPending: (pending) => { if (suggestionHandler) suggestionHandler(pending) }
 
-    readonly property string code: countryRulesCubit && countryRulesCubit.code ? String(countryRulesCubit.code) : ""
-    readonly property bool manual: countryRulesCubit ? countryRulesCubit.manual === true : false
-    readonly property bool detecting: countryRulesCubit ? countryRulesCubit.detecting === true : false
+    readonly property string code: CountryRulesCubit.code ? String(CountryRulesCubit.code) : ""
+    readonly property bool manual: CountryRulesCubit.manual === true
+    readonly property bool detecting: CountryRulesCubit.detecting === true
     readonly property var options: [
         { code: "", flag: "" }, { code: "CN", flag: "🇨🇳" }, { code: "TH", flag: "🇹🇭" },
         { code: "VN", flag: "🇻🇳" }, { code: "US", flag: "🇺🇸" }, { code: "SG", flag: "🇸🇬" },
@@ -33,7 +32,7 @@ AppSheetContainer {
     }
 
     function pick(option) {
-        const status = root.connectCubit ? root.connectCubit.status : 0
+        const status = ConnectCubit.status
         if (option.code !== root.code && (status === 2 || status === 1) && root.dialogs) {
             root.dialogs.confirmSwitch(option.code).then(function (confirmed) {
                 if (confirmed)
@@ -44,8 +43,7 @@ AppSheetContainer {
         root.applyPick(option)
     }
     function applyPick(option) {
-        if (root.countryRulesCubit)
-            root.countryRulesCubit.select(option.code)
+        CountryRulesCubit.select(option.code)
         root.closeSheet()
     }
 
@@ -104,9 +102,7 @@ AppSheetContainer {
     }
 
     function setAuto(on) {
-        if (!root.countryRulesCubit)
-            return
-        const pending = root.countryRulesCubit.setManual(!on)
+        const pending = CountryRulesCubit.setManual(!on)
         if (on) {
             root.suggestionPending(pending)
             root.closeSheet()

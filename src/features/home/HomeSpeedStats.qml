@@ -6,9 +6,8 @@ import Orva
 Row {
     id: root
     objectName: "speedStats"
-    property QtObject statsStore: null
-    readonly property var down: Kit.formatRate(statsStore && statsStore.downRate !== undefined ? statsStore.downRate : 0)
-    readonly property var up: Kit.formatRate(statsStore && statsStore.upRate !== undefined ? statsStore.upRate : 0)
+    readonly property var down: Kit.formatRate(ClashStatsStore.downRate !== undefined ? ClashStatsStore.downRate : 0)
+    readonly property var up: Kit.formatRate(ClashStatsStore.upRate !== undefined ? ClashStatsStore.upRate : 0)
     spacing: 32
 
     component SpeedStat: Row {

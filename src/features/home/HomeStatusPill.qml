@@ -10,7 +10,6 @@ Item {
     objectName: "statusPill"
     property int status: 0
     property var connectedAt: undefined
-    property QtObject statsStore: null
     readonly property bool connected: status === 2
     readonly property bool changing: status === 1 || status === 3
     property double now: Date.now()
@@ -97,7 +96,6 @@ Item {
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
             visible: root.connected
-            statsStore: root.statsStore
         }
     }
 }

@@ -7,8 +7,7 @@ AppSheetContainer {
     id: root
     objectName: "proxyModeSheet"
     title: qsTr("Link Mode")
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    readonly property int current: connectCubit ? connectCubit.proxyMode : 0
+    readonly property int current: ConnectCubit.proxyMode
     readonly property var modeNames: ["rule", "global", "direct"]
 
     Repeater {
@@ -19,8 +18,7 @@ AppSheetContainer {
             subtitle: HomeTexts.proxyModeDescription(index)
             selected: root.current === index
             onTapped: {
-                if (root.connectCubit)
-                    root.connectCubit.selectProxyModeByName(root.modeNames[index])
+                ConnectCubit.selectProxyModeByName(root.modeNames[index])
                 if (root.sheet)
                     root.sheet.close(undefined)
             }

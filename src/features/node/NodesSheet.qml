@@ -6,7 +6,7 @@ import Orva
 // node; rows keep their order while latencies stream in (NodeSheetModel) and are sorted again only
 // on a sort/filter choice, a change of the visible set or the end of a manual refresh. Premium
 // nodes are open to members only; others get the premium dialog and the sheet stays open.
-// Opened with Overlays.showAppSheet(component, { connectCubit, profileCubit }, true).
+// Opened with Overlays.showAppSheet(component, {}, true).
 AppSheetContainer {
     id: root
     objectName: "nodesSheet"
@@ -14,33 +14,29 @@ AppSheetContainer {
     expand: true
     // Opens at its full height (60 % of the window) and can be dragged down to 40 %.
     minHeight: hostHeight * 0.4
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    property QtObject profileCubit: Kit.holder("ProfileCubit")
-    // One holder per sheet, closed with it; tests hand in their own.
-    property QtObject nodeCubit: Kit.create("NodeCubit", root)
+    // One holder per sheet, closed with it.
+    readonly property NodeCubit cubit: ScreenHolders.nodes(root)
     property bool refreshing: false
     property bool open: true
 
     // NodeStatus order: initial, loading, loaded, error.
-    readonly property int nodeStatus: nodeCubit ? nodeCubit.status : 0
-    readonly property int nodeTotal: nodeCubit && nodeCubit.nodes ? nodeCubit.nodes.length : 0
+    readonly property int nodeStatus: cubit.status
+    readonly property int nodeTotal: cubit.nodes ? cubit.nodes.length : 0
 
     NodeSheetModel {
         id: rowModel
         objectName: "nodeRows"
-        smartMode: root.connectCubit ? root.connectCubit.smartMode === true : true
-        selectedId: root.connectCubit && root.connectCubit.hasSelectedNode ? String(root.connectCubit.selectedNode.id) : ""
-        userPremium: root.profileCubit ? root.profileCubit.hasProfile === true && root.profileCubit.isPremium === true : false
+        smartMode: ConnectCubit.smartMode === true
+        selectedId: ConnectCubit.hasSelectedNode ? String(ConnectCubit.selectedNode.id) : ""
+        userPremium: ProfileCubit.hasProfile === true && ProfileCubit.isPremium === true
     }
     property alias rows: rowModel
 
     function syncRows() {
-        if (!nodeCubit)
-            return
-        rowModel.syncFrom(nodeCubit)
+        rowModel.syncFrom(cubit)
     }
     Connections {
-        target: root.nodeCubit
+        target: root.cubit
         ignoreUnknownSignals: true
         function onStateChanged() { root.syncRows() }
     }
@@ -52,18 +48,16 @@ AppSheetContainer {
             then()
     }
     function loadAndPing() {
-        if (!nodeCubit)
-            return
-        after(nodeCubit.load(), function () {
-            if (root.open && root.nodeCubit)
-                root.nodeCubit.pingAll()
+        after(cubit.load(), function () {
+            if (root.open)
+                root.cubit.pingAll()
         })
     }
     function refresh() {
-        if (refreshing || !nodeCubit)
+        if (refreshing)
             return
         refreshing = true
-        after(nodeCubit.pingAll(), function () {
+        after(cubit.pingAll(), function () {
             if (!root.open)
                 return
             refreshing = false
@@ -71,8 +65,7 @@ AppSheetContainer {
         })
     }
     function pickSmart() {
-        if (connectCubit)
-            connectCubit.selectSmart()
+        ConnectCubit.selectSmart()
         if (sheet)
             sheet.close(undefined)
     }
@@ -81,8 +74,7 @@ AppSheetContainer {
             Overlays.showPremiumNodeDialog()
             return
         }
-        if (connectCubit)
-            connectCubit.selectNode(rowModel.nodeValueAt(row))
+        ConnectCubit.selectNode(rowModel.nodeValueAt(row))
         if (sheet)
             sheet.close(undefined)
     }
@@ -142,7 +134,7 @@ AppSheetContainer {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: root.nodeCubit && root.nodeCubit.failureText ? root.nodeCubit.failureText : qsTr("Failed to load nodes")
+                    text: root.cubit.failureText ? root.cubit.failureText : qsTr("Failed to load nodes")
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font.pixelSize: 14

@@ -3,22 +3,22 @@ import Orva
 
 // "/routing-rules": per-service choice of Proxy or Direct, searchable, saved with "Apply" (or
 // "Apply & reconnect" while connected). Leaving with unsaved changes asks "Discard changes?".
-// The route hands in its RoutingRulesCubit as `holder` and the app-wide ConnectCubit.
+// The page makes its own RoutingRulesCubit and loads the rules at once.
 FocusScope {
     id: root
     objectName: "routingRulesPage"
-    property QtObject holder: null
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
+    readonly property RoutingRulesCubit cubit: ScreenHolders.routingRules(root)
     // RoutingRulesStatus order: loading, ready, saving, error. RoutingRulesError: load, save.
-    readonly property int status: holder ? holder.status : 0
-    readonly property bool dirty: holder ? holder.dirty === true : false
-    readonly property bool connected: connectCubit ? connectCubit.status === 2 : false
+    readonly property int status: cubit.status
+    readonly property bool dirty: cubit.dirty === true
+    readonly property bool connected: ConnectCubit.status === 2
     property int lastError: -1
     // Set by the router: the page's stack entry, so that a pop from anywhere asks first too.
     property int routeEntryId: -1
     focus: true
 
     Component.onCompleted: {
+        cubit.startLoad()
         if (routeEntryId >= 0 && typeof AppRouter !== "undefined" && AppRouter)
             AppRouter.setLeaveGuard(routeEntryId, root)
     }
@@ -37,9 +37,7 @@ FocusScope {
             actions: [
                 { label: qsTr("Cancel"), popOnTap: true },
                 { label: qsTr("Discard"), isDestructive: true, popOnTap: true, onPressed: function () {
-                    if (!root.holder)
-                        return
-                    root.holder.discardDraft()
+                    root.cubit.discardDraft()
                     root.leave()
                 } }
             ]
@@ -53,10 +51,10 @@ FocusScope {
     Keys.onEscapePressed: if (mayLeave()) leave()
 
     Connections {
-        target: root.holder
+        target: root.cubit
         ignoreUnknownSignals: true
         function onStateChanged() {
-            const e = root.holder.error === undefined ? -1 : root.holder.error
+            const e = root.cubit.error === undefined ? -1 : root.cubit.error
             if (e !== root.lastError && e >= 0)
                 AppToast.error(e === 1 ? qsTr("Couldn't save routing rules") : qsTr("Couldn't load routing rules"))
             root.lastError = e
@@ -109,13 +107,13 @@ FocusScope {
                 RulesSearchField {
                     id: search
                     width: parent.width
-                    onSearch: (text) => { if (root.holder) root.holder.setSearch(text) }
+                    onSearch: (text) => { root.cubit.setSearch(text) }
                 }
 
                 Column {
                     objectName: "rulesEmpty"
                     width: parent.width
-                    visible: !root.holder || root.holder.visibleCount === 0
+                    visible: root.cubit.visibleCount === 0
                     spacing: 8
                     topPadding: 24
                     bottomPadding: 24
@@ -131,14 +129,14 @@ FocusScope {
                 GlassCard {
                     objectName: "rulesCard"
                     width: parent.width
-                    visible: root.holder && root.holder.visibleCount > 0
+                    visible: root.cubit.visibleCount > 0
                     radius: 16
                     implicitHeight: rowsColumn.implicitHeight
                     Column {
                         id: rowsColumn
                         width: parent.width
                         Repeater {
-                            model: root.holder ? root.holder.visibleApps : null
+                            model: root.cubit.visibleApps
                             ServiceRuleRow {
                                 required property int index
                                 required property string appKey
@@ -153,7 +151,7 @@ FocusScope {
                                 available: routable
                                 currentMode: mode
                                 showDivider: index > 0
-                                onModeChosen: (m) => { if (root.holder) root.holder.toggleServiceByName(appKey, m) }
+                                onModeChosen: (m) => { root.cubit.toggleServiceByName(appKey, m) }
                             }
                         }
                     }
@@ -182,7 +180,7 @@ FocusScope {
             busy: root.status === 2
             fill: Theme.accent
             text: root.connected ? qsTr("Apply & reconnect") : qsTr("Apply")
-            onClicked: if (root.holder) root.holder.startApply()
+            onClicked: root.cubit.startApply()
         }
     }
 }

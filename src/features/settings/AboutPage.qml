@@ -6,7 +6,6 @@ import Orva
 Item {
     id: root
     objectName: "aboutPage"
-    property QtObject connectCubit: null
     // Loaded once when the screen opens; "—" (and "ORVA") until then.
     property var versionInfo: null
     property string osLabel: ""

@@ -7,24 +7,16 @@ import Orva
 Item {
     id: root
     objectName: "accountTabView"
-    property QtObject settingsCubit: null
-    property QtObject profileCubit: Kit.holder("ProfileCubit")
-    property QtObject quotaService: Kit.holder("FreeQuotaService")
-    property QtObject notificationCubit: Kit.holder("NotificationCubit")
+    readonly property SettingsCubit settingsCubit: ScreenHolders.settings(root)
     property url devMenuSheet: "qrc:/Orva/features/diagnostics/DevMenuSheet.qml"
 
-    readonly property bool hasProfile: profileCubit !== null && profileCubit.hasProfile
-    readonly property bool premium: profileCubit !== null && profileCubit.isPremium
-    readonly property bool hasUser: settingsCubit !== null && settingsCubit.hasUser
-    readonly property string remaining: premium && profileCubit ? AccountTools.membershipRemaining(profileCubit.membership) : ""
-    readonly property var freeSeconds: quotaService ? quotaService.remainingSeconds : undefined
+    readonly property bool hasProfile: ProfileCubit.hasProfile
+    readonly property bool premium: ProfileCubit.isPremium
+    readonly property bool hasUser: settingsCubit.hasUser
+    readonly property string remaining: premium ? AccountTools.membershipRemaining(ProfileCubit.membership) : ""
+    readonly property var freeSeconds: FreeQuotaService.remainingSeconds
 
-    Component.onCompleted: {
-        if (!settingsCubit)
-            settingsCubit = Di.create("SettingsCubit", root)
-        if (settingsCubit)
-            settingsCubit.startLoadProfile()
-    }
+    Component.onCompleted: settingsCubit.startLoadProfile()
 
     function avatarTapped() {
         if (!AccountTools.registerAvatarTap())
@@ -48,7 +40,6 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            notificationCubit: root.notificationCubit
         }
     }
 
@@ -152,7 +143,7 @@ Item {
                         spacing: 4
                         Rectangle {
                             objectName: "profileLoadingBar"
-                            visible: root.settingsCubit && root.settingsCubit.profileLoading && !root.hasUser
+                            visible: root.settingsCubit.profileLoading && !root.hasUser
                             width: 80
                             height: 3
                             radius: 2
@@ -160,7 +151,7 @@ Item {
                         }
                         Text {
                             objectName: "nickname"
-                            visible: !(root.settingsCubit && root.settingsCubit.profileLoading && !root.hasUser)
+                            visible: !(root.settingsCubit.profileLoading && !root.hasUser)
                             width: parent.width
                             text: (root.hasUser && root.settingsCubit.nickname !== ""
                                    ? root.settingsCubit.nickname : qsTr("Anonymous")).toUpperCase()

@@ -7,8 +7,7 @@ Item {
     id: root
     objectName: "deleteAccountPage"
     property string email
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    property QtObject cubit: null
+    property DeleteAccountCubit cubit: null
     // The local error under the code field.
     property string codeError: ""
 
@@ -45,7 +44,6 @@ Item {
 
     AppBackground {
         anchors.fill: parent
-        connectCubit: root.connectCubit
     }
 
     KeyboardDismiss {

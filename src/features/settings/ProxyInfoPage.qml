@@ -6,8 +6,7 @@ import Orva
 Item {
     id: root
     objectName: "proxyInfoPage"
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    readonly property bool running: connectCubit !== null && connectCubit.status === 2
+    readonly property bool running: ConnectCubit.status === 2
     // Re-read from the cached configuration on every connection change.
     readonly property var endpoint: { running; return AccountTools.localProxy() }
 

@@ -10,9 +10,8 @@ import Orva
 Rectangle {
     id: root
     default property alias content: holder.data
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
     // ConnectStatus order: disconnected, connecting, connected, disconnecting, error.
-    property int status: connectCubit ? connectCubit.status : 0
+    property int status: ConnectCubit.status
 
     readonly property color firstTarget: status === 1 || status === 3 ? Theme.cyan
                                        : status === 2 ? Theme.accent

@@ -6,26 +6,25 @@ import Orva
 Item {
     id: root
     objectName: "devicesPage"
-    property QtObject connectCubit: null
-    property QtObject holder: null
+    readonly property DevicesCubit cubit: ScreenHolders.devices(root)
     property var life: ({ alive: true })
 
-    Component.onCompleted: if (holder) holder.startLoad(false)
+    Component.onCompleted: cubit.startLoad(false)
     Component.onDestruction: life.alive = false
 
     Connections {
-        target: root.holder
+        target: root.cubit
         function onLoadFinished() { pull.refreshing = false }
         function onRevokeFinished(id, ok) {
             if (ok)
                 AppToast.success(qsTr("Device signed out"))
-            else if (root.holder.hasFailure)
-                AppToast.error(root.holder.failureText)
+            else if (root.cubit.hasFailure)
+                AppToast.error(root.cubit.failureText)
         }
         function onRevokeOthersFinished(count) {
             if (count < 0) {
-                if (root.holder.hasFailure)
-                    AppToast.error(root.holder.failureText)
+                if (root.cubit.hasFailure)
+                    AppToast.error(root.cubit.failureText)
             } else if (count === 0) {
                 AppToast.success(qsTr("No other devices were signed out"))
             } else {
@@ -35,7 +34,7 @@ Item {
     }
 
     function confirmRevoke(session) {
-        const cubit = root.holder
+        const cubit = root.cubit
         Overlays.showAppDialog({
             title: qsTr("Sign out this device?"),
             message: qsTr("%1 will lose access the next time it contacts the server — usually within a few seconds.").arg(session.label),
@@ -49,7 +48,7 @@ Item {
     }
 
     function confirmRevokeOthers() {
-        const cubit = root.holder
+        const cubit = root.cubit
         Overlays.showAppDialog({
             title: qsTr("Sign out other devices?"),
             message: qsTr("Every other session in this app will be signed out. You'll stay signed in here, and sessions on other ORVA sites aren't affected."),
@@ -73,17 +72,17 @@ Item {
         anchors.centerIn: parent
         width: 32
         height: 32
-        visible: root.holder && root.holder.isLoading && !root.holder.hasLoaded
+        visible: root.cubit.isLoading && !root.cubit.hasLoaded
         running: visible
     }
 
     AccountErrorState {
         objectName: "devicesError"
         anchors.centerIn: parent
-        visible: root.holder && !root.holder.hasLoaded && !root.holder.isLoading && root.holder.hasFailure
+        visible: !root.cubit.hasLoaded && !root.cubit.isLoading && root.cubit.hasFailure
         title: qsTr("Couldn't load your devices")
-        message: root.holder ? root.holder.failureText : ""
-        onRetry: root.holder.startLoad(false)
+        message: root.cubit.failureText
+        onRetry: root.cubit.startLoad(false)
     }
 
     component SessionCard: GlassCard {
@@ -93,7 +92,7 @@ Item {
         height: cardColumn.implicitHeight + 28
         radius: 14
         borderColor: session.isCurrent ? Qt.rgba(0.66, 1, 0.24, 0.4) : Theme.glassBorder
-        readonly property bool revoking: root.holder && root.holder.revokingId === session.id
+        readonly property bool revoking: root.cubit.revokingId === session.id
 
         Row {
             x: 14
@@ -159,7 +158,7 @@ Item {
                 visible: !card.session.isCurrent
                 width: 86
                 height: 32
-                enabled: root.holder && !root.holder.busy
+                enabled: !root.cubit.busy
                 opacity: enabled ? 1 : 0.4
                 Rectangle {
                     anchors.fill: parent
@@ -196,7 +195,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: root.holder && (root.holder.hasLoaded || (!root.holder.isLoading && !root.holder.hasFailure))
+        visible: root.cubit.hasLoaded || (!root.cubit.isLoading && !root.cubit.hasFailure)
         contentHeight: Math.max(height + 1, column.height + 40) // always pullable
         clip: true
 
@@ -216,7 +215,7 @@ Item {
             }
             Text {
                 objectName: "emptyState"
-                visible: root.holder && root.holder.sessionCount === 0
+                visible: root.cubit.sessionCount === 0
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 topPadding: 24
@@ -228,7 +227,7 @@ Item {
             }
             Text {
                 objectName: "thisDeviceHeader"
-                visible: root.holder && root.holder.currentSessions.length > 0
+                visible: root.cubit.currentSessions.length > 0
                 text: qsTr("This device")
                 color: Qt.rgba(1, 1, 1, 0.45)
                 font.family: Theme.fontFamily
@@ -236,12 +235,12 @@ Item {
                 font.weight: Font.DemiBold
             }
             Repeater {
-                model: root.holder ? root.holder.currentSessions : []
+                model: root.cubit.currentSessions
                 delegate: SessionCard { session: modelData }
             }
             Text {
                 objectName: "otherDevicesHeader"
-                visible: root.holder && root.holder.otherSessions.length > 0
+                visible: root.cubit.otherSessions.length > 0
                 text: qsTr("Other devices")
                 color: Qt.rgba(1, 1, 1, 0.45)
                 font.family: Theme.fontFamily
@@ -249,16 +248,16 @@ Item {
                 font.weight: Font.DemiBold
             }
             Repeater {
-                model: root.holder ? root.holder.otherSessions : []
+                model: root.cubit.otherSessions
                 delegate: SessionCard { session: modelData }
             }
             Item {
                 id: revokeOthers
                 objectName: "revokeOthersButton"
-                visible: root.holder && root.holder.otherSessions.length > 0
+                visible: root.cubit.otherSessions.length > 0
                 width: parent.width
                 height: 46
-                enabled: root.holder && !root.holder.busy
+                enabled: !root.cubit.busy
                 opacity: enabled ? 1 : 0.4
                 Rectangle {
                     anchors.fill: parent
@@ -270,7 +269,7 @@ Item {
                 Row {
                     anchors.centerIn: parent
                     spacing: 8
-                    visible: !(root.holder && root.holder.isRevokingOthers)
+                    visible: !root.cubit.isRevokingOthers
                     Icon { glyph: AccountIcons.logout; size: 18; color: "#EF4444" }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -286,7 +285,7 @@ Item {
                     width: 18
                     height: 18
                     color: "#EF4444"
-                    visible: root.holder && root.holder.isRevokingOthers
+                    visible: root.cubit.isRevokingOthers
                     running: visible
                 }
                 HoverOverlay { radius: 12; active: revokeOthers.enabled }
@@ -306,6 +305,6 @@ Item {
     PullToRefresh {
         id: pull
         flickable: list
-        onRefresh: root.holder.startLoad(true)
+        onRefresh: root.cubit.startLoad(true)
     }
 }

@@ -7,33 +7,32 @@ import Orva
 Item {
     id: root
     objectName: "linkedAccountsPage"
-    property QtObject connectCubit: null
-    property QtObject holder: null
+    readonly property LinkedAccountsCubit cubit: ScreenHolders.linkedAccounts(root)
     property var life: ({ alive: true })
 
-    Component.onCompleted: if (holder) holder.startLoad(false)
+    Component.onCompleted: cubit.startLoad(false)
     Component.onDestruction: life.alive = false
 
     Connections {
-        target: root.holder
+        target: root.cubit
         function onLoadFinished() {
             if (pull.refreshing) {
                 pull.refreshing = false
-                if (root.holder.hasFailure)
-                    AppToast.error(root.holder.failureText)
+                if (root.cubit.hasFailure)
+                    AppToast.error(root.cubit.failureText)
             }
         }
         function onUnlinkFinished(provider, outcome) {
             // UnlinkOutcome: 0 unlinked, 1 busy, 2 failed.
             if (outcome === 0)
                 AppToast.success(qsTr("Google account unlinked"))
-            else if (outcome === 2 && root.holder.hasFailure)
-                AppToast.error(root.holder.failureText)
+            else if (outcome === 2 && root.cubit.hasFailure)
+                AppToast.error(root.cubit.failureText)
         }
     }
 
     function confirmUnlink(provider) {
-        const cubit = root.holder
+        const cubit = root.cubit
         Overlays.showAppDialog({
             title: qsTr("Unlink Google?"),
             message: qsTr("You'll no longer sign in with this Google account. If it provided your account email, that email becomes unverified — and this can't be undone."),
@@ -57,17 +56,17 @@ Item {
         anchors.centerIn: parent
         width: 32
         height: 32
-        visible: root.holder && root.holder.isLoading && !root.holder.hasLoaded
+        visible: root.cubit.isLoading && !root.cubit.hasLoaded
         running: visible
     }
 
     AccountErrorState {
         objectName: "identitiesError"
         anchors.centerIn: parent
-        visible: root.holder && !root.holder.hasLoaded && !root.holder.isLoading && root.holder.hasFailure
+        visible: !root.cubit.hasLoaded && !root.cubit.isLoading && root.cubit.hasFailure
         title: qsTr("Couldn't load linked accounts")
-        message: root.holder ? root.holder.failureText : ""
-        onRetry: root.holder.startLoad(false)
+        message: root.cubit.failureText
+        onRetry: root.cubit.startLoad(false)
     }
 
     Flickable {
@@ -77,7 +76,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: root.holder && (root.holder.hasLoaded || (!root.holder.isLoading && !root.holder.hasFailure))
+        visible: root.cubit.hasLoaded || (!root.cubit.isLoading && !root.cubit.hasFailure)
         contentHeight: Math.max(height + 1, column.height + 40)
         clip: true
 
@@ -95,15 +94,15 @@ Item {
                 wrapMode: Text.WordWrap
             }
             Repeater {
-                model: root.holder ? root.holder.identities : []
+                model: root.cubit.identities
                 delegate: GlassCard {
                     id: card
                     objectName: "identityCard_" + modelData.provider
                     width: column.width
                     height: info.implicitHeight + 28
                     radius: 14
-                    readonly property bool unlinking: root.holder && root.holder.unlinkingProvider === modelData.provider
-                    readonly property bool canPress: modelData.canUnlink && root.holder && !root.holder.busy
+                    readonly property bool unlinking: root.cubit.unlinkingProvider === modelData.provider
+                    readonly property bool canPress: modelData.canUnlink && !root.cubit.busy
                     Row {
                         x: 14
                         y: 14
@@ -211,6 +210,6 @@ Item {
     PullToRefresh {
         id: pull
         flickable: list
-        onRefresh: root.holder.startLoad(true)
+        onRefresh: root.cubit.startLoad(true)
     }
 }
