@@ -43,12 +43,12 @@ class BenchConnect final : public QObject {
             await(rig.cubit->connect());
             const qint64 connectMs = timer.restart();
             const double connectCpu = cpuMs() - cpu;
-            QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+            QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
             cpu = cpuMs();
             await(rig.cubit->disconnect());
             const qint64 disconnectMs = timer.elapsed();
             const double disconnectCpu = cpuMs() - cpu;
-            QCOMPARE(rig.cubit->state().status, ConnectStatus::disconnected);
+            QCOMPARE(rig.cubit->state().status, ConnectStatus::Disconnected);
             qInfo("%s: connect %lld ms wall, %.1f ms CPU; disconnect %lld ms wall, %.1f ms CPU", label, connectMs,
                   connectCpu, disconnectMs, disconnectCpu);
         }

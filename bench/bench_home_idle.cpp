@@ -78,7 +78,7 @@ private Q_SLOTS:
         tokyo.city = QStringLiteral("Tokyo");
         tokyo.country = QStringLiteral("Japan");
         tokyo.flag = QStringLiteral("🇯🇵");
-        connected.status = ConnectStatus::connected;
+        connected.status = ConnectStatus::Connected;
         connected.selectedNode = tokyo;
         connected.smartMode = false;
         connected.connectedAt = QDateTime::currentDateTime().addSecs(-65);

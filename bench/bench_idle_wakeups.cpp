@@ -107,7 +107,7 @@ private Q_SLOTS:
         own(this, QStringLiteral("bench"));
 
         await(rig.cubit->connect());
-        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
         QTest::qWait(1000); // the first latency probe, the traffic socket and the log stream settle
 
         qApp->installEventFilter(this);
@@ -132,7 +132,7 @@ private Q_SLOTS:
         }
         qInfo("total %.1f timer wake-ups per minute over %d s; core log lines that arrived meanwhile: %d",
               total * 60.0 / seconds, seconds, rig.logStore->count() - logLinesBefore);
-        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
         await(rig.cubit->disconnect());
     }
 };

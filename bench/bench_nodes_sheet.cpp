@@ -67,7 +67,7 @@ private Q_SLOTS:
                                     QStringLiteral("United States")};
         const QStringList flags{QStringLiteral("🇯🇵"), QStringLiteral("🇸🇬"), QStringLiteral("🇩🇪"), QStringLiteral("🇺🇸")};
         QJsonArray served;
-        m_loaded.status = NodeStatus::loaded;
+        m_loaded.status = NodeStatus::Loaded;
         for (int i = 0; i < 2000; ++i) {
             VpnNode n;
             n.id = QStringLiteral("n%1").arg(i);

@@ -32,12 +32,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("error");      // ConnectError, or -1
         QTest::addColumn<QString>("message"); // expected errorMessage, empty for none
-        QTest::newRow("quota used up (quick check)") << "quick" << int(ConnectStatus::disconnected) << int(ConnectError::quotaExpired) << "";
-        QTest::newRow("quota used up (service)") << "service" << int(ConnectStatus::disconnected) << int(ConnectError::quotaExpired) << "";
-        QTest::newRow("node list fails") << "nodes" << int(ConnectStatus::error) << int(ConnectError::noNodesAvailable) << "";
-        QTest::newRow("subscription refused") << "subscription" << int(ConnectStatus::error) << -1 << "No subscription for you";
-        QTest::newRow("empty configuration") << "emptyConfig" << int(ConnectStatus::error) << -1 << "Empty VPN config from subscription URL";
-        QTest::newRow("core dies at start") << "coreDies" << int(ConnectStatus::error) << int(ConnectError::startFailed) << "";
+        QTest::newRow("quota used up (quick check)") << "quick" << int(ConnectStatus::Disconnected) << int(ConnectError::QuotaExpired) << "";
+        QTest::newRow("quota used up (service)") << "service" << int(ConnectStatus::Disconnected) << int(ConnectError::QuotaExpired) << "";
+        QTest::newRow("node list fails") << "nodes" << int(ConnectStatus::Error) << int(ConnectError::NoNodesAvailable) << "";
+        QTest::newRow("subscription refused") << "subscription" << int(ConnectStatus::Error) << -1 << "No subscription for you";
+        QTest::newRow("empty configuration") << "emptyConfig" << int(ConnectStatus::Error) << -1 << "Empty VPN config from subscription URL";
+        QTest::newRow("core dies at start") << "coreDies" << int(ConnectStatus::Error) << int(ConnectError::StartFailed) << "";
     }
     void failures()
     {
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(rig.record().proxyEnable.value_or(0) == 0);
         if (scenario == QLatin1String("quick")) {
             QVERIFY(rig.service.requests().isEmpty()); // nothing was asked
-            QCOMPARE(rig.statuses(), (QList<ConnectStatus>{ConnectStatus::disconnected, ConnectStatus::disconnected}));
+            QCOMPARE(rig.statuses(), (QList<ConnectStatus>{ConnectStatus::Disconnected, ConnectStatus::Disconnected}));
         }
     }
 
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(rig.setUp());
         rig.service.on("GET", QStringLiteral("/nodes/free-quota"), FakeService::Reply::dropped());
         await(rig.cubit->connect());
-        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
         await(rig.cubit->disconnect());
     }
 
@@ -90,9 +90,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("select");
         QTest::addColumn<QString>("patch");
-        QTest::newRow("rule") << int(ProxyMode::rule) << "/proxies/proxy {\"name\":\"n1\"}" << "/configs {\"mode\":\"rule\"}";
-        QTest::newRow("global") << int(ProxyMode::global) << "/proxies/GLOBAL {\"name\":\"n1\"}" << "/configs {\"mode\":\"global\"}";
-        QTest::newRow("direct") << int(ProxyMode::direct) << "/proxies/proxy {\"name\":\"direct\"}" << "/configs {\"mode\":\"direct\"}";
+        QTest::newRow("rule") << int(ProxyMode::Rule) << "/proxies/proxy {\"name\":\"n1\"}" << "/configs {\"mode\":\"rule\"}";
+        QTest::newRow("global") << int(ProxyMode::Global) << "/proxies/GLOBAL {\"name\":\"n1\"}" << "/configs {\"mode\":\"global\"}";
+        QTest::newRow("direct") << int(ProxyMode::Direct) << "/proxies/proxy {\"name\":\"direct\"}" << "/configs {\"mode\":\"direct\"}";
     }
     void selectionByMode()
     {
@@ -104,7 +104,7 @@ private Q_SLOTS:
         await(rig.cubit->selectProxyModeAsync(ProxyMode(mode)));
         QCOMPARE(rig.nodeStorage->readProxyMode().value_or(QStringLiteral("rule")), enumName(ProxyMode(mode)));
         await(rig.cubit->connect());
-        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
         QCOMPARE(coreCalls(rig, QStringLiteral("PUT")).value(0), select);
         QCOMPARE(coreCalls(rig, QStringLiteral("PATCH")).value(0), patch);
         await(rig.cubit->disconnect());
@@ -117,12 +117,12 @@ private Q_SLOTS:
         RoadRig rig;
         QVERIFY(rig.setUp());
         await(rig.cubit->connect());
-        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
         QVERIFY(!rig.cubit->state().errorMessage);
         QCOMPARE(coreCalls(rig, QStringLiteral("PUT")).size(), 6);
         // A hot swap is not silent: the refusal becomes a warning and the connection stays.
-        await(rig.cubit->selectProxyModeAsync(ProxyMode::global));
-        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        await(rig.cubit->selectProxyModeAsync(ProxyMode::Global));
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
         QVERIFY(rig.cubit->state().errorMessage->startsWith(QStringLiteral("Clash API rejected outbound \"n1\" (HTTP 400)")));
         await(rig.cubit->disconnect());
     }
@@ -156,8 +156,8 @@ private Q_SLOTS:
         QVERIFY(rig.states.isEmpty());
         await(rig.cubit->connect());
         await(rig.cubit->disconnectForQuotaExpiry());
-        QCOMPARE(rig.cubit->state().status, ConnectStatus::disconnected);
-        QCOMPARE(rig.cubit->state().connectError, ConnectError::quotaExpired);
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Disconnected);
+        QCOMPARE(rig.cubit->state().connectError, ConnectError::QuotaExpired);
         QCOMPARE(rig.analytics->lastEvent().name, QStringLiteral("vpn_disconnect"));
         QVERIFY(!rig.coreRunning());
     }
@@ -174,7 +174,7 @@ private Q_SLOTS:
         ConnectCubit fresh(*rig.configLoader, *rig.clashApi, *rig.nodeRepository, *rig.nodeStorage, *rig.countryRules,
                            *rig.analytics, [] { return false; }, [] { return std::optional<qint64>(); }, std::move(options));
         await(fresh.syncFromSystemAsync());
-        QCOMPARE(fresh.state().status, ConnectStatus::connected);
+        QCOMPARE(fresh.state().status, ConnectStatus::Connected);
         QCOMPARE(fresh.state().selectedNode->id, QStringLiteral("n1"));
         QCOMPARE(fresh.state().connectedAt->toMSecsSinceEpoch(), at.toMSecsSinceEpoch());
         await(fresh.disconnect());

@@ -18,8 +18,8 @@ private Q_SLOTS:
         QVERIFY(rig.setUp());
 
         rig.cubit->toggle();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.cubit->state().status, ConnectStatus::connected, 15000);
-        QCOMPARE(rig.statuses().first(), ConnectStatus::connecting);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.cubit->state().status, ConnectStatus::Connected, 15000);
+        QCOMPARE(rig.statuses().first(), ConnectStatus::Connecting);
         QCOMPARE(rig.cubit->state().selectedNode->id, QStringLiteral("n1"));
         QVERIFY(rig.cubit->state().smartMode);
 
@@ -55,8 +55,8 @@ private Q_SLOTS:
 
         rig.states.clear();
         rig.cubit->toggle();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.cubit->state().status, ConnectStatus::disconnected, 10000);
-        QCOMPARE(rig.statuses(), (QList<ConnectStatus>{ConnectStatus::disconnecting, ConnectStatus::disconnected}));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.cubit->state().status, ConnectStatus::Disconnected, 10000);
+        QCOMPARE(rig.statuses(), (QList<ConnectStatus>{ConnectStatus::Disconnecting, ConnectStatus::Disconnected}));
         QVERIFY(!rig.coreRunning());
         QCOMPARE(rig.record().proxyEnable, 0);
         QVERIFY(!rig.nodeStorage->readConnectedAt().has_value());
@@ -71,7 +71,7 @@ private Q_SLOTS:
         RoadRig rig;
         QVERIFY(rig.setUp());
         await(rig.cubit->connect());
-        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
         QTRY_VERIFY_WITH_TIMEOUT(rig.statsStore->downRate() > 0 && rig.statsStore->upRate() > 0, 8000);
         await(rig.cubit->disconnect());
         QCOMPARE(rig.statsStore->upRate(), 0.0);
@@ -82,13 +82,13 @@ private Q_SLOTS:
         RoadRig rig;
         QVERIFY(rig.setUp());
         await(rig.cubit->connect());
-        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
         QCOMPARE(rig.record().proxyEnable, 1);
 
         rig.killCores();
         QTRY_VERIFY(!rig.coreRunning());
         await(rig.cubit->syncFromSystemAsync());
-        QCOMPARE(rig.cubit->state().status, ConnectStatus::disconnected);
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Disconnected);
         QVERIFY(!rig.cubit->state().errorMessage);
         QVERIFY(!rig.nodeStorage->readConnectedAt().has_value());
         // Not left pointing at a dead core: the user keeps internet.
@@ -102,15 +102,15 @@ private Q_SLOTS:
         rig.cubit->toggle();
         // The core is up but the attempt has not finished its start yet.
         QTRY_VERIFY_WITH_TIMEOUT(rig.coreRunning(), 10000);
-        QCOMPARE(rig.cubit->state().status, ConnectStatus::connecting);
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Connecting);
         rig.cubit->toggle();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.cubit->state().status, ConnectStatus::disconnected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.cubit->state().status, ConnectStatus::Disconnected, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!rig.coreRunning(), 5000);
         QTRY_COMPARE(rig.record().proxyEnable.value_or(0), 0);
         // Nothing but the cancel's own states after it: the stale attempt published nothing.
         const QList<ConnectStatus> s = rig.statuses();
-        QCOMPARE(s.mid(s.indexOf(ConnectStatus::disconnecting)),
-                 (QList<ConnectStatus>{ConnectStatus::disconnecting, ConnectStatus::disconnected}));
+        QCOMPARE(s.mid(s.indexOf(ConnectStatus::Disconnecting)),
+                 (QList<ConnectStatus>{ConnectStatus::Disconnecting, ConnectStatus::Disconnected}));
         QVERIFY(!rig.cubit->state().connectedAt);
         // The core queue is idle: quitting now has nothing left to stop.
         QTest::qWait(300);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(!rig.coreRunning());
         QCOMPARE(rig.record().proxyEnable.value_or(0), 0);
         QTest::qWait(200);
-        QVERIFY(rig.cubit->state().status != ConnectStatus::connected);
+        QVERIFY(rig.cubit->state().status != ConnectStatus::Connected);
     }
 };
 

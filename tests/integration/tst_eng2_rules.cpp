@@ -107,7 +107,7 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(cubit->visibleAppsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         await(cubit->load());
         const RoutingRulesState &s = cubit->state();
-        QCOMPARE(s.status, RoutingRulesStatus::ready);
+        QCOMPARE(s.status, RoutingRulesStatus::Ready);
         QCOMPARE(s.catalog.size(), 4);
         // Only A differs from its default; the service's own selection map is not used.
         QCOMPARE(s.savedConfig.appSelections.size(), 1);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         cubit->toggleService(QStringLiteral("c"), RuleMode::Direct);
         cubit->toggleService(QStringLiteral("b"), RuleMode::Proxy);
         await(cubit->apply());
-        QCOMPARE(cubit->state().status, RoutingRulesStatus::ready);
+        QCOMPARE(cubit->state().status, RoutingRulesStatus::Ready);
         QVERIFY(!cubit->dirty());
         QCOMPARE(m_saves, 1);
         const auto puts = m_service->requestsTo(QStringLiteral("/rules/user"));
@@ -165,7 +165,7 @@ private Q_SLOTS:
         await(cubit->load());
         cubit->toggleService(QStringLiteral("c"), RuleMode::Direct);
         await(cubit->apply());
-        QCOMPARE(cubit->state().error, RoutingRulesError::save);
+        QCOMPARE(cubit->state().error, RoutingRulesError::Save);
         QVERIFY(cubit->dirty());
         QCOMPARE(m_saves, 0);
         cubit->discardDraft();
@@ -192,8 +192,8 @@ private Q_SLOTS:
             m_service->on("GET", QStringLiteral("/rules/apps/catalog"), FakeService::Reply::dropped());
         auto cubit = makeCubit();
         await(cubit->load());
-        QCOMPARE(cubit->state().status, RoutingRulesStatus::error);
-        QCOMPARE(cubit->state().error, RoutingRulesError::load);
+        QCOMPARE(cubit->state().status, RoutingRulesStatus::Error);
+        QCOMPARE(cubit->state().error, RoutingRulesError::Load);
     }
 
     void oddCatalogShapeIsEmptyNotAFailure()
@@ -201,7 +201,7 @@ private Q_SLOTS:
         serveCatalog(QJsonObject{{QStringLiteral("apps"), QStringLiteral("text")}});
         auto cubit = makeCubit();
         await(cubit->load());
-        QCOMPARE(cubit->state().status, RoutingRulesStatus::ready);
+        QCOMPARE(cubit->state().status, RoutingRulesStatus::Ready);
         QVERIFY(cubit->state().catalog.isEmpty());
     }
 

@@ -265,11 +265,11 @@ private Q_SLOTS:
         QTest::addColumn<ConnectStatus>("status");
         QTest::addColumn<QString>("pill");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("disconnected") << ConnectStatus::disconnected << "Not protected" << "One-tap secure connection";
-        QTest::newRow("connecting") << ConnectStatus::connecting << "Connecting…" << "Connecting…";
-        QTest::newRow("connected") << ConnectStatus::connected << "Secured · 59:59" << "Connected · Tokyo 1";
-        QTest::newRow("disconnecting") << ConnectStatus::disconnecting << "Disconnecting…" << "Disconnecting…";
-        QTest::newRow("error") << ConnectStatus::error << "Connection failed" << "Connection error";
+        QTest::newRow("disconnected") << ConnectStatus::Disconnected << "Not protected" << "One-tap secure connection";
+        QTest::newRow("connecting") << ConnectStatus::Connecting << "Connecting…" << "Connecting…";
+        QTest::newRow("connected") << ConnectStatus::Connected << "Secured · 59:59" << "Connected · Tokyo 1";
+        QTest::newRow("disconnecting") << ConnectStatus::Disconnecting << "Disconnecting…" << "Disconnecting…";
+        QTest::newRow("error") << ConnectStatus::Error << "Connection failed" << "Connection error";
     }
     void statusPillAndCaption()
     {
@@ -278,7 +278,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         di().get<ClashStatsStore>().onTraffic(QStringLiteral(R"({"up":0,"down":2048})"));
         showConnect(status, node("n1", "Tokyo 1", {}, "Japan"), true, QDateTime::currentDateTime().addSecs(-3599));
-        const bool connected = status == ConnectStatus::connected;
+        const bool connected = status == ConnectStatus::Connected;
         QCOMPARE(textOf(m_root, "statusText"), pill);
         QCOMPARE(textOf(m_root, "powerCaption"), caption);
         QCOMPARE(find(m_root, "speedStats")->isVisible(), connected);
@@ -304,8 +304,8 @@ private Q_SLOTS:
                                                                QJsonArray{nodeJson("n1", "Tokyo 1", 42, false, "Tokyo", "Japan")}}}));
         VpnNode tokyo = node("n1", "Tokyo 1", "Tokyo", "Japan");
         tokyo.flag = QString::fromUcs4(U"\U0001F1EF\U0001F1F5");
-        const ConnectStatus statuses[] = {ConnectStatus::disconnected, ConnectStatus::connecting, ConnectStatus::connected,
-                                          ConnectStatus::disconnecting, ConnectStatus::error};
+        const ConnectStatus statuses[] = {ConnectStatus::Disconnected, ConnectStatus::Connecting, ConnectStatus::Connected,
+                                          ConnectStatus::Disconnecting, ConnectStatus::Error};
         const char *names[] = {"disconnected", "connecting", "connected", "disconnecting", "error"};
         for (int i = 0; i < 5; ++i) {
             showConnect(statuses[i], tokyo, false, QDateTime::currentDateTime().addSecs(-3725));
@@ -325,31 +325,31 @@ private Q_SLOTS:
                      FakeService::Reply::envelope(QJsonObject{{QStringLiteral("remaining_seconds"), 0},
                                                              {QStringLiteral("total_seconds"), 3600}}));
         tap(find(m_root, "powerButton"));
-        QTRY_COMPARE(connect().state().connectError, std::optional<ConnectError>(ConnectError::quotaExpired));
+        QTRY_COMPARE(connect().state().connectError, std::optional<ConnectError>(ConnectError::QuotaExpired));
 
-        showConnect(ConnectStatus::connecting); // a tap cancels
+        showConnect(ConnectStatus::Connecting); // a tap cancels
         tap(find(m_root, "powerButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(connect().state().status, ConnectStatus::disconnected, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(connect().state().status, ConnectStatus::Disconnected, 15000);
 
-        showConnect(ConnectStatus::disconnecting); // taps do nothing
+        showConnect(ConnectStatus::Disconnecting); // taps do nothing
         QSignalSpy changes(&connect(), &ConnectCubit::stateChanged);
         tap(find(m_root, "powerButton"));
         QTest::qWait(100);
         QCOMPARE(changes.count(), 0);
-        QCOMPARE(connect().state().status, ConnectStatus::disconnecting);
+        QCOMPARE(connect().state().status, ConnectStatus::Disconnecting);
     }
 
     void nodeCard()
     {
         QCOMPARE(find<QObject>(m_root, "nodeCard")->property("title").toString(), QStringLiteral("Smart Connect"));
-        showConnect(ConnectStatus::disconnected, node("n1", QString(300, QLatin1Char('N'))), false);
+        showConnect(ConnectStatus::Disconnected, node("n1", QString(300, QLatin1Char('N'))), false);
         QObject *card = find<QObject>(m_root, "nodeCard");
         QCOMPARE(card->property("subtitle").toString(), QStringLiteral("Tap to change node"));
         QVERIFY(find(card, "cardTitle")->width() <= qobject_cast<QQuickItem *>(card)->width());
-        showConnect(ConnectStatus::disconnected, node("n2", "A", {}, "Japan"), false);
+        showConnect(ConnectStatus::Disconnected, node("n2", "A", {}, "Japan"), false);
         QCOMPARE(card->property("subtitle").toString(), QStringLiteral("Japan"));
         // Smart mode shows Smart Connect while the caption names the picked node.
-        showConnect(ConnectStatus::connected, node("n2", "A", {}, "Japan"), true);
+        showConnect(ConnectStatus::Connected, node("n2", "A", {}, "Japan"), true);
         QCOMPARE(card->property("title").toString(), QStringLiteral("Smart Connect"));
         QCOMPARE(textOf(m_root, "powerCaption"), QStringLiteral("Connected · A"));
     }
@@ -357,8 +357,8 @@ private Q_SLOTS:
     void errorToastsOncePerNewError()
     {
         ConnectState s = connect().state();
-        s.status = ConnectStatus::error;
-        s.connectError = ConnectError::startFailed;
+        s.status = ConnectStatus::Error;
+        s.connectError = ConnectError::StartFailed;
         connect().setStateForTesting(s);
         connect().setStateForTesting(s); // the same state again: no second toast
         QVariantList toasts = ToastCenter::instance().toasts();
@@ -427,7 +427,7 @@ private Q_SLOTS:
         settle();
         QCOMPARE(find<QObject>(m_root, "proxyMode_rule")->property("selected").toBool(), true);
         tap(find(m_root, "proxyMode_global"));
-        QTRY_COMPARE(connect().state().proxyMode, ProxyMode::global);
+        QTRY_COMPARE(connect().state().proxyMode, ProxyMode::Global);
         QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
     }
 
@@ -485,7 +485,7 @@ private Q_SLOTS:
     {
         auto &country = di().get<CountryRulesCubit>();
         await(country.setManualAsync(true)); // regions are picked by hand
-        showConnect(ConnectStatus::connected);
+        showConnect(ConnectStatus::Connected);
         tap(find(m_root, "countryRulesCard"));
         QTRY_COMPARE(host()->property("openSheets").toInt(), 1);
         settle();
@@ -508,7 +508,7 @@ private Q_SLOTS:
         // Switching while disconnected again leaves the reconnect out of the picture.
         tap(find(m_root, "country_VN"));
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
-        showConnect(ConnectStatus::disconnected);
+        showConnect(ConnectStatus::Disconnected);
         tap(find(m_root, "dialogAction1")); // Switch
         QTRY_COMPARE(country.codeText(), QStringLiteral("VN"));
         QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
@@ -578,10 +578,10 @@ private Q_SLOTS:
         tap(find(item, "routing-mode-nf-direct"));
         QTRY_VERIFY(rules->dirty());
 
-        showConnect(ConnectStatus::connected);
+        showConnect(ConnectStatus::Connected);
         QVERIFY(find(item, "applyButton")->isEnabled());
         QCOMPARE(textOf(item, "applyButton"), QStringLiteral("Apply & reconnect"));
-        showConnect(ConnectStatus::disconnected); // saving then has no tunnel to restart
+        showConnect(ConnectStatus::Disconnected); // saving then has no tunnel to restart
         tap(find(item, "applyButton"));
         QTRY_COMPARE(service().countTo(QStringLiteral("/rules/user")), 2); // the load, then the save
         QCOMPARE(service().requestsTo(QStringLiteral("/rules/user")).last().method, QByteArray("PUT"));

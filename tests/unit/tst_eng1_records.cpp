@@ -96,19 +96,19 @@ private Q_SLOTS:
     void connectStateCopyAndEquality()
     {
         ConnectState s;
-        s.status = ConnectStatus::connected;
+        s.status = ConnectStatus::Connected;
         s.selectedNode = node(QStringLiteral("a"), QStringLiteral("Alpha"));
         s.smartMode = false;
         s.errorMessage = QStringLiteral("warn");
-        s.connectError = ConnectError::quotaExpired;
-        s.proxyMode = ProxyMode::global;
+        s.connectError = ConnectError::QuotaExpired;
+        s.proxyMode = ProxyMode::Global;
         s.connectedAt = QDateTime::fromMSecsSinceEpoch(1000);
 
         const ConnectState copy = s.copyWith({});
         QVERIFY(!copy.errorMessage && !copy.connectError);
-        QCOMPARE(copy.status, ConnectStatus::connected);
+        QCOMPARE(copy.status, ConnectStatus::Connected);
         QCOMPARE(copy.selectedNode->name, QStringLiteral("Alpha"));
-        QCOMPARE(copy.proxyMode, ProxyMode::global);
+        QCOMPARE(copy.proxyMode, ProxyMode::Global);
         QCOMPARE(copy.connectedAt, s.connectedAt);
 
         QVERIFY(!s.copyWith({.connectedAt = QDateTime::fromMSecsSinceEpoch(5), .clearConnectedAt = true}).connectedAt);
@@ -120,15 +120,15 @@ private Q_SLOTS:
         renamed.selectedNode = node(QStringLiteral("b"));
         QVERIFY(!(renamed == s));
 
-        QCOMPARE(proxyModeFromName(QStringLiteral("GLOBAL")), ProxyMode::rule);
-        QCOMPARE(proxyModeFromName(QStringLiteral("direct")), ProxyMode::direct);
-        QCOMPARE(proxyModeFromName(std::nullopt), ProxyMode::rule);
-        QCOMPARE(toString(ConnectStatus::connected), QStringLiteral("ConnectStatus.connected"));
-        QCOMPARE(enumName(ProxyMode::global), QStringLiteral("global"));
+        QCOMPARE(proxyModeFromName(QStringLiteral("GLOBAL")), ProxyMode::Rule);
+        QCOMPARE(proxyModeFromName(QStringLiteral("direct")), ProxyMode::Direct);
+        QCOMPARE(proxyModeFromName(std::nullopt), ProxyMode::Rule);
+        QCOMPARE(toString(ConnectStatus::Connected), QStringLiteral("ConnectStatus.connected"));
+        QCOMPARE(enumName(ProxyMode::Global), QStringLiteral("global"));
 
         const ConnectState start = ConnectState::initial(node(QStringLiteral("x")), QStringLiteral("direct"));
         QVERIFY(!start.smartMode);
-        QCOMPARE(start.proxyMode, ProxyMode::direct);
+        QCOMPARE(start.proxyMode, ProxyMode::Direct);
         QVERIFY(ConnectState::initial(std::nullopt, std::nullopt).smartMode);
         QVERIFY(ConnectState::reset() == ConnectState::initial(std::nullopt, QStringLiteral("rule")));
     }

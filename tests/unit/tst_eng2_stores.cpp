@@ -33,15 +33,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("direction");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("ascending") << int(NodeSortDirection::ascending) << QStringList{"D", "A", "C", "B"};
-        QTest::newRow("descending") << int(NodeSortDirection::descending) << QStringList{"A", "C", "D", "B"};
+        QTest::newRow("ascending") << int(NodeSortDirection::Ascending) << QStringList{"D", "A", "C", "B"};
+        QTest::newRow("descending") << int(NodeSortDirection::Descending) << QStringList{"A", "C", "D", "B"};
     }
     void sortByLatency()
     {
         QFETCH(int, direction);
         QFETCH(QStringList, expected);
         const QMap<QString, std::optional<int>> lat{{"A", 30}, {"B", std::nullopt}, {"C", 30}, {"D", 10}};
-        const auto sorted = sortNodes({node("C"), node("B"), node("A"), node("D")}, NodeSortField::latency,
+        const auto sorted = sortNodes({node("C"), node("B"), node("A"), node("D")}, NodeSortField::Latency,
                                       NodeSortDirection(direction), [&](const VpnNode &n) { return lat.value(n.id); });
         QCOMPARE(ids(sorted), expected);
     }
@@ -49,15 +49,15 @@ private Q_SLOTS:
     void sortByName()
     {
         const QList<VpnNode> nodes{node("3", "beta"), node("2", "Alpha"), node("1", "alpha")};
-        QCOMPARE(ids(sortNodes(nodes, NodeSortField::name, NodeSortDirection::ascending, {})), (QStringList{"1", "2", "3"}));
-        QCOMPARE(ids(sortNodes(nodes, NodeSortField::name, NodeSortDirection::descending, {})), (QStringList{"3", "1", "2"}));
+        QCOMPARE(ids(sortNodes(nodes, NodeSortField::Name, NodeSortDirection::Ascending, {})), (QStringList{"1", "2", "3"}));
+        QCOMPARE(ids(sortNodes(nodes, NodeSortField::Name, NodeSortDirection::Descending, {})), (QStringList{"3", "1", "2"}));
     }
 
     void premiumFilter()
     {
         const QList<VpnNode> nodes{node("a", {}, true), node("b"), node("c", {}, false)};
-        QCOMPARE(ids(applyNodeFilter(nodes, NodeFilter::premium)), QStringList{"a"});
-        QCOMPARE(ids(applyNodeFilter(nodes, NodeFilter::all)), (QStringList{"a", "b", "c"}));
+        QCOMPARE(ids(applyNodeFilter(nodes, NodeFilter::Premium)), QStringList{"a"});
+        QCOMPARE(ids(applyNodeFilter(nodes, NodeFilter::All)), (QStringList{"a", "b", "c"}));
     }
 
     void tunnelLineLevels_data()

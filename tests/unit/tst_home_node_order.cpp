@@ -73,7 +73,7 @@ private Q_SLOTS:
             list.append(all.value(id));
         const NodeLatencyMap pings{{"a", 80}, {"b", 20}, {"c", 50}};
         const NodeOrder o = orderVisibleNodes(list, hasLast ? std::optional<QStringList>(last) : std::nullopt, resort,
-                                              NodeSortField::latency, NodeSortDirection::ascending, pings);
+                                              NodeSortField::Latency, NodeSortDirection::Ascending, pings);
         QCOMPARE(ids(o.nodes), expected);
         QCOMPARE(o.ids, expected);
         QCOMPARE(o.resorted, resorted);
@@ -84,8 +84,8 @@ private Q_SLOTS:
         // An unreachable probe (key without value) outranks the node's own latency.
         const QList<VpnNode> list{node("a", "A", 10), node("b", "B", 30)};
         const NodeLatencyMap pings{{"a", std::nullopt}};
-        const NodeOrder o = orderVisibleNodes(list, std::nullopt, false, NodeSortField::latency,
-                                              NodeSortDirection::ascending, pings);
+        const NodeOrder o = orderVisibleNodes(list, std::nullopt, false, NodeSortField::Latency,
+                                              NodeSortDirection::Ascending, pings);
         QCOMPARE(ids(o.nodes), (QStringList{"b", "a"}));
     }
 

@@ -86,7 +86,7 @@ ClashLogStore::ClashLogStore(ConnectCubit &connect, LogStorageService &logFile, 
         processLogs(this, [this](const QString &line) { onTunnelLine(line); });
     QObject::connect(&connect, &ConnectCubit::stateChanged, this, [this] {
         // The stream is never stopped on a disconnect: it ends when the core goes away.
-        if (m_connect && m_connect->state().status == ConnectStatus::connected && !m_streaming)
+        if (m_connect && m_connect->state().status == ConnectStatus::Connected && !m_streaming)
             start();
     });
 }

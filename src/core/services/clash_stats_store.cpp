@@ -31,12 +31,12 @@ ClashStatsStore::ClashStatsStore(ClashApiClient &clashApi, ConnectCubit &connect
     QObject::connect(&connect, &ConnectCubit::stateChanged, this, [this] {
         if (!m_connect)
             return;
-        if (m_connect->state().status == ConnectStatus::connected)
+        if (m_connect->state().status == ConnectStatus::Connected)
             start();
         else
             stop();
     });
-    if (connect.state().status == ConnectStatus::connected)
+    if (connect.state().status == ConnectStatus::Connected)
         start();
 }
 

@@ -48,7 +48,7 @@ FreeQuotaService::FreeQuotaService(NodeRepository &nodes, ConnectCubit &connect,
     });
 
     QObject::connect(&connect, &ConnectCubit::stateChanged, this, &FreeQuotaService::onConnectState);
-    if (connect.state().status == ConnectStatus::connected)
+    if (connect.state().status == ConnectStatus::Connected)
         start();
 }
 
@@ -66,7 +66,7 @@ void FreeQuotaService::onConnectState()
     if (!m_connect)
         return;
     const ConnectStatus status = m_connect->state().status;
-    if (status == ConnectStatus::connected) {
+    if (status == ConnectStatus::Connected) {
         m_connectionEnded = false;
         start();
         reconcilePremium();
@@ -75,7 +75,7 @@ void FreeQuotaService::onConnectState()
     if (m_running)
         m_connectionEnded = true;
     stop();
-    if (m_connectionEnded && (status == ConnectStatus::disconnected || status == ConnectStatus::error)) {
+    if (m_connectionEnded && (status == ConnectStatus::Disconnected || status == ConnectStatus::Error)) {
         m_connectionEnded = false;
         fetchOnce();
     }
@@ -171,15 +171,15 @@ void FreeQuotaService::checkThresholds()
     const qint64 left = m_remaining.value_or(0);
     if (left > kOneMinute && left <= kFiveMinutes && !m_fiveRaised) {
         m_fiveRaised = true;
-        raise(QuotaEvent::warningFiveMin);
+        raise(QuotaEvent::WarningFiveMin);
     }
     if (left > 0 && left <= kOneMinute && !m_oneRaised) {
         m_oneRaised = true;
-        raise(QuotaEvent::warningOneMin);
+        raise(QuotaEvent::WarningOneMin);
     }
     if (left < 1 && !m_expiredRaised) {
         m_expiredRaised = true;
-        raise(QuotaEvent::expired);
+        raise(QuotaEvent::Expired);
         if (m_connect)
             m_connect->disconnectForQuotaExpiry();
     }
@@ -245,11 +245,11 @@ void FreeQuotaService::handleExpiry()
     if (m_premiumExpiryHandled || !m_connect)
         return;
     const ConnectState &s = m_connect->state();
-    if (s.status != ConnectStatus::connected)
+    if (s.status != ConnectStatus::Connected)
         return;
     if (s.selectedNode && s.selectedNode->isPremium == true) {
         m_premiumExpiryHandled = true;
-        raise(QuotaEvent::premiumExpired);
+        raise(QuotaEvent::PremiumExpired);
         m_connect->disconnectForMembershipExpiry();
     }
 }

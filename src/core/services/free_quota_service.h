@@ -23,7 +23,7 @@ namespace QuotaEvents {
 Q_NAMESPACE
 QML_ELEMENT
 // The home shell tells the two warnings apart by this order.
-enum class QuotaEvent { warningFiveMin, warningOneMin, expired, premiumExpired };
+enum class QuotaEvent { WarningFiveMin, WarningOneMin, Expired, PremiumExpired };
 Q_ENUM_NS(QuotaEvent)
 } // namespace QuotaEvents
 using QuotaEvents::QuotaEvent;

@@ -142,16 +142,16 @@ QList<VpnNode> ConnectCubit::nodesForTier(const QList<VpnNode> &nodes, bool isPr
 QCoro::Task<> ConnectCubit::toggleAsync()
 {
     switch (state().status) {
-    case ConnectStatus::connecting:
+    case ConnectStatus::Connecting:
         co_await cancelConnect();
         break;
-    case ConnectStatus::connected:
+    case ConnectStatus::Connected:
         co_await disconnect();
         break;
-    case ConnectStatus::disconnecting:
+    case ConnectStatus::Disconnecting:
         break;
-    case ConnectStatus::disconnected:
-    case ConnectStatus::error:
+    case ConnectStatus::Disconnected:
+    case ConnectStatus::Error:
         co_await connect();
         break;
     }
@@ -167,13 +167,13 @@ void ConnectCubit::emitQuotaExpired()
 {
     // The first publication makes the second a change, so the error is reported again even when
     // the state already carried it.
-    publish(Changes().st(ConnectStatus::disconnected));
-    publish(Changes().st(ConnectStatus::disconnected).err(ConnectError::quotaExpired));
+    publish(Changes().st(ConnectStatus::Disconnected));
+    publish(Changes().st(ConnectStatus::Disconnected).err(ConnectError::QuotaExpired));
 }
 
 QCoro::Task<> ConnectCubit::connect()
 {
-    if (state().status == ConnectStatus::connecting || state().status == ConnectStatus::connected)
+    if (state().status == ConnectStatus::Connecting || state().status == ConnectStatus::Connected)
         co_return;
     const quint64 attempt = ++m_connectGen;
     const auto stale = [this, attempt] { return m_connectGen != attempt; };
@@ -182,7 +182,7 @@ QCoro::Task<> ConnectCubit::connect()
         emitQuotaExpired();
         co_return;
     }
-    publish(Changes().st(ConnectStatus::connecting));
+    publish(Changes().st(ConnectStatus::Connecting));
 
     if (!m_isPremium()) {
         const auto quota = co_await m_nodeRepository.getFreeQuota();
@@ -200,7 +200,7 @@ QCoro::Task<> ConnectCubit::connect()
         if (stale())
             co_return;
         if (!node) {
-            publish(Changes().st(ConnectStatus::error).err(ConnectError::noNodesAvailable));
+            publish(Changes().st(ConnectStatus::Error).err(ConnectError::NoNodesAvailable));
             co_return;
         }
         publish(Changes().node(node));
@@ -212,7 +212,7 @@ QCoro::Task<> ConnectCubit::connect()
         if (stale())
             co_return;
         if (!permitted) {
-            publish(Changes().st(ConnectStatus::error).err(ConnectError::permissionDenied));
+            publish(Changes().st(ConnectStatus::Error).err(ConnectError::PermissionDenied));
             co_return;
         }
 
@@ -258,7 +258,7 @@ QCoro::Task<> ConnectCubit::connect()
 
         if (!started) {
             m_analytics.logVpnConnectFailed(QStringLiteral("start_failed"), true);
-            publish(Changes().st(ConnectStatus::error).err(ConnectError::startFailed));
+            publish(Changes().st(ConnectStatus::Error).err(ConnectError::StartFailed));
             co_return;
         }
 
@@ -274,7 +274,7 @@ QCoro::Task<> ConnectCubit::connect()
             co_return;
 
         m_analytics.logVpnConnectSuccess(node->id, node->name);
-        publish(Changes().st(ConnectStatus::connected).at(at));
+        publish(Changes().st(ConnectStatus::Connected).at(at));
         co_return;
     } catch (...) {
         failure = std::current_exception();
@@ -285,7 +285,7 @@ QCoro::Task<> ConnectCubit::connect()
     const QString text = textOf(failure);
     qCWarning(lcVpn) << "connect failed:" << text;
     m_analytics.logVpnConnectFailed(text);
-    publish(Changes().st(ConnectStatus::error).msg(text));
+    publish(Changes().st(ConnectStatus::Error).msg(text));
 }
 
 QCoro::Task<QDateTime> ConnectCubit::resolveConnectedAt(bool fresh)
@@ -346,7 +346,7 @@ QCoro::Task<NodeLatencyMap> ConnectCubit::defaultMeasureLatencies(QList<VpnNode>
         co_return NodeLatencyMap{};
 
     QList<std::optional<int>> results;
-    if (state().status == ConnectStatus::connected) {
+    if (state().status == ConnectStatus::Connected) {
         auto batch = co_await awaitWithin(m_tunnel->tcpPingBatch(targets), m_timings.batchProbeLimit);
         if (!batch)
             co_return NodeLatencyMap{};
@@ -382,14 +382,14 @@ QCoro::Task<bool> ConnectCubit::applyMode(std::function<bool()> cancelled, bool 
         const ProxyMode mode = state().proxyMode;
         const std::optional<VpnNode> node = state().selectedNode;
         QString group;
-        if (mode == ProxyMode::direct) {
+        if (mode == ProxyMode::Direct) {
             outbound = QStringLiteral("direct");
             group = QStringLiteral("proxy");
         } else {
             if (!node)
                 co_return false;
             outbound = node->id;
-            group = mode == ProxyMode::global ? QStringLiteral("GLOBAL") : QStringLiteral("proxy");
+            group = mode == ProxyMode::Global ? QStringLiteral("GLOBAL") : QStringLiteral("proxy");
         }
         QJsonObject body;
         body.insert(QStringLiteral("name"), outbound);
@@ -432,10 +432,10 @@ QCoro::Task<> ConnectCubit::stopCore()
 
 QCoro::Task<> ConnectCubit::cancelConnect()
 {
-    if (state().status != ConnectStatus::connecting)
+    if (state().status != ConnectStatus::Connecting)
         co_return;
     ++m_connectGen;
-    publish(Changes().st(ConnectStatus::disconnecting));
+    publish(Changes().st(ConnectStatus::Disconnecting));
     QPointer<ConnectCubit> self(this);
     bool stopped = true;
     try {
@@ -454,7 +454,7 @@ QCoro::Task<> ConnectCubit::cancelConnect()
             co_return;
     }
     clearConnectedAt();
-    publish(Changes().st(ConnectStatus::disconnected).clearAt());
+    publish(Changes().st(ConnectStatus::Disconnected).clearAt());
 }
 
 QCoro::Task<> ConnectCubit::disconnect()
@@ -474,20 +474,20 @@ QCoro::Task<> ConnectCubit::disconnectForMembershipExpiry()
 
 QCoro::Task<> ConnectCubit::disconnectWith(DisconnectKind kind)
 {
-    if (state().status != ConnectStatus::connected)
+    if (state().status != ConnectStatus::Connected)
         co_return;
-    publish(Changes().st(ConnectStatus::disconnecting));
+    publish(Changes().st(ConnectStatus::Disconnecting));
     std::exception_ptr failure;
     try {
         co_await flushConnections();
         co_await stopCore();
         co_await waitForDisconnected();
         clearConnectedAt();
-        Changes done = Changes().st(ConnectStatus::disconnected).clearAt();
+        Changes done = Changes().st(ConnectStatus::Disconnected).clearAt();
         if (kind == DisconnectKind::QuotaExpiry)
-            done.connectError = ConnectError::quotaExpired;
+            done.connectError = ConnectError::QuotaExpired;
         else if (kind == DisconnectKind::MembershipExpiry)
-            done.connectError = ConnectError::membershipExpired;
+            done.connectError = ConnectError::MembershipExpired;
         publish(done);
         if (kind == DisconnectKind::User)
             m_analytics.logVpnDisconnect(QStringLiteral("user"));
@@ -499,7 +499,7 @@ QCoro::Task<> ConnectCubit::disconnectWith(DisconnectKind kind)
     }
     const QString text = textOf(failure);
     qCWarning(lcVpn) << "disconnect failed:" << text;
-    publish(Changes().st(ConnectStatus::error).msg(text));
+    publish(Changes().st(ConnectStatus::Error).msg(text));
 }
 
 QCoro::Task<> ConnectCubit::waitForDisconnected()
@@ -541,7 +541,7 @@ void ConnectCubit::clearConnectedAt()
 
 QCoro::Task<> ConnectCubit::disconnectForQuit()
 {
-    if (state().status == ConnectStatus::disconnected && m_coreQueue.idle())
+    if (state().status == ConnectStatus::Disconnected && m_coreQueue.idle())
         co_return;
     // A running attempt goes stale; its own turn of the core queue stops the core it started, and
     // ours comes after it.
@@ -566,7 +566,7 @@ QCoro::Task<> ConnectCubit::reset()
 QCoro::Task<> ConnectCubit::reloadAndReconnect()
 {
     m_configLoader.clearCache();
-    if (state().status != ConnectStatus::connected)
+    if (state().status != ConnectStatus::Connected)
         co_return;
     co_await disconnect();
     co_await connect();
@@ -581,7 +581,7 @@ void ConnectCubit::selectNode(const VpnNode &node)
         return;
     publish(Changes().node(node).smart(false));
     m_nodeStorage.saveSelected(node);
-    if (state().status == ConnectStatus::connected)
+    if (state().status == ConnectStatus::Connected)
         hotSwap();
 }
 
@@ -590,14 +590,14 @@ QCoro::Task<> ConnectCubit::selectSmartAsync()
     QPointer<ConnectCubit> self(this);
     publish(Changes().smart(true));
     m_nodeStorage.clearSelected();
-    if (state().status != ConnectStatus::connected && state().status != ConnectStatus::connecting)
+    if (state().status != ConnectStatus::Connected && state().status != ConnectStatus::Connecting)
         co_return;
     const std::optional<VpnNode> node = co_await resolveSmartNode();
     if (!self || !node)
         co_return;
     if (!state().selectedNode || state().selectedNode->id != node->id) {
         publish(Changes().node(node));
-        if (state().status == ConnectStatus::connected)
+        if (state().status == ConnectStatus::Connected)
             hotSwap();
     }
 }
@@ -608,7 +608,7 @@ QCoro::Task<> ConnectCubit::selectProxyModeAsync(ProxyMode mode)
         co_return;
     publish(Changes().mode(mode));
     m_nodeStorage.saveProxyMode(enumName(mode));
-    if (state().status == ConnectStatus::connected)
+    if (state().status == ConnectStatus::Connected)
         co_await hotSwap();
 }
 
@@ -617,7 +617,7 @@ QCoro::Task<> ConnectCubit::hotSwap()
     QPointer<ConnectCubit> self(this);
     const quint64 mine = ++m_hotSwapGen;
     const auto abandoned = [this, self, mine] {
-        return !self || m_hotSwapGen != mine || state().status != ConnectStatus::connected;
+        return !self || m_hotSwapGen != mine || state().status != ConnectStatus::Connected;
     };
     co_await m_clashApi.waitForReady(abandoned);
     if (abandoned())
@@ -630,7 +630,7 @@ QCoro::Task<> ConnectCubit::hotSwap()
 
 QCoro::Task<> ConnectCubit::syncFromSystemAsync()
 {
-    if (m_syncing || state().status == ConnectStatus::connecting || state().status == ConnectStatus::disconnecting)
+    if (m_syncing || state().status == ConnectStatus::Connecting || state().status == ConnectStatus::Disconnecting)
         co_return;
     QPointer<ConnectCubit> self(this);
     m_syncing = true;
@@ -652,7 +652,7 @@ QCoro::Task<> ConnectCubit::syncFromSystemAsync()
 QCoro::Task<> ConnectCubit::reconcileOnce()
 {
     const auto transient = [this] {
-        return state().status == ConnectStatus::connecting || state().status == ConnectStatus::disconnecting;
+        return state().status == ConnectStatus::Connecting || state().status == ConnectStatus::Disconnecting;
     };
     if (transient())
         co_return;
@@ -667,7 +667,7 @@ QCoro::Task<> ConnectCubit::reconcileOnce()
         co_return;
 
     if (running) {
-        if (state().status == ConnectStatus::connected)
+        if (state().status == ConnectStatus::Connected)
             co_return;
         const std::optional<VpnNode> node = co_await recoverSelectedNode();
         if (!self || transient())
@@ -675,7 +675,7 @@ QCoro::Task<> ConnectCubit::reconcileOnce()
         const QDateTime at = co_await resolveConnectedAt(false);
         if (!self || transient())
             co_return;
-        Changes adopt = Changes().st(ConnectStatus::connected).at(at);
+        Changes adopt = Changes().st(ConnectStatus::Connected).at(at);
         if (node)
             adopt.selectedNode = node;
         publish(adopt);
@@ -684,7 +684,7 @@ QCoro::Task<> ConnectCubit::reconcileOnce()
         co_return;
     }
 
-    if (state().status == ConnectStatus::disconnected)
+    if (state().status == ConnectStatus::Disconnected)
         co_return;
     // The core is gone (killed from outside, or crashed) while we still showed it. The system
     // proxy may still point at its dead port; left alone, the user would have no internet while
@@ -697,7 +697,7 @@ QCoro::Task<> ConnectCubit::reconcileOnce()
     if (!self || transient())
         co_return;
     clearConnectedAt();
-    publish(Changes().st(ConnectStatus::disconnected).clearAt());
+    publish(Changes().st(ConnectStatus::Disconnected).clearAt());
 }
 
 QCoro::Task<std::optional<VpnNode>> ConnectCubit::recoverSelectedNode()

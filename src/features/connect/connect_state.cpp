@@ -3,10 +3,14 @@
 #include <QMetaEnum>
 
 namespace {
+// The wire and stored name: the key with its first letter in lower case ("Connected" → "connected").
 template<typename E>
 QString nameOf(E value)
 {
-    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
+    QString key = QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
+    if (!key.isEmpty())
+        key[0] = key[0].toLower();
+    return key;
 }
 
 std::optional<QString> nodeId(const std::optional<VpnNode> &node)
@@ -31,17 +35,17 @@ QString toString(ProxyMode value) { return QStringLiteral("ProxyMode.") + nameOf
 ProxyMode proxyModeFromName(const std::optional<QString> &name)
 {
     if (name) {
-        for (ProxyMode m : {ProxyMode::rule, ProxyMode::global, ProxyMode::direct})
+        for (ProxyMode m : {ProxyMode::Rule, ProxyMode::Global, ProxyMode::Direct})
             if (enumName(m) == *name)
                 return m;
     }
-    return ProxyMode::rule;
+    return ProxyMode::Rule;
 }
 
 ConnectState ConnectState::initial(const std::optional<VpnNode> &storedNode, const std::optional<QString> &storedMode)
 {
     ConnectState s;
-    s.status = ConnectStatus::disconnected;
+    s.status = ConnectStatus::Disconnected;
     s.selectedNode = storedNode;
     s.smartMode = !storedNode.has_value();
     s.proxyMode = proxyModeFromName(storedMode);

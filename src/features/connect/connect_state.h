@@ -4,26 +4,44 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QQmlEngine>
 #include <QString>
 
 #include <optional>
 
 // The three enumerations of the connection, in a namespace so that the meta-object system knows
-// their names (text forms, QML-facing properties). The value names are their wire and display
-// names, so they are kept exactly as the core and the stored preference spell them.
+// their names (text forms, QML-facing properties). A key with its first letter in lower case is
+// the value's wire and display name, as the core and the stored preference spell it.
 namespace ConnectEnums {
 Q_NAMESPACE
 
-enum class ConnectStatus { disconnected, connecting, connected, disconnecting, error };
+enum class ConnectStatus { Disconnected, Connecting, Connected, Disconnecting, Error };
 Q_ENUM_NS(ConnectStatus)
 
-enum class ConnectError { noNodesAvailable, permissionDenied, startFailed, nodeSelectFailed, quotaExpired, membershipExpired };
+enum class ConnectError { NoNodesAvailable, PermissionDenied, StartFailed, NodeSelectFailed, QuotaExpired, MembershipExpired };
 Q_ENUM_NS(ConnectError)
 
 // The routing mode; its name is what we store under "proxy_mode_v1" and send to the core.
-enum class ProxyMode { rule, global, direct };
+enum class ProxyMode { Rule, Global, Direct };
 Q_ENUM_NS(ProxyMode)
 } // namespace ConnectEnums
+
+// QML reads each connection enum under its own name: ConnectStatus.Connected, ProxyMode.Rule.
+namespace ConnectStatusForQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ConnectEnums)
+QML_NAMED_ELEMENT(ConnectStatus)
+} // namespace ConnectStatusForQml
+namespace ConnectErrorForQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ConnectEnums)
+QML_NAMED_ELEMENT(ConnectError)
+} // namespace ConnectErrorForQml
+namespace ProxyModeForQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ConnectEnums)
+QML_NAMED_ELEMENT(ProxyMode)
+} // namespace ProxyModeForQml
 
 using ConnectEnums::ConnectError;
 using ConnectEnums::ConnectStatus;
@@ -56,12 +74,12 @@ struct ConnectStateChanges {
 
 // The one value the connection controller publishes.
 struct ConnectState {
-    ConnectStatus status = ConnectStatus::disconnected;
+    ConnectStatus status = ConnectStatus::Disconnected;
     std::optional<VpnNode> selectedNode;
     bool smartMode = true;
     std::optional<QString> errorMessage;
     std::optional<ConnectError> connectError;
-    ProxyMode proxyMode = ProxyMode::rule;
+    ProxyMode proxyMode = ProxyMode::Rule;
     std::optional<QDateTime> connectedAt;
 
     // The controller's start state: the stored node (smart mode exactly when none is stored) and

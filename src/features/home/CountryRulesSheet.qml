@@ -33,7 +33,7 @@ AppSheetContainer {
 
     function pick(option) {
         const status = ConnectCubit.status
-        if (option.code !== root.code && (status === 2 || status === 1) && root.dialogs) {
+        if (option.code !== root.code && (status === ConnectStatus.Connected || status === ConnectStatus.Connecting) && root.dialogs) {
             root.dialogs.confirmSwitch(option.code).then(function (confirmed) {
                 if (confirmed)
                     root.applyPick(option)

@@ -170,7 +170,7 @@ Item {
             TrafficCard {
                 width: parent.width
                 premium: root.premium
-                connected: root.status === 2
+                connected: root.status === ConnectStatus.Connected
             }
             Item { width: 1; height: 14 }
             FreeQuotaCard {

@@ -9,10 +9,10 @@ import Orva
 Item {
     id: root
     objectName: "powerButton"
-    property int status: 0
-    readonly property bool connected: status === 2
-    readonly property bool changing: status === 1 || status === 3
-    readonly property bool tappable: status !== 3
+    property int status: ConnectStatus.Disconnected
+    readonly property bool connected: status === ConnectStatus.Connected
+    readonly property bool changing: status === ConnectStatus.Connecting || status === ConnectStatus.Disconnecting
+    readonly property bool tappable: status !== ConnectStatus.Disconnecting
     readonly property color ringColor: connected ? Theme.accent : Qt.rgba(1, 1, 1, 0.9)
     signal toggled()
 

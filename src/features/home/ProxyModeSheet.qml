@@ -8,17 +8,18 @@ AppSheetContainer {
     objectName: "proxyModeSheet"
     title: qsTr("Link Mode")
     readonly property int current: ConnectCubit.proxyMode
+    readonly property var modes: [ProxyMode.Rule, ProxyMode.Global, ProxyMode.Direct]
     readonly property var modeNames: ["rule", "global", "direct"]
 
     Repeater {
-        model: 3
+        model: root.modes.length
         AppSheetOptionTile {
             objectName: "proxyMode_" + root.modeNames[index]
-            title: HomeTexts.proxyModeLabel(index)
-            subtitle: HomeTexts.proxyModeDescription(index)
-            selected: root.current === index
+            title: HomeTexts.proxyModeLabel(root.modes[index])
+            subtitle: HomeTexts.proxyModeDescription(root.modes[index])
+            selected: root.current === root.modes[index]
             onTapped: {
-                ConnectCubit.selectProxyModeByName(root.modeNames[index])
+                ConnectCubit.selectProxyMode(root.modes[index])
                 if (root.sheet)
                     root.sheet.close(undefined)
             }

@@ -189,21 +189,21 @@ bool NodeSheetModel::isLockedAt(int row) const
 
 void NodeSheetModel::setSortField(int f)
 {
-    m_field = f == 1 ? NodeSortField::name : NodeSortField::latency;
+    m_field = f == 1 ? NodeSortField::Name : NodeSortField::Latency;
     Q_EMIT sortChanged();
     requestResort();
 }
 
 void NodeSheetModel::setSortDirection(int d)
 {
-    m_direction = d == 1 ? NodeSortDirection::descending : NodeSortDirection::ascending;
+    m_direction = d == 1 ? NodeSortDirection::Descending : NodeSortDirection::Ascending;
     Q_EMIT sortChanged();
     requestResort();
 }
 
 void NodeSheetModel::setFilter(int f)
 {
-    m_filter = f == 1 ? NodeFilter::premium : NodeFilter::all;
+    m_filter = f == 1 ? NodeFilter::Premium : NodeFilter::All;
     Q_EMIT sortChanged();
     requestResort();
 }

@@ -109,9 +109,9 @@ private:
     QList<Row> m_rows;
     std::optional<QStringList> m_lastOrder;
     bool m_resort = false;
-    NodeSortField m_field = NodeSortField::latency;
-    NodeSortDirection m_direction = NodeSortDirection::ascending;
-    NodeFilter m_filter = NodeFilter::all;
+    NodeSortField m_field = NodeSortField::Latency;
+    NodeSortDirection m_direction = NodeSortDirection::Ascending;
+    NodeFilter m_filter = NodeFilter::All;
     bool m_smart = true;
     QString m_selectedId;
     bool m_userPremium = false;

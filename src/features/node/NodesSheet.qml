@@ -19,7 +19,6 @@ AppSheetContainer {
     property bool refreshing: false
     property bool open: true
 
-    // NodeStatus order: initial, loading, loaded, error.
     readonly property int nodeStatus: cubit.status
     readonly property int nodeTotal: cubit.nodes ? cubit.nodes.length : 0
 
@@ -118,7 +117,7 @@ AppSheetContainer {
             B.BusyIndicator {
                 objectName: "nodesLoading"
                 anchors.centerIn: parent
-                visible: root.nodeStatus === 0 || root.nodeStatus === 1
+                visible: root.nodeStatus === NodeEnums.Initial || root.nodeStatus === NodeEnums.Loading
                 running: visible
             }
 
@@ -127,7 +126,7 @@ AppSheetContainer {
                 anchors.centerIn: parent
                 width: parent.width - 48
                 spacing: 12
-                visible: root.nodeStatus === 3
+                visible: root.nodeStatus === NodeEnums.Error
                 Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: Icons.errorCircle; size: 40; color: Theme.error }
                 Text {
                     objectName: "nodesErrorText"
@@ -150,7 +149,7 @@ AppSheetContainer {
             Text {
                 objectName: "noNodes"
                 anchors.centerIn: parent
-                visible: root.nodeStatus === 2 && root.nodeTotal === 0
+                visible: root.nodeStatus === NodeEnums.Loaded && root.nodeTotal === 0
                 text: qsTr("No nodes available")
                 color: Theme.textSecondary
                 font.pixelSize: 14
@@ -160,7 +159,7 @@ AppSheetContainer {
                 id: bar
                 x: 16
                 width: parent.width - 32
-                visible: root.nodeStatus === 2 && root.nodeTotal > 0
+                visible: root.nodeStatus === NodeEnums.Loaded && root.nodeTotal > 0
                 sortField: rowModel.sortField
                 sortDirection: rowModel.sortDirection
                 filter: rowModel.filter

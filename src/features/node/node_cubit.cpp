@@ -34,24 +34,24 @@ QCoro::Task<> NodeCubit::loadAsync()
 {
     QPointer<NodeCubit> self(this);
     if (auto cache = m_storage.readNodeCache(); cache && !cache->nodes.isEmpty())
-        emitState({NodeStatus::loaded, cache->nodes, cache->pings, {}, std::nullopt});
+        emitState({NodeStatus::Loaded, cache->nodes, cache->pings, {}, std::nullopt});
     else
-        emitState({NodeStatus::loading, {}, {}, {}, std::nullopt});
+        emitState({NodeStatus::Loading, {}, {}, {}, std::nullopt});
 
     const auto fetched = co_await m_repository.fetchNodes();
     if (!self)
         co_return;
     if (fetched) {
         NodeState s = state();
-        s.status = NodeStatus::loaded;
+        s.status = NodeStatus::Loaded;
         s.nodes = *fetched;
         emitState(std::move(s));
         co_return;
     }
     // A failure after the cache was shown keeps the cached list and says nothing.
-    if (state().status == NodeStatus::loaded && !state().nodes.isEmpty())
+    if (state().status == NodeStatus::Loaded && !state().nodes.isEmpty())
         co_return;
-    emitState({NodeStatus::error, {}, {}, {}, fetched.error()});
+    emitState({NodeStatus::Error, {}, {}, {}, fetched.error()});
 }
 
 QCoro::Task<> NodeCubit::pingAllAsync()
@@ -65,7 +65,7 @@ QCoro::Task<> NodeCubit::pingAllAsync()
             s.pingLoading.insert(n.id);
         emitState(std::move(s));
     }
-    if (m_connect && m_connect->state().status == ConnectStatus::connected) {
+    if (m_connect && m_connect->state().status == ConnectStatus::Connected) {
         const bool ok = co_await nativeBatchProbe();
         if (!self)
             co_return;
@@ -114,7 +114,7 @@ QCoro::Task<bool> NodeCubit::nativeBatchProbe()
 QCoro::Task<> NodeCubit::coreDelayTest()
 {
     QPointer<NodeCubit> self(this);
-    const bool global = m_connect && m_connect->state().proxyMode == ProxyMode::global;
+    const bool global = m_connect && m_connect->state().proxyMode == ProxyMode::Global;
     const QString group = global ? QStringLiteral("GLOBAL") : QStringLiteral("proxy");
     const QMap<QString, int> delays = co_await m_clashApi.groupDelay(group);
     if (!self)

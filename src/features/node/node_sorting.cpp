@@ -14,9 +14,9 @@ QList<VpnNode> sortNodes(const QList<VpnNode> &nodes, NodeSortField field, NodeS
                          const NodeLatencyFn &latencyOf)
 {
     QList<VpnNode> out = nodes;
-    const bool descending = direction == NodeSortDirection::descending;
+    const bool descending = direction == NodeSortDirection::Descending;
     const auto less = [&](const VpnNode &a, const VpnNode &b) {
-        if (field == NodeSortField::name) {
+        if (field == NodeSortField::Name) {
             const int c = compareCodes(a.name.toLower(), b.name.toLower());
             if (c != 0)
                 return descending ? c > 0 : c < 0;
@@ -38,7 +38,7 @@ QList<VpnNode> sortNodes(const QList<VpnNode> &nodes, NodeSortField field, NodeS
 
 QList<VpnNode> applyNodeFilter(const QList<VpnNode> &nodes, NodeFilter filter)
 {
-    if (filter == NodeFilter::all)
+    if (filter == NodeFilter::All)
         return nodes;
     QList<VpnNode> out;
     for (const VpnNode &n : nodes) {

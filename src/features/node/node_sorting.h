@@ -12,11 +12,11 @@
 namespace NodeListEnums {
 Q_NAMESPACE
 QML_ELEMENT
-enum class NodeSortField { latency, name };
+enum class NodeSortField { Latency, Name };
 Q_ENUM_NS(NodeSortField)
-enum class NodeSortDirection { ascending, descending };
+enum class NodeSortDirection { Ascending, Descending };
 Q_ENUM_NS(NodeSortDirection)
-enum class NodeFilter { all, premium };
+enum class NodeFilter { All, Premium };
 Q_ENUM_NS(NodeFilter)
 } // namespace NodeListEnums
 

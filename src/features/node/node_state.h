@@ -13,13 +13,13 @@
 namespace NodeEnums {
 Q_NAMESPACE
 QML_ELEMENT
-enum class NodeStatus { initial, loading, loaded, error };
+enum class NodeStatus { Initial, Loading, Loaded, Error };
 Q_ENUM_NS(NodeStatus)
 } // namespace NodeEnums
 using NodeEnums::NodeStatus;
 
 struct NodeState final {
-    NodeStatus status = NodeStatus::initial;
+    NodeStatus status = NodeStatus::Initial;
     QList<VpnNode> nodes;
     NodeLatencyMap pingResults;
     QSet<QString> pingLoading;

@@ -8,10 +8,9 @@ FocusScope {
     id: root
     objectName: "routingRulesPage"
     readonly property RoutingRulesCubit cubit: ScreenHolders.routingRules(root)
-    // RoutingRulesStatus order: loading, ready, saving, error. RoutingRulesError: load, save.
     readonly property int status: cubit.status
     readonly property bool dirty: cubit.dirty === true
-    readonly property bool connected: ConnectCubit.status === 2
+    readonly property bool connected: ConnectCubit.status === ConnectStatus.Connected
     property int lastError: -1
     // Set by the router: the page's stack entry, so that a pop from anywhere asks first too.
     property int routeEntryId: -1
@@ -56,7 +55,7 @@ FocusScope {
         function onStateChanged() {
             const e = root.cubit.error === undefined ? -1 : root.cubit.error
             if (e !== root.lastError && e >= 0)
-                AppToast.error(e === 1 ? qsTr("Couldn't save routing rules") : qsTr("Couldn't load routing rules"))
+                AppToast.error(e === RoutingRulesEnums.Save ? qsTr("Couldn't save routing rules") : qsTr("Couldn't load routing rules"))
             root.lastError = e
         }
     }
@@ -72,7 +71,7 @@ FocusScope {
     AppProgressRing {
         objectName: "rulesLoading"
         anchors.centerIn: parent
-        visible: root.status === 0
+        visible: root.status === RoutingRulesEnums.Loading
         running: visible
         width: 28
         height: 28
@@ -82,7 +81,7 @@ FocusScope {
         anchors.top: bar.bottom
         anchors.bottom: applyBar.top
         width: parent.width
-        visible: root.status !== 0
+        visible: root.status !== RoutingRulesEnums.Loading
 
         Flickable {
             id: scroll
@@ -171,13 +170,13 @@ FocusScope {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 80
-        readonly property bool active: root.dirty && root.status !== 2
+        readonly property bool active: root.dirty && root.status !== RoutingRulesEnums.Saving
         AppButton {
             objectName: "applyButton"
             anchors.fill: parent
             anchors.margins: 16
             enabled: applyBar.active
-            busy: root.status === 2
+            busy: root.status === RoutingRulesEnums.Saving
             fill: Theme.accent
             text: root.connected ? qsTr("Apply & reconnect") : qsTr("Apply")
             onClicked: root.cubit.startApply()

@@ -55,7 +55,7 @@ bool CountryRulesCubit::tunnelLive() const
     if (!m_connect)
         return false;
     const ConnectStatus s = m_connect->state().status;
-    return s == ConnectStatus::connected || s == ConnectStatus::connecting;
+    return s == ConnectStatus::Connected || s == ConnectStatus::Connecting;
 }
 
 QVariantList CountryRulesCubit::options()
@@ -114,12 +114,12 @@ QCoro::Task<> CountryRulesCubit::applyRun()
     while (self && m_applied != m_requested) {
         if (!m_connect)
             co_return;
-        if (m_connect->state().status == ConnectStatus::connecting) {
+        if (m_connect->state().status == ConnectStatus::Connecting) {
             const bool live = co_await waitForSettled();
             if (!self || !live)
                 co_return;
         }
-        if (!m_connect || m_connect->state().status != ConnectStatus::connected)
+        if (!m_connect || m_connect->state().status != ConnectStatus::Connected)
             co_return;
         QPointer<ConnectCubit> connect = m_connect;
         co_await connect->disconnect();
@@ -138,8 +138,8 @@ QCoro::Task<bool> CountryRulesCubit::waitForSettled()
     QPointer<ConnectCubit> connect = m_connect;
     if (!connect)
         co_return false;
-    if (connect->state().status != ConnectStatus::connecting)
-        co_return connect->state().status == ConnectStatus::connected;
+    if (connect->state().status != ConnectStatus::Connecting)
+        co_return connect->state().status == ConnectStatus::Connected;
     auto signal = std::make_shared<AsyncSignal>();
     auto done = std::make_shared<bool>(false);
     auto live = std::make_shared<bool>(false);
@@ -151,8 +151,8 @@ QCoro::Task<bool> CountryRulesCubit::waitForSettled()
         signal->fire();
     };
     const QMetaObject::Connection conn = QObject::connect(connect, &ConnectCubit::stateChanged, signal.get(), [connect, finish] {
-        if (connect && connect->state().status != ConnectStatus::connecting)
-            finish(connect->state().status == ConnectStatus::connected);
+        if (connect && connect->state().status != ConnectStatus::Connecting)
+            finish(connect->state().status == ConnectStatus::Connected);
     });
     QTimer::singleShot(m_timings.settleLimit, signal.get(), [finish] { finish(false); });
     if (!*done)

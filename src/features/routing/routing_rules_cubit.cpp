@@ -87,7 +87,7 @@ QCoro::Task<> RoutingRulesCubit::load()
     QPointer<RoutingRulesCubit> self(this);
     {
         RoutingRulesState s = state();
-        s.status = RoutingRulesStatus::loading;
+        s.status = RoutingRulesStatus::Loading;
         s.error.reset();
         emitState(std::move(s));
     }
@@ -101,8 +101,8 @@ QCoro::Task<> RoutingRulesCubit::load()
     RoutingRulesState s = state();
     if (!catalog || !user) {
         qCWarning(lcVpn) << "routing rules load failed:" << (!catalog ? catalog.error() : user.error()).toString();
-        s.status = RoutingRulesStatus::error;
-        s.error = RoutingRulesError::load;
+        s.status = RoutingRulesStatus::Error;
+        s.error = RoutingRulesError::Load;
         emitState(std::move(s));
         co_return;
     }
@@ -114,7 +114,7 @@ QCoro::Task<> RoutingRulesCubit::load()
             saved.setSelection(e.appKey, e.mode);
     }
     saved.customDomains = user->customDomains;
-    s.status = RoutingRulesStatus::ready;
+    s.status = RoutingRulesStatus::Ready;
     s.catalog = *catalog;
     s.savedConfig = saved;
     s.draft = saved;
@@ -160,7 +160,7 @@ QCoro::Task<> RoutingRulesCubit::apply()
     QPointer<RoutingRulesCubit> self(this);
     {
         RoutingRulesState s = state();
-        s.status = RoutingRulesStatus::saving;
+        s.status = RoutingRulesStatus::Saving;
         s.error.reset();
         emitState(std::move(s));
     }
@@ -168,10 +168,10 @@ QCoro::Task<> RoutingRulesCubit::apply()
     if (!self)
         co_return;
     RoutingRulesState s = state();
-    s.status = RoutingRulesStatus::ready;
+    s.status = RoutingRulesStatus::Ready;
     if (!saved) {
         qCWarning(lcVpn) << "routing rules save failed:" << saved.error().toString();
-        s.error = RoutingRulesError::save;
+        s.error = RoutingRulesError::Save;
         emitState(std::move(s));
         co_return;
     }

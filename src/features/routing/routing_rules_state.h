@@ -12,9 +12,9 @@
 namespace RoutingRulesEnums {
 Q_NAMESPACE
 QML_ELEMENT
-enum class RoutingRulesStatus { loading, ready, saving, error };
+enum class RoutingRulesStatus { Loading, Ready, Saving, Error };
 Q_ENUM_NS(RoutingRulesStatus)
-enum class RoutingRulesError { load, save };
+enum class RoutingRulesError { Load, Save };
 Q_ENUM_NS(RoutingRulesError)
 } // namespace RoutingRulesEnums
 
@@ -22,7 +22,7 @@ using RoutingRulesEnums::RoutingRulesError;
 using RoutingRulesEnums::RoutingRulesStatus;
 
 struct RoutingRulesState final {
-    RoutingRulesStatus status = RoutingRulesStatus::loading;
+    RoutingRulesStatus status = RoutingRulesStatus::Loading;
     QList<AppCatalogEntry> catalog;
     UserRoutingConfig savedConfig;
     UserRoutingConfig draft;

@@ -6,7 +6,7 @@ import Orva
 Item {
     id: root
     objectName: "proxyInfoPage"
-    readonly property bool running: ConnectCubit.status === 2
+    readonly property bool running: ConnectCubit.status === ConnectStatus.Connected
     // Re-read from the cached configuration on every connection change.
     readonly property var endpoint: { running; return AccountTools.localProxy() }
 

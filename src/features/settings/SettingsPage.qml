@@ -14,7 +14,7 @@ Item {
     // Survives the page, so a result that arrives after the page has gone is ignored.
     property var life: ({ alive: true })
 
-    readonly property bool connected: ConnectCubit.status === 2
+    readonly property bool connected: ConnectCubit.status === ConnectStatus.Connected
     readonly property bool loggingOut: settingsCubit.loggingOut
 
     Component.onCompleted: settingsCubit.startLoadProfile()
