@@ -30,31 +30,31 @@ GlassCard {
         Item {
             width: parent.width
             height: Math.max(label.height, valueRow.height)
-            Text {
+            AppText {
                 id: label
                 text: qsTr("Today's free access")
                 color: Theme.textPrimary
-                font.pixelSize: 14
+                style: Theme.Body
             }
             Row {
                 id: valueRow
                 anchors.right: parent.right
                 anchors.verticalCenter: label.verticalCenter
                 spacing: 4
-                Text {
+                AppText {
                     objectName: "quotaValue"
                     text: root.valueText
                     color: Theme.logoPurple
-                    font.pixelSize: 14
+                    style: Theme.Body
                     font.bold: true
                 }
-                Text {
+                AppText {
                     objectName: "quotaTotal"
                     visible: root.totalText !== ""
                     anchors.baseline: parent.children[0].baseline
                     text: root.totalText
                     color: Qt.rgba(1, 1, 1, 0.5)
-                    font.pixelSize: 12
+                    style: Theme.Small
                     font.weight: Font.Medium
                 }
             }
@@ -75,19 +75,19 @@ GlassCard {
                 radius: 33
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0.0; color: "#8B5BFF" }
+                    GradientStop { position: 0.0; color: Theme.quotaPurple }
                     GradientStop { position: 1.0; color: Theme.logoPurple }
                 }
             }
         }
         Item { width: 1; height: root.note !== "" ? 16 : 0 }
-        Text {
+        AppText {
             objectName: "quotaNote"
             visible: root.note !== ""
             width: parent.width
             text: root.note
             color: Qt.rgba(1, 1, 1, 0.5)
-            font.pixelSize: 14
+            style: Theme.Body
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

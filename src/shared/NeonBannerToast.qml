@@ -69,26 +69,26 @@ Item {
             anchors.rightMargin: 8
             y: root.topPadding + 8 + Math.max(0, (34 - implicitHeight) / 2)
             spacing: 2
-            Text {
+            AppText {
                 objectName: "toastMessage"
                 width: parent.width
                 text: root.message
                 textFormat: Text.PlainText
                 color: Theme.textPrimary
-                font.pixelSize: 14
+                style: Theme.Body
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
-            Text {
+            AppText {
                 objectName: "toastDescription"
                 visible: root.description !== ""
                 width: parent.width
                 text: root.description
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
-                font.pixelSize: 14
+                style: Theme.Body
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

@@ -12,7 +12,7 @@ Window {
     height: 700
     visible: false
     title: "ORVA VPN"
-    color: "#0E0F12"
+    color: Theme.pageBase
 
     function followLocale() {
         if (LocaleCubit.locale.length > 0)

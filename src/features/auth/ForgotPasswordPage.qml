@@ -109,7 +109,7 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: Theme.textPrimary
-        font.pixelSize: 22
+        font.pixelSize: Theme.headlineSize
         font.weight: Font.Bold
     }
     component Note: Text {
@@ -117,7 +117,7 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: Theme.textSecondary
-        font.pixelSize: 14
+        font.pixelSize: Theme.bodySize
     }
 
     AppBackground {

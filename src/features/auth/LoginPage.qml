@@ -108,16 +108,16 @@ Item {
             anchors.fill: parent
             topMargin: 56
 
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 text: qsTr("Sign in")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textPrimary
-                font.pixelSize: 26
+                style: Theme.DisplaySmall
                 font.weight: Font.Bold
             }
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 6
                 text: qsTr("Connect to nodes around the world")
@@ -125,7 +125,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 color: Theme.textSecondary
-                font.pixelSize: 14
+                style: Theme.Body
             }
             AppTextField {
                 id: emailField
@@ -183,11 +183,11 @@ Item {
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 2
-                Text {
+                AppText {
                     text: qsTr("Don't have an account?")
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
-                    font.pixelSize: 13
+                    style: Theme.Label
                 }
                 AuthTextButton {
                     objectName: "signUpButton"

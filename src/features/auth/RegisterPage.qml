@@ -149,21 +149,21 @@ Item {
         ColumnLayout {
             objectName: "registerEmailStep"
             spacing: 14
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 text: qsTr("Enter your email")
                 textFormat: Text.PlainText
                 color: Theme.textPrimary
-                font.pixelSize: 22
+                style: Theme.Headline
                 font.weight: Font.Bold
             }
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 text: qsTr("We will send a 6-digit code to verify your account")
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: Theme.textSecondary
-                font.pixelSize: 14
+                style: Theme.Body
             }
             AppTextField {
                 objectName: "emailField"
@@ -223,14 +223,14 @@ Item {
                     size: 20
                     color: Theme.accent
                 }
-                Text {
+                AppText {
                     objectName: "codeSentTo"
                     Layout.fillWidth: true
                     text: qsTr("Code sent to %1").arg(page.cubit ? page.cubit.email : "")
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     color: Theme.textSecondary
-                    font.pixelSize: 13
+                    style: Theme.Label
                 }
                 AuthTextButton {
                     objectName: "changeEmailButton"

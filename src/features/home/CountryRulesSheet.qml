@@ -60,17 +60,17 @@ AppSheetContainer {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Text {
+            AppText {
                 text: qsTr("Auto")
                 color: Theme.textPrimary
-                font.pixelSize: 16
+                style: Theme.Subtitle
                 font.bold: true
             }
-            Text {
+            AppText {
                 objectName: "autoSubtitle"
                 text: root.detecting ? qsTr("Detecting…") : qsTr("Detected from your IP address")
                 color: Qt.rgba(1, 1, 1, 0.6)
-                font.pixelSize: 13
+                style: Theme.Label
             }
         }
         B.Switch {

@@ -45,11 +45,11 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 12
                     Icon { anchors.verticalCenter: parent.verticalCenter; glyph: root.destinations[index].glyph; size: 20; color: item.tone }
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.destinations[index].label
                         color: item.tone
-                        font.pixelSize: 14
+                        style: Theme.Body
                         font.bold: item.isSelected
                     }
                 }
@@ -110,12 +110,12 @@ Rectangle {
                 onClicked: if (root.status !== ConnectStatus.Disconnecting) root.powerTapped()
             }
         }
-        Text {
+        AppText {
             objectName: "sidebarPowerLabel"
             anchors.horizontalCenter: parent.horizontalCenter
             text: parent.connected ? qsTr("Connected") : qsTr("Connect")
             color: parent.connected ? Theme.accent : Theme.textSecondary
-            font.pixelSize: 13
+            style: Theme.Label
         }
     }
 }

@@ -75,7 +75,7 @@ Item {
                     opacity: dot.opacity
                 }
             }
-            Text {
+            AppText {
                 id: label
                 objectName: "statusText"
                 anchors.verticalCenter: parent.verticalCenter
@@ -83,7 +83,7 @@ Item {
                                       : Math.min(implicitWidth, root.width - 32 - 16)
                 text: root.text
                 color: root.tone
-                font.pixelSize: 14
+                style: Theme.Body
                 font.weight: Font.DemiBold
                 elide: root.connected ? Text.ElideNone : Text.ElideRight
                 fontSizeMode: root.connected ? Text.HorizontalFit : Text.FixedSize

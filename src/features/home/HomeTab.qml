@@ -107,14 +107,14 @@ Item {
                 onToggled: ConnectCubit.toggle()
             }
             Item { width: 1; height: 12 }
-            Text {
+            AppText {
                 objectName: "powerCaption"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: HomeTexts.powerCaption(root.status, root.nodeName)
                 textFormat: Text.PlainText
                 color: Theme.textPrimary
-                font.pixelSize: 16
+                style: Theme.Subtitle
                 font.bold: true
                 lineHeight: 1.0
                 maximumLineCount: 1

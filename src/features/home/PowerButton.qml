@@ -40,13 +40,13 @@ Item {
             const cx = width / 2, cy = height / 2
             ctx.reset()
             const g = ctx.createLinearGradient(cx - R, cy - R, cx + R, cy + R)
-            g.addColorStop(0, "#232323")
-            g.addColorStop(1, "#101010")
+            g.addColorStop(0, String(Theme.powerFaceTop))
+            g.addColorStop(1, String(Theme.powerFaceBottom))
             function disc(r, fill) { ctx.beginPath(); ctx.arc(cx, cy, r, 0, 2 * Math.PI); ctx.fillStyle = fill; ctx.fill() }
             disc(R, g)
-            disc(0.818 * R, "#0B0B0B")
-            disc(0.636 * R, "#C8C9CB")
-            disc(0.546 * R, "#0A0A0A")
+            disc(0.818 * R, String(Theme.powerRim))
+            disc(0.636 * R, String(Theme.powerRing))
+            disc(0.546 * R, String(Theme.powerCore))
         }
     }
 

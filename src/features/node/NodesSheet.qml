@@ -128,7 +128,7 @@ AppSheetContainer {
                 spacing: 12
                 visible: root.nodeStatus === NodeEnums.Error
                 Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: Icons.errorCircle; size: 40; color: Theme.error }
-                Text {
+                AppText {
                     objectName: "nodesErrorText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -136,7 +136,7 @@ AppSheetContainer {
                     text: root.cubit.failureText ? root.cubit.failureText : qsTr("Failed to load nodes")
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
-                    font.pixelSize: 14
+                    style: Theme.Body
                 }
                 AppOutlinedButton {
                     objectName: "retryButton"
@@ -146,13 +146,13 @@ AppSheetContainer {
                 }
             }
 
-            Text {
+            AppText {
                 objectName: "noNodes"
                 anchors.centerIn: parent
                 visible: root.nodeStatus === NodeEnums.Loaded && root.nodeTotal === 0
                 text: qsTr("No nodes available")
                 color: Theme.textSecondary
-                font.pixelSize: 14
+                style: Theme.Body
             }
 
             NodeSortFilterBar {
@@ -207,7 +207,7 @@ AppSheetContainer {
                     verticalAlignment: Text.AlignVCenter
                     text: qsTr("No nodes match this filter")
                     color: Theme.textSecondary
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.bodySize
                 }
                 delegate: Item {
                     id: slot
@@ -250,11 +250,11 @@ AppSheetContainer {
                                     width: 14
                                     height: 14
                                 }
-                                Text {
+                                AppText {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: slot.latencyText
                                     color: Theme.textTertiary
-                                    font.pixelSize: 12
+                                    style: Theme.Small
                                 }
                             }
                         }

@@ -58,11 +58,11 @@ Item {
             size: 48
             color: Qt.rgba(1, 1, 1, 0.35)
         }
-        Text {
+        AppText {
             text: qsTr("No notifications yet")
             color: Qt.rgba(1, 1, 1, 0.5)
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            style: Theme.BodyLarge
         }
     }
 

@@ -117,11 +117,11 @@ FocusScope {
                     topPadding: 24
                     bottomPadding: 24
                     Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: Icons.searchOff; size: 36; color: Theme.textTertiary }
-                    Text {
+                    AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("No services match your search")
                         color: Theme.textSecondary
-                        font.pixelSize: 14
+                        style: Theme.Body
                     }
                 }
 

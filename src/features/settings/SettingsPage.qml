@@ -82,11 +82,11 @@ Item {
             width: scroller.width - 48
             spacing: 22
 
-            Text {
+            AppText {
                 text: qsTr("Settings")
                 color: "white"
                 font.family: Theme.fontFamily
-                font.pixelSize: 28
+                style: Theme.Display
                 font.weight: Font.Bold
             }
 

@@ -108,47 +108,47 @@ Item {
                     anchors.centerIn: parent
                     glyph: card.session.isMobile ? AccountIcons.smartphone : AccountIcons.computer
                     size: 22
-                    color: card.session.isCurrent ? "#A8FF3E" : "white"
+                    color: card.session.isCurrent ? Theme.accent : "white"
                 }
             }
             Column {
                 id: cardColumn
                 width: parent.width - 52 - (signOut.visible ? signOut.width + 12 : 0)
                 spacing: 4
-                Text {
+                AppText {
                     objectName: "deviceLabel"
                     width: parent.width
                     text: card.session.label
                     color: "white"
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    style: Theme.BodyLarge
                     font.weight: Font.DemiBold
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                 }
-                Text {
+                AppText {
                     text: qsTr("Last active %1").arg(card.session.lastActive)
                     color: Qt.rgba(1, 1, 1, 0.85)
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    style: Theme.Small
                     font.weight: Font.Medium
                     textFormat: Text.PlainText
                 }
-                Text {
+                AppText {
                     text: qsTr("Signed in %1").arg(card.session.signedIn)
                     color: Qt.rgba(1, 1, 1, 0.55)
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    style: Theme.Small
                     textFormat: Text.PlainText
                 }
-                Text {
+                AppText {
                     visible: card.session.ipAddress !== ""
                     text: qsTr("IP %1").arg(card.session.ipAddress)
                     color: Qt.rgba(1, 1, 1, 0.55)
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    style: Theme.Small
                     textFormat: Text.PlainText
                 }
             }
@@ -167,13 +167,13 @@ Item {
                     border.width: 1
                     border.color: Qt.rgba(1, 1, 1, 0.25)
                 }
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     visible: !card.revoking
                     text: qsTr("Sign out")
                     color: "white"
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    style: Theme.Label
                 }
                 AppProgressRing {
                     anchors.centerIn: parent
@@ -205,15 +205,15 @@ Item {
             width: list.width - 48
             spacing: 12
 
-            Text {
+            AppText {
                 width: parent.width
                 text: qsTr("These are the sessions currently signed in to your account in this app. Sign out any you don't recognise.")
                 color: Qt.rgba(1, 1, 1, 0.6)
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                style: Theme.Label
                 wrapMode: Text.WordWrap
             }
-            Text {
+            AppText {
                 objectName: "emptyState"
                 visible: root.cubit.sessionCount === 0
                 width: parent.width
@@ -223,28 +223,28 @@ Item {
                 text: qsTr("No active sessions")
                 color: Qt.rgba(1, 1, 1, 0.5)
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                style: Theme.Body
             }
-            Text {
+            AppText {
                 objectName: "thisDeviceHeader"
                 visible: root.cubit.currentSessions.length > 0
                 text: qsTr("This device")
                 color: Qt.rgba(1, 1, 1, 0.45)
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                style: Theme.Small
                 font.weight: Font.DemiBold
             }
             Repeater {
                 model: root.cubit.currentSessions
                 delegate: SessionCard { session: modelData }
             }
-            Text {
+            AppText {
                 objectName: "otherDevicesHeader"
                 visible: root.cubit.otherSessions.length > 0
                 text: qsTr("Other devices")
                 color: Qt.rgba(1, 1, 1, 0.45)
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                style: Theme.Small
                 font.weight: Font.DemiBold
             }
             Repeater {
@@ -270,13 +270,13 @@ Item {
                     anchors.centerIn: parent
                     spacing: 8
                     visible: !root.cubit.isRevokingOthers
-                    Icon { glyph: AccountIcons.logout; size: 18; color: "#EF4444" }
-                    Text {
+                    Icon { glyph: AccountIcons.logout; size: 18; color: Theme.error }
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Sign out other devices")
-                        color: "#EF4444"
+                        color: Theme.error
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        style: Theme.Body
                         font.weight: Font.DemiBold
                     }
                 }
@@ -284,19 +284,19 @@ Item {
                     anchors.centerIn: parent
                     width: 18
                     height: 18
-                    color: "#EF4444"
+                    color: Theme.error
                     visible: root.cubit.isRevokingOthers
                     running: visible
                 }
                 HoverOverlay { radius: 12; active: revokeOthers.enabled }
                 TapHandler { enabled: revokeOthers.enabled; onTapped: root.confirmRevokeOthers() }
             }
-            Text {
+            AppText {
                 width: parent.width
                 text: qsTr("Activity times refresh about every 5 minutes, so they may lag slightly behind.")
                 color: Qt.rgba(1, 1, 1, 0.4)
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                style: Theme.Small
                 wrapMode: Text.WordWrap
             }
         }

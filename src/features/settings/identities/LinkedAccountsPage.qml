@@ -23,10 +23,9 @@ Item {
             }
         }
         function onUnlinkFinished(provider, outcome) {
-            // UnlinkOutcome: 0 unlinked, 1 busy, 2 failed.
-            if (outcome === 0)
+            if (outcome === LinkedAccountsCubit.Unlinked)
                 AppToast.success(qsTr("Google account unlinked"))
-            else if (outcome === 2 && root.cubit.hasFailure)
+            else if (outcome === LinkedAccountsCubit.Failed && root.cubit.hasFailure)
                 AppToast.error(root.cubit.failureText)
         }
     }
@@ -85,12 +84,12 @@ Item {
             x: 24
             width: list.width - 48
             spacing: 12
-            Text {
+            AppText {
                 width: parent.width
                 text: qsTr("Link a Google account to sign in with one tap. You can unlink it anytime, as long as you keep another way to sign in.")
                 color: Qt.rgba(1, 1, 1, 0.6)
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                style: Theme.Label
                 wrapMode: Text.WordWrap
             }
             Repeater {
@@ -113,13 +112,13 @@ Item {
                             height: 40
                             radius: 12
                             color: Qt.rgba(1, 1, 1, 0.06)
-                            Text {
+                            AppText {
                                 anchors.centerIn: parent
                                 visible: modelData.provider === "google"
                                 text: "G"
                                 color: "white"
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 20
+                                style: Theme.TitleLarge
                                 font.weight: Font.Bold
                             }
                             Icon {
@@ -133,40 +132,40 @@ Item {
                             id: info
                             width: parent.width - 52 - unlink.width - 12
                             spacing: 3
-                            Text {
+                            AppText {
                                 objectName: "providerLabel"
                                 text: modelData.label
                                 color: "white"
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 15
+                                style: Theme.BodyLarge
                                 font.weight: Font.DemiBold
                                 textFormat: Text.PlainText
                             }
-                            Text {
+                            AppText {
                                 width: parent.width
                                 visible: modelData.email !== ""
                                 text: modelData.email
                                 color: Qt.rgba(1, 1, 1, 0.7)
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                style: Theme.Small
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
                             }
-                            Text {
+                            AppText {
                                 objectName: "linkedOn"
                                 visible: modelData.linkedOn !== ""
                                 text: qsTr("Linked on %1").arg(modelData.linkedOn)
                                 color: Qt.rgba(1, 1, 1, 0.5)
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                style: Theme.Small
                             }
-                            Text {
+                            AppText {
                                 objectName: "unlinkHint"
                                 visible: !modelData.canUnlink
                                 text: qsTr("Add a password first to unlink")
-                                color: "#F59E0B"
+                                color: Theme.warning
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                style: Theme.Small
                             }
                         }
                         Item {
@@ -183,13 +182,13 @@ Item {
                                 border.width: 1
                                 border.color: Qt.rgba(1, 1, 1, 0.25)
                             }
-                            Text {
+                            AppText {
                                 anchors.centerIn: parent
                                 visible: !card.unlinking
                                 text: qsTr("Unlink")
                                 color: "white"
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 13
+                                style: Theme.Label
                             }
                             AppProgressRing {
                                 anchors.centerIn: parent
