@@ -152,38 +152,26 @@ Item {
                     textFormat: Text.PlainText
                 }
             }
-            Item {
+            AppButton {
                 id: signOut
                 objectName: "signOutButton"
                 visible: !card.session.isCurrent
                 width: 86
                 height: 32
                 enabled: !root.cubit.busy
-                opacity: enabled ? 1 : 0.4
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 8
-                    color: "transparent"
-                    border.width: 1
-                    border.color: Qt.rgba(1, 1, 1, 0.25)
-                }
-                AppText {
-                    anchors.centerIn: parent
-                    visible: !card.revoking
-                    text: qsTr("Sign out")
-                    color: "white"
-                    font.family: Theme.fontFamily
-                    style: Theme.Label
-                }
-                AppProgressRing {
-                    anchors.centerIn: parent
-                    width: 16
-                    height: 16
-                    visible: card.revoking
-                    running: visible
-                }
-                HoverOverlay { radius: 8; active: signOut.enabled }
-                TapHandler { enabled: signOut.enabled; onTapped: root.confirmRevoke(card.session) }
+                busy: card.revoking
+                text: qsTr("Sign out")
+                fill: "transparent"
+                radius: 8
+                borderWidth: 1
+                borderColor: Qt.rgba(1, 1, 1, 0.25)
+                textColor: "white"
+                fontSize: Theme.labelSize
+                fontWeight: Font.Normal
+                fadeWhenDisabled: true
+                ringWhenBusy: true
+                busySize: 16
+                onClicked: root.confirmRevoke(card.session)
             }
         }
     }
@@ -251,45 +239,26 @@ Item {
                 model: root.cubit.otherSessions
                 delegate: SessionCard { session: modelData }
             }
-            Item {
-                id: revokeOthers
+            AppButton {
                 objectName: "revokeOthersButton"
                 visible: root.cubit.otherSessions.length > 0
                 width: parent.width
                 height: 46
                 enabled: !root.cubit.busy
-                opacity: enabled ? 1 : 0.4
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 12
-                    color: Qt.rgba(0.94, 0.27, 0.27, 0.16)
-                    border.width: 1
-                    border.color: Qt.rgba(0.94, 0.27, 0.27, 0.5)
-                }
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 8
-                    visible: !root.cubit.isRevokingOthers
-                    Icon { glyph: AccountIcons.logout; size: 18; color: Theme.error }
-                    AppText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Sign out other devices")
-                        color: Theme.error
-                        font.family: Theme.fontFamily
-                        style: Theme.Body
-                        font.weight: Font.DemiBold
-                    }
-                }
-                AppProgressRing {
-                    anchors.centerIn: parent
-                    width: 18
-                    height: 18
-                    color: Theme.error
-                    visible: root.cubit.isRevokingOthers
-                    running: visible
-                }
-                HoverOverlay { radius: 12; active: revokeOthers.enabled }
-                TapHandler { enabled: revokeOthers.enabled; onTapped: root.confirmRevokeOthers() }
+                busy: root.cubit.isRevokingOthers
+                text: qsTr("Sign out other devices")
+                glyph: AccountIcons.logout
+                fill: Qt.rgba(0.94, 0.27, 0.27, 0.16)
+                radius: 12
+                borderWidth: 1
+                borderColor: Qt.rgba(0.94, 0.27, 0.27, 0.5)
+                textColor: Theme.error
+                fontSize: Theme.bodySize
+                fadeWhenDisabled: true
+                ringWhenBusy: true
+                busyColor: Theme.error
+                busySize: 18
+                onClicked: root.confirmRevokeOthers()
             }
             AppText {
                 width: parent.width

@@ -168,37 +168,25 @@ Item {
                                 style: Theme.Small
                             }
                         }
-                        Item {
+                        AppButton {
                             id: unlink
                             objectName: "unlinkButton"
                             width: 96
                             height: 32
                             enabled: card.canPress
-                            opacity: enabled ? 1 : 0.4
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: 8
-                                color: "transparent"
-                                border.width: 1
-                                border.color: Qt.rgba(1, 1, 1, 0.25)
-                            }
-                            AppText {
-                                anchors.centerIn: parent
-                                visible: !card.unlinking
-                                text: qsTr("Unlink")
-                                color: "white"
-                                font.family: Theme.fontFamily
-                                style: Theme.Label
-                            }
-                            AppProgressRing {
-                                anchors.centerIn: parent
-                                width: 16
-                                height: 16
-                                visible: card.unlinking
-                                running: visible
-                            }
-                            HoverOverlay { radius: 8; active: unlink.enabled }
-                            TapHandler { enabled: unlink.enabled; onTapped: root.confirmUnlink(modelData.provider) }
+                            busy: card.unlinking
+                            text: qsTr("Unlink")
+                            fill: "transparent"
+                            radius: 8
+                            borderWidth: 1
+                            borderColor: Qt.rgba(1, 1, 1, 0.25)
+                            textColor: "white"
+                            fontSize: Theme.labelSize
+                            fontWeight: Font.Normal
+                            fadeWhenDisabled: true
+                            ringWhenBusy: true
+                            busySize: 16
+                            onClicked: root.confirmUnlink(modelData.provider)
                         }
                     }
                 }
