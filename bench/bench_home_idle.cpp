@@ -1,4 +1,15 @@
+#include "features/connect/clash_stats_store.h"
+#include "features/connect/connect_cubit.h"
+#include "features/routing/country_rules_cubit.h"
+#include "features/connect/free_quota_service.h"
+#include "features/profile/profile_cubit.h"
+#include "screen_app.h"
+#include "test_util.h"
+
 #include <QElapsedTimer>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -21,45 +32,9 @@ const QByteArray kPage = R"(
 import QtQuick
 import Orva
 Item {
-    id: root
     width: 900; height: 700
-    QtObject {
-        id: connect
-        signal stateChanged()
-        property int status: 2
-        property bool hasSelectedNode: true
-        property var selectedNode: ({ id: "jp-1", name: "Tokyo 1", city: "Tokyo", country: "Japan", flag: "🇯🇵" })
-        property bool smartMode: false
-        property string errorMessage: ""
-        property int connectError: -1
-        property int proxyMode: 0
-        property string proxyModeName: "rule"
-        property var connectedAt: new Date(Date.now() - 65000)
-        function toggle() {}
-    }
-    QtObject { id: profile; signal stateChanged(); property bool hasProfile: true; property bool isPremium: false }
-    QtObject { id: country; property string code: "JP"; property bool manual: true; property bool detecting: false }
-    QtObject { id: stats; property double upRate: 1200; property double downRate: 4800; property var latency: 42 }
-    QtObject { id: quota; property var remainingSeconds: 3000; property var totalSeconds: 3600 }
-    // The once-a-second updates of a connected, otherwise idle client.
-    Timer {
-        interval: 1000; repeat: true; running: true
-        onTriggered: {
-            stats.downRate = 4000 + Math.random() * 1000
-            stats.upRate = 1000 + Math.random() * 500
-            quota.remainingSeconds = Math.max(0, quota.remainingSeconds - 1)
-        }
-    }
-    AppBackground { anchors.fill: parent; connectCubit: connect }
-    HomeTab {
-        anchors.fill: parent
-        connectCubit: connect
-        profileCubit: profile
-        countryRulesCubit: country
-        statsStore: stats
-        quotaService: quota
-        notificationCubit: null
-    }
+    AppBackground { anchors.fill: parent }
+    HomeTab { anchors.fill: parent }
     AppOverlayHost { anchors.fill: parent }
 }
 )";
@@ -81,6 +56,44 @@ private Q_SLOTS:
         const int seconds = qEnvironmentVariableIsSet("ORVA_BENCH_IDLE_SECONDS")
                                 ? qEnvironmentVariableIntValue("ORVA_BENCH_IDLE_SECONDS")
                                 : 30;
+        // The product's holders: connected to Tokyo for a minute, a standard member with 50 minutes
+        // of free time left, which the quota service counts down by itself.
+        ScreenApp app;
+        app.service.on("GET", QStringLiteral("/profile"),
+                       FakeService::Reply::envelope(QJsonObject{
+                           {QStringLiteral("user"), QJsonObject{{QStringLiteral("id"), 5}}},
+                           {QStringLiteral("membership"), QJsonObject{{QStringLiteral("is_premium"), false}}}}));
+        app.service.on("GET", QStringLiteral("/nodes/free-quota"),
+                       FakeService::Reply::envelope(QJsonObject{{QStringLiteral("remaining_seconds"), 3000},
+                                                               {QStringLiteral("total_seconds"), 3600}}));
+        di().get<ProfileCubit>().load();
+        QTRY_VERIFY(di().get<ProfileCubit>().hasProfile());
+        await(di().get<CountryRulesCubit>().setManualAsync(true));
+        await(di().get<CountryRulesCubit>().selectAsync(QStringLiteral("JP")));
+        await(di().get<FreeQuotaService>().fetchOnce());
+        ConnectState connected = di().get<ConnectCubit>().state();
+        VpnNode tokyo;
+        tokyo.id = QStringLiteral("jp-1");
+        tokyo.name = QStringLiteral("Tokyo 1");
+        tokyo.city = QStringLiteral("Tokyo");
+        tokyo.country = QStringLiteral("Japan");
+        tokyo.flag = QStringLiteral("🇯🇵");
+        connected.status = ConnectStatus::Connected;
+        connected.selectedNode = tokyo;
+        connected.smartMode = false;
+        connected.connectedAt = QDateTime::currentDateTime().addSecs(-65);
+        di().get<ConnectCubit>().setStateForTesting(connected);
+        // The traffic figures arrive once a second, as the core sends them.
+        auto &stats = di().get<ClashStatsStore>();
+        QTimer traffic;
+        traffic.setInterval(1000);
+        connect(&traffic, &QTimer::timeout, &stats, [&stats] {
+            stats.onTraffic(QStringLiteral(R"({"up":%1,"down":%2})")
+                                .arg(1000 + QRandomGenerator::global()->bounded(500))
+                                .arg(4000 + QRandomGenerator::global()->bounded(1000)));
+        });
+        traffic.start();
+
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQuickWindow window;

@@ -1,5 +1,11 @@
 #include "core/network/models/vpn_node.h"
+#include "features/node/node_state.h"
+#include "features/node/node_storage.h"
+#include "screen_app.h"
+#include "core/network/models/vpn_node.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQmlComponent>
@@ -24,31 +30,7 @@ import Orva
 Item {
     id: root
     width: 900; height: 700
-    property alias nodes: fakeNodes
-    property alias connect: fakeConnect
-    property alias profile: fakeProfile
     property alias host: overlayHost
-    QtObject {
-        id: fakeConnect
-        signal stateChanged()
-        property int status: 0
-        property bool hasSelectedNode: false
-        property var selectedNode: null
-        property bool smartMode: true
-        function selectSmart() {}
-        function selectNode(n) {}
-    }
-    QtObject { id: fakeProfile; signal stateChanged(); property bool hasProfile: true; property bool isPremium: false }
-    QtObject {
-        id: fakeNodes
-        signal stateChanged()
-        property int status: 2
-        property var nodes: []
-        property var pingResults: ({})
-        property var pingLoading: []
-        function load() {}
-        function pingAll() {}
-    }
     AppOverlayHost { id: overlayHost; anchors.fill: parent }
 }
 )";
@@ -56,16 +38,20 @@ Item {
 
 class BenchNodesSheet final : public QObject {
     Q_OBJECT
+    std::unique_ptr<ScreenApp> m_app;
+    NodeState m_loaded;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QObject> m_root;
     std::unique_ptr<QQmlComponent> m_sheet;
 
-    QObject *fake(const char *name) { return m_root->property(name).value<QObject *>(); }
+    QObject *host() { return m_root->property("host").value<QObject *>(); }
 
 private Q_SLOTS:
     void initTestCase()
     {
+        // The product's holders; the stand-in service answers each sheet's reload with the same list.
+        m_app = std::make_unique<ScreenApp>();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
         m_window = std::make_unique<QQuickWindow>();
@@ -81,8 +67,8 @@ private Q_SLOTS:
         const QStringList countries{QStringLiteral("Japan"), QStringLiteral("Singapore"), QStringLiteral("Germany"),
                                     QStringLiteral("United States")};
         const QStringList flags{QStringLiteral("🇯🇵"), QStringLiteral("🇸🇬"), QStringLiteral("🇩🇪"), QStringLiteral("🇺🇸")};
-        QVariantList nodes;
-        QVariantMap pings;
+        QJsonArray served;
+        m_loaded.status = NodeStatus::Loaded;
         for (int i = 0; i < 2000; ++i) {
             VpnNode n;
             n.id = QStringLiteral("n%1").arg(i);
@@ -92,11 +78,14 @@ private Q_SLOTS:
             n.flag = flags[i % flags.size()];
             n.latency = (i * 37) % 400;
             n.isPremium = i % 3 == 0;
-            nodes.append(QVariant::fromValue(n));
-            pings.insert(n.id, (i * 53) % 500);
+            m_loaded.nodes.append(n);
+            m_loaded.pingResults.insert(n.id, (i * 53) % 500);
+            served.append(n.toJson());
         }
-        fake("nodes")->setProperty("nodes", nodes);
-        fake("nodes")->setProperty("pingResults", pings);
+        m_app->service.on("GET", QStringLiteral("/nodes"),
+                          FakeService::Reply::envelope(QJsonObject{{QStringLiteral("nodes"), served}}));
+        // As after an earlier visit: the sheet opens on the stored list at once.
+        di().get<NodeStorage>().saveNodeCache(m_loaded.nodes, m_loaded.pingResults);
 
         m_sheet = std::make_unique<QQmlComponent>(m_engine.get());
         m_sheet->setData("import Orva\nNodesSheet {}", QUrl(QStringLiteral("qrc:/bench_nodes_sheet/Sheet.qml")));
@@ -105,10 +94,8 @@ private Q_SLOTS:
 
     void firstFrameWith2000Nodes()
     {
-        QObject *host = fake("host");
-        const QVariantMap props{{"connectCubit", QVariant::fromValue(fake("connect"))},
-                                {"profileCubit", QVariant::fromValue(fake("profile"))},
-                                {"nodeCubit", QVariant::fromValue(fake("nodes"))}};
+        QObject *host = this->host();
+        const QVariantMap props;
         // Timed by hand from the open call to the frame signal: QBENCHMARK would also time the
         // close and the waits between openings.
         QList<double> times;

@@ -1,5 +1,7 @@
 #include "app/app_startup.h"
 
+#include "core/analytics/analytics_service.h"
+
 #include "core/router/app_router.h"
 #include "features/connect/clash_log_store.h"
 #include "features/connect/connect_cubit.h"
@@ -78,6 +80,8 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     // A forgotten registration stops the client here, by name, instead of failing quietly later.
     if (const QStringList missing = registry.missingRequired(); !missing.isEmpty())
         qFatal("Start-up: not registered: %s", qPrintable(missing.join(QStringLiteral(", "))));
+    // The routes' pages report events: the analytics service is up before the first one.
+    registry.get<AnalyticsService>();
 
     // Credentials of an earlier installation must be gone before any view can read them.
     co_await guardedTask(clearFreshInstall(registry.shared<TokenStorage>(), preferences), "Fresh-install check");

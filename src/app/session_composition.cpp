@@ -13,16 +13,12 @@
 #include "features/profile/profile_cubit.h"
 
 // The hooks of the app-wide objects that Qt makes or that every area reaches: the router (which
-// asks for consent, sign-in and the holders of its routes) and the end of a session.
+// asks for consent and sign-in) and the end of a session.
 AppRouter::Hooks routerHooks(Registry &r)
 {
     AppRouter::Hooks router;
     router.consentGiven = [&r] { return r.get<ConsentStorage>().isAccepted(); };
     router.signedIn = [&r] { return StartupChecks::hasStoredToken(r.shared<TokenStorage>()); };
-    router.sharedHolder = [&r](const QString &className) { return r.getByName(className); };
-    router.makeHolder = [&r](const QString &className, const QVariantMap &, QObject *page) {
-        return r.createByName(className, page);
-    };
     return router;
 }
 

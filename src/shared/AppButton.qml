@@ -3,7 +3,9 @@ import QtQuick.Controls.Basic as B
 import Orva
 
 // The filled primary button of the theme: green with black text, radius 10; grey when disabled.
-// `busy` shows a small spinner in place of the label and takes no taps.
+// `busy` shows a small spinner in place of the label and takes no taps. The outlined and tinted
+// row buttons of the account screens are the same button with their own colours, an optional
+// icon, the kit's progress ring while busy and a fade instead of grey while disabled.
 Item {
     id: root
     property string text
@@ -11,36 +13,69 @@ Item {
     property color fill: Theme.accent
     property real radius: 10
     property real fontSize: 16
+    property int fontWeight: Font.DemiBold
+    property color textColor: "black"
+    property color borderColor: "transparent"
+    property real borderWidth: 0
+    property string glyph: ""
+    property bool fadeWhenDisabled: false
+    property bool ringWhenBusy: false
+    property color busyColor: Theme.accent
+    property real busySize: 20
+    readonly property bool looksEnabled: enabled || fadeWhenDisabled
     signal clicked()
-    implicitWidth: label.implicitWidth + 48
+    implicitWidth: content.implicitWidth + 48
     implicitHeight: label.implicitHeight + 28
     activeFocusOnTab: true
+    opacity: fadeWhenDisabled && !enabled ? 0.4 : 1
 
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: root.enabled ? root.fill : Theme.disabledFill
+        color: root.looksEnabled ? root.fill : Theme.disabledFill
+        border.width: root.borderWidth
+        border.color: root.borderColor
     }
-    Text {
-        id: label
-        objectName: "buttonLabel"
+    Row {
+        id: content
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - 16)
+        spacing: 8
         visible: !root.busy
-        text: root.text
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        color: root.enabled ? "black" : Theme.textTertiary
-        font.pixelSize: root.fontSize
-        font.weight: Font.DemiBold
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.glyph !== ""
+            glyph: root.glyph
+            size: 18
+            color: root.textColor
+        }
+        Text {
+            id: label
+            objectName: "buttonLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, root.width - 16)
+            text: root.text
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: root.looksEnabled ? root.textColor : Theme.textTertiary
+            font.pixelSize: root.fontSize
+            font.weight: root.fontWeight
+        }
     }
     B.BusyIndicator {
         objectName: "buttonBusy"
         anchors.centerIn: parent
         width: 20
         height: 20
-        visible: root.busy
-        running: root.busy
+        visible: root.busy && !root.ringWhenBusy
+        running: visible
+    }
+    AppProgressRing {
+        anchors.centerIn: parent
+        width: root.busySize
+        height: root.busySize
+        color: root.busyColor
+        visible: root.busy && root.ringWhenBusy
+        running: visible
     }
     HoverOverlay { radius: root.radius; active: root.enabled && !root.busy; visible: active }
     MouseArea {

@@ -56,7 +56,7 @@ Item {
                     color: root.intent
                 }
             }
-            Text {
+            AppText {
                 objectName: "dialogTitle"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -64,7 +64,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textPrimary
-                font.pixelSize: 17
+                style: Theme.TitleSmall
                 font.weight: Font.Bold
             }
             Loader {
@@ -73,7 +73,7 @@ Item {
                 visible: active
                 sourceComponent: root.content
             }
-            Text {
+            AppText {
                 objectName: "dialogMessage"
                 visible: root.content === null && root.message !== ""
                 width: parent.width
@@ -83,7 +83,7 @@ Item {
                 wrapMode: Text.Wrap
                 lineHeight: 1.5
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                style: Theme.Label
             }
             Row {
                 objectName: "dialogActions"

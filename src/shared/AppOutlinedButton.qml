@@ -17,13 +17,13 @@ Item {
         border.width: 1
         border.color: root.enabled ? Qt.rgba(1, 1, 1, 0.24) : Qt.rgba(1, 1, 1, 0.08)
     }
-    Text {
+    AppText {
         id: label
         anchors.centerIn: parent
         text: root.text
         textFormat: Text.PlainText
         color: root.enabled ? root.textColor : Theme.textTertiary
-        font.pixelSize: 14
+        style: Theme.Body
         font.weight: Font.DemiBold
     }
     HoverOverlay { radius: 10; active: root.enabled }

@@ -56,7 +56,7 @@ Item {
             placeholderTextColor: Theme.textTertiary
             selectionColor: Theme.alpha(Theme.accent, 0.4)
             selectedTextColor: Theme.textPrimary
-            font.pixelSize: 15
+            font.pixelSize: Theme.bodyLargeSize
             selectByMouse: true
             echoMode: root.obscured ? TextInput.Password : TextInput.Normal
             passwordCharacter: "•"
@@ -91,7 +91,7 @@ Item {
         }
     }
 
-    Text {
+    AppText {
         id: errorLine
         objectName: "errorText"
         visible: root.hasError
@@ -102,6 +102,6 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.error
-        font.pixelSize: 12
+        style: Theme.Small
     }
 }

@@ -7,9 +7,8 @@ GlassCard {
     id: root
     objectName: "freeQuotaCard"
     property bool premium: false
-    property QtObject quotaService: Kit.holder("FreeQuotaService")
-    readonly property var remaining: quotaService ? quotaService.remainingSeconds : undefined
-    readonly property var total: quotaService ? quotaService.totalSeconds : undefined
+    readonly property var remaining: FreeQuotaService.remainingSeconds
+    readonly property var total: FreeQuotaService.totalSeconds
     readonly property bool hasRemaining: remaining !== undefined && remaining !== null
     readonly property bool hasTotal: total !== undefined && total !== null
 
@@ -31,31 +30,31 @@ GlassCard {
         Item {
             width: parent.width
             height: Math.max(label.height, valueRow.height)
-            Text {
+            AppText {
                 id: label
                 text: qsTr("Today's free access")
                 color: Theme.textPrimary
-                font.pixelSize: 14
+                style: Theme.Body
             }
             Row {
                 id: valueRow
                 anchors.right: parent.right
                 anchors.verticalCenter: label.verticalCenter
                 spacing: 4
-                Text {
+                AppText {
                     objectName: "quotaValue"
                     text: root.valueText
                     color: Theme.logoPurple
-                    font.pixelSize: 14
+                    style: Theme.Body
                     font.bold: true
                 }
-                Text {
+                AppText {
                     objectName: "quotaTotal"
                     visible: root.totalText !== ""
                     anchors.baseline: parent.children[0].baseline
                     text: root.totalText
                     color: Qt.rgba(1, 1, 1, 0.5)
-                    font.pixelSize: 12
+                    style: Theme.Small
                     font.weight: Font.Medium
                 }
             }
@@ -76,19 +75,19 @@ GlassCard {
                 radius: 33
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0.0; color: "#8B5BFF" }
+                    GradientStop { position: 0.0; color: Theme.quotaPurple }
                     GradientStop { position: 1.0; color: Theme.logoPurple }
                 }
             }
         }
         Item { width: 1; height: root.note !== "" ? 16 : 0 }
-        Text {
+        AppText {
             objectName: "quotaNote"
             visible: root.note !== ""
             width: parent.width
             text: root.note
             color: Qt.rgba(1, 1, 1, 0.5)
-            font.pixelSize: 14
+            style: Theme.Body
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -12,11 +12,11 @@ Row {
         size: 17
         color: Theme.statIcon
     }
-    Text {
+    AppText {
         anchors.verticalCenter: parent.verticalCenter
         text: parent.label
         textFormat: Text.PlainText
         color: Theme.textPrimary
-        font.pixelSize: 14
+        style: Theme.Body
     }
 }

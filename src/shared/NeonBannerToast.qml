@@ -8,15 +8,15 @@ Item {
     id: root
     property int toastId: 0
     // ToastCenter.Kind: success, error, warning, info.
-    property int kind: 0
+    property int kind: ToastCenter.Success
     property string message
     property string description
     property real topPadding: 0
     signal closeRequested()
 
-    readonly property color accent: kind === 1 ? Theme.error : kind === 2 ? Theme.warning : Theme.accent
-    readonly property string glyph: kind === 0 ? Icons.checkCircle : kind === 1 ? Icons.errorCircle
-                                  : kind === 2 ? Icons.warningTriangle : Icons.infoCircle
+    readonly property color accent: kind === ToastCenter.Error ? Theme.error : kind === ToastCenter.Warning ? Theme.warning : Theme.accent
+    readonly property string glyph: kind === ToastCenter.Success ? Icons.checkCircle : kind === ToastCenter.Error ? Icons.errorCircle
+                                  : kind === ToastCenter.Warning ? Icons.warningTriangle : Icons.infoCircle
 
     implicitHeight: banner.height + 16
 
@@ -69,26 +69,26 @@ Item {
             anchors.rightMargin: 8
             y: root.topPadding + 8 + Math.max(0, (34 - implicitHeight) / 2)
             spacing: 2
-            Text {
+            AppText {
                 objectName: "toastMessage"
                 width: parent.width
                 text: root.message
                 textFormat: Text.PlainText
                 color: Theme.textPrimary
-                font.pixelSize: 14
+                style: Theme.Body
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
-            Text {
+            AppText {
                 objectName: "toastDescription"
                 visible: root.description !== ""
                 width: parent.width
                 text: root.description
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
-                font.pixelSize: 14
+                style: Theme.Body
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

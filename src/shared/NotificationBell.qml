@@ -6,9 +6,8 @@ import Orva
 Item {
     id: root
     objectName: "notificationBell"
-    property QtObject notificationCubit: Kit.holder("NotificationCubit")
-    readonly property int unreadCount: notificationCubit && notificationCubit.unreadCount !== undefined
-                                       ? notificationCubit.unreadCount : 0
+    readonly property int unreadCount: NotificationCubit.unreadCount !== undefined
+                                       ? NotificationCubit.unreadCount : 0
     signal opened()
     implicitWidth: 40 + 16
     implicitHeight: 40

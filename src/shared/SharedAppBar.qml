@@ -49,7 +49,7 @@ Item {
         active: root.titleItem !== null
         sourceComponent: root.titleItem
     }
-    Text {
+    AppText {
         objectName: "appBarTitle"
         anchors.centerIn: parent
         visible: root.titleItem === null && root.title !== ""
@@ -58,7 +58,7 @@ Item {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.textPrimary
-        font.pixelSize: 20
+        style: Theme.TitleLarge
         font.weight: Font.DemiBold
     }
 

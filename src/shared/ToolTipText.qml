@@ -14,11 +14,11 @@ Rectangle {
     border.width: 1
     border.color: Qt.rgba(1, 1, 1, 0.1)
     z: 100
-    Text {
+    AppText {
         id: label
         anchors.centerIn: parent
         textFormat: Text.PlainText
         color: Theme.textPrimary
-        font.pixelSize: 12
+        style: Theme.Small
     }
 }

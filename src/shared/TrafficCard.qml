@@ -8,8 +8,7 @@ GlassCard {
     objectName: "trafficCard"
     property bool premium: false
     property bool connected: false
-    property QtObject statsStore: Kit.holder("ClashStatsStore")
-    readonly property var latency: statsStore ? statsStore.latency : undefined
+    readonly property var latency: ClashStatsStore.latency
     radius: 16
     padding: 12
     implicitHeight: column.implicitHeight + 24
@@ -21,12 +20,12 @@ GlassCard {
             width: parent.width
             height: Math.max(dataStat.height, unlimited.height)
             IconStat { id: dataStat; glyph: Icons.data; label: qsTr("Available data") }
-            Text {
+            AppText {
                 id: unlimited
                 anchors.right: parent.right
                 text: qsTr("Unlimited")
                 color: Theme.accent
-                font.pixelSize: 14
+                style: Theme.Body
                 font.bold: true
             }
         }
@@ -42,7 +41,7 @@ GlassCard {
                 radius: 33
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0.0; color: Theme.alpha("#7FDC1E", 0.55) }
+                    GradientStop { position: 0.0; color: Theme.alpha(Theme.trafficGreen, 0.55) }
                     GradientStop { position: 1.0; color: Theme.alpha(Theme.accent, 0.55) }
                 }
             }

@@ -1,7 +1,5 @@
 #include "shared/kit.h"
 
-#include "core/di/registry.h"
-
 #include <QFile>
 #include <QHash>
 #include <QUrl>
@@ -139,20 +137,4 @@ bool Kit::isWebImageUrl(const QString &url)
     const QUrl u(url.trimmed());
     const QString scheme = u.scheme().toLower();
     return u.isValid() && !u.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
-QObject *Kit::holder(const QString &className)
-{
-    QObject *o = di().getByName(className);
-    if (o)
-        QJSEngine::setObjectOwnership(o, QJSEngine::CppOwnership);
-    return o;
-}
-
-QObject *Kit::create(const QString &className, QObject *owner)
-{
-    QObject *o = di().createByName(className, owner);
-    if (o)
-        QJSEngine::setObjectOwnership(o, QJSEngine::CppOwnership);
-    return o;
 }

@@ -56,8 +56,4 @@ public:
     Q_INVOKABLE static QString joinDot(const QStringList &parts) { return KitText::joinDot(parts); }
     // Service images load only from http and https addresses.
     Q_INVOKABLE static bool isWebImageUrl(const QString &url);
-    // The long-lived holder registered under `className`, or null (e.g. in screen tests).
-    Q_INVOKABLE static QObject *holder(const QString &className);
-    // A new per-use holder owned by `owner` (closed with it), or null when none is registered.
-    Q_INVOKABLE static QObject *create(const QString &className, QObject *owner);
 };

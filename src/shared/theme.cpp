@@ -2,6 +2,8 @@
 
 #include "shared/kit_fonts.h"
 
+#include <iterator>
+
 Theme::Theme(QObject *parent) : QObject(parent)
 {
     KitFonts::install();
@@ -15,6 +17,12 @@ QString Theme::fontFamily()
 QString Theme::iconFontFamily()
 {
     return KitFonts::iconFamily();
+}
+
+int Theme::textSize(int style)
+{
+    static constexpr int sizes[] = {11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 26, 28};
+    return style >= 0 && style < int(std::size(sizes)) ? sizes[style] : bodySize();
 }
 
 QColor Theme::alpha(const QColor &color, double opacity)

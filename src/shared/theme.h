@@ -36,7 +36,36 @@ class Theme final : public QObject {
     Q_PROPERTY(QColor statIcon READ statIcon CONSTANT)
     Q_PROPERTY(QColor barTrack READ barTrack CONSTANT)
     Q_PROPERTY(QColor sidebarLine READ sidebarLine CONSTANT)
+    Q_PROPERTY(QColor accentDeep READ accentDeep CONSTANT)
+    Q_PROPERTY(QColor trafficGreen READ trafficGreen CONSTANT)
+    Q_PROPERTY(QColor quotaPurple READ quotaPurple CONSTANT)
+    Q_PROPERTY(QColor googleBlue READ googleBlue CONSTANT)
+    Q_PROPERTY(QColor cardShadow READ cardShadow CONSTANT)
+    Q_PROPERTY(QColor iconPlateGlow READ iconPlateGlow CONSTANT)
+    Q_PROPERTY(QColor iconPlateFade READ iconPlateFade CONSTANT)
+    Q_PROPERTY(QColor splashGlow READ splashGlow CONSTANT)
+    Q_PROPERTY(QColor splashGlowFade READ splashGlowFade CONSTANT)
+    Q_PROPERTY(QColor avatarFill READ avatarFill CONSTANT)
+    Q_PROPERTY(QColor logoBackdrop READ logoBackdrop CONSTANT)
+    Q_PROPERTY(QColor powerFaceTop READ powerFaceTop CONSTANT)
+    Q_PROPERTY(QColor powerFaceBottom READ powerFaceBottom CONSTANT)
+    Q_PROPERTY(QColor powerRim READ powerRim CONSTANT)
+    Q_PROPERTY(QColor powerRing READ powerRing CONSTANT)
+    Q_PROPERTY(QColor powerCore READ powerCore CONSTANT)
 
+    // Text sizes in pixels, one per text style (see TextStyle and AppText).
+    Q_PROPERTY(int captionSize READ captionSize CONSTANT)
+    Q_PROPERTY(int smallSize READ smallSize CONSTANT)
+    Q_PROPERTY(int labelSize READ labelSize CONSTANT)
+    Q_PROPERTY(int bodySize READ bodySize CONSTANT)
+    Q_PROPERTY(int bodyLargeSize READ bodyLargeSize CONSTANT)
+    Q_PROPERTY(int subtitleSize READ subtitleSize CONSTANT)
+    Q_PROPERTY(int titleSmallSize READ titleSmallSize CONSTANT)
+    Q_PROPERTY(int titleSize READ titleSize CONSTANT)
+    Q_PROPERTY(int titleLargeSize READ titleLargeSize CONSTANT)
+    Q_PROPERTY(int headlineSize READ headlineSize CONSTANT)
+    Q_PROPERTY(int displaySmallSize READ displaySmallSize CONSTANT)
+    Q_PROPERTY(int displaySize READ displaySize CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString iconFontFamily READ iconFontFamily CONSTANT)
     // Glow cross-fade of the page background when the VPN status changes.
@@ -66,6 +95,40 @@ public:
     static QColor statIcon() { return QColor::fromRgba(0xFF86C232); }
     static QColor barTrack() { return QColor::fromRgba(0xFF1C1D21); }
     static QColor sidebarLine() { return QColor::fromRgba(0xFF333333); }
+    static QColor accentDeep() { return QColor::fromRgba(0xFF86C232); }
+    static QColor trafficGreen() { return QColor::fromRgba(0xFF7FDC1E); }
+    static QColor quotaPurple() { return QColor::fromRgba(0xFF8B5BFF); }
+    static QColor googleBlue() { return QColor::fromRgba(0xFF4285F4); }
+    static QColor cardShadow() { return QColor::fromRgba(0x80000000); }
+    static QColor iconPlateGlow() { return QColor::fromRgba(0x29D4FF9E); }
+    static QColor iconPlateFade() { return QColor::fromRgba(0x0DFFFFFF); }
+    static QColor splashGlow() { return QColor::fromRgba(0x2EA8FF3E); }
+    static QColor splashGlowFade() { return QColor::fromRgba(0x1286C232); }
+    static QColor avatarFill() { return QColor::fromRgba(0xFF0B0F14); }
+    static QColor logoBackdrop() { return QColor::fromRgba(0xFF0C0F0D); }
+    static QColor powerFaceTop() { return QColor::fromRgba(0xFF232323); }
+    static QColor powerFaceBottom() { return QColor::fromRgba(0xFF101010); }
+    static QColor powerRim() { return QColor::fromRgba(0xFF0B0B0B); }
+    static QColor powerRing() { return QColor::fromRgba(0xFFC8C9CB); }
+    static QColor powerCore() { return QColor::fromRgba(0xFF0A0A0A); }
+
+    // The text styles of AppText, smallest first.
+    enum TextStyle { Caption, Small, Label, Body, BodyLarge, Subtitle, TitleSmall, Title, TitleLarge, Headline, DisplaySmall, Display };
+    Q_ENUM(TextStyle)
+    static int captionSize() { return 11; }
+    static int smallSize() { return 12; }
+    static int labelSize() { return 13; }
+    static int bodySize() { return 14; }
+    static int bodyLargeSize() { return 15; }
+    static int subtitleSize() { return 16; }
+    static int titleSmallSize() { return 17; }
+    static int titleSize() { return 18; }
+    static int titleLargeSize() { return 20; }
+    static int headlineSize() { return 22; }
+    static int displaySmallSize() { return 26; }
+    static int displaySize() { return 28; }
+    // The size of a text style; an unknown style reads as Body.
+    Q_INVOKABLE static int textSize(int style);
 
     explicit Theme(QObject *parent = nullptr);
 

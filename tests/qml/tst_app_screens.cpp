@@ -10,6 +10,18 @@
 #include "core/startup/startup_gate.h"
 #include "shared/toast_center.h"
 #include "core/storage/token_storage.h"
+#include "core/analytics/analytics_service.h"
+#include "core/router/app_router.h"
+#include "core/storage/consent_storage.h"
+#include "features/app/language_manager.h"
+#include "core/config/preference_keys.h"
+#include "platform/preferences.h"
+#include "screen_app.h"
+#include "core/di/registry.h"
+#include "platform/secure_store_memory.h"
+#include "core/startup/startup_gate.h"
+#include "shared/toast_center.h"
+#include "core/storage/token_storage.h"
 
 #include <QCoroQml>
 #include <QQmlComponent>
@@ -50,6 +62,7 @@ void click(QObject *button)
 class TstAppScreens final : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
+    std::unique_ptr<ScreenApp> m_app;
     std::shared_ptr<InMemorySecureStore> m_store;
     std::shared_ptr<Preferences> m_prefs;
     std::unique_ptr<QQmlEngine> m_engine;
@@ -57,13 +70,15 @@ class TstAppScreens final : public QObject {
 
     void start(bool consent, bool token)
     {
-        di().reset();
+        m_root.reset();
+        m_engine.reset();
         AppRouter::instance().resetForTesting();
+        // The product's graph; the foundation's pieces these screens start from are this test's.
+        m_app = std::make_unique<ScreenApp>();
         m_prefs = std::make_shared<Preferences>(m_dir.filePath(QStringLiteral("p%1.ini").arg(QTest::currentDataTag() ? 0 : std::rand())));
         m_prefs->remove(PrefKeys::consentAccepted);
         if (consent)
             m_prefs->setBool(PrefKeys::consentAccepted, true);
-        // Only what these screens need from the foundation; other areas' holders stay absent.
         di().registerReady<Preferences>(m_prefs);
         di().registerLazy<ConsentStorage>([this] { return std::make_shared<ConsentStorage>(m_prefs); });
         di().registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
@@ -106,7 +121,7 @@ private Q_SLOTS:
         m_root.reset();
         m_engine.reset();
         LanguageManager::instance().setLanguage(QStringLiteral("en"));
-        di().reset();
+        m_app.reset();
     }
 
     void firstStartShowsConsentAndAgreeLeadsToLogin()

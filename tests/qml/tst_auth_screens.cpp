@@ -17,6 +17,18 @@
 #include "platform/secure_store_memory.h"
 #include "shared/toast_center.h"
 #include "core/storage/token_storage.h"
+#include "features/auth/forgot_password_cubit.h"
+#include "features/auth/google_sign_in_service.h"
+#include "features/locale/locale_cubit.h"
+#include "features/auth/login_cubit.h"
+#include "core/config/preference_keys.h"
+#include "platform/preferences.h"
+#include "features/auth/register_cubit.h"
+#include "core/di/registry.h"
+#include "screen_app.h"
+#include "platform/secure_store_memory.h"
+#include "shared/toast_center.h"
+#include "core/storage/token_storage.h"
 
 #include <QCoroQml>
 #include <QJsonObject>
@@ -85,19 +97,14 @@ QString lastToast()
 
 class TstAuthScreens final : public QObject {
     Q_OBJECT
-    FakeService m_svc;
-    std::shared_ptr<InMemorySecureStore> m_store;
-    std::unique_ptr<TokenStorage> m_tokens;
-    std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<AuthApi> m_api;
-    std::unique_ptr<AuthRepository> m_repo;
-    std::unique_ptr<GoogleSignInService> m_google;
+    std::unique_ptr<ScreenApp> m_app;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QTemporaryDir m_dir;
 
-    // Shows the page in a window (so fields can take the focus) with the given initial properties.
-    QQuickItem *show(const char *file, const QVariantMap &props, bool fullWindow = true)
+    // Shows the page in a window (so fields can take the focus) with the given initial properties;
+    // the page makes its own holders through the registry.
+    QQuickItem *show(const char *file, const QVariantMap &props = {}, bool fullWindow = true)
     {
         // The page is made through a one-line document that imports the module, as the router does.
         const QString type = QString::fromLatin1(file).section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
@@ -121,31 +128,18 @@ class TstAuthScreens final : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCoro::Qml::registerTypes();
-        QVERIFY(m_svc.start());
-        m_svc.on("POST", "/auth/login",
-                 FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1003, "x", 401));
-        m_svc.on("POST", "/auth/send-code", FakeService::Reply::envelope());
-        m_svc.on("POST", "/auth/reset-password", FakeService::Reply::envelope());
-    }
+    void initTestCase() { QCoro::Qml::registerTypes(); }
 
     void init()
     {
-        EnvConfig::resetForTesting();
         AppRouter::instance().resetForTesting();
         AppRouter::instance().setHooks(routerHooks(di()));
         ToastCenter::instance().clear();
-        m_svc.clearRequests();
-        m_store = std::make_shared<InMemorySecureStore>();
-        m_tokens = std::make_unique<TokenStorage>(m_store);
-        m_http = std::make_unique<HttpClient>(QUrl(m_svc.baseUrl()));
-        m_api = std::make_unique<AuthApi>(*m_http);
-        m_repo = std::make_unique<AuthRepository>(
-            *m_api, *m_tokens, [] {}, nullptr);
-        m_google =
-            std::make_unique<GoogleSignInService>(std::make_unique<DesktopGoogleOAuth>(DesktopGoogleOAuth::Hooks{}));
+        m_app = std::make_unique<ScreenApp>();
+        m_app->service.on("POST", "/auth/login",
+                          FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1003, "x", 401));
+        m_app->service.on("POST", "/auth/send-code", FakeService::Reply::envelope());
+        m_app->service.on("POST", "/auth/reset-password", FakeService::Reply::envelope());
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
         m_window = std::make_unique<QQuickWindow>();
@@ -157,23 +151,20 @@ private Q_SLOTS:
     {
         m_window.reset();
         m_engine.reset();
+        m_app.reset();
     }
 
     void signInMarksFieldsAndSendsNothingWhenEmpty()
     {
-        auto *cubit = new LoginCubit(*m_repo, *m_google, *m_tokens);
-        QQuickItem *page = show("features/auth/LoginPage.qml", {{"cubit", QVariant::fromValue<QObject *>(cubit)}});
-        if (!page)
-            delete cubit;
+        QQuickItem *page = show("features/auth/LoginPage.qml");
         QVERIFY(page);
-        cubit->setParent(page);
         QObject *email = find(page, "emailField");
         QObject *password = find(page, "passwordField");
         click(find(page, "signInButton"));
         QCOMPARE(errorOf(email), QStringLiteral("Email is required"));
         QCOMPARE(errorOf(password), QStringLiteral("Password is required"));
         QTRY_VERIFY(hasFocus(email));
-        QCOMPARE(m_svc.countTo("/auth/login"), 0);
+        QCOMPARE(m_app->service.countTo("/auth/login"), 0);
 
         type(password, "x");
         QCOMPARE(errorOf(password), QString());
@@ -189,27 +180,25 @@ private Q_SLOTS:
 
     void signInRewritesPastedLinkAndShowsTheServiceText()
     {
-        auto *cubit = new LoginCubit(*m_repo, *m_google, *m_tokens);
-        QQuickItem *page = show("features/auth/LoginPage.qml", {{"cubit", QVariant::fromValue<QObject *>(cubit)}});
-        cubit->setParent(page);
+        QQuickItem *page = show("features/auth/LoginPage.qml");
+        QVERIFY(page);
         QObject *email = find(page, "emailField");
         type(email, " mailto:ann@example.com?subject=hi ");
         type(find(page, "passwordField"), "Secret1!");
         click(find(page, "signInButton"));
         QCOMPARE(email->property("text").toString(), QStringLiteral("ann@example.com"));
         QTRY_COMPARE(lastToast(), QStringLiteral("Invalid email or password"));
-        QCOMPARE(m_svc.requestsTo("/auth/login").first().json().toObject().value("email").toString(),
+        QCOMPARE(m_app->service.requestsTo("/auth/login").first().json().toObject().value("email").toString(),
                  QStringLiteral("ann@example.com"));
         delete page;
     }
 
     void rememberedCredentialsFillTheForm()
     {
-        m_store->entries.insert(TokenStorage::kEmailKey, "ann@example.com");
-        m_store->entries.insert(TokenStorage::kPasswordKey, "Secret1!");
-        auto *cubit = new LoginCubit(*m_repo, *m_google, *m_tokens);
-        QQuickItem *page = show("features/auth/LoginPage.qml", {{"cubit", QVariant::fromValue<QObject *>(cubit)}});
-        cubit->setParent(page);
+        m_app->store->entries.insert(TokenStorage::kEmailKey, "ann@example.com");
+        m_app->store->entries.insert(TokenStorage::kPasswordKey, "Secret1!");
+        QQuickItem *page = show("features/auth/LoginPage.qml");
+        QVERIFY(page);
         QTRY_COMPARE(find(page, "emailField")->property("text").toString(), QStringLiteral("ann@example.com"));
         QCOMPARE(find(page, "passwordField")->property("text").toString(), QStringLiteral("Secret1!"));
         QVERIFY(find(page, "rememberMe")->property("value").toBool());
@@ -220,13 +209,10 @@ private Q_SLOTS:
     {
         EnvConfig::setForTesting(EnvConfig::Keys::googleDesktopClientId, "cid");
         EnvConfig::setForTesting(EnvConfig::Keys::googleDesktopClientSecret, "sec");
-        auto *cubit = new RegisterCubit(*m_repo);
-        auto *google = new LoginCubit(*m_repo, *m_google, *m_tokens);
-        QQuickItem *page =
-            show("features/auth/RegisterPage.qml", {{"cubit", QVariant::fromValue<QObject *>(cubit)},
-                                                    {"googleCubit", QVariant::fromValue<QObject *>(google)}});
-        cubit->setParent(page);
-        google->setParent(page);
+        QQuickItem *page = show("features/auth/RegisterPage.qml");
+        QVERIFY(page);
+        auto *google = page->property("googleCubit").value<LoginCubit *>();
+        QVERIFY(google);
         QVERIFY(find(page, "googleSignIn")->property("visible").toBool());
 
         // A bad Google invite code is refused before anything starts.
@@ -263,16 +249,16 @@ private Q_SLOTS:
         QTRY_VERIFY(find(page, "registerDetailsStep"));
         QCOMPARE(find(page, "codeField")->property("text").toString(), QStringLiteral("123456"));
         QCOMPARE(find(page, "nicknameField")->property("text").toString(), QStringLiteral("ann lee"));
-        QCOMPARE(m_svc.countTo("/auth/register"), 0);
+        QCOMPARE(m_app->service.countTo("/auth/register"), 0);
         delete page;
     }
 
     void changePasswordReturnsTrue()
     {
-        auto *cubit = new ForgotPasswordCubit(*m_repo);
-        QQuickItem *page = show("features/auth/ForgotPasswordPage.qml",
-                                {{"cubit", QVariant::fromValue<QObject *>(cubit)}, {"email", "ann@example.com"}});
-        cubit->setParent(page);
+        QQuickItem *page = show("features/auth/ForgotPasswordPage.qml", {{"email", "ann@example.com"}});
+        QVERIFY(page);
+        auto *cubit = page->property("cubit").value<ForgotPasswordCubit *>();
+        QVERIFY(cubit);
         QVERIFY(find(page, "forgotPasswordStep"));
         QVERIFY(!find(page, "backButton")->property("visible").toBool());
 
@@ -281,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(errorOf(find(page, "confirmPasswordField")), QStringLiteral("Passwords do not match"));
         click(find(page, "sendCodeButton"));
         QTRY_VERIFY(hasFocus(find(page, "confirmPasswordField")));
-        QCOMPARE(m_svc.countTo("/auth/send-code"), 0);
+        QCOMPARE(m_app->service.countTo("/auth/send-code"), 0);
         // Fixing the password re-checks the confirmation at once.
         type(find(page, "newPasswordField"), "New1!pasX");
         QCOMPARE(errorOf(find(page, "confirmPasswordField")), QString());
@@ -302,9 +288,10 @@ private Q_SLOTS:
     void languagePickerAppliesOnlyOnConfirm()
     {
         auto prefs = std::make_shared<Preferences>(m_dir.filePath("locale.ini"));
-        LocaleCubit locale(prefs, nullptr, [] { return QStringList{"en-US"}; });
-        QQuickItem *sheet = show("features/locale/LanguagePickerSheet.qml",
-                                 {{"localeCubit", QVariant::fromValue<QObject *>(&locale)}}, false);
+        auto held = std::make_shared<LocaleCubit>(prefs, nullptr, [] { return QStringList{"en-US"}; });
+        di().registerReady<LocaleCubit>(held);
+        LocaleCubit &locale = *held;
+        QQuickItem *sheet = show("features/locale/LanguagePickerSheet.qml", {}, false);
         QVERIFY(sheet);
         QMetaObject::invokeMethod(find(sheet, "language_zh"), "tapped");
         QCOMPARE(sheet->property("pending").toString(), QStringLiteral("zh"));

@@ -1,11 +1,25 @@
 #include "app/composition.h"
 #include "core/router/app_router.h"
 #include "core/di/registry.h"
+#include "core/router/app_router.h"
+#include "features/connect/clash_stats_store.h"
+#include "features/connect/connect_cubit.h"
+#include "features/routing/country_rules_cubit.h"
+#include "features/connect/free_quota_service.h"
+#include "features/node/node_cubit.h"
+#include "features/profile/profile_cubit.h"
+#include "features/routing/routing_rules_cubit.h"
+#include "screen_app.h"
+#include "core/di/registry.h"
 #include "test_util.h"
 #include "shared/toast_center.h"
 #include "core/network/models/vpn_node.h"
 
+#include <QCoroQml>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlComponent>
+#include <QSignalSpy>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -15,97 +29,47 @@
 Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 namespace {
-// Stand-ins for the app-wide holders: the properties and calls the screens use.
+// The home tab over the product's own holders; the test picks their states.
 const QByteArray kRoot = R"(
 import QtQuick
 import Orva
 Item {
     id: root
     width: 900; height: 700
-    property alias connect: fakeConnect
-    property alias profile: fakeProfile
-    property alias country: fakeCountry
-    property alias stats: fakeStats
-    property alias quota: fakeQuota
-    property alias nodes: fakeNodes
-    property alias rules: fakeRules
-    QtObject {
-        id: fakeConnect
-        signal stateChanged()
-        property int status: 0
-        property bool hasSelectedNode: false
-        property var selectedNode: null
-        property bool smartMode: true
-        property string errorMessage: ""
-        property int connectError: -1
-        property int proxyMode: 0
-        property string proxyModeName: "rule"
-        property var connectedAt: undefined
-        property int toggles: 0
-        property string lastMode: ""
-        property int smartPicks: 0
-        property var lastNode: null
-        function toggle() { toggles++ }
-        function selectProxyModeByName(n) { lastMode = n }
-        function selectSmart() { smartPicks++ }
-        function selectNode(n) { lastNode = n }
-    }
-    QtObject { id: fakeProfile; signal stateChanged(); property bool hasProfile: false; property bool isPremium: false }
-    QtObject {
-        id: fakeCountry
-        property string code: ""
-        property bool manual: true
-        property bool detecting: false
-        property var picked: undefined
-        function select(c) { picked = c }
-        function setManual(m) { manual = m; return "" }
-        function acceptSuggestion(c) { picked = c }
-    }
-    QtObject { id: fakeStats; property double upRate: 0; property double downRate: 2048; property var latency: null }
-    QtObject { id: fakeQuota; property var remainingSeconds: null; property var totalSeconds: null }
-    QtObject {
-        id: fakeNodes
-        signal stateChanged()
-        property int status: 2
-        property var nodes: []
-        property var pingResults: ({})
-        property var pingLoading: []
-        property int loads: 0
-        property int pings: 0
-        function load() { loads++ }
-        function pingAll() { pings++ }
-    }
-    QtObject {
-        id: fakeRules
-        signal stateChanged()
-        property int status: 1
-        property bool dirty: false
-        property int error: -1
-        property int visibleCount: apps.count
-        property ListModel visibleApps: ListModel { id: apps }
-        property string lastToggle: ""
-        property int applies: 0
-        property int discards: 0
-        function setSearch(t) {}
-        function toggleServiceByName(k, m) { lastToggle = k + ":" + m }
-        function startApply() { applies++ }
-        function discardDraft() { discards++; dirty = false }
-        function addApp(k, n, icon, routable) { apps.append({ appKey: k, appName: n, iconUrl: icon, routable: routable, mode: "proxy" }) }
-    }
-    AppBackground { anchors.fill: parent; connectCubit: fakeConnect }
+    AppBackground { anchors.fill: parent }
     HomeTab {
         objectName: "tab"
         anchors.fill: parent
-        connectCubit: fakeConnect
-        profileCubit: fakeProfile
-        countryRulesCubit: fakeCountry
-        statsStore: fakeStats
-        quotaService: fakeQuota
-        notificationCubit: null
     }
     AppOverlayHost { objectName: "host"; anchors.fill: parent }
 }
 )";
+
+QJsonObject nodeJson(const QString &id, const QString &name, int latency, bool premium = false,
+                     const QString &city = {}, const QString &country = {})
+{
+    QJsonObject o{{QStringLiteral("id"), id}, {QStringLiteral("name"), name}, {QStringLiteral("latency"), latency},
+                  {QStringLiteral("is_premium"), premium}};
+    if (!city.isEmpty())
+        o.insert(QStringLiteral("city"), city);
+    if (!country.isEmpty())
+        o.insert(QStringLiteral("country"), country);
+    return o;
+}
+
+QJsonObject profileJson(bool premium)
+{
+    return QJsonObject{{QStringLiteral("user"), QJsonObject{{QStringLiteral("id"), 5}, {QStringLiteral("email"), QStringLiteral("ann@example.com")}}},
+                       {QStringLiteral("membership"), QJsonObject{{QStringLiteral("is_premium"), premium},
+                                                                  {QStringLiteral("plan_name"), QStringLiteral("Pro")},
+                                                                  {QStringLiteral("expires_at"), QStringLiteral("2030-01-01T00:00:00Z")}}}};
+}
+
+QJsonObject catalogApp(const QString &key, const QString &name, const QString &icon, bool routable)
+{
+    return QJsonObject{{QStringLiteral("app_key"), key}, {QStringLiteral("app_name"), name}, {QStringLiteral("icon_url"), icon},
+                       {QStringLiteral("default_mode"), QStringLiteral("proxy")}, {QStringLiteral("routable"), routable}};
+}
 
 // Searches the visual tree too: items made by repeaters and views are not QObject children.
 QObject *findAny(QObject *root, const QString &name)
@@ -139,13 +103,54 @@ QString textOf(QObject *root, const QString &name)
 
 class TstHomeScreens final : public QObject {
     Q_OBJECT
+    std::unique_ptr<ScreenApp> m_app;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem *m_root = nullptr;
 
-    QObject *fake(const char *name) { return m_root->property(name).value<QObject *>(); }
     QObject *host() { return find<QObject>(m_root, QStringLiteral("host")); }
-    void emitState(const char *name) { QMetaObject::invokeMethod(fake(name), "stateChanged"); }
+    FakeService &service() { return m_app->service; }
+    ConnectCubit &connect() { return di().get<ConnectCubit>(); }
+
+    // A connection state as only a live core would reach it.
+    void showConnect(ConnectStatus status, std::optional<VpnNode> node = std::nullopt, bool smart = true,
+                     std::optional<QDateTime> since = std::nullopt)
+    {
+        ConnectState s = connect().state();
+        s.status = status;
+        s.selectedNode = std::move(node);
+        s.smartMode = smart;
+        s.connectedAt = since;
+        connect().setStateForTesting(s);
+    }
+
+    void showProfile(bool premium)
+    {
+        service().on("GET", QStringLiteral("/profile"), FakeService::Reply::envelope(profileJson(premium)));
+        auto &profile = di().get<ProfileCubit>();
+        profile.load();
+        QTRY_VERIFY(profile.hasProfile() && profile.isPremium() == premium);
+    }
+
+    void showQuota(int remaining, int total)
+    {
+        service().on("GET", QStringLiteral("/nodes/free-quota"),
+                     FakeService::Reply::envelope(QJsonObject{{QStringLiteral("remaining_seconds"), remaining},
+                                                             {QStringLiteral("total_seconds"), total}}));
+        await(di().get<FreeQuotaService>().fetchOnce());
+    }
+
+    static VpnNode node(const QString &id, const QString &name, const QString &city = {}, const QString &country = {})
+    {
+        VpnNode n;
+        n.id = id;
+        n.name = name;
+        if (!city.isEmpty())
+            n.city = city;
+        if (!country.isEmpty())
+            n.country = country;
+        return n;
+    }
 
     void tap(QQuickItem *item)
     {
@@ -157,7 +162,50 @@ class TstHomeScreens final : public QObject {
 
     void settle() { QTest::qWait(350); }
 
+    // Opens the nodes sheet the way the home tab does; the sheet makes its own NodeCubit.
+    QQuickItem *openNodesSheet(const char *url)
+    {
+        QQmlComponent sheet(m_engine.get());
+        sheet.setData("import Orva\nNodesSheet {}", QUrl(QString::fromLatin1(url)));
+        if (!sheet.isReady())
+            qWarning() << sheet.errorString();
+        QVariant promise;
+        QMetaObject::invokeMethod(host(), "openSheet", Q_RETURN_ARG(QVariant, promise),
+                                  Q_ARG(QVariant, QVariant::fromValue(&sheet)), Q_ARG(QVariant, QVariantMap{}), Q_ARG(QVariant, true));
+        if (!QTest::qWaitFor([this] { return host()->property("openSheets").toInt() == 1; }))
+            return nullptr;
+        settle();
+        return find(m_root, QStringLiteral("nodesSheet"));
+    }
+
+    // The routing-rules page over the stand-in service's catalog: one routable service, one not.
+    std::unique_ptr<QObject> openRoutingRules(int routeEntryId = -1, bool catalogFails = false)
+    {
+        service().on("GET", QStringLiteral("/rules/apps/catalog"),
+                     catalogFails ? FakeService::Reply::dropped() : FakeService::Reply::envelope(QJsonObject{
+                         {QStringLiteral("apps"), QJsonArray{catalogApp(QStringLiteral("nf"), QStringLiteral("Netflix"),
+                                                                       QStringLiteral("file:///etc/passwd"), true),
+                                                            catalogApp(QStringLiteral("x"), QStringLiteral("Gone"), QString(), false)}}}));
+        service().on("GET", QStringLiteral("/rules/user"), FakeService::Reply::envelope(QJsonObject{}));
+        service().on("PUT", QStringLiteral("/rules/user"),
+                     [](const FakeService::Request &r) { return FakeService::Reply::envelope(r.json()); });
+        QQmlComponent page(m_engine.get());
+        page.setData("import Orva\nRoutingRulesPage { width: 900; height: 700 }", QUrl(QStringLiteral("qrc:/tst_home_screens/Page.qml")));
+        std::unique_ptr<QObject> o(page.createWithInitialProperties({{"routeEntryId", routeEntryId}}));
+        if (!o) {
+            qWarning() << page.errorString();
+            return o;
+        }
+        auto *item = qobject_cast<QQuickItem *>(o.get());
+        item->setParentItem(m_root);
+        item->setZ(-1); // under the overlay host
+        find(m_root, "tab")->setVisible(false);
+        return o;
+    }
+
 private Q_SLOTS:
+    void initTestCase() { QCoro::Qml::registerTypes(); }
+
     void kitComponentsLoad_data()
     {
         QTest::addColumn<QString>("file");
@@ -167,10 +215,11 @@ private Q_SLOTS:
                               "features/home/HomeTab.qml", "features/node/NodesSheet.qml", "features/routing/RoutingRulesPage.qml"})
             QTest::newRow(f) << QString::fromLatin1(f);
     }
-    // Every kit and home component builds without errors.
+    // Every kit and home component builds without errors over the product's holders.
     void kitComponentsLoad()
     {
         QFETCH(QString, file);
+        ScreenApp app;
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent c(&engine, QUrl(QStringLiteral("qrc:/Orva/") + file));
@@ -184,6 +233,7 @@ private Q_SLOTS:
         ToastCenter::instance().clear();
         if (QByteArray(QTest::currentTestFunction()) == "kitComponentsLoad")
             return;
+        m_app = std::make_unique<ScreenApp>();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
         m_window = std::make_unique<QQuickWindow>();
@@ -209,35 +259,34 @@ private Q_SLOTS:
         m_root = nullptr;
         m_window.reset();
         m_engine.reset();
+        m_app.reset();
         ToastCenter::instance().clear();
     }
 
     void statusPillAndCaption_data()
     {
-        QTest::addColumn<int>("status");
+        QTest::addColumn<ConnectStatus>("status");
         QTest::addColumn<QString>("pill");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("disconnected") << 0 << "Not protected" << "One-tap secure connection";
-        QTest::newRow("connecting") << 1 << "Connecting…" << "Connecting…";
-        QTest::newRow("connected") << 2 << "Secured · 59:59" << "Connected · Tokyo 1";
-        QTest::newRow("disconnecting") << 3 << "Disconnecting…" << "Disconnecting…";
-        QTest::newRow("error") << 4 << "Connection failed" << "Connection error";
+        QTest::newRow("disconnected") << ConnectStatus::Disconnected << "Not protected" << "One-tap secure connection";
+        QTest::newRow("connecting") << ConnectStatus::Connecting << "Connecting…" << "Connecting…";
+        QTest::newRow("connected") << ConnectStatus::Connected << "Secured · 59:59" << "Connected · Tokyo 1";
+        QTest::newRow("disconnecting") << ConnectStatus::Disconnecting << "Disconnecting…" << "Disconnecting…";
+        QTest::newRow("error") << ConnectStatus::Error << "Connection failed" << "Connection error";
     }
     void statusPillAndCaption()
     {
-        QFETCH(int, status);
+        QFETCH(ConnectStatus, status);
         QFETCH(QString, pill);
         QFETCH(QString, caption);
-        QObject *c = fake("connect");
-        c->setProperty("hasSelectedNode", true);
-        c->setProperty("selectedNode", QVariantMap{{"id", "n1"}, {"name", "Tokyo 1"}, {"country", "Japan"}});
-        c->setProperty("connectedAt", QDateTime::currentDateTime().addSecs(-3599));
-        c->setProperty("status", status);
+        di().get<ClashStatsStore>().onTraffic(QStringLiteral(R"({"up":0,"down":2048})"));
+        showConnect(status, node("n1", "Tokyo 1", {}, "Japan"), true, QDateTime::currentDateTime().addSecs(-3599));
+        const bool connected = status == ConnectStatus::Connected;
         QCOMPARE(textOf(m_root, "statusText"), pill);
         QCOMPARE(textOf(m_root, "powerCaption"), caption);
-        QCOMPARE(find(m_root, "speedStats")->isVisible(), status == 2);
-        QCOMPARE(find(m_root, "latencyStat")->isVisible(), status == 2);
-        if (status == 2) {
+        QCOMPARE(find(m_root, "speedStats")->isVisible(), connected);
+        QCOMPARE(find(m_root, "latencyStat")->isVisible(), connected);
+        if (connected) {
             QCOMPARE(find<QObject>(m_root, "latencyStat")->property("label").toString(), QStringLiteral("— ms"));
             QCOMPARE(textOf(m_root, "downNumber"), QStringLiteral("2.0"));
             QCOMPARE(textOf(m_root, "downUnit"), QStringLiteral("KB/s"));
@@ -251,77 +300,82 @@ private Q_SLOTS:
         const QString dir = qEnvironmentVariable("ORVA_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("set ORVA_SCREENSHOT_DIR to take pictures");
-        QObject *c = fake("connect");
-        fake("profile")->setProperty("hasProfile", true);
-        fake("quota")->setProperty("remainingSeconds", 5400);
-        fake("quota")->setProperty("totalSeconds", 7200);
-        fake("stats")->setProperty("latency", 42);
-        c->setProperty("hasSelectedNode", true);
-        c->setProperty("smartMode", false);
-        c->setProperty("selectedNode", QVariantMap{{"id", "n1"}, {"name", "Tokyo 1"}, {"city", "Tokyo"}, {"country", "Japan"}, {"flag", QString::fromUcs4(U"\U0001F1EF\U0001F1F5")}});
-        c->setProperty("connectedAt", QDateTime::currentDateTime().addSecs(-3725));
-        fake("country")->setProperty("code", "VN");
+        showProfile(false);
+        showQuota(5400, 7200);
+        service().on("GET", QStringLiteral("/nodes"),
+                     FakeService::Reply::envelope(QJsonObject{{QStringLiteral("nodes"),
+                                                               QJsonArray{nodeJson("n1", "Tokyo 1", 42, false, "Tokyo", "Japan")}}}));
+        VpnNode tokyo = node("n1", "Tokyo 1", "Tokyo", "Japan");
+        tokyo.flag = QString::fromUcs4(U"\U0001F1EF\U0001F1F5");
+        const ConnectStatus statuses[] = {ConnectStatus::Disconnected, ConnectStatus::Connecting, ConnectStatus::Connected,
+                                          ConnectStatus::Disconnecting, ConnectStatus::Error};
         const char *names[] = {"disconnected", "connecting", "connected", "disconnecting", "error"};
-        for (int status = 0; status < 5; ++status) {
-            c->setProperty("status", status);
+        for (int i = 0; i < 5; ++i) {
+            showConnect(statuses[i], tokyo, false, QDateTime::currentDateTime().addSecs(-3725));
             QTest::qWait(1200);
-            QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/home_%1.png").arg(QLatin1String(names[status]))));
+            QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/home_%1.png").arg(QLatin1String(names[i]))));
         }
         tap(find(m_root, "nodeCard"));
         QTest::qWait(800);
         m_window->grabWindow().save(dir + QStringLiteral("/nodes_sheet.png"));
     }
 
+    // The power button asks the holder to toggle, except while it disconnects. A connection attempt
+    // over an exhausted free quota ends at once, so nothing is started.
     void powerButtonTaps()
     {
-        QObject *c = fake("connect");
+        service().on("GET", QStringLiteral("/nodes/free-quota"),
+                     FakeService::Reply::envelope(QJsonObject{{QStringLiteral("remaining_seconds"), 0},
+                                                             {QStringLiteral("total_seconds"), 3600}}));
         tap(find(m_root, "powerButton"));
-        QCOMPARE(c->property("toggles").toInt(), 1);
-        c->setProperty("status", 1); // connecting: a tap cancels
+        QTRY_COMPARE(connect().state().connectError, std::optional<ConnectError>(ConnectError::QuotaExpired));
+
+        showConnect(ConnectStatus::Connecting); // a tap cancels
         tap(find(m_root, "powerButton"));
-        QCOMPARE(c->property("toggles").toInt(), 2);
-        c->setProperty("status", 3); // disconnecting: taps do nothing
+        QTRY_COMPARE_WITH_TIMEOUT(connect().state().status, ConnectStatus::Disconnected, 15000);
+
+        showConnect(ConnectStatus::Disconnecting); // taps do nothing
+        QSignalSpy changes(&connect(), &ConnectCubit::stateChanged);
         tap(find(m_root, "powerButton"));
-        QCOMPARE(c->property("toggles").toInt(), 2);
+        QTest::qWait(100);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(connect().state().status, ConnectStatus::Disconnecting);
     }
 
     void nodeCard()
     {
-        QObject *c = fake("connect");
         QCOMPARE(find<QObject>(m_root, "nodeCard")->property("title").toString(), QStringLiteral("Smart Connect"));
-        c->setProperty("hasSelectedNode", true);
-        c->setProperty("smartMode", false);
-        c->setProperty("selectedNode", QVariantMap{{"id", "n1"}, {"name", QString(300, QLatin1Char('N'))}, {"city", ""}, {"country", ""}});
+        showConnect(ConnectStatus::Disconnected, node("n1", QString(300, QLatin1Char('N'))), false);
         QObject *card = find<QObject>(m_root, "nodeCard");
         QCOMPARE(card->property("subtitle").toString(), QStringLiteral("Tap to change node"));
         QVERIFY(find(card, "cardTitle")->width() <= qobject_cast<QQuickItem *>(card)->width());
-        c->setProperty("selectedNode", QVariantMap{{"id", "n1"}, {"name", "A"}, {"country", "Japan"}});
+        showConnect(ConnectStatus::Disconnected, node("n2", "A", {}, "Japan"), false);
         QCOMPARE(card->property("subtitle").toString(), QStringLiteral("Japan"));
         // Smart mode shows Smart Connect while the caption names the picked node.
-        c->setProperty("smartMode", true);
-        c->setProperty("status", 2);
+        showConnect(ConnectStatus::Connected, node("n2", "A", {}, "Japan"), true);
         QCOMPARE(card->property("title").toString(), QStringLiteral("Smart Connect"));
         QCOMPARE(textOf(m_root, "powerCaption"), QStringLiteral("Connected · A"));
     }
 
     void errorToastsOncePerNewError()
     {
-        QObject *c = fake("connect");
-        c->setProperty("connectError", 2);
-        emitState("connect");
-        emitState("connect");
+        ConnectState s = connect().state();
+        s.status = ConnectStatus::Error;
+        s.connectError = ConnectError::StartFailed;
+        connect().setStateForTesting(s);
+        connect().setStateForTesting(s); // the same state again: no second toast
         QVariantList toasts = ToastCenter::instance().toasts();
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.at(0).toMap().value("message").toString(), QStringLiteral("Failed to start VPN tunnel"));
         QCOMPARE(toasts.at(0).toMap().value("kind").toInt(), int(ToastCenter::Kind::Error));
         // A new message with the same error shows the error's text again.
-        c->setProperty("errorMessage", "boom");
-        emitState("connect");
+        s.errorMessage = QStringLiteral("boom");
+        connect().setStateForTesting(s);
         QCOMPARE(ToastCenter::instance().toasts().size(), 2);
         // A free-text warning.
-        c->setProperty("connectError", -1);
-        c->setProperty("errorMessage", "Core restarted");
-        emitState("connect");
+        s.connectError = std::nullopt;
+        s.errorMessage = QStringLiteral("Core restarted");
+        connect().setStateForTesting(s);
         toasts = ToastCenter::instance().toasts();
         QCOMPARE(toasts.size(), 3);
         QCOMPARE(toasts.at(2).toMap().value("kind").toInt(), int(ToastCenter::Kind::Warning));
@@ -331,15 +385,20 @@ private Q_SLOTS:
 
     void premiumCardAndBadge()
     {
-        QObject *p = fake("profile");
         QVERIFY(!find(m_root, "premiumCard")->isVisible());
         QVERIFY(!find(m_root, "membershipBadge")->isVisible());
-        p->setProperty("hasProfile", true);
+        showProfile(false);
         QVERIFY(find(m_root, "premiumCard")->isVisible());
         QCOMPARE(textOf(m_root, "membershipText"), QStringLiteral("Standard"));
-        tap(find(m_root, "upgradeButton"));
+        QQuickItem *upgrade = find(m_root, "upgradeButton");
+        QVERIFY(upgrade);
+        // Below the fold of the 700-pixel window: bring it up first.
+        for (QQuickItem *child : find(m_root, "tab")->childItems())
+            if (child->inherits("QQuickFlickable"))
+                child->setProperty("contentY", 400);
+        tap(upgrade);
         QCOMPARE(host()->property("lastPushed").toString(), QStringLiteral("/subscription"));
-        p->setProperty("isPremium", true);
+        showProfile(true);
         QVERIFY(!find(m_root, "premiumCard")->isVisible());
         QCOMPARE(textOf(m_root, "membershipText"), QStringLiteral("Premium"));
         QCOMPARE(find<QObject>(m_root, "deviceStat")->property("label").toString(), QStringLiteral("3/3"));
@@ -349,21 +408,18 @@ private Q_SLOTS:
 
     void quotaCard()
     {
-        QObject *q = fake("quota");
         QCOMPARE(textOf(m_root, "quotaValue"), QStringLiteral("—"));
         QVERIFY(!find(m_root, "quotaTotal")->isVisible());
         QVERIFY(!find(m_root, "quotaNote")->isVisible());
-        q->setProperty("remainingSeconds", 5400);
-        q->setProperty("totalSeconds", 7200);
+        showQuota(5400, 7200);
         QCOMPARE(textOf(m_root, "quotaValue"), QStringLiteral("1h 30m"));
         QCOMPARE(textOf(m_root, "quotaTotal"), QStringLiteral("/2h 0m"));
         QCOMPARE(textOf(m_root, "quotaNote"), QStringLiteral("Standard members get 2h 0m of free access daily"));
         QCOMPARE(find<QObject>(m_root, "freeQuotaCard")->property("fraction").toDouble(), 0.75);
-        q->setProperty("totalSeconds", 0);
+        showQuota(5400, 0);
         QVERIFY(!find(m_root, "quotaTotal")->isVisible());
         QCOMPARE(find<QObject>(m_root, "freeQuotaCard")->property("fraction").toDouble(), 0.0);
-        q->setProperty("remainingSeconds", 9000);
-        q->setProperty("totalSeconds", 7200);
+        showQuota(9000, 7200);
         QCOMPARE(find<QObject>(m_root, "freeQuotaCard")->property("fraction").toDouble(), 1.0);
     }
 
@@ -374,7 +430,7 @@ private Q_SLOTS:
         settle();
         QCOMPARE(find<QObject>(m_root, "proxyMode_rule")->property("selected").toBool(), true);
         tap(find(m_root, "proxyMode_global"));
-        QCOMPARE(fake("connect")->property("lastMode").toString(), QStringLiteral("global"));
+        QTRY_COMPARE(connect().state().proxyMode, ProxyMode::Global);
         QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
     }
 
@@ -408,17 +464,7 @@ private Q_SLOTS:
         drag(area, 200);
         QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
 
-        QQmlComponent sheet(m_engine.get());
-        sheet.setData("import Orva\nNodesSheet {}", QUrl(QStringLiteral("qrc:/tst_home_screens/Drag.qml")));
-        QVariant promise;
-        const QVariantMap props{{"connectCubit", QVariant::fromValue(fake("connect"))},
-                                {"profileCubit", QVariant::fromValue(fake("profile"))},
-                                {"nodeCubit", QVariant::fromValue(fake("nodes"))}};
-        QMetaObject::invokeMethod(host(), "openSheet", Q_RETURN_ARG(QVariant, promise),
-                                  Q_ARG(QVariant, QVariant::fromValue(&sheet)), Q_ARG(QVariant, props), Q_ARG(QVariant, true));
-        QTRY_COMPARE(host()->property("openSheets").toInt(), 1);
-        settle();
-        QQuickItem *nodes = find(m_root, "nodesSheet");
+        QQuickItem *nodes = openNodesSheet("qrc:/tst_home_screens/Drag.qml");
         QVERIFY(nodes);
         QCOMPARE(nodes->height(), 700 * 0.6);
         drag(find(nodes, "sheetDragArea"), 100);
@@ -440,15 +486,16 @@ private Q_SLOTS:
 
     void countrySheetAsksWhileConnected()
     {
-        QObject *country = fake("country");
-        fake("connect")->setProperty("status", 2);
+        auto &country = di().get<CountryRulesCubit>();
+        await(country.setManualAsync(true)); // regions are picked by hand
+        showConnect(ConnectStatus::Connected);
         tap(find(m_root, "countryRulesCard"));
         QTRY_COMPARE(host()->property("openSheets").toInt(), 1);
         settle();
         // The current region closes without a question.
         tap(find(m_root, "country_general"));
         QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
-        QCOMPARE(country->property("picked").toString(), QString());
+        QCOMPARE(country.codeText(), QString());
 
         tap(find(m_root, "countryRulesCard"));
         QTRY_COMPARE(host()->property("openSheets").toInt(), 1);
@@ -460,42 +507,32 @@ private Q_SLOTS:
         tap(find(m_root, "dialogAction0")); // Cancel
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 0);
         QCOMPARE(host()->property("openSheets").toInt(), 1);
-        QVERIFY(!country->property("picked").isValid() || country->property("picked").toString().isEmpty());
+        QCOMPARE(country.codeText(), QString());
+        // Switching while disconnected again leaves the reconnect out of the picture.
         tap(find(m_root, "country_VN"));
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
+        showConnect(ConnectStatus::Disconnected);
         tap(find(m_root, "dialogAction1")); // Switch
-        QTRY_COMPARE(country->property("picked").toString(), QStringLiteral("VN"));
+        QTRY_COMPARE(country.codeText(), QStringLiteral("VN"));
         QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
     }
 
+    // The sheet shows the records the real holder hands over (not maps): names, places, order.
     void nodesSheet()
     {
-        QObject *n = fake("nodes");
-        // Node records, as the real holder hands them through QML.
-        VpnNode beta;
-        beta.id = QStringLiteral("b");
-        beta.name = QStringLiteral("Beta");
-        beta.city = QStringLiteral("Osaka");
-        beta.country = QStringLiteral("Japan");
-        beta.latency = 20;
-        n->setProperty("nodes", QVariantList{
-            QVariantMap{{"id", "a"}, {"name", "Alpha"}, {"country", "Japan"}, {"latency", 80}},
-            QVariant::fromValue(beta),
-            QVariantMap{{"id", "p"}, {"name", "Gold"}, {"premium", true}, {"latency", 50}}});
-        QQmlComponent sheet(m_engine.get());
-        sheet.setData("import Orva\nNodesSheet {}", QUrl(QStringLiteral("qrc:/tst_home_screens/Sheet.qml")));
-        QVERIFY2(sheet.isReady(), qPrintable(sheet.errorString()));
-        QVariant promise;
-        QVariantMap props{{"connectCubit", QVariant::fromValue(fake("connect"))},
-                          {"profileCubit", QVariant::fromValue(fake("profile"))},
-                          {"nodeCubit", QVariant::fromValue(n)}};
-        QMetaObject::invokeMethod(host(), "openSheet", Q_RETURN_ARG(QVariant, promise),
-                                  Q_ARG(QVariant, QVariant::fromValue(&sheet)), Q_ARG(QVariant, props), Q_ARG(QVariant, true));
-        QTRY_COMPARE(host()->property("openSheets").toInt(), 1);
-        settle();
-        QCOMPARE(n->property("loads").toInt(), 1);
-        QCOMPARE(n->property("pings").toInt(), 1);
-        QCOMPARE(find<QObject>(m_root, "nodeRow_0")->property("title").toString(), QStringLiteral("Beta"));
+        service().on("GET", QStringLiteral("/nodes"),
+                     FakeService::Reply::envelope(QJsonObject{
+                         {QStringLiteral("nodes"), QJsonArray{nodeJson("a", "Alpha", 80, false, {}, "Japan"),
+                                                              nodeJson("b", "Beta", 20, false, "Osaka", "Japan"),
+                                                              nodeJson("p", "Gold", 50, true)}}}));
+        QQuickItem *sheet = openNodesSheet("qrc:/tst_home_screens/Sheet.qml");
+        QVERIFY(sheet);
+        auto *nodeCubit = sheet->property("cubit").value<NodeCubit *>();
+        QVERIFY(nodeCubit);
+        QCOMPARE(service().countTo(QStringLiteral("/nodes")), 1);
+        // Then every node is probed (none has an address here, so each is measured unreachable).
+        QTRY_COMPARE(nodeCubit->property("pingResults").toMap().size(), 3);
+        QTRY_COMPARE(find<QObject>(m_root, "nodeRow_0")->property("title").toString(), QStringLiteral("Beta"));
         QCOMPARE(find<QObject>(m_root, "nodeRow_0")->property("subtitle").toString(), QStringLiteral("Osaka · Japan"));
         QCOMPARE(find<QObject>(m_root, "smartConnectRow")->property("selected").toBool(), true);
         // A premium node for a user without membership: dimmed, opens the premium dialog, sheet stays.
@@ -509,74 +546,76 @@ private Q_SLOTS:
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 0);
         QCOMPARE(host()->property("lastPushed").toString(), QStringLiteral("/subscription"));
         QCOMPARE(host()->property("openSheets").toInt(), 1);
-        QVERIFY(!fake("connect")->property("lastNode").isValid() || fake("connect")->property("lastNode").isNull());
+        QVERIFY(!connect().state().selectedNode);
         // Filter Premium, then pick a free node under All.
         tap(find(m_root, "filterPremium"));
         QTRY_COMPARE(find<QObject>(m_root, "nodeRows")->property("count").toInt(), 1);
         tap(find(m_root, "filterAll"));
         QTRY_COMPARE(find<QObject>(m_root, "nodeRows")->property("count").toInt(), 3);
         settle();
-        tap(find(m_root, "nodeRow_0"));
+        // Rows are sorted again now that every probe has answered; pick Beta wherever it went.
+        QQuickItem *beta = nullptr;
+        for (int i = 0; i < 3 && !beta; ++i)
+            if (QQuickItem *row = find(m_root, QStringLiteral("nodeRow_%1").arg(i)); row && row->property("title") == QStringLiteral("Beta"))
+                beta = row;
+        tap(beta);
         QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
-        QVERIFY(fake("connect")->property("lastNode").isValid());
+        QTRY_VERIFY(connect().state().selectedNode.has_value());
+        QCOMPARE(connect().state().selectedNode->name, QStringLiteral("Beta"));
+        QVERIFY(!connect().state().smartMode);
     }
 
     void routingRulesPage()
     {
-        QObject *rules = fake("rules");
-        QQmlComponent page(m_engine.get());
-        page.setData("import Orva\nRoutingRulesPage { width: 900; height: 700 }", QUrl(QStringLiteral("qrc:/tst_home_screens/Page.qml")));
-        QVERIFY2(page.isReady(), qPrintable(page.errorString()));
-        QObject *o = page.createWithInitialProperties({{"holder", QVariant::fromValue(rules)},
-                                                       {"connectCubit", QVariant::fromValue(fake("connect"))}});
+        std::unique_ptr<QObject> o = openRoutingRules();
         QVERIFY(o);
-        auto *item = qobject_cast<QQuickItem *>(o);
-        item->setParentItem(m_root);
-        item->setZ(-1);
-        find(m_root, "tab")->setVisible(false);
-
-        QObject *apps = rules->property("visibleApps").value<QObject *>();
-        Q_UNUSED(apps);
-        QMetaObject::invokeMethod(rules, "addApp", Q_ARG(QVariant, "nf"), Q_ARG(QVariant, "Netflix"),
-                                  Q_ARG(QVariant, "file:///etc/passwd"), Q_ARG(QVariant, true));
-        QMetaObject::invokeMethod(rules, "addApp", Q_ARG(QVariant, "x"), Q_ARG(QVariant, "Gone"), Q_ARG(QVariant, ""),
-                                  Q_ARG(QVariant, false));
+        auto *item = qobject_cast<QQuickItem *>(o.get());
+        auto *rules = item->property("cubit").value<RoutingRulesCubit *>();
+        QVERIFY(rules);
         QTRY_VERIFY(find(item, "rulesCard")->isVisible());
         QCOMPARE(textOf(item, "applyButton"), QStringLiteral("Apply"));
         QVERIFY(!find(item, "applyButton")->isEnabled());
 
+        tap(find(item, "routing-mode-x-direct")); // not routable: nothing changes
+        QVERIFY(!rules->dirty());
         tap(find(item, "routing-mode-nf-direct"));
-        QCOMPARE(rules->property("lastToggle").toString(), QStringLiteral("nf:direct"));
-        rules->setProperty("lastToggle", QString());
-        tap(find(item, "routing-mode-x-direct"));
-        QCOMPARE(rules->property("lastToggle").toString(), QString()); // not routable
+        QTRY_VERIFY(rules->dirty());
 
-        rules->setProperty("dirty", true);
-        fake("connect")->setProperty("status", 2);
+        showConnect(ConnectStatus::Connected);
         QVERIFY(find(item, "applyButton")->isEnabled());
         QCOMPARE(textOf(item, "applyButton"), QStringLiteral("Apply & reconnect"));
+        showConnect(ConnectStatus::Disconnected); // saving then has no tunnel to restart
         tap(find(item, "applyButton"));
-        QCOMPARE(rules->property("applies").toInt(), 1);
+        QTRY_COMPARE(service().countTo(QStringLiteral("/rules/user")), 2); // the load, then the save
+        QCOMPARE(service().requestsTo(QStringLiteral("/rules/user")).last().method, QByteArray("PUT"));
+        QTRY_VERIFY(!rules->dirty());
 
         // Leaving with unsaved changes asks first; Cancel keeps everything.
+        tap(find(item, "routing-mode-nf-proxy"));
+        QTRY_VERIFY(rules->dirty());
         tap(find(item, "appBackButton"));
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
         QCOMPARE(textOf(m_root, "dialogTitle"), QStringLiteral("Discard changes?"));
         tap(find(m_root, "dialogAction0"));
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 0);
-        QCOMPARE(rules->property("discards").toInt(), 0);
+        QVERIFY(rules->dirty());
         tap(find(item, "appBackButton"));
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
         tap(find(m_root, "dialogAction1"));
-        QTRY_COMPARE(rules->property("discards").toInt(), 1);
+        QTRY_VERIFY(!rules->dirty());
+    }
 
-        // A failed load toasts once.
-        rules->setProperty("error", 0);
-        emitState("rules");
-        emitState("rules");
-        QCOMPARE(ToastCenter::instance().toasts().size(), 1);
+    // A failed load toasts once, however often the holder publishes afterwards.
+    void routingRulesLoadFailureToastsOnce()
+    {
+        std::unique_ptr<QObject> o = openRoutingRules(-1, true);
+        QVERIFY(o);
+        auto *rules = o->property("cubit").value<RoutingRulesCubit *>();
+        QTRY_COMPARE(ToastCenter::instance().toasts().size(), 1);
         QCOMPARE(ToastCenter::instance().toasts().at(0).toMap().value("message").toString(), QStringLiteral("Couldn't load routing rules"));
-        delete o;
+        rules->setSearch(QStringLiteral("net"));
+        QTest::qWait(50);
+        QCOMPARE(ToastCenter::instance().toasts().size(), 1);
     }
 
     // A pop from anywhere (not only the page's own back button) asks before dropping unsaved changes.
@@ -593,17 +632,14 @@ private Q_SLOTS:
         QTRY_COMPARE(router.stack().size(), 2);
         const int entryId = router.stack().last().toMap().value(QStringLiteral("id")).toInt();
 
-        QObject *rules = fake("rules");
-        QQmlComponent page(m_engine.get());
-        page.setData("import Orva\nRoutingRulesPage { width: 900; height: 700 }", QUrl(QStringLiteral("qrc:/tst_home_screens/Page.qml")));
-        std::unique_ptr<QObject> o(page.createWithInitialProperties({{"holder", QVariant::fromValue(rules)},
-                                                                     {"connectCubit", QVariant::fromValue(fake("connect"))},
-                                                                     {"routeEntryId", entryId}}));
-        QVERIFY2(o, qPrintable(page.errorString()));
-        qobject_cast<QQuickItem *>(o.get())->setParentItem(m_root);
-        qobject_cast<QQuickItem *>(o.get())->setZ(-1); // under the overlay host
+        std::unique_ptr<QObject> o = openRoutingRules(entryId);
+        QVERIFY(o);
+        auto *item = qobject_cast<QQuickItem *>(o.get());
+        auto *rules = item->property("cubit").value<RoutingRulesCubit *>();
+        QTRY_VERIFY(find(item, "rulesCard")->isVisible());
+        tap(find(item, "routing-mode-nf-direct"));
+        QTRY_VERIFY(rules->dirty());
 
-        rules->setProperty("dirty", true);
         router.pop();
         QCOMPARE(router.stack().size(), 2);
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
@@ -611,13 +647,13 @@ private Q_SLOTS:
         tap(find(m_root, "dialogAction0")); // Cancel
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 0);
         QCOMPARE(router.stack().size(), 2);
-        QCOMPARE(rules->property("dirty").toBool(), true);
+        QVERIFY(rules->dirty());
 
         router.pop();
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
         tap(find(m_root, "dialogAction1")); // Discard
         QTRY_COMPARE(router.stack().size(), 1);
-        QCOMPARE(rules->property("discards").toInt(), 1);
+        QVERIFY(!rules->dirty());
 
         // Without unsaved changes a pop leaves at once; the guard went with its entry.
         router.push(QStringLiteral("/routing-rules"));

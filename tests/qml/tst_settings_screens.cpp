@@ -14,6 +14,18 @@
 #include "core/network/api/session_api.h"
 #include "features/settings/devices/session_repository.h"
 #include "features/settings/settings_cubit.h"
+#include "core/network/http_client.h"
+#include "core/network/api/identity_api.h"
+#include "features/settings/identities/identity_repository.h"
+#include "features/settings/identities/linked_accounts_cubit.h"
+#include "core/network/api/notification_api.h"
+#include "features/notification/notification_cubit.h"
+#include "features/notification/notification_repository.h"
+#include "core/di/registry.h"
+#include "screen_app.h"
+#include "core/network/api/session_api.h"
+#include "features/settings/devices/session_repository.h"
+#include "features/settings/settings_cubit.h"
 #include "test_util.h"
 #include "shared/toast_center.h"
 
@@ -93,6 +105,7 @@ class TstSettingsScreens final : public QObject {
     Q_OBJECT
     FakeService m_service;
     std::unique_ptr<HttpClient> m_client;
+    std::unique_ptr<ScreenApp> m_app;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_root;
     bool m_signedOut = false;
@@ -149,7 +162,8 @@ private Q_SLOTS:
         ToastCenter::instance().clear();
         m_signedOut = false;
         m_userKnown = true;
-        di().reset();
+        // The product's graph, with the account holders over this test's client and sign-in calls.
+        m_app = std::make_unique<ScreenApp>(&m_service);
         HttpClient *client = m_client.get();
         di().registerLazy<NotificationCubit>([client] {
             return std::make_shared<NotificationCubit>(
@@ -176,6 +190,7 @@ private Q_SLOTS:
         m_root.reset();
         m_engine.reset();
         di().reset();
+        m_app.reset();
     }
 
     void settingsRowsAndSignOut()
@@ -288,8 +303,8 @@ private Q_SLOTS:
 
     void devicesSectionsAndRevokeOthers()
     {
-        QQuickItem *page = load("DevicesPage { anchors.fill: parent; holder: Di.create(\"DevicesCubit\", this) }");
-        auto *cubit = page->property("holder").value<DevicesCubit *>();
+        QQuickItem *page = load("DevicesPage { anchors.fill: parent }");
+        auto *cubit = page->property("cubit").value<DevicesCubit *>();
         QVERIFY(cubit);
         QTRY_VERIFY(cubit->hasLoaded());
         QVERIFY(find(page, QStringLiteral("thisDeviceHeader"))->isVisible());
@@ -307,7 +322,7 @@ private Q_SLOTS:
     void devicesFirstLoadFailureShowsErrorView()
     {
         m_service.on("GET", QStringLiteral("/auth/sessions"), Reply::dropped());
-        QQuickItem *page = load("DevicesPage { anchors.fill: parent; holder: Di.create(\"DevicesCubit\", this) }");
+        QQuickItem *page = load("DevicesPage { anchors.fill: parent }");
         QTRY_VERIFY(find(page, QStringLiteral("devicesError"))->isVisible());
         QVERIFY(visibleTexts(page).contains(QStringLiteral("Couldn't load your devices")));
         QVERIFY(!find(page, QStringLiteral("devicesList"))->isVisible());
@@ -319,8 +334,7 @@ private Q_SLOTS:
                           QJsonArray{QJsonObject{{QStringLiteral("provider"), QStringLiteral("google")}}}},
                          {QStringLiteral("has_password"), false}};
         m_service.state().insert(QStringLiteral("account.identities"), only.toVariantMap());
-        QQuickItem *page =
-            load("LinkedAccountsPage { anchors.fill: parent; holder: Di.create(\"LinkedAccountsCubit\", this) }");
+        QQuickItem *page = load("LinkedAccountsPage { anchors.fill: parent }");
         QTRY_VERIFY(find(page, QStringLiteral("unlinkButton")) != nullptr);
         QVERIFY(!find(page, QStringLiteral("unlinkButton"))->isEnabled());
         QVERIFY(find(page, QStringLiteral("unlinkHint"))->isVisible());

@@ -7,6 +7,7 @@
 #include "features/profile/profile_cubit.h"
 #include "features/profile/profile_repository.h"
 #include "core/di/registry.h"
+#include "screen_app.h"
 #include "test_util.h"
 #include "shared/toast_center.h"
 #include "core/network/api/trailmark_api.h"
@@ -92,6 +93,7 @@ class TstTrailmarkScreens final : public QObject {
     Q_OBJECT
     FakeService m_service;
     std::unique_ptr<HttpClient> m_client;
+    std::unique_ptr<ScreenApp> m_app;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_root;
 
@@ -152,7 +154,8 @@ private Q_SLOTS:
                  QJsonObject{{QStringLiteral("is_premium"), true}, {QStringLiteral("days_left"), 12}}}}));
         ToastCenter::instance().clear();
         LanguageManager::instance().setLanguage(QStringLiteral("en"));
-        di().reset();
+        // The whole client over the stand-in, with the programme's holders made over this test's client.
+        m_app = std::make_unique<ScreenApp>(&m_service);
         HttpClient *client = m_client.get();
         di().registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
         di().registerLazy<ProfileApi>([client] { return std::make_shared<ProfileApi>(*client); });
@@ -169,8 +172,7 @@ private Q_SLOTS:
                 [profile]() -> QCoro::Task<> { return profile->loadAsync(); });
         });
         AppRouter::instance().resetForTesting();
-        AppRouter::instance().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; },
-                                        [](const QString &name) { return di().getByName(name); }, {}});
+        AppRouter::instance().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
     }
 
     void cleanup()
@@ -178,7 +180,7 @@ private Q_SLOTS:
         m_root.reset();
         m_engine.reset();
         AppRouter::instance().resetForTesting();
-        di().reset();
+        m_app.reset();
     }
 
     void programmePage()

@@ -116,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(wait(), false);
     }
 
-    void routerSeesConsentAndHolders()
+    void routerSeesConsent()
     {
         Registry &r = di();
         build(r);
@@ -126,13 +126,6 @@ private Q_SLOTS:
         QVERIFY(!hooks.consentGiven());
         r.get<ConsentStorage>().accept();
         QVERIFY(hooks.consentGiven());
-        QCOMPARE(hooks.sharedHolder(QStringLiteral("ConnectCubit")), &r.get<ConnectCubit>());
-        QCOMPARE(hooks.sharedHolder(QStringLiteral("NoSuchHolder")), nullptr);
-        QObject page;
-        QObject *holder = hooks.makeHolder(QStringLiteral("DevicesCubit"), {}, &page);
-        QVERIFY(holder);
-        QCOMPARE(holder->parent(), &page);
-        QCOMPARE(hooks.makeHolder(QStringLiteral("NoSuchHolder"), {}, &page), nullptr);
     }
 
     void leavingPremiumDropsTheNodeCache()

@@ -123,9 +123,7 @@ private Q_SLOTS:
                          [&]() -> QCoro::Task<bool> {
                              ++tokenReads;
                              co_return true;
-                         },
-                         {},
-                         {}});
+                         }});
 
         await(router.goAsync(QStringLiteral("/home")));
         QCOMPARE(router.location(), QStringLiteral("/consent"));
@@ -166,9 +164,7 @@ private Q_SLOTS:
                          []() -> QCoro::Task<bool> {
                              co_await QCoro::sleepFor(std::chrono::milliseconds(1));
                              throw std::runtime_error("keyring locked");
-                         },
-                         {},
-                         {}});
+                         }});
         await(router.goAsync(QStringLiteral("/home")));
         QCOMPARE(router.location(), QStringLiteral("/login"));
         router.resetForTesting();

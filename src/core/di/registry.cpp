@@ -20,20 +20,9 @@ QObject *Registry::getByName(const QString &className)
     return it == m_byName.end() ? nullptr : (*it)();
 }
 
-QObject *Registry::createByName(const QString &className, QObject *parent)
-{
-    auto it = m_createByName.find(className);
-    if (it == m_createByName.end())
-        return nullptr;
-    QObject *object = (*it)();
-    object->setParent(parent);
-    return object;
-}
-
 void Registry::reset()
 {
     m_byName.clear();
-    m_createByName.clear();
     m_entries.clear();
     m_factories.clear();
     m_required.clear();

@@ -61,9 +61,6 @@ public:
         };
         put<T>(std::move(e));
         noteRegistration<T>(Lifetime::Factory, [this] { create<T>(); });
-        if constexpr (std::is_base_of_v<QObject, T>)
-            m_createByName.insert(QString::fromLatin1(T::staticMetaObject.className()),
-                                  [this]() -> QObject * { return create<T>().release(); });
     }
 
     // Ready instance or lazy singleton. Requesting an unregistered type is a programming error.
@@ -147,14 +144,9 @@ public:
         return it != m_entries.end() && it->second.instance.has_value();
     }
 
-    // For views: the long-lived QObject registered under its class name (nullptr when none), and a
-    // new per-use QObject owned by `parent`, so a screen's holder closes with the screen.
+    // The lazy QObject registered under its class name, or nullptr; only for the start-up hooks
+    // that still look holders up by name.
     QObject *getByName(const QString &className);
-    QObject *createByName(const QString &className, QObject *parent);
-    bool hasName(const QString &className) const
-    {
-        return m_byName.contains(className) || m_createByName.contains(className);
-    }
 
     // Every registration by name and lifetime, with a way to make it once (a lazy singleton is made
     // and kept, a factory's object made and dropped): the composition root's test asks for each.
@@ -202,7 +194,6 @@ private:
     std::vector<std::pair<std::type_index, QString>> m_required;
     std::unordered_map<std::type_index, Registration> m_registrations;
     QHash<QString, std::function<QObject *()>> m_byName;
-    QHash<QString, std::function<QObject *()>> m_createByName;
 };
 
 // The process-wide registry. Only the composition root (src/app) and the QML singletons' create()

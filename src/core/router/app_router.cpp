@@ -21,14 +21,6 @@ bool pageFileExists(const QString &url)
     return u.scheme() == QLatin1String("qrc") && QFile::exists(QLatin1Char(':') + u.path());
 }
 
-// "WalletCubit" → "walletCubit": the page property a holder is handed through.
-QString propertyNameFor(const QString &className)
-{
-    if (className.isEmpty())
-        return {};
-    return className.left(1).toLower() + className.mid(1);
-}
-
 void writeIfDeclared(QObject *page, const QString &name, const QVariant &value)
 {
     if (name.isEmpty())
@@ -36,23 +28,6 @@ void writeIfDeclared(QObject *page, const QString &name, const QVariant &value)
     const int index = page->metaObject()->indexOfProperty(name.toUtf8().constData());
     if (index >= 0)
         page->metaObject()->property(index).write(page, value);
-}
-
-// Starts `method` on a holder: the invokable of that name, or its "start" form ("load" →
-// "startLoad") for holders whose flow is a coroutine with a QML-facing starter.
-void invokeIfPresent(QObject *target, const QString &method)
-{
-    if (!target || method.isEmpty())
-        return;
-    const QString starter = QStringLiteral("start") + method.left(1).toUpper() + method.mid(1);
-    for (const QString &name : {method, starter}) {
-        const QByteArray signature = name.toUtf8() + "()";
-        if (target->metaObject()->indexOfMethod(signature.constData()) >= 0) {
-            QMetaObject::invokeMethod(target, name.toUtf8().constData(), Qt::DirectConnection);
-            return;
-        }
-    }
-    qCWarning(lcApp) << "Router: holder" << target->metaObject()->className() << "has no" << method;
 }
 
 } // namespace
@@ -75,11 +50,6 @@ AppRouter *AppRouter::create(QQmlEngine *, QJSEngine *)
 void AppRouter::setHooks(Hooks hooks)
 {
     m_hooks = std::move(hooks);
-}
-
-QObject *AppRouter::sharedHolder(const QString &className) const
-{
-    return m_hooks.sharedHolder ? m_hooks.sharedHolder(className) : nullptr;
 }
 
 QString AppRouter::location() const
@@ -113,8 +83,6 @@ QVariantMap AppRouter::describe(const Entry &e) const
 
 void AppRouter::start()
 {
-    // The routes' pages report events; make sure the analytics service is up before the first one.
-    sharedHolder(QStringLiteral("AnalyticsService"));
     if (m_entries.isEmpty())
         go(initialLocation);
 }
@@ -299,33 +267,6 @@ QQuickItem *AppRouter::createPage(int entryId, QQuickItem *parent)
     for (auto it = entry->args.cbegin(); it != entry->args.cend(); ++it)
         writeIfDeclared(page, it.key(), it.value());
 
-    if (route) {
-        if (route->vpnState)
-            writeIfDeclared(page, QStringLiteral("connectCubit"),
-                            QVariant::fromValue(sharedHolder(QStringLiteral("ConnectCubit"))));
-        if (!route->holder.isEmpty()) {
-            QObject *holder = nullptr;
-            if (m_hooks.makeHolder)
-                holder = m_hooks.makeHolder(route->holder, entry->args, page);
-            if (holder) {
-                QJSEngine::setObjectOwnership(holder, QJSEngine::CppOwnership);
-                invokeIfPresent(holder, route->holderStart);
-                writeIfDeclared(page, QStringLiteral("holder"), QVariant::fromValue(holder));
-                writeIfDeclared(page, propertyNameFor(route->holder), QVariant::fromValue(holder));
-            } else {
-                qCInfo(lcApp) << "Router:" << route->holder << "is not available yet";
-            }
-        }
-        for (const QString &shared : {route->sharedHolder, route->secondSharedHolder}) {
-            if (shared.isEmpty())
-                continue;
-            QObject *holder = sharedHolder(shared);
-            if (holder)
-                writeIfDeclared(page, propertyNameFor(shared), QVariant::fromValue(holder));
-        }
-        if (!route->sharedHolderStart.isEmpty())
-            invokeIfPresent(sharedHolder(route->sharedHolder), route->sharedHolderStart);
-    }
     if (!exists)
         writeIfDeclared(page, QStringLiteral("title"), entry->path);
     component.completeCreate();

@@ -36,10 +36,6 @@ public:
     struct Hooks {
         std::function<bool()> consentGiven;
         std::function<QCoro::Task<bool>()> signedIn;
-        // The app-wide holder of this class name (nullptr when none).
-        std::function<QObject *(const QString &className)> sharedHolder;
-        // A new per-route holder of this class name, owned by `page` (nullptr when none).
-        std::function<QObject *(const QString &className, const QVariantMap &args, QObject *page)> makeHolder;
     };
 
     static AppRouter &instance();
@@ -110,7 +106,6 @@ private:
         QVariant await_resume() const { return pending->result; }
     };
 
-    QObject *sharedHolder(const QString &className) const;
 
     Hooks m_hooks;
     QHash<int, std::shared_ptr<PendingPush>> m_pending;

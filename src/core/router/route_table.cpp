@@ -29,7 +29,6 @@ RouteSpec plain(const char *path, const char *file)
 RouteSpec vpn(const char *path, const char *file, bool background)
 {
     RouteSpec r = plain(path, file);
-    r.vpnState = true;
     r.background = background;
     return r;
 }
@@ -58,20 +57,16 @@ QList<RouteSpec> build()
     t << vpn("/settings", "features/settings/SettingsPage.qml", true);
     {
         RouteSpec r = vpn("/devices", "features/settings/devices/DevicesPage.qml", true);
-        r.holder = QStringLiteral("DevicesCubit");
         t << r;
     }
     {
         RouteSpec r = vpn("/linked-accounts", "features/settings/identities/LinkedAccountsPage.qml", true);
-        r.holder = QStringLiteral("LinkedAccountsCubit");
         t << r;
     }
     t << vpn("/about", "features/settings/AboutPage.qml", true);
     t << vpn("/proxy-info", "features/settings/ProxyInfoPage.qml", true);
     {
         RouteSpec r = vpn("/routing-rules", "features/routing/RoutingRulesPage.qml", true);
-        r.holder = QStringLiteral("RoutingRulesCubit");
-        r.holderStart = QStringLiteral("load");
         t << r;
     }
     {
@@ -81,7 +76,6 @@ QList<RouteSpec> build()
     }
     {
         RouteSpec r = vpn("/withdraw", "features/wallet/WithdrawPage.qml", false);
-        r.sharedHolder = QStringLiteral("WalletCubit");
         t << r;
     }
     t << vpn("/address-book", "features/wallet/address_book/AddressBookPage.qml", false);
@@ -94,13 +88,11 @@ QList<RouteSpec> build()
     t << plain("/notifications", "features/notification/NotificationPage.qml");
     {
         RouteSpec r = plain("/subscription", "features/premium/SubscriptionPage.qml");
-        r.holder = QStringLiteral("PremiumCubit");
         t << r;
     }
     t << vpn("/order-history", "features/premium/OrderHistoryPage.qml", false);
     {
         RouteSpec r = vpn("/checkout-pending", "features/premium/CheckoutPendingPage.qml", false);
-        r.holder = QStringLiteral("CheckoutCubit");
         r.args = {text("order", "order")};
         t << r;
     }
@@ -122,8 +114,6 @@ QList<RouteSpec> build()
     {
         RouteSpec r = vpn("/staking/package", "features/staking/PackageDetailPage.qml", true);
         r.args = {integer("id", "id")};
-        r.holder = QStringLiteral("PackageDetailCubit");
-        r.holderStart = QStringLiteral("load");
         t << r;
     }
     t << vpn("/staking/expired", "features/staking/ExpiredPackagesPage.qml", true);
@@ -149,7 +139,6 @@ QList<RouteSpec> build()
     }
     {
         RouteSpec r = vpn("/staking/transfer", "features/staking/transfer/TransferPage.qml", true);
-        r.holder = QStringLiteral("TransferCubit");
         t << r;
     }
     {
@@ -160,27 +149,18 @@ QList<RouteSpec> build()
     {
         RouteSpec r = vpn("/staking/history", "features/staking/HistoricalReturnsPage.qml", true);
         r.args = {integer("packageId", "packageId"), text("packageNo", "packageNo")};
-        r.holder = QStringLiteral("HistoricalReturnsCubit");
-        r.holderStart = QStringLiteral("loadInitial");
         t << r;
     }
     {
         RouteSpec r = vpn("/trailmark", "features/trailmark/TrailmarkPage.qml", true);
-        r.sharedHolder = QStringLiteral("TrailmarkCubit");
-        r.sharedHolderStart = QStringLiteral("load");
-        r.secondSharedHolder = QStringLiteral("ProfileCubit");
         t << r;
     }
     {
         RouteSpec r = vpn("/trailmark/store", "features/trailmark/PointsStorePage.qml", true);
-        r.sharedHolder = QStringLiteral("TrailmarkCubit");
-        r.sharedHolderStart = QStringLiteral("load");
         t << r;
     }
     {
         RouteSpec r = vpn("/trailmark/history", "features/trailmark/RewardHistoryPage.qml", true);
-        r.sharedHolder = QStringLiteral("TrailmarkCubit");
-        r.sharedHolderStart = QStringLiteral("load");
         t << r;
     }
     return t;

@@ -18,18 +18,11 @@ struct RouteArg {
 
 // What a route shows and what it supplies. Pages are QML files of the Orva module; a page
 // receives, when it declares them, one property per argument, `routeArgs` (all arguments, plus
-// `extra` when the navigation carried an object), `holder` (the per-route state holder, owned
-// by the page) and `connectCubit` (the app-wide VPN state, never owned by the page).
+// `extra` when the navigation carried an object). Pages reach their holders as typed QML objects.
 struct RouteSpec {
     QString path;
     QString page;                 // "qrc:/Orva/..." of the page's QML file
     bool background = false;      // the page sits on the shared page background
-    bool vpnState = false;        // the page is handed the app-wide ConnectCubit
-    QString holder;               // per-route state holder made for the page (class name), or empty
-    QString holderStart;          // invokable called on the holder right after it is made, or empty
-    QString sharedHolder;         // app-wide holder handed to the page unchanged, or empty
-    QString sharedHolderStart;    // invokable started on the shared holder each time the page builds
-    QString secondSharedHolder;   // a further app-wide holder handed over unchanged (e.g. ProfileCubit)
     QList<RouteArg> args;
     bool extraRequired = false;   // the caller must attach an object
 };

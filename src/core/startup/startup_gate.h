@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/di/qml_singleton.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
@@ -19,10 +21,13 @@ struct StartupGateTimings {
 class StartupGate final : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("From the registry")
+    QML_SINGLETON
     Q_DISABLE_COPY_MOVE(StartupGate)
     Q_PROPERTY(bool isReady READ isReady NOTIFY readyChanged)
 public:
+    // QML asks for the instance the registry holds; it never makes another.
+    static StartupGate *create(QQmlEngine *, QJSEngine *) { return registrySingleton<StartupGate>(); }
+
     using WaitCondition = std::function<QCoro::Task<bool>()>;
 
     explicit StartupGate(WaitCondition waitCondition, StartupGateTimings timings = {}, QObject *parent = nullptr);

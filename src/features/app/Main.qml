@@ -3,8 +3,8 @@ import QtQuick.Window
 import Orva
 
 // The root view: the active language, the pages of the router with the start-up splash over
-// them, and above everything the overlay of sheets, dialogs and toasts. While the tray reports
-// that it is ready, the close button hides the window instead of closing it.
+// them, and above everything the overlay of sheets, dialogs and toasts. The close button hides the
+// window while WindowControl is told to prevent closing.
 Window {
     id: window
     objectName: "vpnApp"
@@ -12,51 +12,26 @@ Window {
     height: 700
     visible: false
     title: "ORVA VPN"
-    color: "#0E0F12"
-
-    // Long-lived holders of other areas; null while they are not part of the build.
-    readonly property QtObject localeCubit: Di.get("LocaleCubit")
-    readonly property QtObject menuBar: Di.get("MenuBarService")
-
-    function localeNameOf(cubit) {
-        if (!cubit)
-            return ""
-        if (cubit.languageCode !== undefined)
-            return String(cubit.languageCode)
-        if (cubit.locale !== undefined)
-            return String(cubit.locale)
-        return ""
-    }
+    color: Theme.pageBase
 
     function followLocale() {
-        const name = localeNameOf(localeCubit)
-        if (name.length > 0)
-            LanguageManager.setLanguage(name)
+        if (LocaleCubit.locale.length > 0)
+            LanguageManager.setLanguage(LocaleCubit.locale)
     }
 
     Connections {
-        target: window.localeCubit
-        ignoreUnknownSignals: true
+        target: LocaleCubit
         function onStateChanged() { window.followLocale() }
-        function onLanguageCodeChanged() { window.followLocale() }
-        function onLocaleChanged() { window.followLocale() }
     }
 
     Connections {
         target: SystemLanguages
         function onLanguagesChanged() {
             // The language holder follows the system only while the user has not chosen one.
-            if (window.localeCubit && typeof window.localeCubit.refreshFromSystem === "function")
-                window.localeCubit.refreshFromSystem(SystemLanguages.languages)
+            LocaleCubit.refreshFromSystem(SystemLanguages.languages)
         }
     }
 
-    // Close-to-tray: the tray's readiness decides whether the close button only hides.
-    Binding {
-        target: WindowControl
-        property: "preventClose"
-        value: window.menuBar && window.menuBar.trayReady !== undefined ? !!window.menuBar.trayReady : false
-    }
     Connections {
         target: WindowControl
         function onCloseRequested() { WindowControl.hide() }

@@ -14,13 +14,13 @@ Item {
     Column {
         anchors.centerIn: parent
         spacing: 16
-        Text {
+        AppText {
             objectName: "placeholderTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: page.title
             textFormat: Text.PlainText
             color: Theme.textPrimary
-            font.pixelSize: 22
+            style: Theme.Headline
             font.weight: Font.DemiBold
         }
         AppOutlinedButton {

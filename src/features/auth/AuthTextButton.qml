@@ -9,13 +9,13 @@ Item {
     signal clicked()
     implicitWidth: label.implicitWidth + 12
     implicitHeight: Math.max(32, label.implicitHeight + 8)
-    Text {
+    AppText {
         id: label
         anchors.centerIn: parent
         text: root.text
         textFormat: Text.PlainText
         color: root.enabled ? root.color : Theme.textTertiary
-        font.pixelSize: 13
+        style: Theme.Label
         font.weight: Font.DemiBold
     }
     HoverOverlay { radius: 8; active: root.enabled; visible: active }

@@ -9,7 +9,7 @@ Item {
     id: page
     objectName: "forgotPasswordPage"
     property string email
-    property QtObject cubit: null
+    readonly property ForgotPasswordCubit cubit: ScreenHolders.forgotPassword(page)
     readonly property bool changeMode: email !== ""
     // Field errors (-1: none): e-mail, new password, confirmation, code.
     property int emailError: -1
@@ -20,18 +20,15 @@ Item {
     property string passwordText
     property string confirmText
     property string codeText
-    readonly property bool loading: cubit !== null && cubit.loading
-    readonly property int step: cubit !== null ? cubit.step : ForgotPasswordCubit.Email
+    readonly property bool loading: cubit.loading
+    readonly property int step: cubit.step
 
     Component.onCompleted: {
-        if (!cubit)
-            cubit = Di.create("ForgotPasswordCubit", page)
-        if (cubit && changeMode)
+        if (changeMode)
             cubit.skipToNewPassword(email)
     }
     Component.onDestruction: {
-        if (cubit)
-            cubit.close()
+        cubit.close()
     }
 
     Connections {
@@ -112,7 +109,7 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: Theme.textPrimary
-        font.pixelSize: 22
+        font.pixelSize: Theme.headlineSize
         font.weight: Font.Bold
     }
     component Note: Text {
@@ -120,7 +117,7 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: Theme.textSecondary
-        font.pixelSize: 14
+        font.pixelSize: Theme.bodySize
     }
 
     AppBackground {

@@ -22,11 +22,11 @@ ColumnLayout {
         visible: root.supported
         spacing: 12
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.alpha(Theme.textPrimary, 0.12) }
-        Text {
+        AppText {
             text: qsTr("or")
             textFormat: Text.PlainText
             color: Theme.textTertiary
-            font.pixelSize: 13
+            style: Theme.Label
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.alpha(Theme.textPrimary, 0.12) }
     }
@@ -60,13 +60,13 @@ ColumnLayout {
                 height: 18
                 anchors.verticalCenter: parent.verticalCenter
                 // The Google mark, drawn as its blue "G".
-                Text {
+                AppText {
                     objectName: "googleLogo"
                     anchors.centerIn: parent
                     visible: !root.busy
                     text: "G"
-                    color: "#4285F4"
-                    font.pixelSize: 17
+                    color: Theme.googleBlue
+                    style: Theme.TitleSmall
                     font.weight: Font.Bold
                 }
                 B.BusyIndicator {
@@ -77,12 +77,12 @@ ColumnLayout {
                     palette.dark: Theme.accent
                 }
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Continue with Google")
                 textFormat: Text.PlainText
                 color: button.enabled ? Theme.textPrimary : Theme.textTertiary
-                font.pixelSize: 15
+                style: Theme.BodyLarge
                 font.weight: Font.DemiBold
             }
         }

@@ -7,25 +7,21 @@ import Orva
 Item {
     id: page
     objectName: "loginPage"
-    property QtObject cubit: null
+    readonly property LoginCubit cubit: ScreenHolders.login(page)
     property bool rememberMe: false
     property int emailError: -1
     property int passwordError: -1
     property url languageSheet: "qrc:/Orva/features/locale/LanguagePickerSheet.qml"
     // Outlives the page: a dialog answer after the page has gone is ignored.
     property var life: ({ alive: true })
-    readonly property bool loading: cubit !== null && cubit.loading
+    readonly property bool loading: cubit.loading
 
     Component.onCompleted: {
-        if (!cubit)
-            cubit = Di.create("LoginCubit", page)
-        if (cubit)
-            cubit.requestSavedCredentials()
+        cubit.requestSavedCredentials()
     }
     Component.onDestruction: {
         life.alive = false
-        if (cubit)
-            cubit.close()
+        cubit.close()
     }
 
     Connections {
@@ -42,9 +38,6 @@ Item {
 
     function react() {
         if (cubit.status === LoginCubit.Success) {
-            const updater = Kit.holder("UpdateCubit")
-            if (updater && typeof updater.checkOnSignIn === "function")
-                updater.checkOnSignIn()
             AppRouter.go("/home")
         } else if (cubit.status === LoginCubit.Error) {
             if (cubit.hasLinkExistingEmail)
@@ -66,7 +59,7 @@ Item {
             emailField.forceFieldFocus()
         else if (passwordError >= 0)
             passwordField.forceFieldFocus()
-        else if (cubit)
+        else
             cubit.submit(normalized, passwordField.text, rememberMe)
     }
 
@@ -115,16 +108,16 @@ Item {
             anchors.fill: parent
             topMargin: 56
 
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 text: qsTr("Sign in")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textPrimary
-                font.pixelSize: 26
+                style: Theme.DisplaySmall
                 font.weight: Font.Bold
             }
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 6
                 text: qsTr("Connect to nodes around the world")
@@ -132,7 +125,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 color: Theme.textSecondary
-                font.pixelSize: 14
+                style: Theme.Body
             }
             AppTextField {
                 id: emailField
@@ -176,25 +169,25 @@ Item {
                 objectName: "signInButton"
                 Layout.fillWidth: true
                 text: qsTr("Sign in")
-                busy: page.cubit !== null && page.cubit.emailBusy
+                busy: page.cubit.emailBusy
                 enabled: !page.loading
                 onClicked: page.submit()
             }
             GoogleSignInButton {
                 Layout.fillWidth: true
-                supported: page.cubit !== null && page.cubit.googleSupported
-                busy: page.cubit !== null && page.cubit.googleBusy
+                supported: page.cubit.googleSupported
+                busy: page.cubit.googleBusy
                 disabled: page.loading
                 onActivated: page.cubit.submitGoogle("")
             }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 2
-                Text {
+                AppText {
                     text: qsTr("Don't have an account?")
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
-                    font.pixelSize: 13
+                    style: Theme.Label
                 }
                 AuthTextButton {
                     objectName: "signUpButton"

@@ -7,8 +7,8 @@ import Orva
 Item {
     id: page
     objectName: "registerPage"
-    property QtObject cubit: null
-    property QtObject googleCubit: null
+    readonly property RegisterCubit cubit: ScreenHolders.registration(page)
+    readonly property LoginCubit googleCubit: ScreenHolders.login(page)
     // Field errors (-1: none), in the order e-mail, code, nickname, password, invite, Google invite.
     property int emailError: -1
     property int codeError: -1
@@ -23,33 +23,18 @@ Item {
     property string passwordText
     property string inviteText
     property string googleInviteText
-    readonly property bool loading: cubit !== null && cubit.loading
-    readonly property bool detailsStep: cubit !== null && cubit.step === RegisterCubit.Details
+    readonly property bool loading: cubit.loading
+    readonly property bool detailsStep: cubit.step === RegisterCubit.Details
 
-    Component.onCompleted: {
-        if (!cubit)
-            cubit = Di.create("RegisterCubit", page)
-        if (!googleCubit)
-            googleCubit = Di.create("LoginCubit", page)
-    }
     Component.onDestruction: {
-        if (cubit)
-            cubit.close()
-        if (googleCubit)
-            googleCubit.close()
-    }
-
-    function signedIn() {
-        const updater = Kit.holder("UpdateCubit")
-        if (updater && typeof updater.checkOnSignIn === "function")
-            updater.checkOnSignIn()
+        cubit.close()
+        googleCubit.close()
     }
 
     Connections {
         target: page.cubit
         function onStateChanged() {
             if (page.cubit.success) {
-                page.signedIn()
                 AppRouter.go("/home")
             } else if (page.cubit.hasError) {
                 AppToast.error(page.cubit.errorText)
@@ -61,7 +46,6 @@ Item {
         function onStateChanged() {
             const g = page.googleCubit
             if (g.status === LoginCubit.Success) {
-                page.signedIn()
                 if (!g.userIsNew && page.googleInviteText.trim() !== "")
                     AppToast.info(qsTr("This account already exists, so your invite code wasn't recorded."))
                 AppRouter.go("/home")
@@ -165,21 +149,21 @@ Item {
         ColumnLayout {
             objectName: "registerEmailStep"
             spacing: 14
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 text: qsTr("Enter your email")
                 textFormat: Text.PlainText
                 color: Theme.textPrimary
-                font.pixelSize: 22
+                style: Theme.Headline
                 font.weight: Font.Bold
             }
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 text: qsTr("We will send a 6-digit code to verify your account")
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: Theme.textSecondary
-                font.pixelSize: 14
+                style: Theme.Body
             }
             AppTextField {
                 objectName: "emailField"
@@ -205,9 +189,9 @@ Item {
             }
             GoogleSignInButton {
                 Layout.fillWidth: true
-                supported: page.googleCubit !== null && page.googleCubit.googleSupported
-                busy: page.googleCubit !== null && page.googleCubit.googleBusy
-                disabled: page.loading || (page.googleCubit !== null && page.googleCubit.googleBusy)
+                supported: page.googleCubit.googleSupported
+                busy: page.googleCubit.googleBusy
+                disabled: page.loading || page.googleCubit.googleBusy
                 onActivated: page.onGoogle()
                 input: Component {
                     AppTextField {
@@ -239,14 +223,14 @@ Item {
                     size: 20
                     color: Theme.accent
                 }
-                Text {
+                AppText {
                     objectName: "codeSentTo"
                     Layout.fillWidth: true
                     text: qsTr("Code sent to %1").arg(page.cubit ? page.cubit.email : "")
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     color: Theme.textSecondary
-                    font.pixelSize: 13
+                    style: Theme.Label
                 }
                 AuthTextButton {
                     objectName: "changeEmailButton"

@@ -36,12 +36,12 @@ Item {
                 color: "black"
             }
         }
-        Text {
+        AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             textFormat: Text.PlainText
             color: Theme.textSecondary
-            font.pixelSize: 13
+            style: Theme.Label
         }
     }
     HoverOverlay { radius: 8; active: root.interactive; visible: active }

@@ -436,17 +436,22 @@ QCoro::Task<> ConnectCubit::cancelConnect()
         co_return;
     ++m_connectGen;
     publish(Changes().st(ConnectStatus::Disconnecting));
+    QPointer<ConnectCubit> self(this);
     bool stopped = true;
     try {
         co_await stopCore();
     } catch (...) {
         stopped = false;
     }
+    if (!self)
+        co_return;
     if (stopped) {
         try {
             co_await waitForDisconnected();
         } catch (...) {
         }
+        if (!self)
+            co_return;
     }
     clearConnectedAt();
     publish(Changes().st(ConnectStatus::Disconnected).clearAt());

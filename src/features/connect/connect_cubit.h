@@ -128,6 +128,9 @@ public:
     VpnTunnel &tunnel() { return *m_tunnel; }
     std::shared_ptr<VpnTunnel> tunnelPtr() const { return m_tunnel; }
 
+    // Screen tests: show the screens a state that only a live core would otherwise reach.
+    void setStateForTesting(ConnectState s) { emitState(std::move(s)); }
+
 Q_SIGNALS:
     // A new state was published (an equal state is not).
     void stateChanged();

@@ -4,13 +4,14 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QQmlEngine>
 #include <QString>
 
 #include <optional>
 
 // The three enumerations of the connection, in a namespace so that the meta-object system knows
-// their names (text forms, QML-facing properties). The value names are their wire and display
-// names, so they are kept exactly as the core and the stored preference spell them.
+// their names (text forms, QML-facing properties). A key with its first letter in lower case is
+// the value's wire and display name, as the core and the stored preference spell it.
 namespace ConnectEnums {
 Q_NAMESPACE
 
@@ -24,6 +25,23 @@ Q_ENUM_NS(ConnectError)
 enum class ProxyMode { Rule, Global, Direct };
 Q_ENUM_NS(ProxyMode)
 } // namespace ConnectEnums
+
+// QML reads each connection enum under its own name: ConnectStatus.Connected, ProxyMode.Rule.
+namespace ConnectStatusForQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ConnectEnums)
+QML_NAMED_ELEMENT(ConnectStatus)
+} // namespace ConnectStatusForQml
+namespace ConnectErrorForQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ConnectEnums)
+QML_NAMED_ELEMENT(ConnectError)
+} // namespace ConnectErrorForQml
+namespace ProxyModeForQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ConnectEnums)
+QML_NAMED_ELEMENT(ProxyMode)
+} // namespace ProxyModeForQml
 
 using ConnectEnums::ConnectError;
 using ConnectEnums::ConnectStatus;

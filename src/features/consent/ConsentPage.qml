@@ -56,7 +56,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: Theme.textPrimary
-                font.pixelSize: 15 * Adaptive.sp
+                font.pixelSize: Theme.bodyLargeSize * Adaptive.sp
                 font.weight: Font.DemiBold
             }
             Text {
@@ -65,7 +65,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: Theme.textSecondary
-                font.pixelSize: 13 * Adaptive.sp
+                font.pixelSize: Theme.labelSize * Adaptive.sp
             }
         }
     }
@@ -75,7 +75,7 @@ Item {
         signal clicked()
         textFormat: Text.PlainText
         color: Theme.accent
-        font.pixelSize: 13 * Adaptive.sp
+        font.pixelSize: Theme.labelSize * Adaptive.sp
         font.underline: linkArea.containsMouse
         MouseArea {
             id: linkArea
@@ -154,7 +154,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     color: Theme.textPrimary
-                    font.pixelSize: 22 * Adaptive.sp
+                    font.pixelSize: Theme.headlineSize * Adaptive.sp
                     font.weight: Font.Bold
                 }
                 Text {
@@ -164,7 +164,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     color: Theme.textSecondary
-                    font.pixelSize: 14 * Adaptive.sp
+                    font.pixelSize: Theme.bodySize * Adaptive.sp
                 }
                 DataRow {
                     glyph: page.glyphPerson
@@ -192,7 +192,7 @@ Item {
                     Text {
                         text: "·"
                         color: Theme.textSecondary
-                        font.pixelSize: 13 * Adaptive.sp
+                        font.pixelSize: Theme.labelSize * Adaptive.sp
                     }
                     LinkButton {
                         objectName: "termsLink"
@@ -207,7 +207,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     color: Theme.textTertiary
-                    font.pixelSize: 12 * Adaptive.sp
+                    font.pixelSize: Theme.smallSize * Adaptive.sp
                 }
                 AppButton {
                     objectName: "agreeButton"
@@ -228,7 +228,7 @@ Item {
                         text: qsTr("Decline")
                         textFormat: Text.PlainText
                         color: Theme.textSecondary
-                        font.pixelSize: 14 * Adaptive.sp
+                        font.pixelSize: Theme.bodySize * Adaptive.sp
                         horizontalAlignment: Text.AlignHCenter
                     }
                     background: Item {}

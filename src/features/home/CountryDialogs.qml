@@ -2,9 +2,9 @@ import QtQuick
 import Orva
 
 // The routing-region dialogs and the sheet's opening flow, shared by the home tab and the shell:
-//   openCountryRulesSheet(cubit, connectCubit) → Promise, resolved after the sheet and any
+//   openCountryRulesSheet() → Promise, resolved after the sheet and any
 //       "Location changed" dialog that follows it have closed;
-//   showSuggestion(cubit, code) → Promise of the "Location changed" dialog;
+//   showSuggestion(code) → Promise of the "Location changed" dialog;
 //   confirmSwitch(code) → Promise<bool>, true only when "Switch" was pressed.
 QtObject {
     id: root
@@ -22,7 +22,7 @@ QtObject {
         }).then(function () { return confirmed })
     }
 
-    function showSuggestion(cubit, code) {
+    function showSuggestion(code) {
         return Overlays.showAppDialog({
             title: qsTr("Location changed"),
             message: qsTr("It looks like you're now in %1. Switch your routing region?").arg(HomeTexts.countryRulesLabel(code, code)),
@@ -30,7 +30,7 @@ QtObject {
             actions: [
                 { label: qsTr("Keep current"), popOnTap: true },
                 { label: qsTr("Switch"), isPrimary: true, popOnTap: true,
-                  onPressed: function () { if (cubit) cubit.acceptSuggestion(code) } }
+                  onPressed: function () { CountryRulesCubit.acceptSuggestion(code) } }
             ]
         })
     }
@@ -50,10 +50,10 @@ QtObject {
 
     property Component sheetComponent: Component { CountryRulesSheet {} }
 
-    function openCountryRulesSheet(cubit, connectCubit) {
+    function openCountryRulesSheet() {
         let pending = null
         return Overlays.showAppSheet(sheetComponent, {
-            countryRulesCubit: cubit, connectCubit: connectCubit, dialogs: root,
+            dialogs: root,
             suggestionHandler: function (p) { pending = p }
         }, true).then(function () {
             return new Promise(function (resolve) {
@@ -64,7 +64,7 @@ QtObject {
                 let settled = false
                 whenSuggested(pending, function (code) {
                     settled = true
-                    showSuggestion(cubit, code).then(function () { resolve(undefined) })
+                    showSuggestion(code).then(function () { resolve(undefined) })
                 })
                 if (!settled && (typeof pending !== "object" || typeof pending.then !== "function"))
                     resolve(undefined)

@@ -9,17 +9,16 @@ AppSheetContainer {
     id: root
     objectName: "countryRulesSheet"
     title: qsTr("Routing Region")
-    property QtObject countryRulesCubit: Kit.holder("CountryRulesCubit")
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
+    // The CountryDialogs that opened the sheet (a type of its own would make the two files import each other).
     property QtObject dialogs: null
     // Emitted with the detection started by switching Auto on (a task or a code).
     signal suggestionPending(var pending)
     property var suggestionHandler: null
     onSuggestionPending: (pending) => { if (suggestionHandler) suggestionHandler(pending) }
 
-    readonly property string code: countryRulesCubit && countryRulesCubit.code ? String(countryRulesCubit.code) : ""
-    readonly property bool manual: countryRulesCubit ? countryRulesCubit.manual === true : false
-    readonly property bool detecting: countryRulesCubit ? countryRulesCubit.detecting === true : false
+    readonly property string code: CountryRulesCubit.code ? String(CountryRulesCubit.code) : ""
+    readonly property bool manual: CountryRulesCubit.manual === true
+    readonly property bool detecting: CountryRulesCubit.detecting === true
     readonly property var options: [
         { code: "", flag: "" }, { code: "CN", flag: "🇨🇳" }, { code: "TH", flag: "🇹🇭" },
         { code: "VN", flag: "🇻🇳" }, { code: "US", flag: "🇺🇸" }, { code: "SG", flag: "🇸🇬" },
@@ -33,8 +32,8 @@ AppSheetContainer {
     }
 
     function pick(option) {
-        const status = root.connectCubit ? root.connectCubit.status : 0
-        if (option.code !== root.code && (status === 2 || status === 1) && root.dialogs) {
+        const status = ConnectCubit.status
+        if (option.code !== root.code && (status === ConnectStatus.Connected || status === ConnectStatus.Connecting) && root.dialogs) {
             root.dialogs.confirmSwitch(option.code).then(function (confirmed) {
                 if (confirmed)
                     root.applyPick(option)
@@ -44,8 +43,7 @@ AppSheetContainer {
         root.applyPick(option)
     }
     function applyPick(option) {
-        if (root.countryRulesCubit)
-            root.countryRulesCubit.select(option.code)
+        CountryRulesCubit.select(option.code)
         root.closeSheet()
     }
 
@@ -62,17 +60,17 @@ AppSheetContainer {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Text {
+            AppText {
                 text: qsTr("Auto")
                 color: Theme.textPrimary
-                font.pixelSize: 16
+                style: Theme.Subtitle
                 font.bold: true
             }
-            Text {
+            AppText {
                 objectName: "autoSubtitle"
                 text: root.detecting ? qsTr("Detecting…") : qsTr("Detected from your IP address")
                 color: Qt.rgba(1, 1, 1, 0.6)
-                font.pixelSize: 13
+                style: Theme.Label
             }
         }
         B.Switch {
@@ -104,9 +102,7 @@ AppSheetContainer {
     }
 
     function setAuto(on) {
-        if (!root.countryRulesCubit)
-            return
-        const pending = root.countryRulesCubit.setManual(!on)
+        const pending = CountryRulesCubit.setManual(!on)
         if (on) {
             root.suggestionPending(pending)
             root.closeSheet()

@@ -8,7 +8,7 @@ Rectangle {
     objectName: "desktopSidebar"
     property int selectedIndex: 0
     property list<AppNavDestination> destinations
-    property int status: 0
+    property int status: ConnectStatus.Disconnected
     signal selected(int index)
     signal powerTapped()
     width: 220
@@ -45,11 +45,11 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 12
                     Icon { anchors.verticalCenter: parent.verticalCenter; glyph: root.destinations[index].glyph; size: 20; color: item.tone }
-                    Text {
+                    AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.destinations[index].label
                         color: item.tone
-                        font.pixelSize: 14
+                        style: Theme.Body
                         font.bold: item.isSelected
                     }
                 }
@@ -75,8 +75,8 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 32
         spacing: 8
-        readonly property bool connected: root.status === 2
-        readonly property bool changing: root.status === 1 || root.status === 3
+        readonly property bool connected: root.status === ConnectStatus.Connected
+        readonly property bool changing: root.status === ConnectStatus.Connecting || root.status === ConnectStatus.Disconnecting
         Rectangle {
             id: power
             anchors.horizontalCenter: parent.horizontalCenter
@@ -107,15 +107,15 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 objectName: "sidebarPowerTap"
-                onClicked: if (root.status !== 3) root.powerTapped()
+                onClicked: if (root.status !== ConnectStatus.Disconnecting) root.powerTapped()
             }
         }
-        Text {
+        AppText {
             objectName: "sidebarPowerLabel"
             anchors.horizontalCenter: parent.horizontalCenter
             text: parent.connected ? qsTr("Connected") : qsTr("Connect")
             color: parent.connected ? Theme.accent : Theme.textSecondary
-            font.pixelSize: 13
+            style: Theme.Label
         }
     }
 }

@@ -8,36 +8,32 @@ import Orva
 Item {
     id: root
     objectName: "homeShell"
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    property QtObject countryRulesCubit: Kit.holder("CountryRulesCubit")
-    property QtObject quotaService: Kit.holder("FreeQuotaService")
-    property QtObject profileCubit: Kit.holder("ProfileCubit")
     property HomeShellController controller: HomeShellController {}
     // Tests set false to drive the controller themselves.
     property bool autoStart: true
-    readonly property int status: connectCubit ? connectCubit.status : 0
+    readonly property int status: ConnectCubit.status
 
     CountryDialogs { id: countryDialogs }
 
     Connections {
         target: root.controller
-        function onCountrySuggested(code) { countryDialogs.showSuggestion(root.countryRulesCubit, code) }
+        function onCountrySuggested(code) { countryDialogs.showSuggestion(code) }
     }
     Connections {
-        target: root.quotaService
+        target: FreeQuotaService
         ignoreUnknownSignals: true
         function onQuotaEvent(event) { root.controller.onQuotaEvent(event) }
     }
     Connections {
-        target: root.profileCubit
+        target: ProfileCubit
         ignoreUnknownSignals: true
-        function onStateChanged() { if (root.quotaService && root.quotaService.reconcilePremium) root.quotaService.reconcilePremium() }
+        function onStateChanged() { FreeQuotaService.reconcilePremium() }
     }
     Connections {
-        target: root.connectCubit
+        target: ConnectCubit
         ignoreUnknownSignals: true
         function onStateChanged() {
-            const c = root.connectCubit
+            const c = ConnectCubit
             const node = c.hasSelectedNode ? c.selectedNode : null
             root.controller.onConnectStatus(c.status, node ? String(node.name) : "",
                                             node && node.flag ? String(node.flag) : "",
@@ -67,7 +63,7 @@ Item {
             AppNavDestination { glyph: Icons.account; label: qsTr("Account") }
         ]
         onSelected: (index) => root.controller.switchTo(index)
-        onPowerTapped: if (root.connectCubit) root.connectCubit.toggle()
+        onPowerTapped: ConnectCubit.toggle()
     }
 
     AppBackground {
@@ -75,16 +71,11 @@ Item {
         anchors.left: sidebar.right
         anchors.right: parent.right
         height: parent.height
-        connectCubit: root.connectCubit
 
         HomeTab {
             objectName: "homeTab"
             anchors.fill: parent
             visible: root.controller.selectedTab === 0
-            connectCubit: root.connectCubit
-            countryRulesCubit: root.countryRulesCubit
-            quotaService: root.quotaService
-            profileCubit: root.profileCubit
         }
         Loader {
             objectName: "accountTab"

@@ -6,9 +6,8 @@ import Orva
 Row {
     id: root
     objectName: "speedStats"
-    property QtObject statsStore: null
-    readonly property var down: Kit.formatRate(statsStore && statsStore.downRate !== undefined ? statsStore.downRate : 0)
-    readonly property var up: Kit.formatRate(statsStore && statsStore.upRate !== undefined ? statsStore.upRate : 0)
+    readonly property var down: Kit.formatRate(ClashStatsStore.downRate !== undefined ? ClashStatsStore.downRate : 0)
+    readonly property var up: Kit.formatRate(ClashStatsStore.upRate !== undefined ? ClashStatsStore.upRate : 0)
     spacing: 32
 
     component SpeedStat: Row {
@@ -18,25 +17,25 @@ Row {
         spacing: 0
         Icon { anchors.verticalCenter: parent.verticalCenter; glyph: parent.glyph; size: 17; color: Theme.statIcon }
         Item { width: 1; height: 1 }
-        Text {
+        AppText {
             objectName: parent.statName + "Number"
             anchors.verticalCenter: parent.verticalCenter
             width: 50
             horizontalAlignment: Text.AlignRight
             text: parent.rate.number
             color: Theme.textPrimary
-            font.pixelSize: 14
+            style: Theme.Body
             font.bold: true
             elide: Text.ElideNone
         }
         Item { width: 2; height: 1 }
-        Text {
+        AppText {
             objectName: parent.statName + "Unit"
             anchors.verticalCenter: parent.verticalCenter
             width: 30
             text: parent.rate.unit
             color: Qt.rgba(1, 1, 1, 0.5)
-            font.pixelSize: 12
+            style: Theme.Small
         }
     }
 

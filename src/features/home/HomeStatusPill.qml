@@ -8,18 +8,17 @@ import Orva
 Item {
     id: root
     objectName: "statusPill"
-    property int status: 0
+    property int status: ConnectStatus.Disconnected
     property var connectedAt: undefined
-    property QtObject statsStore: null
-    readonly property bool connected: status === 2
-    readonly property bool changing: status === 1 || status === 3
+    readonly property bool connected: status === ConnectStatus.Connected
+    readonly property bool changing: status === ConnectStatus.Connecting || status === ConnectStatus.Disconnecting
     property double now: Date.now()
     readonly property string elapsedText: {
         root.now // re-evaluated on every tick
         return connectedAt instanceof Date && !isNaN(connectedAt.getTime()) ? Kit.elapsedSince(connectedAt) : Kit.formatElapsed(0)
     }
     readonly property string text: HomeTexts.statusText(status, elapsedText)
-    readonly property color tone: status === 2 ? Theme.accent : changing ? Theme.textPrimary : Theme.textSecondary
+    readonly property color tone: status === ConnectStatus.Connected ? Theme.accent : changing ? Theme.textPrimary : Theme.textSecondary
 
     height: 48
     width: parent ? parent.width : 400
@@ -76,7 +75,7 @@ Item {
                     opacity: dot.opacity
                 }
             }
-            Text {
+            AppText {
                 id: label
                 objectName: "statusText"
                 anchors.verticalCenter: parent.verticalCenter
@@ -84,7 +83,7 @@ Item {
                                       : Math.min(implicitWidth, root.width - 32 - 16)
                 text: root.text
                 color: root.tone
-                font.pixelSize: 14
+                style: Theme.Body
                 font.weight: Font.DemiBold
                 elide: root.connected ? Text.ElideNone : Text.ElideRight
                 fontSizeMode: root.connected ? Text.HorizontalFit : Text.FixedSize
@@ -97,7 +96,6 @@ Item {
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
             visible: root.connected
-            statsStore: root.statsStore
         }
     }
 }

@@ -8,33 +8,27 @@ import Orva
 Item {
     id: root
     objectName: "homeTab"
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    property QtObject profileCubit: Kit.holder("ProfileCubit")
-    property QtObject countryRulesCubit: Kit.holder("CountryRulesCubit")
-    property QtObject statsStore: Kit.holder("ClashStatsStore")
-    property QtObject quotaService: Kit.holder("FreeQuotaService")
-    property QtObject notificationCubit: Kit.holder("NotificationCubit")
 
-    readonly property int status: connectCubit ? connectCubit.status : 0
-    readonly property bool hasNode: connectCubit && connectCubit.hasSelectedNode ? true : false
-    readonly property var node: hasNode ? connectCubit.selectedNode : null
+    readonly property int status: ConnectCubit.status
+    readonly property bool hasNode: ConnectCubit.hasSelectedNode ? true : false
+    readonly property var node: hasNode ? ConnectCubit.selectedNode : null
     readonly property string nodeName: node && node.name ? node.name : ""
-    readonly property bool smartMode: connectCubit ? connectCubit.smartMode : true
-    readonly property int proxyMode: connectCubit ? connectCubit.proxyMode : 0
-    readonly property bool profileLoaded: profileCubit ? profileCubit.hasProfile === true : false
-    readonly property bool premium: profileLoaded && profileCubit.isPremium === true
+    readonly property bool smartMode: ConnectCubit.smartMode
+    readonly property int proxyMode: ConnectCubit.proxyMode
+    readonly property bool profileLoaded: ProfileCubit.hasProfile === true
+    readonly property bool premium: profileLoaded && ProfileCubit.isPremium === true
 
     function textOf(v) { return v === undefined || v === null ? "" : String(v) }
 
     // Sheets and navigation.
     function openNodesSheet() {
-        return Overlays.showAppSheet(nodesSheetComponent, { connectCubit: root.connectCubit, profileCubit: root.profileCubit }, true)
+        return Overlays.showAppSheet(nodesSheetComponent, {}, true)
     }
     function openProxyModeSheet() {
-        return Overlays.showAppSheet(proxyModeSheetComponent, { connectCubit: root.connectCubit }, false)
+        return Overlays.showAppSheet(proxyModeSheetComponent, {}, false)
     }
     function openCountryRulesSheet() {
-        return countryDialogs.openCountryRulesSheet(root.countryRulesCubit, root.connectCubit)
+        return countryDialogs.openCountryRulesSheet()
     }
     function openSubscription() {
         const host = Overlays.host()
@@ -52,10 +46,8 @@ Item {
         property string lastMessage: ""
         property int lastError: -1
         function check() {
-            if (!root.connectCubit)
-                return
-            const message = root.textOf(root.connectCubit.errorMessage)
-            const error = root.connectCubit.connectError === undefined ? -1 : root.connectCubit.connectError
+            const message = root.textOf(ConnectCubit.errorMessage)
+            const error = ConnectCubit.connectError === undefined ? -1 : ConnectCubit.connectError
             const fresh = (message !== "" && message !== lastMessage) || (error >= 0 && error !== lastError)
             lastMessage = message
             lastError = error
@@ -71,7 +63,7 @@ Item {
         }
     }
     Connections {
-        target: root.connectCubit
+        target: ConnectCubit
         ignoreUnknownSignals: true
         function onStateChanged() { errors.check() }
     }
@@ -81,7 +73,7 @@ Item {
         showBack: false
         leading: Component { LogoAvatar {} }
         titleItem: Component { MembershipBadge { profileLoaded: root.profileLoaded; premium: root.premium } }
-        actions: [ NotificationBell { notificationCubit: root.notificationCubit } ]
+        actions: [ NotificationBell {} ]
     }
 
     Flickable {
@@ -106,24 +98,23 @@ Item {
             HomeStatusPill {
                 width: parent.width
                 status: root.status
-                connectedAt: root.connectCubit ? root.connectCubit.connectedAt : undefined
-                statsStore: root.statsStore
+                connectedAt: ConnectCubit.connectedAt
             }
             Item { width: 1; height: 28 }
             PowerButton {
                 anchors.horizontalCenter: parent.horizontalCenter
                 status: root.status
-                onToggled: if (root.connectCubit) root.connectCubit.toggle()
+                onToggled: ConnectCubit.toggle()
             }
             Item { width: 1; height: 12 }
-            Text {
+            AppText {
                 objectName: "powerCaption"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: HomeTexts.powerCaption(root.status, root.nodeName)
                 textFormat: Text.PlainText
                 color: Theme.textPrimary
-                font.pixelSize: 16
+                style: Theme.Subtitle
                 font.bold: true
                 lineHeight: 1.0
                 maximumLineCount: 1
@@ -167,27 +158,24 @@ Item {
             ModeCard {
                 objectName: "countryRulesCard"
                 width: parent.width
-                readonly property QtObject cubit: root.countryRulesCubit
-                readonly property string code: cubit ? root.textOf(cubit.code) : ""
+                readonly property string code: root.textOf(CountryRulesCubit.code)
                 glyph: Icons.globe
                 isoCode: code
                 title: HomeTexts.countryRulesLabel(code, "")
-                subtitle: cubit && cubit.detecting ? qsTr("Detecting…")
-                        : cubit && cubit.manual ? qsTr("Manual") : qsTr("Auto")
+                subtitle: CountryRulesCubit.detecting ? qsTr("Detecting…")
+                        : CountryRulesCubit.manual ? qsTr("Manual") : qsTr("Auto")
                 onTapped: root.openCountryRulesSheet()
             }
             Item { width: 1; height: 14 }
             TrafficCard {
                 width: parent.width
                 premium: root.premium
-                connected: root.status === 2
-                statsStore: root.statsStore
+                connected: root.status === ConnectStatus.Connected
             }
             Item { width: 1; height: 14 }
             FreeQuotaCard {
                 width: parent.width
                 premium: root.premium
-                quotaService: root.quotaService
             }
             Item { width: 1; height: root.profileLoaded && !root.premium ? 14 : 0 }
             PremiumCard {

@@ -29,11 +29,11 @@ Item {
             width: 14
             height: 14
         }
-        Text {
+        AppText {
             objectName: "membershipText"
             text: root.premium ? qsTr("Premium") : qsTr("Standard")
             color: Theme.textPrimary
-            font.pixelSize: 14
+            style: Theme.Body
             font.bold: true
         }
     }

@@ -40,26 +40,26 @@ GlassCard {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
-        Text {
+        AppText {
             objectName: "cardTitle"
             width: parent.width
             text: root.title
             textFormat: Text.PlainText
             color: Theme.textPrimary
-            font.pixelSize: 14
+            style: Theme.Body
             font.bold: true
             maximumLineCount: 1
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 10
         }
-        Text {
+        AppText {
             objectName: "cardSubtitle"
             width: parent.width
             text: root.subtitle
             textFormat: Text.PlainText
             color: Qt.rgba(1, 1, 1, 0.6)
-            font.pixelSize: 12
+            style: Theme.Small
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

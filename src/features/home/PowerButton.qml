@@ -9,10 +9,10 @@ import Orva
 Item {
     id: root
     objectName: "powerButton"
-    property int status: 0
-    readonly property bool connected: status === 2
-    readonly property bool changing: status === 1 || status === 3
-    readonly property bool tappable: status !== 3
+    property int status: ConnectStatus.Disconnected
+    readonly property bool connected: status === ConnectStatus.Connected
+    readonly property bool changing: status === ConnectStatus.Connecting || status === ConnectStatus.Disconnecting
+    readonly property bool tappable: status !== ConnectStatus.Disconnecting
     readonly property color ringColor: connected ? Theme.accent : Qt.rgba(1, 1, 1, 0.9)
     signal toggled()
 
@@ -40,13 +40,13 @@ Item {
             const cx = width / 2, cy = height / 2
             ctx.reset()
             const g = ctx.createLinearGradient(cx - R, cy - R, cx + R, cy + R)
-            g.addColorStop(0, "#232323")
-            g.addColorStop(1, "#101010")
+            g.addColorStop(0, String(Theme.powerFaceTop))
+            g.addColorStop(1, String(Theme.powerFaceBottom))
             function disc(r, fill) { ctx.beginPath(); ctx.arc(cx, cy, r, 0, 2 * Math.PI); ctx.fillStyle = fill; ctx.fill() }
             disc(R, g)
-            disc(0.818 * R, "#0B0B0B")
-            disc(0.636 * R, "#C8C9CB")
-            disc(0.546 * R, "#0A0A0A")
+            disc(0.818 * R, String(Theme.powerRim))
+            disc(0.636 * R, String(Theme.powerRing))
+            disc(0.546 * R, String(Theme.powerCore))
         }
     }
 

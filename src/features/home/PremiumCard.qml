@@ -38,19 +38,19 @@ GlassCard {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
-        Text {
+        AppText {
             width: parent.width
             text: qsTr("Premium Nodes")
             color: Theme.textPrimary
-            font.pixelSize: 16
+            style: Theme.Subtitle
             font.bold: true
             elide: Text.ElideRight
         }
-        Text {
+        AppText {
             width: parent.width
             text: qsTr("Global high-speed nodes · lower latency")
             color: Qt.rgba(1, 1, 1, 0.5)
-            font.pixelSize: 13
+            style: Theme.Label
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -65,12 +65,12 @@ GlassCard {
         height: upgradeText.implicitHeight + 12
         radius: 16
         color: Theme.accent
-        Text {
+        AppText {
             id: upgradeText
             anchors.centerIn: parent
             text: qsTr("Upgrade")
             color: "black"
-            font.pixelSize: 12
+            style: Theme.Small
             font.bold: true
         }
         HoverOverlay { radius: 16 }

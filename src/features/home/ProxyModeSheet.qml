@@ -7,20 +7,19 @@ AppSheetContainer {
     id: root
     objectName: "proxyModeSheet"
     title: qsTr("Link Mode")
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    readonly property int current: connectCubit ? connectCubit.proxyMode : 0
+    readonly property int current: ConnectCubit.proxyMode
+    readonly property var modes: [ProxyMode.Rule, ProxyMode.Global, ProxyMode.Direct]
     readonly property var modeNames: ["rule", "global", "direct"]
 
     Repeater {
-        model: 3
+        model: root.modes.length
         AppSheetOptionTile {
             objectName: "proxyMode_" + root.modeNames[index]
-            title: HomeTexts.proxyModeLabel(index)
-            subtitle: HomeTexts.proxyModeDescription(index)
-            selected: root.current === index
+            title: HomeTexts.proxyModeLabel(root.modes[index])
+            subtitle: HomeTexts.proxyModeDescription(root.modes[index])
+            selected: root.current === root.modes[index]
             onTapped: {
-                if (root.connectCubit)
-                    root.connectCubit.selectProxyModeByName(root.modeNames[index])
+                ConnectCubit.selectProxyMode(root.modes[index])
                 if (root.sheet)
                     root.sheet.close(undefined)
             }

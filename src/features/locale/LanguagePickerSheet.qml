@@ -6,15 +6,14 @@ import Orva
 AppSheetContainer {
     id: root
     objectName: "languagePickerSheet"
-    property QtObject localeCubit: Di.get("LocaleCubit")
     property string pending: "en"
     signal done(var result)
     title: qsTr("Language")
 
-    Component.onCompleted: pending = localeCubit ? localeCubit.locale : "en"
+    Component.onCompleted: pending = LocaleCubit.locale
 
     Repeater {
-        model: root.localeCubit ? root.localeCubit.supportedOptions : []
+        model: LocaleCubit.supportedOptions
         AppSheetOptionTile {
             objectName: "language_" + modelData.code
             title: modelData.name
@@ -29,8 +28,7 @@ AppSheetContainer {
         height: 48
         text: qsTr("Confirm")
         onClicked: {
-            if (root.localeCubit)
-                root.localeCubit.setLocale(root.pending)
+            LocaleCubit.setLocale(root.pending)
             if (root.sheet)
                 root.sheet.close(undefined)
             else

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/state/state_holder.h"
+#include "core/di/qml_singleton.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -18,13 +20,16 @@ class Preferences;
 class LocaleCubit final : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("App-wide: Di.get(\"LocaleCubit\")")
+    QML_SINGLETON
     Q_DISABLE_COPY_MOVE(LocaleCubit)
     Q_PROPERTY(QString locale READ locale NOTIFY stateChanged)
     Q_PROPERTY(QString languageName READ languageName NOTIFY stateChanged)
     Q_PROPERTY(bool userChose READ userChose NOTIFY stateChanged)
     Q_PROPERTY(QVariantList supportedOptions READ supportedOptionsForQml CONSTANT)
 public:
+    // QML asks for the instance the registry holds; it never makes another.
+    static LocaleCubit *create(QQmlEngine *, QJSEngine *) { return registrySingleton<LocaleCubit>(); }
+
     struct Option {
         QString code;
         QString name;

@@ -26,11 +26,11 @@ Item {
                 id: fieldRow
                 anchors.centerIn: parent
                 spacing: 4
-                Text {
+                AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.sortField === 1 ? qsTr("Name") : qsTr("Latency")
                     color: Theme.textPrimary
-                    font.pixelSize: 14
+                    style: Theme.Body
                     font.weight: Font.Medium
                 }
                 Icon { anchors.verticalCenter: parent.verticalCenter; glyph: Icons.chevronDown; size: 18; color: Theme.textSecondary }
@@ -89,11 +89,11 @@ Item {
         spacing: 14
         Repeater {
             model: [{ label: qsTr("Premium"), value: 1 }, { label: qsTr("All"), value: 0 }]
-            Text {
+            AppText {
                 objectName: modelData.value === 1 ? "filterPremium" : "filterAll"
                 text: modelData.label
                 color: root.filter === modelData.value ? Theme.accent : Theme.textSecondary
-                font.pixelSize: 14
+                style: Theme.Body
                 font.weight: Font.Medium
                 MouseArea { anchors.fill: parent; onClicked: root.filterChosen(modelData.value) }
             }

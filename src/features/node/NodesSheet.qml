@@ -6,7 +6,7 @@ import Orva
 // node; rows keep their order while latencies stream in (NodeSheetModel) and are sorted again only
 // on a sort/filter choice, a change of the visible set or the end of a manual refresh. Premium
 // nodes are open to members only; others get the premium dialog and the sheet stays open.
-// Opened with Overlays.showAppSheet(component, { connectCubit, profileCubit }, true).
+// Opened with Overlays.showAppSheet(component, {}, true).
 AppSheetContainer {
     id: root
     objectName: "nodesSheet"
@@ -14,33 +14,28 @@ AppSheetContainer {
     expand: true
     // Opens at its full height (60 % of the window) and can be dragged down to 40 %.
     minHeight: hostHeight * 0.4
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    property QtObject profileCubit: Kit.holder("ProfileCubit")
-    // One holder per sheet, closed with it; tests hand in their own.
-    property QtObject nodeCubit: Kit.create("NodeCubit", root)
+    // One holder per sheet, closed with it.
+    readonly property NodeCubit cubit: ScreenHolders.nodes(root)
     property bool refreshing: false
     property bool open: true
 
-    // NodeStatus order: initial, loading, loaded, error.
-    readonly property int nodeStatus: nodeCubit ? nodeCubit.status : 0
-    readonly property int nodeTotal: nodeCubit && nodeCubit.nodes ? nodeCubit.nodes.length : 0
+    readonly property int nodeStatus: cubit.status
+    readonly property int nodeTotal: cubit.nodes ? cubit.nodes.length : 0
 
     NodeSheetModel {
         id: rowModel
         objectName: "nodeRows"
-        smartMode: root.connectCubit ? root.connectCubit.smartMode === true : true
-        selectedId: root.connectCubit && root.connectCubit.hasSelectedNode ? String(root.connectCubit.selectedNode.id) : ""
-        userPremium: root.profileCubit ? root.profileCubit.hasProfile === true && root.profileCubit.isPremium === true : false
+        smartMode: ConnectCubit.smartMode === true
+        selectedId: ConnectCubit.hasSelectedNode ? String(ConnectCubit.selectedNode.id) : ""
+        userPremium: ProfileCubit.hasProfile === true && ProfileCubit.isPremium === true
     }
     property alias rows: rowModel
 
     function syncRows() {
-        if (!nodeCubit)
-            return
-        rowModel.syncFrom(nodeCubit)
+        rowModel.syncFrom(cubit)
     }
     Connections {
-        target: root.nodeCubit
+        target: root.cubit
         ignoreUnknownSignals: true
         function onStateChanged() { root.syncRows() }
     }
@@ -52,18 +47,16 @@ AppSheetContainer {
             then()
     }
     function loadAndPing() {
-        if (!nodeCubit)
-            return
-        after(nodeCubit.load(), function () {
-            if (root.open && root.nodeCubit)
-                root.nodeCubit.pingAll()
+        after(cubit.load(), function () {
+            if (root.open)
+                root.cubit.pingAll()
         })
     }
     function refresh() {
-        if (refreshing || !nodeCubit)
+        if (refreshing)
             return
         refreshing = true
-        after(nodeCubit.pingAll(), function () {
+        after(cubit.pingAll(), function () {
             if (!root.open)
                 return
             refreshing = false
@@ -71,8 +64,7 @@ AppSheetContainer {
         })
     }
     function pickSmart() {
-        if (connectCubit)
-            connectCubit.selectSmart()
+        ConnectCubit.selectSmart()
         if (sheet)
             sheet.close(undefined)
     }
@@ -81,8 +73,7 @@ AppSheetContainer {
             Overlays.showPremiumNodeDialog()
             return
         }
-        if (connectCubit)
-            connectCubit.selectNode(rowModel.nodeValueAt(row))
+        ConnectCubit.selectNode(rowModel.nodeValueAt(row))
         if (sheet)
             sheet.close(undefined)
     }
@@ -126,7 +117,7 @@ AppSheetContainer {
             B.BusyIndicator {
                 objectName: "nodesLoading"
                 anchors.centerIn: parent
-                visible: root.nodeStatus === 0 || root.nodeStatus === 1
+                visible: root.nodeStatus === NodeEnums.Initial || root.nodeStatus === NodeEnums.Loading
                 running: visible
             }
 
@@ -135,17 +126,17 @@ AppSheetContainer {
                 anchors.centerIn: parent
                 width: parent.width - 48
                 spacing: 12
-                visible: root.nodeStatus === 3
+                visible: root.nodeStatus === NodeEnums.Error
                 Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: Icons.errorCircle; size: 40; color: Theme.error }
-                Text {
+                AppText {
                     objectName: "nodesErrorText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: root.nodeCubit && root.nodeCubit.failureText ? root.nodeCubit.failureText : qsTr("Failed to load nodes")
+                    text: root.cubit.failureText ? root.cubit.failureText : qsTr("Failed to load nodes")
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
-                    font.pixelSize: 14
+                    style: Theme.Body
                 }
                 AppOutlinedButton {
                     objectName: "retryButton"
@@ -155,20 +146,20 @@ AppSheetContainer {
                 }
             }
 
-            Text {
+            AppText {
                 objectName: "noNodes"
                 anchors.centerIn: parent
-                visible: root.nodeStatus === 2 && root.nodeTotal === 0
+                visible: root.nodeStatus === NodeEnums.Loaded && root.nodeTotal === 0
                 text: qsTr("No nodes available")
                 color: Theme.textSecondary
-                font.pixelSize: 14
+                style: Theme.Body
             }
 
             NodeSortFilterBar {
                 id: bar
                 x: 16
                 width: parent.width - 32
-                visible: root.nodeStatus === 2 && root.nodeTotal > 0
+                visible: root.nodeStatus === NodeEnums.Loaded && root.nodeTotal > 0
                 sortField: rowModel.sortField
                 sortDirection: rowModel.sortDirection
                 filter: rowModel.filter
@@ -216,7 +207,7 @@ AppSheetContainer {
                     verticalAlignment: Text.AlignVCenter
                     text: qsTr("No nodes match this filter")
                     color: Theme.textSecondary
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.bodySize
                 }
                 delegate: Item {
                     id: slot
@@ -259,11 +250,11 @@ AppSheetContainer {
                                     width: 14
                                     height: 14
                                 }
-                                Text {
+                                AppText {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: slot.latencyText
                                     color: Theme.textTertiary
-                                    font.pixelSize: 12
+                                    style: Theme.Small
                                 }
                             }
                         }

@@ -7,25 +7,22 @@ import Orva
 Item {
     id: root
     objectName: "notificationPage"
-    property QtObject notificationCubit: Kit.holder("NotificationCubit")
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    property QtObject localeCubit: Kit.holder("LocaleCubit")
-    readonly property var model: notificationCubit ? notificationCubit.items : null
+    readonly property var model: NotificationCubit.items
 
-    Component.onCompleted: if (notificationCubit) notificationCubit.open()
+    Component.onCompleted: NotificationCubit.open()
 
     // Titles and texts follow the active language's translations.
     Binding {
         target: root.model
-        when: root.model !== null && root.localeCubit !== null
+        when: root.model !== null
         property: "languageCode"
-        value: root.localeCubit ? root.localeCubit.locale : "en"
+        value: LocaleCubit.locale
     }
 
     Connections {
-        target: root.notificationCubit
+        target: NotificationCubit
         function onStateChanged() {
-            if (!root.notificationCubit.isLoading) {
+            if (!NotificationCubit.isLoading) {
                 pull.refreshing = false
             }
         }
@@ -33,7 +30,6 @@ Item {
 
     AppBackground {
         anchors.fill: parent
-        connectCubit: root.connectCubit
     }
 
     SharedAppBar {
@@ -47,7 +43,7 @@ Item {
         anchors.centerIn: parent
         width: 32
         height: 32
-        visible: root.notificationCubit && root.notificationCubit.isLoading && root.notificationCubit.count === 0
+        visible: NotificationCubit.isLoading && NotificationCubit.count === 0
         running: visible
     }
 
@@ -55,18 +51,18 @@ Item {
         objectName: "emptyState"
         anchors.centerIn: parent
         spacing: 10
-        visible: root.notificationCubit && !root.notificationCubit.isLoading && root.notificationCubit.count === 0
+        visible: !NotificationCubit.isLoading && NotificationCubit.count === 0
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
             glyph: AccountIcons.notificationsOff
             size: 48
             color: Qt.rgba(1, 1, 1, 0.35)
         }
-        Text {
+        AppText {
             text: qsTr("No notifications yet")
             color: Qt.rgba(1, 1, 1, 0.5)
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            style: Theme.BodyLarge
         }
     }
 
@@ -79,34 +75,34 @@ Item {
         anchors.bottom: parent.bottom
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        visible: root.notificationCubit && root.notificationCubit.count > 0
+        visible: NotificationCubit.count > 0
         clip: true
         spacing: 10
         model: root.model
         delegate: NotificationRow {
             width: list.width
-            onDeleteRequested: (id) => root.notificationCubit.remove(id)
-            onToggleRequested: (id) => root.notificationCubit.toggleExpanded(id)
+            onDeleteRequested: (id) => NotificationCubit.remove(id)
+            onToggleRequested: (id) => NotificationCubit.toggleExpanded(id)
             Component.onCompleted: if (index === list.count - 1) list.maybeLoadMore()
         }
         // The trailing spinner row: reaching it asks for the next page. The footer item itself
         // always exists in a ListView, so its coming into view is tracked by position.
         footer: Item {
             width: list.width
-            height: root.notificationCubit && root.notificationCubit.hasMore ? 56 : 16
+            height: NotificationCubit.hasMore ? 56 : 16
             AppProgressRing {
                 objectName: "nextPageRow"
                 anchors.centerIn: parent
                 width: 24
                 height: 24
-                visible: root.notificationCubit && root.notificationCubit.hasMore
+                visible: NotificationCubit.hasMore
                 running: visible
             }
         }
         // Rows are built only when they come into view: building the last one asks for the next
         // page (a call while a page loads does nothing).
         function maybeLoadMore() {
-            const cubit = root.notificationCubit
+            const cubit = NotificationCubit
             if (cubit && cubit.hasMore && !cubit.isLoading)
                 cubit.loadNextPage()
         }
@@ -116,7 +112,7 @@ Item {
         id: pull
         objectName: "pullIndicator"
         flickable: list
-        onRefresh: root.notificationCubit.reload()
+        onRefresh: NotificationCubit.reload()
     }
 
     component PullIndicator: Item {

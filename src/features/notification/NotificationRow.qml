@@ -35,7 +35,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             glyph: AccountIcons.bin
             size: 22
-            color: "#EF4444"
+            color: Theme.error
         }
     }
 
@@ -65,17 +65,17 @@ Item {
                         anchors.centerIn: parent
                         glyph: AccountIcons.notificationGlyph(row.glyph)
                         size: 18
-                        color: "#F5F6F8"
+                        color: Theme.textPrimary
                     }
                 }
-                Text {
+                AppText {
                     objectName: "notificationTitle"
                     width: parent.width - 42 - (chevron.visible ? 30 : 0)
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.title
                     color: "white"
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    style: Theme.BodyLarge
                     font.weight: Font.Bold
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
@@ -92,13 +92,13 @@ Item {
                 }
             }
 
-            Text {
+            AppText {
                 objectName: "notificationContent"
                 width: parent.width
                 text: row.content
                 color: Qt.rgba(1, 1, 1, 0.6)
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                style: Theme.Label
                 wrapMode: Text.Wrap
                 maximumLineCount: row.expanded ? 100000 : 2
                 elide: row.expanded ? Text.ElideNone : Text.ElideRight
@@ -116,12 +116,12 @@ Item {
                     delegate: Item {
                         width: parent.width
                         height: Math.max(label.implicitHeight, valueText.implicitHeight)
-                        Text {
+                        AppText {
                             id: label
                             text: modelData.label
                             color: Qt.rgba(1, 1, 1, 0.45)
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            style: Theme.Small
                         }
                         Row {
                             anchors.right: parent.right
@@ -133,9 +133,9 @@ Item {
                                 width: 8
                                 height: 8
                                 radius: 4
-                                color: modelData.ok ? "#A8FF3E" : "#EF4444"
+                                color: modelData.ok ? Theme.accent : Theme.error
                             }
-                            Text {
+                            AppText {
                                 id: valueText
                                 objectName: "detailValue"
                                 width: Math.min(implicitWidth, parent.parent.width - label.implicitWidth - 30)
@@ -143,7 +143,7 @@ Item {
                                 text: modelData.value
                                 color: Qt.rgba(1, 1, 1, 0.85)
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                style: Theme.Small
                                 wrapMode: Text.WrapAnywhere
                                 textFormat: Text.PlainText
                             }
@@ -152,12 +152,12 @@ Item {
                 }
             }
 
-            Text {
+            AppText {
                 objectName: "notificationTime"
                 text: row.createdAt
                 color: Qt.rgba(1, 1, 1, 0.35)
                 font.family: Theme.fontFamily
-                font.pixelSize: 11
+                style: Theme.Caption
                 textFormat: Text.PlainText
             }
         }

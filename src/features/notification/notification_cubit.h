@@ -4,6 +4,11 @@
 #include "features/notification/notification_repository.h"
 #include "features/notification/notification_state.h"
 #include "core/state/state_holder.h"
+#include "core/di/qml_singleton.h"
+#include "features/notification/notification_list_model.h"
+#include "features/notification/notification_repository.h"
+#include "features/notification/notification_state.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -16,7 +21,7 @@
 class NotificationCubit final : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("taken from the registry: Di.get(\"NotificationCubit\")")
+    QML_SINGLETON
     Q_DISABLE_COPY_MOVE(NotificationCubit)
     Q_PROPERTY(NotificationListModel *items READ items CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
@@ -25,6 +30,9 @@ class NotificationCubit final : public QObject {
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY stateChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
 public:
+    // QML asks for the instance the registry holds; it never makes another.
+    static NotificationCubit *create(QQmlEngine *, QJSEngine *) { return registrySingleton<NotificationCubit>(); }
+
     // The service is expected to page by this many; a page size it reports as 0 or less counts as it.
     static constexpr int defaultPageSize = 20;
     static constexpr int maxPages = 9999;

@@ -3,6 +3,10 @@
 #include "core/error/failure.h"
 #include "core/network/models/profile_response.h"
 #include "core/state/state_holder.h"
+#include "core/di/qml_singleton.h"
+#include "core/error/failure.h"
+#include "core/network/models/profile_response.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -37,7 +41,7 @@ struct ProfileState {
 class ProfileCubit final : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("App-wide: Di.get(\"ProfileCubit\")")
+    QML_SINGLETON
     Q_DISABLE_COPY_MOVE(ProfileCubit)
     Q_PROPERTY(bool loading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY stateChanged)
@@ -46,6 +50,9 @@ class ProfileCubit final : public QObject {
     Q_PROPERTY(QVariantMap membership READ membership NOTIFY stateChanged)
     Q_PROPERTY(bool hasFailure READ hasFailure NOTIFY stateChanged)
 public:
+    // QML asks for the instance the registry holds; it never makes another.
+    static ProfileCubit *create(QQmlEngine *, QJSEngine *) { return registrySingleton<ProfileCubit>(); }
+
     using PremiumChanged = std::function<QCoro::Task<void>(bool isPremium)>;
 
     ProfileCubit(ProfileRepository &repository, AnalyticsService *analytics, PremiumChanged onPremiumChanged,

@@ -3,22 +3,21 @@ import Orva
 
 // "/routing-rules": per-service choice of Proxy or Direct, searchable, saved with "Apply" (or
 // "Apply & reconnect" while connected). Leaving with unsaved changes asks "Discard changes?".
-// The route hands in its RoutingRulesCubit as `holder` and the app-wide ConnectCubit.
+// The page makes its own RoutingRulesCubit and loads the rules at once.
 FocusScope {
     id: root
     objectName: "routingRulesPage"
-    property QtObject holder: null
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    // RoutingRulesStatus order: loading, ready, saving, error. RoutingRulesError: load, save.
-    readonly property int status: holder ? holder.status : 0
-    readonly property bool dirty: holder ? holder.dirty === true : false
-    readonly property bool connected: connectCubit ? connectCubit.status === 2 : false
+    readonly property RoutingRulesCubit cubit: ScreenHolders.routingRules(root)
+    readonly property int status: cubit.status
+    readonly property bool dirty: cubit.dirty === true
+    readonly property bool connected: ConnectCubit.status === ConnectStatus.Connected
     property int lastError: -1
     // Set by the router: the page's stack entry, so that a pop from anywhere asks first too.
     property int routeEntryId: -1
     focus: true
 
     Component.onCompleted: {
+        cubit.startLoad()
         if (routeEntryId >= 0 && typeof AppRouter !== "undefined" && AppRouter)
             AppRouter.setLeaveGuard(routeEntryId, root)
     }
@@ -37,9 +36,7 @@ FocusScope {
             actions: [
                 { label: qsTr("Cancel"), popOnTap: true },
                 { label: qsTr("Discard"), isDestructive: true, popOnTap: true, onPressed: function () {
-                    if (!root.holder)
-                        return
-                    root.holder.discardDraft()
+                    root.cubit.discardDraft()
                     root.leave()
                 } }
             ]
@@ -53,12 +50,12 @@ FocusScope {
     Keys.onEscapePressed: if (mayLeave()) leave()
 
     Connections {
-        target: root.holder
+        target: root.cubit
         ignoreUnknownSignals: true
         function onStateChanged() {
-            const e = root.holder.error === undefined ? -1 : root.holder.error
+            const e = root.cubit.error === undefined ? -1 : root.cubit.error
             if (e !== root.lastError && e >= 0)
-                AppToast.error(e === 1 ? qsTr("Couldn't save routing rules") : qsTr("Couldn't load routing rules"))
+                AppToast.error(e === RoutingRulesEnums.Save ? qsTr("Couldn't save routing rules") : qsTr("Couldn't load routing rules"))
             root.lastError = e
         }
     }
@@ -74,7 +71,7 @@ FocusScope {
     AppProgressRing {
         objectName: "rulesLoading"
         anchors.centerIn: parent
-        visible: root.status === 0
+        visible: root.status === RoutingRulesEnums.Loading
         running: visible
         width: 28
         height: 28
@@ -84,7 +81,7 @@ FocusScope {
         anchors.top: bar.bottom
         anchors.bottom: applyBar.top
         width: parent.width
-        visible: root.status !== 0
+        visible: root.status !== RoutingRulesEnums.Loading
 
         Flickable {
             id: scroll
@@ -109,36 +106,36 @@ FocusScope {
                 RulesSearchField {
                     id: search
                     width: parent.width
-                    onSearch: (text) => { if (root.holder) root.holder.setSearch(text) }
+                    onSearch: (text) => { root.cubit.setSearch(text) }
                 }
 
                 Column {
                     objectName: "rulesEmpty"
                     width: parent.width
-                    visible: !root.holder || root.holder.visibleCount === 0
+                    visible: root.cubit.visibleCount === 0
                     spacing: 8
                     topPadding: 24
                     bottomPadding: 24
                     Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: Icons.searchOff; size: 36; color: Theme.textTertiary }
-                    Text {
+                    AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("No services match your search")
                         color: Theme.textSecondary
-                        font.pixelSize: 14
+                        style: Theme.Body
                     }
                 }
 
                 GlassCard {
                     objectName: "rulesCard"
                     width: parent.width
-                    visible: root.holder && root.holder.visibleCount > 0
+                    visible: root.cubit.visibleCount > 0
                     radius: 16
                     implicitHeight: rowsColumn.implicitHeight
                     Column {
                         id: rowsColumn
                         width: parent.width
                         Repeater {
-                            model: root.holder ? root.holder.visibleApps : null
+                            model: root.cubit.visibleApps
                             ServiceRuleRow {
                                 required property int index
                                 required property string appKey
@@ -153,7 +150,7 @@ FocusScope {
                                 available: routable
                                 currentMode: mode
                                 showDivider: index > 0
-                                onModeChosen: (m) => { if (root.holder) root.holder.toggleServiceByName(appKey, m) }
+                                onModeChosen: (m) => { root.cubit.toggleServiceByName(appKey, m) }
                             }
                         }
                     }
@@ -173,16 +170,16 @@ FocusScope {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 80
-        readonly property bool active: root.dirty && root.status !== 2
+        readonly property bool active: root.dirty && root.status !== RoutingRulesEnums.Saving
         AppButton {
             objectName: "applyButton"
             anchors.fill: parent
             anchors.margins: 16
             enabled: applyBar.active
-            busy: root.status === 2
+            busy: root.status === RoutingRulesEnums.Saving
             fill: Theme.accent
             text: root.connected ? qsTr("Apply & reconnect") : qsTr("Apply")
-            onClicked: if (root.holder) root.holder.startApply()
+            onClicked: root.cubit.startApply()
         }
     }
 }

@@ -8,12 +8,12 @@ Row {
     property string text
     spacing: 10
     Icon { glyph: root.glyph; size: 18; color: Theme.textSecondary }
-    Text {
+    AppText {
         width: root.width - 28
         text: root.text
         wrapMode: Text.Wrap
         color: Theme.textSecondary
-        font.pixelSize: 13
+        style: Theme.Label
         lineHeight: 1.3
     }
 }

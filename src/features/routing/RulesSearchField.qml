@@ -23,15 +23,15 @@ Rectangle {
         anchors.right: clear.left
         anchors.verticalCenter: parent.verticalCenter
         color: Theme.textPrimary
-        font.pixelSize: 15
+        font.pixelSize: Theme.bodyLargeSize
         clip: true
         selectByMouse: true
         onTextChanged: root.search(text)
-        Text {
+        AppText {
             visible: input.text === ""
             text: qsTr("Search services")
             color: Theme.textTertiary
-            font.pixelSize: 15
+            style: Theme.BodyLarge
         }
     }
     Item {

@@ -58,7 +58,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
         opacity: root.available ? 1 : 0.55
-        Text {
+        AppText {
             objectName: "serviceName"
             width: parent.width
             text: root.name
@@ -66,7 +66,7 @@ Item {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: Theme.textPrimary
-            font.pixelSize: 15
+            style: Theme.BodyLarge
             font.weight: Font.DemiBold
         }
         Rectangle {
@@ -78,7 +78,7 @@ Item {
             color: Theme.alpha(Theme.warning, 0.15)
             border.width: 1
             border.color: Theme.alpha(Theme.warning, 0.5)
-            Text { id: badgeText; anchors.centerIn: parent; text: qsTr("Unavailable"); color: Theme.warning; font.pixelSize: 11 }
+            Text { id: badgeText; anchors.centerIn: parent; text: qsTr("Unavailable"); color: Theme.warning; font.pixelSize: Theme.captionSize }
         }
     }
 
@@ -108,12 +108,12 @@ Item {
             x: 2
             width: toggle.segment
             height: parent.height
-            Text {
+            AppText {
                 id: proxyLabel
                 anchors.centerIn: parent
                 text: qsTr("Proxy")
                 color: root.currentMode === "direct" ? Theme.textSecondary : "black"
-                font.pixelSize: 13
+                style: Theme.Label
                 font.weight: Font.DemiBold
             }
             MouseArea { anchors.fill: parent; enabled: root.available; onClicked: root.modeChosen("proxy") }
@@ -123,12 +123,12 @@ Item {
             x: 2 + toggle.segment
             width: toggle.segment
             height: parent.height
-            Text {
+            AppText {
                 id: directLabel
                 anchors.centerIn: parent
                 text: qsTr("Direct")
                 color: root.currentMode === "direct" ? "black" : Theme.textSecondary
-                font.pixelSize: 13
+                style: Theme.Label
                 font.weight: Font.DemiBold
             }
             MouseArea { anchors.fill: parent; enabled: root.available; onClicked: root.modeChosen("direct") }

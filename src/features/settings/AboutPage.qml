@@ -6,7 +6,6 @@ import Orva
 Item {
     id: root
     objectName: "aboutPage"
-    property QtObject connectCubit: null
     // Loaded once when the screen opens; "—" (and "ORVA") until then.
     property var versionInfo: null
     property string osLabel: ""
@@ -65,11 +64,11 @@ Item {
             width: scroller.width - 48
             spacing: 22
 
-            Text {
+            AppText {
                 text: qsTr("About")
                 color: "white"
                 font.family: Theme.fontFamily
-                font.pixelSize: 28
+                style: Theme.Display
                 font.weight: Font.Bold
             }
 
@@ -83,8 +82,8 @@ Item {
                     height: 96
                     radius: 48
                     gradient: Gradient {
-                        GradientStop { position: 0.0; color: "#A8FF3E" }
-                        GradientStop { position: 1.0; color: "#7D39EB" }
+                        GradientStop { position: 0.0; color: Theme.accent }
+                        GradientStop { position: 1.0; color: Theme.logoPurple }
                     }
                     Rectangle {
                         anchors.centerIn: parent
@@ -97,23 +96,23 @@ Item {
                         }
                     }
                 }
-                Text {
+                AppText {
                     objectName: "heroName"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: root.appName
                     color: "white"
                     font.family: Theme.fontFamily
-                    font.pixelSize: 22
+                    style: Theme.Headline
                     font.weight: Font.Bold
                     font.letterSpacing: 2
                     textFormat: Text.PlainText
                 }
-                Text {
+                AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Privacy-first · fast, secure access")
                     color: Qt.rgba(1, 1, 1, 0.55)
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    style: Theme.Label
                 }
             }
 
@@ -144,23 +143,23 @@ Item {
                                 anchors.centerIn: parent
                                 width: parent.width - 16
                                 spacing: 4
-                                Text {
+                                AppText {
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
                                     text: modelData.label
                                     color: Qt.rgba(1, 1, 1, 0.45)
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 11
+                                    style: Theme.Caption
                                     font.letterSpacing: 1.2
                                 }
-                                Text {
+                                AppText {
                                     objectName: "versionCardValue" + index
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
                                     text: modelData.value
-                                    color: modelData.accent ? "#A8FF3E" : "white"
+                                    color: modelData.accent ? Theme.accent : "white"
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 17
+                                    style: Theme.TitleSmall
                                     font.weight: Font.Bold
                                     fontSizeMode: Text.HorizontalFit
                                     minimumPixelSize: 9
@@ -235,14 +234,14 @@ Item {
                 }
             }
 
-            Text {
+            AppText {
                 objectName: "footer"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("© %1. All rights reserved.").arg(root.appName)
                 color: Qt.rgba(1, 1, 1, 0.35)
                 font.family: Theme.fontFamily
-                font.pixelSize: 11
+                style: Theme.Caption
                 textFormat: Text.PlainText
             }
         }

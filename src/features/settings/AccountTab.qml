@@ -7,24 +7,16 @@ import Orva
 Item {
     id: root
     objectName: "accountTabView"
-    property QtObject settingsCubit: null
-    property QtObject profileCubit: Kit.holder("ProfileCubit")
-    property QtObject quotaService: Kit.holder("FreeQuotaService")
-    property QtObject notificationCubit: Kit.holder("NotificationCubit")
+    readonly property SettingsCubit settingsCubit: ScreenHolders.settings(root)
     property url devMenuSheet: "qrc:/Orva/features/diagnostics/DevMenuSheet.qml"
 
-    readonly property bool hasProfile: profileCubit !== null && profileCubit.hasProfile
-    readonly property bool premium: profileCubit !== null && profileCubit.isPremium
-    readonly property bool hasUser: settingsCubit !== null && settingsCubit.hasUser
-    readonly property string remaining: premium && profileCubit ? AccountTools.membershipRemaining(profileCubit.membership) : ""
-    readonly property var freeSeconds: quotaService ? quotaService.remainingSeconds : undefined
+    readonly property bool hasProfile: ProfileCubit.hasProfile
+    readonly property bool premium: ProfileCubit.isPremium
+    readonly property bool hasUser: settingsCubit.hasUser
+    readonly property string remaining: premium ? AccountTools.membershipRemaining(ProfileCubit.membership) : ""
+    readonly property var freeSeconds: FreeQuotaService.remainingSeconds
 
-    Component.onCompleted: {
-        if (!settingsCubit)
-            settingsCubit = Di.create("SettingsCubit", root)
-        if (settingsCubit)
-            settingsCubit.startLoadProfile()
-    }
+    Component.onCompleted: settingsCubit.startLoadProfile()
 
     function avatarTapped() {
         if (!AccountTools.registerAvatarTap())
@@ -48,7 +40,6 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            notificationCubit: root.notificationCubit
         }
     }
 
@@ -94,8 +85,8 @@ Item {
                         anchors.fill: parent
                         radius: width / 2
                         gradient: Gradient {
-                            GradientStop { position: 0.0; color: "#A8FF3E" }
-                            GradientStop { position: 1.0; color: "#7D39EB" }
+                            GradientStop { position: 0.0; color: Theme.accent }
+                            GradientStop { position: 1.0; color: Theme.logoPurple }
                         }
                         opacity: 0.85
                     }
@@ -103,7 +94,7 @@ Item {
                         anchors.centerIn: parent
                         glyph: AccountIcons.person
                         size: parent.width * 0.6
-                        color: "#0b0f14"
+                        color: Theme.avatarFill
                     }
                     TapHandler { onTapped: root.avatarTapped() }
                 }
@@ -119,16 +110,16 @@ Item {
                         width: 8
                         height: 8
                         radius: 4
-                        color: root.premium ? "#A8FF3E" : Qt.rgba(1, 1, 1, 0.6)
+                        color: root.premium ? Theme.accent : Qt.rgba(1, 1, 1, 0.6)
                     }
-                    Text {
+                    AppText {
                         objectName: "memberBadgeLabel"
                         width: Math.min(implicitWidth, profileCard.width / 2)
                         text: root.premium ? qsTr("Premium") : qsTr("Standard")
-                        color: root.premium ? "#A8FF3E" : Qt.rgba(1, 1, 1, 0.6)
+                        color: root.premium ? Theme.accent : Qt.rgba(1, 1, 1, 0.6)
                         opacity: 0.7
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        style: Theme.Small
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
                     }
@@ -152,32 +143,32 @@ Item {
                         spacing: 4
                         Rectangle {
                             objectName: "profileLoadingBar"
-                            visible: root.settingsCubit && root.settingsCubit.profileLoading && !root.hasUser
+                            visible: root.settingsCubit.profileLoading && !root.hasUser
                             width: 80
                             height: 3
                             radius: 2
                             color: Qt.rgba(0.66, 1, 0.24, 0.5)
                         }
-                        Text {
+                        AppText {
                             objectName: "nickname"
-                            visible: !(root.settingsCubit && root.settingsCubit.profileLoading && !root.hasUser)
+                            visible: !(root.settingsCubit.profileLoading && !root.hasUser)
                             width: parent.width
                             text: (root.hasUser && root.settingsCubit.nickname !== ""
                                    ? root.settingsCubit.nickname : qsTr("Anonymous")).toUpperCase()
-                            color: "#A8FF3E"
+                            color: Theme.accent
                             font.family: Theme.fontFamily
-                            font.pixelSize: 17
+                            style: Theme.TitleSmall
                             font.weight: Font.Bold
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                         }
-                        Text {
+                        AppText {
                             objectName: "email"
                             width: parent.width
                             text: root.hasUser && root.settingsCubit.email !== "" ? root.settingsCubit.email : "—"
                             color: Qt.rgba(1, 1, 1, 0.6)
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            style: Theme.Small
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                         }
@@ -194,12 +185,12 @@ Item {
                             anchors.right: parent.right
                             visible: root.remaining !== ""
                             spacing: 4
-                            Icon { glyph: AccountIcons.timer; size: 13; color: "#86C232" }
-                            Text {
+                            Icon { glyph: AccountIcons.timer; size: 13; color: Theme.accentDeep }
+                            AppText {
                                 text: qsTr("%1 remaining").arg(root.remaining)
-                                color: "#86C232"
+                                color: Theme.accentDeep
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                style: Theme.Small
                                 elide: Text.ElideRight
                             }
                         }
@@ -216,14 +207,14 @@ Item {
                                 border.width: 1
                                 border.color: Qt.rgba(0.66, 1, 0.24, 0.6)
                             }
-                            Text {
+                            AppText {
                                 id: renewLabel
                                 objectName: "renewLabel"
                                 anchors.centerIn: parent
                                 text: root.premium ? qsTr("Renew") : qsTr("Upgrade")
-                                color: "#A8FF3E"
+                                color: Theme.accent
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                style: Theme.Small
                                 font.weight: Font.DemiBold
                             }
                             HoverOverlay { radius: 8 }
@@ -243,9 +234,9 @@ Item {
                     anchors.fill: parent
                     Repeater {
                         model: [
-                            { glyph: AccountIcons.dataUsage, color: "#86C232", value: qsTr("Unlimited", "data tile"), label: qsTr("Data") },
-                            { glyph: AccountIcons.devices, color: "#86C232", value: root.premium ? "3/3" : "2/3", label: qsTr("Devices") },
-                            { glyph: AccountIcons.timer, color: "#7D39EB",
+                            { glyph: AccountIcons.dataUsage, color: Theme.accentDeep, value: qsTr("Unlimited", "data tile"), label: qsTr("Data") },
+                            { glyph: AccountIcons.devices, color: Theme.accentDeep, value: root.premium ? "3/3" : "2/3", label: qsTr("Devices") },
+                            { glyph: AccountIcons.timer, color: Theme.logoPurple,
                               value: root.premium ? qsTr("Unlimited", "time tile")
                                                   : (root.freeSeconds === undefined || root.freeSeconds === null
                                                      ? "—" : Kit.formatHM(root.freeSeconds)),
@@ -270,25 +261,25 @@ Item {
                                     glyph: modelData.glyph
                                     iconColor: modelData.color
                                 }
-                                Text {
+                                AppText {
                                     objectName: "statValue" + index
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
                                     text: modelData.value
                                     color: "white"
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 15
+                                    style: Theme.BodyLarge
                                     font.weight: Font.Bold
                                     fontSizeMode: Text.HorizontalFit
                                     minimumPixelSize: 9
                                 }
-                                Text {
+                                AppText {
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
                                     text: modelData.label
                                     color: Qt.rgba(1, 1, 1, 0.5)
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 11
+                                    style: Theme.Caption
                                     elide: Text.ElideRight
                                 }
                             }
@@ -309,15 +300,15 @@ Item {
                     x: 14
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: AccountIcons.settings
-                    iconColor: "#86C232"
+                    iconColor: Theme.accentDeep
                 }
-                Text {
+                AppText {
                     x: 62
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Settings")
                     color: "white"
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    style: Theme.BodyLarge
                     font.weight: Font.Medium
                 }
                 Icon {

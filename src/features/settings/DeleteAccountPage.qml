@@ -7,8 +7,7 @@ Item {
     id: root
     objectName: "deleteAccountPage"
     property string email
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    property QtObject cubit: null
+    property DeleteAccountCubit cubit: null
     // The local error under the code field.
     property string codeError: ""
 
@@ -45,7 +44,6 @@ Item {
 
     AppBackground {
         anchors.fill: parent
-        connectCubit: root.connectCubit
     }
 
     KeyboardDismiss {
@@ -73,24 +71,24 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     glyph: AccountIcons.warning
                     size: 56
-                    color: "#EF4444"
+                    color: Theme.error
                 }
-                Text {
+                AppText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Delete this account?")
                     color: "white"
                     font.family: Theme.fontFamily
-                    font.pixelSize: 22
+                    style: Theme.Headline
                     font.weight: Font.Bold
                 }
-                Text {
+                AppText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("This action cannot be undone. All session data and tokens tied to your account will be permanently removed.")
                     color: Qt.rgba(1, 1, 1, 0.6)
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    style: Theme.Body
                     wrapMode: Text.WordWrap
                 }
                 GlassSurface {
@@ -102,13 +100,13 @@ Item {
                         x: 14
                         spacing: 10
                         Icon { glyph: AccountIcons.mail; size: 18; color: Qt.rgba(1, 1, 1, 0.7) }
-                        Text {
+                        AppText {
                             objectName: "emailText"
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.email
                             color: "white"
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            style: Theme.Body
                             textFormat: Text.PlainText
                         }
                     }
@@ -116,7 +114,7 @@ Item {
                 AppButton {
                     objectName: "sendCodeButton"
                     width: parent.width
-                    fill: "#EF4444"
+                    fill: Theme.error
                     text: qsTr("Send confirmation code")
                     busy: root.cubit && root.cubit.loading
                     enabled: !(root.cubit && root.cubit.loading)
@@ -130,22 +128,22 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 48, 420)
                 spacing: 16
-                Text {
+                AppText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Confirm deletion")
                     color: "white"
                     font.family: Theme.fontFamily
-                    font.pixelSize: 22
+                    style: Theme.Headline
                     font.weight: Font.Bold
                 }
-                Text {
+                AppText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("A 6-digit code was sent to %1").arg(root.email)
                     color: Qt.rgba(1, 1, 1, 0.6)
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    style: Theme.Body
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
                 }
@@ -165,7 +163,7 @@ Item {
                 AppButton {
                     objectName: "deleteButton"
                     width: parent.width
-                    fill: "#EF4444"
+                    fill: Theme.error
                     text: qsTr("Permanently delete")
                     busy: root.cubit && root.cubit.loading
                     enabled: !(root.cubit && root.cubit.loading)

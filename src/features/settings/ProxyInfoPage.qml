@@ -6,8 +6,7 @@ import Orva
 Item {
     id: root
     objectName: "proxyInfoPage"
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    readonly property bool running: connectCubit !== null && connectCubit.status === 2
+    readonly property bool running: ConnectCubit.status === ConnectStatus.Connected
     // Re-read from the cached configuration on every connection change.
     readonly property var endpoint: { running; return AccountTools.localProxy() }
 
@@ -29,27 +28,27 @@ Item {
         property string copyValue
         width: parent ? parent.width : 300
         height: 52
-        Text {
+        AppText {
             anchors.left: parent.left
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: row.label
             color: Qt.rgba(1, 1, 1, 0.55)
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            style: Theme.Body
         }
         Row {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            Text {
+            AppText {
                 objectName: "value"
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.value
                 color: "white"
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                style: Theme.Body
                 font.weight: Font.Bold
                 textFormat: Text.PlainText
             }
@@ -99,16 +98,16 @@ Item {
                         width: 10
                         height: 10
                         radius: 5
-                        color: root.running ? "#A8FF3E" : "#F59E0B"
+                        color: root.running ? Theme.accent : Theme.warning
                     }
-                    Text {
+                    AppText {
                         objectName: "statusText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.running ? qsTr("Proxy is running")
                                            : qsTr("VPN disconnected — this proxy isn't listening right now")
-                        color: root.running ? "white" : "#F59E0B"
+                        color: root.running ? "white" : Theme.warning
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        style: Theme.Body
                     }
                 }
             }
@@ -147,12 +146,12 @@ Item {
                 radius: 12
                 tappable: true
                 onTapped: root.copy(root.endpoint.authority)
-                Text {
+                AppText {
                     anchors.centerIn: parent
                     text: qsTr("Copy server and port")
-                    color: "#A8FF3E"
+                    color: Theme.accent
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    style: Theme.BodyLarge
                     font.weight: Font.DemiBold
                 }
             }
@@ -161,11 +160,11 @@ Item {
                 objectName: "telegramSteps"
                 width: parent.width
                 spacing: 12
-                Text {
+                AppText {
                     text: qsTr("Set it up in Telegram")
                     color: "white"
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    style: Theme.Subtitle
                     font.weight: Font.Bold
                 }
                 Repeater {
@@ -183,21 +182,21 @@ Item {
                             height: 24
                             radius: 12
                             color: Qt.rgba(0.66, 1, 0.24, 0.18)
-                            Text {
+                            AppText {
                                 anchors.centerIn: parent
                                 text: index + 1
-                                color: "#A8FF3E"
+                                color: Theme.accent
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                style: Theme.Small
                                 font.weight: Font.Bold
                             }
                         }
-                        Text {
+                        AppText {
                             width: parent.width - 36
                             text: modelData
                             color: Qt.rgba(1, 1, 1, 0.75)
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            style: Theme.Body
                             wrapMode: Text.WordWrap
                         }
                     }

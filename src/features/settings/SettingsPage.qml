@@ -7,29 +7,20 @@ import Orva
 Item {
     id: root
     objectName: "settingsPage"
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
-    property QtObject settingsCubit: null
-    property QtObject localeCubit: Kit.holder("LocaleCubit")
-    property QtObject hotKeyService: Kit.holder("HotKeyService")
+    readonly property SettingsCubit settingsCubit: ScreenHolders.settings(root)
     // Where sheets of other areas live; a missing file leaves its row without effect.
     property url languageSheet: "qrc:/Orva/features/locale/LanguagePickerSheet.qml"
     property url softwareUpdateGroup: "qrc:/Orva/features/update/SoftwareUpdateGroup.qml"
     // Survives the page, so a result that arrives after the page has gone is ignored.
     property var life: ({ alive: true })
 
-    readonly property bool connected: connectCubit !== null && connectCubit.status === 2
-    readonly property bool loggingOut: settingsCubit !== null && settingsCubit.loggingOut
+    readonly property bool connected: ConnectCubit.status === ConnectStatus.Connected
+    readonly property bool loggingOut: settingsCubit.loggingOut
 
-    Component.onCompleted: {
-        if (!settingsCubit)
-            settingsCubit = Di.create("SettingsCubit", root)
-        if (settingsCubit)
-            settingsCubit.startLoadProfile()
-    }
+    Component.onCompleted: settingsCubit.startLoadProfile()
     Component.onDestruction: {
         life.alive = false
-        if (settingsCubit)
-            settingsCubit.close()
+        settingsCubit.close()
     }
 
     Connections {
@@ -41,7 +32,7 @@ Item {
     }
 
     function pushWithEmail(route) {
-        const location = settingsCubit ? settingsCubit.locationWithEmail(route) : ""
+        const location = settingsCubit.locationWithEmail(route)
         if (location === "") {
             AppToast.error(qsTr("Email not loaded yet, try again"))
             return null
@@ -91,11 +82,11 @@ Item {
             width: scroller.width - 48
             spacing: 22
 
-            Text {
+            AppText {
                 text: qsTr("Settings")
                 color: "white"
                 font.family: Theme.fontFamily
-                font.pixelSize: 28
+                style: Theme.Display
                 font.weight: Font.Bold
             }
 
@@ -112,18 +103,16 @@ Item {
                     glyph: AccountIcons.language
                     title: qsTr("Language")
                     subtitle: qsTr("Choose the right language")
-                    valueText: root.localeCubit ? root.localeCubit.languageName : ""
+                    valueText: LocaleCubit.languageName
                     onTapped: root.openLanguagePicker()
                 }
                 SettingsRowTile {
                     objectName: "shortcutRow"
                     glyph: AccountIcons.keyboard
                     title: qsTr("Connection shortcut")
-                    subtitle: root.hotKeyService && root.hotKeyService.registered
-                              ? qsTr("Press it anywhere to connect or disconnect")
-                              : qsTr("Another app is using this shortcut")
-                    valueText: root.hotKeyService && root.hotKeyService.comboLabel !== undefined
-                               ? root.hotKeyService.comboLabel : ""
+                    // The global shortcut is not part of this build yet, so it is never registered.
+                    subtitle: qsTr("Another app is using this shortcut")
+                    valueText: ""
                     mutedIcon: true
                     trailingKind: "none"
                     hasAction: false

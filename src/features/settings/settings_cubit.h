@@ -18,7 +18,7 @@
 class SettingsCubit final : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("made by the registry: Di.create(\"SettingsCubit\", page)")
+    QML_UNCREATABLE("made for each page by ScreenHolders")
     Q_DISABLE_COPY_MOVE(SettingsCubit)
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY stateChanged)
     Q_PROPERTY(QString email READ email NOTIFY stateChanged)

@@ -57,7 +57,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#0E0F12"
+        color: Theme.pageBase
     }
     Shape {
         anchors.fill: parent
@@ -70,8 +70,8 @@ Item {
                 focalY: centerY
                 centerRadius: 0.72 * Math.min(stage.width, stage.height)
                 focalRadius: 0
-                GradientStop { position: 0.0; color: "#2EA8FF3E" }
-                GradientStop { position: 0.4; color: "#1286C232" }
+                GradientStop { position: 0.0; color: Theme.splashGlow }
+                GradientStop { position: 0.4; color: Theme.splashGlowFade }
                 GradientStop { position: 1.0; color: "transparent" }
             }
             startX: 0; startY: 0

@@ -10,21 +10,18 @@ Item {
     property bool shown: true
     // Still in the tree; cleared when the fade-out has ended.
     property bool present: true
-    property QtObject gate: Di.get("StartupGate")
-
     function checkGate() {
-        if (!gate || gate.isReady)
+        if (StartupGate.isReady)
             shown = false
     }
 
     Connections {
-        target: splash.gate
+        target: StartupGate
         function onReadyChanged() { splash.checkGate() }
     }
 
     Component.onCompleted: {
-        if (gate)
-            gate.requestReady()
+        StartupGate.requestReady()
         checkGate()
     }
 

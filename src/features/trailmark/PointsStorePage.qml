@@ -7,6 +7,7 @@ Item {
     id: root
     objectName: "pointsStorePage"
     property TrailmarkCubit trailmarkCubit: TrailmarkCubit
+    Component.onCompleted: if (trailmarkCubit) trailmarkCubit.startLoad()
 
     SharedAppBar {
         id: bar

@@ -8,7 +8,10 @@ Item {
     objectName: "rewardHistoryPage"
     property TrailmarkCubit trailmarkCubit: TrailmarkCubit
 
-    Component.onCompleted: if (trailmarkCubit) trailmarkCubit.startLoadLedger()
+    Component.onCompleted: if (trailmarkCubit) {
+        trailmarkCubit.startLoad()
+        trailmarkCubit.startLoadLedger()
+    }
 
     readonly property bool empty: trailmarkCubit.ledger.count === 0
 

@@ -2,14 +2,13 @@ import QtQuick
 import Orva
 
 // The home of the points programme ("/trailmark"): balance, daily check-in, the store entry and the
-// tasks. Its route hands it the app-wide programme holder (and starts one load when the page is
-// opened) and the profile holder. It also shows the toasts of every action, those started in the
+// tasks. It starts one load of the app-wide programme holder when it is opened. It also shows the toasts of every action, those started in the
 // store above it included.
 Item {
     id: root
     objectName: "trailmarkPage"
     property TrailmarkCubit trailmarkCubit: TrailmarkCubit
-    property ProfileCubit profileCubit: null
+    property ProfileCubit profileCubit: ProfileCubit
     // The nonce of the last state seen: a toast goes out only for a newer event, so an event that
     // was already there when the page was built is never shown again.
     property int seenNonce: 0
@@ -19,7 +18,12 @@ Item {
         return profileCubit && profileCubit.hasProfile ? AccountTools.membershipRemaining(profileCubit.membership) : ""
     }
 
-    Component.onCompleted: seenNonce = trailmarkCubit ? trailmarkCubit.feedbackNonce : 0
+    // One load per opening of the page, never on a rebuild.
+    Component.onCompleted: {
+        seenNonce = trailmarkCubit ? trailmarkCubit.feedbackNonce : 0
+        if (trailmarkCubit)
+            trailmarkCubit.startLoad()
+    }
     onTrailmarkCubitChanged: seenNonce = trailmarkCubit ? trailmarkCubit.feedbackNonce : 0
 
     Connections {

@@ -10,14 +10,13 @@ import Orva
 Rectangle {
     id: root
     default property alias content: holder.data
-    property QtObject connectCubit: Kit.holder("ConnectCubit")
     // ConnectStatus order: disconnected, connecting, connected, disconnecting, error.
-    property int status: connectCubit ? connectCubit.status : 0
+    property int status: ConnectCubit.status
 
-    readonly property color firstTarget: status === 1 || status === 3 ? Theme.cyan
-                                       : status === 2 ? Theme.accent
-                                       : status === 4 ? Theme.error : Theme.slate
-    readonly property color secondTarget: status === 1 || status === 3 ? Theme.cyan : Theme.slate
+    readonly property color firstTarget: status === ConnectStatus.Connecting || status === ConnectStatus.Disconnecting ? Theme.cyan
+                                       : status === ConnectStatus.Connected ? Theme.accent
+                                       : status === ConnectStatus.Error ? Theme.error : Theme.slate
+    readonly property color secondTarget: status === ConnectStatus.Connecting || status === ConnectStatus.Disconnecting ? Theme.cyan : Theme.slate
 
     property color firstGlow: firstTarget
     property color secondGlow: secondTarget

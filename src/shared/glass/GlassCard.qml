@@ -29,7 +29,7 @@ Item {
         // The shadow only changes with the card's size; reuse it between frames.
         cached: true
         cornerRadius: root.radius + glowRadius
-        color: "#80000000"
+        color: Theme.cardShadow
     }
 
     GlassSurface {

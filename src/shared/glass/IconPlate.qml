@@ -16,8 +16,8 @@ Rectangle {
     border.color: Qt.rgba(1, 1, 1, 0.12)
     gradient: Gradient {
         orientation: Gradient.Horizontal
-        GradientStop { position: 0.0; color: "#29D4FF9E" }
-        GradientStop { position: 0.8; color: "#0DFFFFFF" }
+        GradientStop { position: 0.0; color: Theme.iconPlateGlow }
+        GradientStop { position: 0.8; color: Theme.iconPlateFade }
     }
     Icon {
         anchors.centerIn: parent

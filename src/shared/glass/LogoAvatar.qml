@@ -19,7 +19,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 2
             radius: 10
-            color: "#0C0F0D"
+            color: Theme.logoBackdrop
             clip: true
             Image {
                 anchors.fill: parent

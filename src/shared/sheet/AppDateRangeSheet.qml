@@ -60,11 +60,11 @@ AppSheetContainer {
         color: active ? Theme.alpha(Theme.accent, 0.06) : "transparent"
         border.width: 1
         border.color: active ? Theme.accent : Qt.rgba(1, 1, 1, 0.15)
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: chip.label
             color: chip.active ? Theme.accent : Qt.rgba(1, 1, 1, 0.7)
-            font.pixelSize: 14
+            style: Theme.Body
             font.weight: Font.Medium
         }
         HoverOverlay { radius: 10 }
@@ -84,7 +84,7 @@ AppSheetContainer {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: index === wheel.boldIndex ? "white" : Qt.rgba(1, 1, 1, 0.3)
-            font.pixelSize: 14
+            font.pixelSize: Theme.bodySize
             font.weight: index === wheel.boldIndex ? Font.Bold : Font.Normal
             opacity: 1.0 - Math.abs(B.Tumbler.displacement) / (wheel.visibleItemCount / 2) * 0.6
         }
@@ -100,12 +100,12 @@ AppSheetContainer {
             label: picker.startText
             onTapped: root.switchTo(true)
         }
-        Text {
+        AppText {
             id: dash
             anchors.verticalCenter: parent.verticalCenter
             text: "—"
             color: Qt.rgba(1, 1, 1, 0.4)
-            font.pixelSize: 16
+            style: Theme.Subtitle
             font.weight: Font.Bold
         }
         DateChip {

@@ -103,7 +103,7 @@ Item {
         y: handle.y + handle.height + 4
         width: parent.width
         height: Math.max(48, titleText.implicitHeight + 8)
-        Text {
+        AppText {
             id: titleText
             objectName: "sheetTitle"
             anchors.verticalCenter: parent.verticalCenter
@@ -114,7 +114,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.textPrimary
-            font.pixelSize: 18
+            style: Theme.Title
             font.weight: Font.Bold
         }
         Loader {

@@ -42,17 +42,17 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: row.width - (lead.active ? lead.width + 12 : 0) - (trail.active ? trail.width + 8 : 0)
             spacing: 2
-            Text {
+            AppText {
                 objectName: "tileTitle"
                 width: parent.width
                 text: root.title
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: Theme.textPrimary
-                font.pixelSize: 16
+                style: Theme.Subtitle
                 font.weight: Font.Bold
             }
-            Text {
+            AppText {
                 objectName: "tileSubtitle"
                 visible: root.subtitle !== ""
                 width: parent.width
@@ -61,7 +61,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: Qt.rgba(1, 1, 1, 0.6)
-                font.pixelSize: 13
+                style: Theme.Label
             }
         }
         Item { width: trail.active ? 8 : 0; height: 1 }

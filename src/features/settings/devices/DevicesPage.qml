@@ -6,26 +6,25 @@ import Orva
 Item {
     id: root
     objectName: "devicesPage"
-    property QtObject connectCubit: null
-    property QtObject holder: null
+    readonly property DevicesCubit cubit: ScreenHolders.devices(root)
     property var life: ({ alive: true })
 
-    Component.onCompleted: if (holder) holder.startLoad(false)
+    Component.onCompleted: cubit.startLoad(false)
     Component.onDestruction: life.alive = false
 
     Connections {
-        target: root.holder
+        target: root.cubit
         function onLoadFinished() { pull.refreshing = false }
         function onRevokeFinished(id, ok) {
             if (ok)
                 AppToast.success(qsTr("Device signed out"))
-            else if (root.holder.hasFailure)
-                AppToast.error(root.holder.failureText)
+            else if (root.cubit.hasFailure)
+                AppToast.error(root.cubit.failureText)
         }
         function onRevokeOthersFinished(count) {
             if (count < 0) {
-                if (root.holder.hasFailure)
-                    AppToast.error(root.holder.failureText)
+                if (root.cubit.hasFailure)
+                    AppToast.error(root.cubit.failureText)
             } else if (count === 0) {
                 AppToast.success(qsTr("No other devices were signed out"))
             } else {
@@ -35,7 +34,7 @@ Item {
     }
 
     function confirmRevoke(session) {
-        const cubit = root.holder
+        const cubit = root.cubit
         Overlays.showAppDialog({
             title: qsTr("Sign out this device?"),
             message: qsTr("%1 will lose access the next time it contacts the server — usually within a few seconds.").arg(session.label),
@@ -49,7 +48,7 @@ Item {
     }
 
     function confirmRevokeOthers() {
-        const cubit = root.holder
+        const cubit = root.cubit
         Overlays.showAppDialog({
             title: qsTr("Sign out other devices?"),
             message: qsTr("Every other session in this app will be signed out. You'll stay signed in here, and sessions on other ORVA sites aren't affected."),
@@ -73,17 +72,17 @@ Item {
         anchors.centerIn: parent
         width: 32
         height: 32
-        visible: root.holder && root.holder.isLoading && !root.holder.hasLoaded
+        visible: root.cubit.isLoading && !root.cubit.hasLoaded
         running: visible
     }
 
     AccountErrorState {
         objectName: "devicesError"
         anchors.centerIn: parent
-        visible: root.holder && !root.holder.hasLoaded && !root.holder.isLoading && root.holder.hasFailure
+        visible: !root.cubit.hasLoaded && !root.cubit.isLoading && root.cubit.hasFailure
         title: qsTr("Couldn't load your devices")
-        message: root.holder ? root.holder.failureText : ""
-        onRetry: root.holder.startLoad(false)
+        message: root.cubit.failureText
+        onRetry: root.cubit.startLoad(false)
     }
 
     component SessionCard: GlassCard {
@@ -93,7 +92,7 @@ Item {
         height: cardColumn.implicitHeight + 28
         radius: 14
         borderColor: session.isCurrent ? Qt.rgba(0.66, 1, 0.24, 0.4) : Theme.glassBorder
-        readonly property bool revoking: root.holder && root.holder.revokingId === session.id
+        readonly property bool revoking: root.cubit.revokingId === session.id
 
         Row {
             x: 14
@@ -109,82 +108,70 @@ Item {
                     anchors.centerIn: parent
                     glyph: card.session.isMobile ? AccountIcons.smartphone : AccountIcons.computer
                     size: 22
-                    color: card.session.isCurrent ? "#A8FF3E" : "white"
+                    color: card.session.isCurrent ? Theme.accent : "white"
                 }
             }
             Column {
                 id: cardColumn
                 width: parent.width - 52 - (signOut.visible ? signOut.width + 12 : 0)
                 spacing: 4
-                Text {
+                AppText {
                     objectName: "deviceLabel"
                     width: parent.width
                     text: card.session.label
                     color: "white"
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    style: Theme.BodyLarge
                     font.weight: Font.DemiBold
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                 }
-                Text {
+                AppText {
                     text: qsTr("Last active %1").arg(card.session.lastActive)
                     color: Qt.rgba(1, 1, 1, 0.85)
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    style: Theme.Small
                     font.weight: Font.Medium
                     textFormat: Text.PlainText
                 }
-                Text {
+                AppText {
                     text: qsTr("Signed in %1").arg(card.session.signedIn)
                     color: Qt.rgba(1, 1, 1, 0.55)
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    style: Theme.Small
                     textFormat: Text.PlainText
                 }
-                Text {
+                AppText {
                     visible: card.session.ipAddress !== ""
                     text: qsTr("IP %1").arg(card.session.ipAddress)
                     color: Qt.rgba(1, 1, 1, 0.55)
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    style: Theme.Small
                     textFormat: Text.PlainText
                 }
             }
-            Item {
+            AppButton {
                 id: signOut
                 objectName: "signOutButton"
                 visible: !card.session.isCurrent
                 width: 86
                 height: 32
-                enabled: root.holder && !root.holder.busy
-                opacity: enabled ? 1 : 0.4
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 8
-                    color: "transparent"
-                    border.width: 1
-                    border.color: Qt.rgba(1, 1, 1, 0.25)
-                }
-                Text {
-                    anchors.centerIn: parent
-                    visible: !card.revoking
-                    text: qsTr("Sign out")
-                    color: "white"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 13
-                }
-                AppProgressRing {
-                    anchors.centerIn: parent
-                    width: 16
-                    height: 16
-                    visible: card.revoking
-                    running: visible
-                }
-                HoverOverlay { radius: 8; active: signOut.enabled }
-                TapHandler { enabled: signOut.enabled; onTapped: root.confirmRevoke(card.session) }
+                enabled: !root.cubit.busy
+                busy: card.revoking
+                text: qsTr("Sign out")
+                fill: "transparent"
+                radius: 8
+                borderWidth: 1
+                borderColor: Qt.rgba(1, 1, 1, 0.25)
+                textColor: "white"
+                fontSize: Theme.labelSize
+                fontWeight: Font.Normal
+                fadeWhenDisabled: true
+                ringWhenBusy: true
+                busySize: 16
+                onClicked: root.confirmRevoke(card.session)
             }
         }
     }
@@ -196,7 +183,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: root.holder && (root.holder.hasLoaded || (!root.holder.isLoading && !root.holder.hasFailure))
+        visible: root.cubit.hasLoaded || (!root.cubit.isLoading && !root.cubit.hasFailure)
         contentHeight: Math.max(height + 1, column.height + 40) // always pullable
         clip: true
 
@@ -206,17 +193,17 @@ Item {
             width: list.width - 48
             spacing: 12
 
-            Text {
+            AppText {
                 width: parent.width
                 text: qsTr("These are the sessions currently signed in to your account in this app. Sign out any you don't recognise.")
                 color: Qt.rgba(1, 1, 1, 0.6)
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                style: Theme.Label
                 wrapMode: Text.WordWrap
             }
-            Text {
+            AppText {
                 objectName: "emptyState"
-                visible: root.holder && root.holder.sessionCount === 0
+                visible: root.cubit.sessionCount === 0
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 topPadding: 24
@@ -224,80 +211,61 @@ Item {
                 text: qsTr("No active sessions")
                 color: Qt.rgba(1, 1, 1, 0.5)
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                style: Theme.Body
             }
-            Text {
+            AppText {
                 objectName: "thisDeviceHeader"
-                visible: root.holder && root.holder.currentSessions.length > 0
+                visible: root.cubit.currentSessions.length > 0
                 text: qsTr("This device")
                 color: Qt.rgba(1, 1, 1, 0.45)
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                style: Theme.Small
                 font.weight: Font.DemiBold
             }
             Repeater {
-                model: root.holder ? root.holder.currentSessions : []
+                model: root.cubit.currentSessions
                 delegate: SessionCard { session: modelData }
             }
-            Text {
+            AppText {
                 objectName: "otherDevicesHeader"
-                visible: root.holder && root.holder.otherSessions.length > 0
+                visible: root.cubit.otherSessions.length > 0
                 text: qsTr("Other devices")
                 color: Qt.rgba(1, 1, 1, 0.45)
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                style: Theme.Small
                 font.weight: Font.DemiBold
             }
             Repeater {
-                model: root.holder ? root.holder.otherSessions : []
+                model: root.cubit.otherSessions
                 delegate: SessionCard { session: modelData }
             }
-            Item {
-                id: revokeOthers
+            AppButton {
                 objectName: "revokeOthersButton"
-                visible: root.holder && root.holder.otherSessions.length > 0
+                visible: root.cubit.otherSessions.length > 0
                 width: parent.width
                 height: 46
-                enabled: root.holder && !root.holder.busy
-                opacity: enabled ? 1 : 0.4
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 12
-                    color: Qt.rgba(0.94, 0.27, 0.27, 0.16)
-                    border.width: 1
-                    border.color: Qt.rgba(0.94, 0.27, 0.27, 0.5)
-                }
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 8
-                    visible: !(root.holder && root.holder.isRevokingOthers)
-                    Icon { glyph: AccountIcons.logout; size: 18; color: "#EF4444" }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Sign out other devices")
-                        color: "#EF4444"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        font.weight: Font.DemiBold
-                    }
-                }
-                AppProgressRing {
-                    anchors.centerIn: parent
-                    width: 18
-                    height: 18
-                    color: "#EF4444"
-                    visible: root.holder && root.holder.isRevokingOthers
-                    running: visible
-                }
-                HoverOverlay { radius: 12; active: revokeOthers.enabled }
-                TapHandler { enabled: revokeOthers.enabled; onTapped: root.confirmRevokeOthers() }
+                enabled: !root.cubit.busy
+                busy: root.cubit.isRevokingOthers
+                text: qsTr("Sign out other devices")
+                glyph: AccountIcons.logout
+                fill: Qt.rgba(0.94, 0.27, 0.27, 0.16)
+                radius: 12
+                borderWidth: 1
+                borderColor: Qt.rgba(0.94, 0.27, 0.27, 0.5)
+                textColor: Theme.error
+                fontSize: Theme.bodySize
+                fadeWhenDisabled: true
+                ringWhenBusy: true
+                busyColor: Theme.error
+                busySize: 18
+                onClicked: root.confirmRevokeOthers()
             }
-            Text {
+            AppText {
                 width: parent.width
                 text: qsTr("Activity times refresh about every 5 minutes, so they may lag slightly behind.")
                 color: Qt.rgba(1, 1, 1, 0.4)
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                style: Theme.Small
                 wrapMode: Text.WordWrap
             }
         }
@@ -306,6 +274,6 @@ Item {
     PullToRefresh {
         id: pull
         flickable: list
-        onRefresh: root.holder.startLoad(true)
+        onRefresh: root.cubit.startLoad(true)
     }
 }

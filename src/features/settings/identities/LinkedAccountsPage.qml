@@ -7,33 +7,31 @@ import Orva
 Item {
     id: root
     objectName: "linkedAccountsPage"
-    property QtObject connectCubit: null
-    property QtObject holder: null
+    readonly property LinkedAccountsCubit cubit: ScreenHolders.linkedAccounts(root)
     property var life: ({ alive: true })
 
-    Component.onCompleted: if (holder) holder.startLoad(false)
+    Component.onCompleted: cubit.startLoad(false)
     Component.onDestruction: life.alive = false
 
     Connections {
-        target: root.holder
+        target: root.cubit
         function onLoadFinished() {
             if (pull.refreshing) {
                 pull.refreshing = false
-                if (root.holder.hasFailure)
-                    AppToast.error(root.holder.failureText)
+                if (root.cubit.hasFailure)
+                    AppToast.error(root.cubit.failureText)
             }
         }
         function onUnlinkFinished(provider, outcome) {
-            // UnlinkOutcome: 0 unlinked, 1 busy, 2 failed.
-            if (outcome === 0)
+            if (outcome === LinkedAccountsCubit.Unlinked)
                 AppToast.success(qsTr("Google account unlinked"))
-            else if (outcome === 2 && root.holder.hasFailure)
-                AppToast.error(root.holder.failureText)
+            else if (outcome === LinkedAccountsCubit.Failed && root.cubit.hasFailure)
+                AppToast.error(root.cubit.failureText)
         }
     }
 
     function confirmUnlink(provider) {
-        const cubit = root.holder
+        const cubit = root.cubit
         Overlays.showAppDialog({
             title: qsTr("Unlink Google?"),
             message: qsTr("You'll no longer sign in with this Google account. If it provided your account email, that email becomes unverified — and this can't be undone."),
@@ -57,17 +55,17 @@ Item {
         anchors.centerIn: parent
         width: 32
         height: 32
-        visible: root.holder && root.holder.isLoading && !root.holder.hasLoaded
+        visible: root.cubit.isLoading && !root.cubit.hasLoaded
         running: visible
     }
 
     AccountErrorState {
         objectName: "identitiesError"
         anchors.centerIn: parent
-        visible: root.holder && !root.holder.hasLoaded && !root.holder.isLoading && root.holder.hasFailure
+        visible: !root.cubit.hasLoaded && !root.cubit.isLoading && root.cubit.hasFailure
         title: qsTr("Couldn't load linked accounts")
-        message: root.holder ? root.holder.failureText : ""
-        onRetry: root.holder.startLoad(false)
+        message: root.cubit.failureText
+        onRetry: root.cubit.startLoad(false)
     }
 
     Flickable {
@@ -77,7 +75,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: root.holder && (root.holder.hasLoaded || (!root.holder.isLoading && !root.holder.hasFailure))
+        visible: root.cubit.hasLoaded || (!root.cubit.isLoading && !root.cubit.hasFailure)
         contentHeight: Math.max(height + 1, column.height + 40)
         clip: true
 
@@ -86,24 +84,24 @@ Item {
             x: 24
             width: list.width - 48
             spacing: 12
-            Text {
+            AppText {
                 width: parent.width
                 text: qsTr("Link a Google account to sign in with one tap. You can unlink it anytime, as long as you keep another way to sign in.")
                 color: Qt.rgba(1, 1, 1, 0.6)
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                style: Theme.Label
                 wrapMode: Text.WordWrap
             }
             Repeater {
-                model: root.holder ? root.holder.identities : []
+                model: root.cubit.identities
                 delegate: GlassCard {
                     id: card
                     objectName: "identityCard_" + modelData.provider
                     width: column.width
                     height: info.implicitHeight + 28
                     radius: 14
-                    readonly property bool unlinking: root.holder && root.holder.unlinkingProvider === modelData.provider
-                    readonly property bool canPress: modelData.canUnlink && root.holder && !root.holder.busy
+                    readonly property bool unlinking: root.cubit.unlinkingProvider === modelData.provider
+                    readonly property bool canPress: modelData.canUnlink && !root.cubit.busy
                     Row {
                         x: 14
                         y: 14
@@ -114,13 +112,13 @@ Item {
                             height: 40
                             radius: 12
                             color: Qt.rgba(1, 1, 1, 0.06)
-                            Text {
+                            AppText {
                                 anchors.centerIn: parent
                                 visible: modelData.provider === "google"
                                 text: "G"
                                 color: "white"
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 20
+                                style: Theme.TitleLarge
                                 font.weight: Font.Bold
                             }
                             Icon {
@@ -134,73 +132,61 @@ Item {
                             id: info
                             width: parent.width - 52 - unlink.width - 12
                             spacing: 3
-                            Text {
+                            AppText {
                                 objectName: "providerLabel"
                                 text: modelData.label
                                 color: "white"
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 15
+                                style: Theme.BodyLarge
                                 font.weight: Font.DemiBold
                                 textFormat: Text.PlainText
                             }
-                            Text {
+                            AppText {
                                 width: parent.width
                                 visible: modelData.email !== ""
                                 text: modelData.email
                                 color: Qt.rgba(1, 1, 1, 0.7)
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                style: Theme.Small
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
                             }
-                            Text {
+                            AppText {
                                 objectName: "linkedOn"
                                 visible: modelData.linkedOn !== ""
                                 text: qsTr("Linked on %1").arg(modelData.linkedOn)
                                 color: Qt.rgba(1, 1, 1, 0.5)
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                style: Theme.Small
                             }
-                            Text {
+                            AppText {
                                 objectName: "unlinkHint"
                                 visible: !modelData.canUnlink
                                 text: qsTr("Add a password first to unlink")
-                                color: "#F59E0B"
+                                color: Theme.warning
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                style: Theme.Small
                             }
                         }
-                        Item {
+                        AppButton {
                             id: unlink
                             objectName: "unlinkButton"
                             width: 96
                             height: 32
                             enabled: card.canPress
-                            opacity: enabled ? 1 : 0.4
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: 8
-                                color: "transparent"
-                                border.width: 1
-                                border.color: Qt.rgba(1, 1, 1, 0.25)
-                            }
-                            Text {
-                                anchors.centerIn: parent
-                                visible: !card.unlinking
-                                text: qsTr("Unlink")
-                                color: "white"
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 13
-                            }
-                            AppProgressRing {
-                                anchors.centerIn: parent
-                                width: 16
-                                height: 16
-                                visible: card.unlinking
-                                running: visible
-                            }
-                            HoverOverlay { radius: 8; active: unlink.enabled }
-                            TapHandler { enabled: unlink.enabled; onTapped: root.confirmUnlink(modelData.provider) }
+                            busy: card.unlinking
+                            text: qsTr("Unlink")
+                            fill: "transparent"
+                            radius: 8
+                            borderWidth: 1
+                            borderColor: Qt.rgba(1, 1, 1, 0.25)
+                            textColor: "white"
+                            fontSize: Theme.labelSize
+                            fontWeight: Font.Normal
+                            fadeWhenDisabled: true
+                            ringWhenBusy: true
+                            busySize: 16
+                            onClicked: root.confirmUnlink(modelData.provider)
                         }
                     }
                 }
@@ -211,6 +197,6 @@ Item {
     PullToRefresh {
         id: pull
         flickable: list
-        onRefresh: root.holder.startLoad(true)
+        onRefresh: root.cubit.startLoad(true)
     }
 }

@@ -21,28 +21,28 @@ Column {
             anchors.centerIn: parent
             glyph: AccountIcons.warning
             size: 28
-            color: "#EF4444"
+            color: Theme.error
         }
     }
-    Text {
+    AppText {
         objectName: "errorTitle"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: root.title
         color: "white"
         font.family: Theme.fontFamily
-        font.pixelSize: 17
+        style: Theme.TitleSmall
         font.weight: Font.Bold
         wrapMode: Text.WordWrap
     }
-    Text {
+    AppText {
         objectName: "errorMessage"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: root.message
         color: Qt.rgba(1, 1, 1, 0.6)
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        style: Theme.Label
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
     }

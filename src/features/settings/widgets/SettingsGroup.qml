@@ -28,14 +28,14 @@ Column {
             last.lastInGroup = true
     }
 
-    Text {
+    AppText {
         objectName: "groupTitle"
         visible: root.title !== ""
         x: 6
         text: root.title.toUpperCase()
         color: Qt.rgba(1, 1, 1, 0.4)
         font.family: Theme.fontFamily
-        font.pixelSize: 12
+        style: Theme.Small
         font.weight: Font.DemiBold
         font.letterSpacing: 1.2
         textFormat: Text.PlainText

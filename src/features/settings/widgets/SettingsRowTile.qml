@@ -29,8 +29,8 @@ Item {
     implicitHeight: Math.max(60, texts.implicitHeight + 24)
     height: implicitHeight
 
-    readonly property color titleColor: destructive ? "#EF4444" : rowEnabled ? "white" : Qt.rgba(1, 1, 1, 0.4)
-    readonly property color iconColor: destructive ? "#EF4444" : mutedIcon ? Qt.rgba(1, 1, 1, 0.6) : "#86C232"
+    readonly property color titleColor: destructive ? Theme.error : rowEnabled ? "white" : Qt.rgba(1, 1, 1, 0.4)
+    readonly property color iconColor: destructive ? Theme.error : mutedIcon ? Qt.rgba(1, 1, 1, 0.6) : Theme.accentDeep
 
     Rectangle {
         objectName: "rowDivider"
@@ -57,25 +57,25 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        Text {
+        AppText {
             objectName: "rowTitle"
             width: parent.width
             text: root.title
             color: root.titleColor
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            style: Theme.BodyLarge
             font.weight: Font.Medium
             elide: Text.ElideRight
             textFormat: Text.PlainText
         }
-        Text {
+        AppText {
             objectName: "rowSubtitle"
             width: parent.width
             visible: root.subtitle !== ""
             text: root.subtitle
             color: Qt.rgba(1, 1, 1, 0.5)
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            style: Theme.Small
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
         }
@@ -87,14 +87,14 @@ Item {
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        Text {
+        AppText {
             objectName: "rowValue"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.valueText !== ""
             text: root.valueText
             color: Qt.rgba(1, 1, 1, 0.5)
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            style: Theme.Label
             textFormat: Text.PlainText
         }
         Loader {

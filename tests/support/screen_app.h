@@ -1,0 +1,54 @@
+#pragma once
+
+// The client's own object graph over the stand-in service, for screen tests: every holder a screen
+// reaches (app-wide singletons and per-page holders alike) is the product's, made on first use.
+// Secrets stay in memory, preferences and files in a private folder; the core's API points at a
+// loopback port where nothing listens.
+
+#include "core/config/env_config.h"
+#include "fake_service.h"
+#include "platform/preferences.h"
+#include "app/composition.h"
+#include "core/di/registry.h"
+#include "platform/secure_store_memory.h"
+#include "core/storage/token_storage.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class ScreenApp final {
+public:
+    // Over its own stand-in service, or over `external` when the test keeps one across cases.
+    explicit ScreenApp(FakeService *external = nullptr) : m_service(external ? external : &service)
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        if (!external)
+            service.start();
+        EnvConfig::resetForTesting();
+        EnvConfig::setForTesting(EnvConfig::Keys::apiBaseUrl, m_service->baseUrl());
+        EnvConfig::setForTesting(EnvConfig::Keys::geoIpBaseUrl, m_service->baseUrl());
+        EnvConfig::setForTesting(EnvConfig::Keys::clashApiBaseUrl, QStringLiteral("http://127.0.0.1:9"));
+        di().reset();
+        prefs = std::make_shared<Preferences>(dir.filePath(QStringLiteral("prefs.ini")));
+        CompositionInputs in;
+        in.version = std::make_shared<AppVersion>(
+            AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral("1.0.0"), QStringLiteral("1")});
+        in.preferences = prefs;
+        in.secureStore = store;
+        in.apiBaseUrl = QUrl(m_service->baseUrl());
+        in.geoIpBaseUrl = QUrl(m_service->baseUrl());
+        compose(di(), in);
+    }
+    ~ScreenApp() { di().reset(); }
+    Q_DISABLE_COPY_MOVE(ScreenApp)
+
+    FakeService service;
+    QTemporaryDir dir;
+    std::shared_ptr<InMemorySecureStore> store = std::make_shared<InMemorySecureStore>();
+    std::shared_ptr<Preferences> prefs;
+
+private:
+    FakeService *m_service;
+};
