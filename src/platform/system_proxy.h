@@ -20,4 +20,6 @@ public:
     virtual QCoro::Task<std::expected<ClearOutcome, QString>> clearOnce() = 0;
     // The ProxyEnable value as text ("1" when enabled; empty when there is none).
     virtual QCoro::Task<std::expected<QString, QString>> readEnabled() = 0;
+    // The ProxyServer value ("host:port"; empty when there is none).
+    virtual QCoro::Task<std::expected<QString, QString>> readServer() = 0;
 };

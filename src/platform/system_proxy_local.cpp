@@ -82,3 +82,8 @@ QCoro::Task<std::expected<QString, QString>> LocalSystemProxy::readEnabled()
     const Record r = readRecord(m_file);
     co_return r.proxyEnable ? QString::number(*r.proxyEnable) : QString();
 }
+
+QCoro::Task<std::expected<QString, QString>> LocalSystemProxy::readServer()
+{
+    co_return readRecord(m_file).proxyServer.value_or(QString());
+}

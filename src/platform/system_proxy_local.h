@@ -23,6 +23,7 @@ public:
     QCoro::Task<std::expected<void, QString>> set(QString host, int port, QString bypass) override;
     QCoro::Task<std::expected<ClearOutcome, QString>> clearOnce() override;
     QCoro::Task<std::expected<QString, QString>> readEnabled() override;
+    QCoro::Task<std::expected<QString, QString>> readServer() override;
 
     const QString &recordFile() const { return m_file; }
     [[nodiscard]] static Record readRecord(const QString &file);

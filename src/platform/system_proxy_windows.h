@@ -13,6 +13,7 @@ public:
     QCoro::Task<std::expected<void, QString>> set(QString host, int port, QString bypass) override;
     QCoro::Task<std::expected<ClearOutcome, QString>> clearOnce() override;
     QCoro::Task<std::expected<QString, QString>> readEnabled() override;
+    QCoro::Task<std::expected<QString, QString>> readServer() override;
 
 private:
     std::shared_ptr<CommandRunner> m_runner;

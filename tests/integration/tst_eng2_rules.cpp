@@ -209,9 +209,18 @@ private Q_SLOTS:
     {
         m_service->on("GET", QStringLiteral("/rules/user"), FakeService::Reply::envelope(QJsonObject()).after(200));
         auto cubit = makeCubit();
+        int published = 0;
+        QObject::connect(cubit.get(), &RoutingRulesCubit::stateChanged, this, [&published] { ++published; });
         auto task = cubit->load();
+        QCOMPARE(published, 1); // "loading"
+        QCOMPARE(cubit->state().status, RoutingRulesStatus::loading);
         cubit.reset();
-        await(std::move(task)); // must not touch the destroyed holder
+        await(std::move(task)); // the answers arrive after the holder closed and must not touch it
+        QCOMPARE(published, 1);
+        QStringList paths;
+        for (const auto &r : m_service->requests())
+            paths << r.path;
+        QVERIFY2(paths.contains(QStringLiteral("/rules/user")), qPrintable(paths.join(QLatin1Char(' '))));
     }
 };
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class ConnectCubit;
+
 // Brings the client back to its signed-out state after sign-out or account deletion: the VPN down
 // and reset, and every holder that keeps one user's data emptied. Each step runs on its own; one
 // that fails is logged and the others still run, so nothing of one user survives into the next
@@ -29,6 +31,8 @@ public:
     // The client's steps, each looking its holder up in the registry when it runs: disconnect and
     // reset the VPN, reset the profile, the free quota and the notifications.
     static AccountReset fromRegistry();
+    // The VPN's two steps over the given controller (none: skipped).
+    static void addVpnSteps(AccountReset &reset, std::function<ConnectCubit *()> connect);
 
 private:
     QList<Step> m_steps;

@@ -15,19 +15,24 @@ template <typename T> T *lookUp()
 
 } // namespace
 
+void AccountReset::addVpnSteps(AccountReset &reset, std::function<ConnectCubit *()> connect)
+{
+    // disconnect() ends a connection; reset() ends an attempt still under way (stopping whatever
+    // core it started) and clears the node choice, proxy mode, node cache and tunnel configuration.
+    reset.add(QStringLiteral("vpn disconnect"), [connect]() -> QCoro::Task<> {
+        if (auto *c = connect())
+            co_await c->disconnect();
+    });
+    reset.add(QStringLiteral("vpn reset"), [connect]() -> QCoro::Task<> {
+        if (auto *c = connect())
+            co_await c->reset();
+    });
+}
+
 AccountReset AccountReset::fromRegistry()
 {
     AccountReset reset;
-    // disconnect() acts only while connected; reset() clears the node choice, proxy mode, node
-    // cache and tunnel configuration.
-    reset.add(QStringLiteral("vpn disconnect"), []() -> QCoro::Task<> {
-        if (auto *c = lookUp<ConnectCubit>())
-            co_await c->disconnect();
-    });
-    reset.add(QStringLiteral("vpn reset"), []() -> QCoro::Task<> {
-        if (auto *c = lookUp<ConnectCubit>())
-            co_await c->reset();
-    });
+    addVpnSteps(reset, [] { return lookUp<ConnectCubit>(); });
     reset.add(QStringLiteral("profile"), []() -> QCoro::Task<> {
         if (auto *p = lookUp<ProfileCubit>())
             p->reset();
