@@ -1,0 +1,126 @@
+#include "clock.h"
+#include "eng2_road_rig.h"
+#include "free_quota_service.h"
+#include "node_cubit.h"
+#include "test_util.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using eng2::RoadRig;
+
+// The holders around the connection over the stand-in service and core: the node list and the
+// free-time quota.
+class TstEng2Holders final : public QObject {
+    Q_OBJECT
+
+    static QStringList ids(const QList<VpnNode> &nodes)
+    {
+        QStringList out;
+        for (const VpnNode &n : nodes)
+            out << n.id;
+        return out;
+    }
+
+private Q_SLOTS:
+    void nodeListCacheThenService_data()
+    {
+        QTest::addColumn<bool>("cached");
+        QTest::addColumn<bool>("serviceFails");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("no cache, service answers") << false << false << int(NodeStatus::loaded) << QStringList{"n1", "n2"};
+        QTest::newRow("cache, service answers") << true << false << int(NodeStatus::loaded) << QStringList{"n1", "n2"};
+        QTest::newRow("cache, service fails: cache stays, no error") << true << true << int(NodeStatus::loaded) << QStringList{"old"};
+        QTest::newRow("no cache, service fails") << false << true << int(NodeStatus::error) << QStringList{};
+    }
+    void nodeListCacheThenService()
+    {
+        QFETCH(bool, cached);
+        QFETCH(bool, serviceFails);
+        QFETCH(int, status);
+        QFETCH(QStringList, shown);
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        if (cached) {
+            VpnNode old;
+            old.id = QStringLiteral("old");
+            old.name = QStringLiteral("Old");
+            rig.nodeStorage->saveNodeCache({old}, NodeLatencyMap{{QStringLiteral("old"), 42}});
+        }
+        if (serviceFails)
+            rig.service.on("GET", QStringLiteral("/nodes"), FakeService::Reply::raw("not json", 200));
+        NodeCubit nodes(*rig.nodeRepository, *rig.nodeStorage, *rig.clashApi, *rig.cubit);
+        QList<NodeStatus> seen;
+        connect(&nodes, &NodeCubit::stateChanged, this, [&] { seen << nodes.state().status; });
+        await(nodes.loadAsync());
+        QCOMPARE(int(nodes.state().status), status);
+        QCOMPARE(ids(nodes.state().nodes), shown);
+        QCOMPARE(seen.constFirst(), cached ? NodeStatus::loaded : NodeStatus::loading); // the cache shows at once
+        QCOMPARE(nodes.state().failure.has_value(), status == int(NodeStatus::error));
+        if (cached)
+            QCOMPARE(nodes.state().pingResults.value(QStringLiteral("old")), std::optional<int>(42));
+    }
+
+    void nodeProbesWhileDisconnected()
+    {
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        NodeCubit nodes(*rig.nodeRepository, *rig.nodeStorage, *rig.clashApi, *rig.cubit);
+        await(nodes.loadAsync());
+        await(nodes.pingAllAsync());
+        // n1 is the service's own port and answers; n2 has no address.
+        QVERIFY(nodes.state().pingResults.value(QStringLiteral("n1")).has_value());
+        QVERIFY(!nodes.state().pingResults.value(QStringLiteral("n2")).has_value());
+        QVERIFY(nodes.state().pingLoading.isEmpty());
+    }
+
+    void freeTimeCountsDownWarnsAndDisconnects()
+    {
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        rig.service.on("GET", QStringLiteral("/nodes/free-quota"),
+                       FakeService::Reply::envelope(QJsonObject{{QStringLiteral("remaining_seconds"), 302},
+                                                                {QStringLiteral("total_seconds"), 3600}}));
+        ManualClock clock;
+        FreeQuotaTimings timings;
+        timings.tickPeriod = 20ms;
+        FreeQuotaService quota(*rig.nodeRepository, *rig.cubit, {}, &clock, timings);
+        QSignalSpy events(&quota, &FreeQuotaService::quotaEvent);
+        rig.freeSeconds = 302;
+
+        await(rig.cubit->connect());
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        await(quota.fetchOnce());
+        QCOMPARE(quota.snapshot().remainingSeconds, std::optional<qint64>(302));
+        QTRY_VERIFY(quota.running());
+
+        clock.advanceMs(3000);
+        QTRY_COMPARE(quota.snapshot().remainingSeconds, std::optional<qint64>(299));
+        QTRY_COMPARE(events.count(), 1);
+        QCOMPARE(events.at(0).at(0).value<QuotaEvent>(), QuotaEvent::warningFiveMin);
+
+        clock.advanceMs(240'000);
+        QTRY_COMPARE(events.count(), 2);
+        QCOMPARE(events.at(1).at(0).value<QuotaEvent>(), QuotaEvent::warningOneMin);
+
+        // At zero the connection is ended with the quota error, and nothing is left running.
+        clock.advanceMs(120'000);
+        QTRY_COMPARE(events.count(), 3);
+        QCOMPARE(events.at(2).at(0).value<QuotaEvent>(), QuotaEvent::expired);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.cubit->state().status, ConnectStatus::disconnected, 5000);
+        QCOMPARE(rig.cubit->state().connectError, std::optional<ConnectError>(ConnectError::quotaExpired));
+        QVERIFY(!rig.coreRunning());
+        QCOMPARE(rig.record().proxyEnable.value_or(0), 0);
+        QCOMPARE(quota.snapshot().remainingSeconds, std::optional<qint64>(0));
+        QVERIFY(!quota.running());
+
+        // Sign-out forgets the figures.
+        quota.reset();
+        QVERIFY(!quota.snapshot().remainingSeconds);
+    }
+};
+
+QTEST_MAIN(TstEng2Holders)
+#include "tst_eng2_holders.moc"
