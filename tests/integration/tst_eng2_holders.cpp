@@ -1,4 +1,6 @@
 #include "clock.h"
+#include "country_detection_service.h"
+#include "country_rules_cubit.h"
 #include "eng2_road_rig.h"
 #include "free_quota_service.h"
 #include "node_cubit.h"
@@ -10,8 +12,8 @@
 using namespace std::chrono_literals;
 using eng2::RoadRig;
 
-// The holders around the connection over the stand-in service and core: the node list and the
-// free-time quota.
+// The holders around the connection over the stand-in service and core: the node list, the
+// free-time quota and the routing country.
 class TstEng2Holders final : public QObject {
     Q_OBJECT
 
@@ -119,6 +121,46 @@ private Q_SLOTS:
         // Sign-out forgets the figures.
         quota.reset();
         QVERIFY(!quota.snapshot().remainingSeconds);
+    }
+
+    void routingCountryChangeWhileConnectedReconnectsOnce()
+    {
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        CountryDetectionService detector(QUrl(rig.service.baseUrl()));
+        CountryRulesCubit country(*rig.configLoader, *rig.cubit, detector, *rig.countryRules);
+        await(rig.cubit->connect());
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::connected);
+        const auto configFetches = [&rig](const QString &code) {
+            int n = 0;
+            for (const auto &r : rig.service.requests())
+                n += r.path == QLatin1String("/sub/config") && r.query.queryItemValue(QStringLiteral("country")) == code;
+            return n;
+        };
+        rig.states.clear();
+
+        // Three changes in a row while the first reconnect runs: one more reconnect, to the last.
+        QSignalSpy ended(&country, &CountryRulesCubit::applyRunEnded);
+        auto first = country.selectAsync(QStringLiteral("vn"));
+        auto second = country.selectAsync(QStringLiteral("CN"));
+        await(country.selectAsync(QStringLiteral("SG")));
+        await(std::move(first));
+        await(std::move(second));
+        QTRY_VERIFY_WITH_TIMEOUT(ended.count() >= 1 && rig.cubit->state().status == ConnectStatus::connected, 15000);
+        QCOMPARE(country.state().code, std::optional<QString>(QStringLiteral("SG")));
+        QVERIFY(country.state().manual);
+        QCOMPARE(rig.countryRules->readCode(), std::optional<QString>(QStringLiteral("SG")));
+        QCOMPARE(configFetches(QStringLiteral("SG")), 1);
+        QCOMPARE(configFetches(QStringLiteral("CN")), 0);
+        QVERIFY(rig.statuses().count(ConnectStatus::connecting) <= 2);
+        QVERIFY(rig.coreRunning());
+        await(rig.cubit->disconnect());
+
+        // While disconnected a change is only stored; the next connect uses it.
+        await(country.selectAsync(std::nullopt));
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::disconnected);
+        QVERIFY(!rig.countryRules->readCode());
+        QCOMPARE(country.label(), QStringLiteral("General"));
     }
 };
 
