@@ -17,7 +17,7 @@ using eng2::RoadRig;
 class TstConnectRoadSessionEnd final : public QObject {
     Q_OBJECT
 
-    enum class Event { SignOut, SessionExpiry, Quit };
+    enum class Event { SignOut, SessionExpiry, Quit, QuitDuringSignOut };
     enum class Moment { BeforeCoreStarts, WhileCoreStarts, AfterProxySet };
 
     // true when the event's own steps went through.
@@ -45,6 +45,14 @@ class TstConnectRoadSessionEnd final : public QObject {
         case Event::Quit:
             co_await rig.cubit->disconnectForQuit();
             co_return true;
+        case Event::QuitDuringSignOut: {
+            // The window closes while sign-out runs: the quit must not find "disconnected" and
+            // leave at once while the attempt still starts its core.
+            auto signOut = rig.cubit->reset();
+            co_await rig.cubit->disconnectForQuit();
+            co_await std::move(signOut);
+            co_return true;
+        }
         }
         co_return false;
     }
@@ -60,7 +68,10 @@ private Q_SLOTS:
         QTest::addColumn<Event>("event");
         QTest::addColumn<Moment>("moment");
         const QList<std::pair<const char *, Event>> events{
-            {"sign-out", Event::SignOut}, {"session expiry", Event::SessionExpiry}, {"quit", Event::Quit}};
+            {"sign-out", Event::SignOut},
+            {"session expiry", Event::SessionExpiry},
+            {"quit", Event::Quit},
+            {"quit during sign-out", Event::QuitDuringSignOut}};
         const QList<std::pair<const char *, Moment>> moments{{"before the core starts", Moment::BeforeCoreStarts},
                                                              {"while the core starts", Moment::WhileCoreStarts},
                                                              {"after the proxy is set", Moment::AfterProxySet}};
