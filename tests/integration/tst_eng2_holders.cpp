@@ -115,8 +115,10 @@ private Q_SLOTS:
         QCOMPARE(rig.cubit->state().connectError, std::optional<ConnectError>(ConnectError::quotaExpired));
         QVERIFY(!rig.coreRunning());
         QCOMPARE(rig.record().proxyEnable.value_or(0), 0);
-        QCOMPARE(quota.snapshot().remainingSeconds, std::optional<qint64>(0));
         QVERIFY(!quota.running());
+        // The end of a connection fetches the figures again; waited for, so nothing is left
+        // suspended on a request when the rig goes.
+        QTRY_COMPARE(quota.snapshot().remainingSeconds, std::optional<qint64>(302));
 
         // Sign-out forgets the figures.
         quota.reset();
