@@ -259,6 +259,7 @@ private Q_SLOTS:
                  QStringLiteral("  MAILTO:Ann@Example.com?x=1 "));
         click(find(page, "sendCodeButton"));
         QTRY_VERIFY(find(page, "registerDetailsStep"));
+        QTRY_VERIFY(!cubit->isLoading()); // the new code's request has its answer before the page goes
         QCOMPARE(find(page, "codeField")->property("text").toString(), QStringLiteral("123456"));
         QCOMPARE(find(page, "nicknameField")->property("text").toString(), QStringLiteral("ann lee"));
         QCOMPARE(m_svc.countTo("/auth/register"), 0);
