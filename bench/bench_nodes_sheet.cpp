@@ -2,7 +2,6 @@
 #include "features/node/node_state.h"
 #include "features/node/node_storage.h"
 #include "screen_app.h"
-#include "core/network/models/vpn_node.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -51,13 +51,7 @@ void composeAccount(Registry &r)
 AccountReset accountReset(Registry &r)
 {
     AccountReset reset;
-    reset.add(QStringLiteral("vpn disconnect"), [&r]() -> QCoro::Task<> {
-        if (r.isMade<ConnectCubit>())
-            co_await r.get<ConnectCubit>().disconnect();
-    });
-    reset.add(QStringLiteral("vpn reset"), [&r]() -> QCoro::Task<> {
-        co_await r.get<ConnectCubit>().reset();
-    });
+    AccountReset::addVpnSteps(reset, [&r] { return &r.get<ConnectCubit>(); });
     reset.add(QStringLiteral("profile"), [&r]() -> QCoro::Task<> {
         if (r.isMade<ProfileCubit>())
             r.get<ProfileCubit>().reset();

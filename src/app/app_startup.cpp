@@ -19,6 +19,8 @@
 #include "core/storage/token_storage.h"
 #include "tunlink/tunlink.h"
 #include "platform/window_control.h"
+#include "core/utils/async_util.h"
+#include "platform/quit_signals.h"
 
 #include <QCoroQml>
 #include <QGuiApplication>
@@ -50,8 +52,16 @@ QCoro::Task<> quit()
         co_return;
     quitting = true;
     if (di().isMade<ConnectCubit>()) {
-        QCoro::Task<> stop = di().get<ConnectCubit>().disconnectForQuit();
-        co_await guardedTask(std::move(stop), "Stopping the VPN core before quitting");
+        QCoro::Task<> stop = guardedTask(di().get<ConnectCubit>().disconnectForQuit(), "Stopping the VPN core before quitting");
+        // A core that will not stop must not keep the client from ending (a log-out waits for us).
+        const auto stopped = co_await awaitWithin(
+            [](QCoro::Task<> t) -> QCoro::Task<bool> {
+                co_await std::move(t);
+                co_return true;
+            }(std::move(stop)),
+            quitLimit);
+        if (!stopped)
+            qCWarning(lcApp) << "Quitting: the VPN core did not stop in time";
     }
     QCoreApplication::quit();
 }
@@ -115,6 +125,9 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, qGuiApp,
                      [] { startGuarded(quit(), "Quitting"); });
+    // Log-out, shutdown or a terminal end the client the same way.
+    auto *quitSignals = new QuitSignals(qGuiApp);
+    QObject::connect(quitSignals, &QuitSignals::quitRequested, qGuiApp, [] { startGuarded(quit(), "Quitting on request"); });
 }
 
 } // namespace AppStartup

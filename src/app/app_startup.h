@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <memory>
 
 class QQmlApplicationEngine;
@@ -17,7 +18,9 @@ QCoro::Task<> run(QQmlApplicationEngine &engine);
 void startGuarded(QCoro::Task<> task, const char *what);
 // Ends the process the one safe way: stops the VPN core (dropping its connections and clearing the
 // system proxy) before quitting, so nothing of the connection outlives the client.
+// Bounded by `quitLimit`; SIGTERM, SIGINT, SIGHUP and the Windows session end take this path too.
 QCoro::Task<> quit();
+inline constexpr std::chrono::milliseconds quitLimit{10000};
 // The root view's QML file.
 inline constexpr const char *rootUrl = "qrc:/Orva/features/app/Main.qml";
 } // namespace AppStartup

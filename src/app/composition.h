@@ -12,6 +12,7 @@ class AccountReset;
 class Preferences;
 class Registry;
 class SecureStore;
+class VpnTunnel;
 
 // What the composition root is built from: the platform's stores and the service addresses. The
 // client passes the real ones; tests pass an in-memory secure store and stand-in addresses.
@@ -21,6 +22,8 @@ struct CompositionInputs {
     std::shared_ptr<SecureStore> secureStore;
     QUrl apiBaseUrl;
     QUrl geoIpBaseUrl;
+    // The VPN core's driver; empty: the real one. Screen tests hand in one without a core.
+    std::shared_ptr<VpnTunnel> tunnel;
 };
 
 // The composition root: every object of the client is registered here, area by area, in

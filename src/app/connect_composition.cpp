@@ -38,12 +38,15 @@ void composeConnect(Registry &r, const CompositionInputs &in)
     r.registerLazy<CountryDetectionService>(
         [geoIp = in.geoIpBaseUrl] { return std::make_shared<CountryDetectionService>(geoIp); });
 
-    r.registerLazy<ConnectCubit>([&r] {
+    r.registerLazy<ConnectCubit>([&r, tunnel = in.tunnel] {
+        ConnectCubitOptions options;
+        options.tunnel = tunnel;
         return std::make_shared<ConnectCubit>(
             r.get<VpnConfigLoader>(), r.get<ClashApiClient>(), r.get<NodeRepository>(), r.get<NodeStorage>(),
             r.get<CountryRulesStorage>(), r.get<AnalyticsService>(),
             [&r] { return r.get<ProfileCubit>().isPremium(); },
-            [&r]() -> std::optional<qint64> { return r.get<FreeQuotaService>().freshRemainingSeconds(); });
+            [&r]() -> std::optional<qint64> { return r.get<FreeQuotaService>().freshRemainingSeconds(); },
+            std::move(options));
     });
     r.registerLazy<FreeQuotaService>([&r] {
         FreeQuotaService::ProfileReaders profile;

@@ -17,13 +17,19 @@ void LineSplitter::feed(QByteArrayView bytes)
                 m_lastWasCr = false; // second half of CRLF: the line went out at the CR
                 continue;
             }
-            m_sink(std::exchange(m_pending, QString()));
+            if (!std::exchange(m_skipping, false))
+                m_sink(std::exchange(m_pending, QString()));
         } else if (c == QLatin1Char('\r')) {
             m_lastWasCr = true;
-            m_sink(std::exchange(m_pending, QString()));
+            if (!std::exchange(m_skipping, false))
+                m_sink(std::exchange(m_pending, QString()));
             continue;
-        } else {
+        } else if (!m_skipping) {
             m_pending += c;
+            if (m_pending.size() >= kMaxLineLength) {
+                m_sink(std::exchange(m_pending, QString()));
+                m_skipping = true;
+            }
         }
         m_lastWasCr = false;
     }
@@ -31,19 +37,33 @@ void LineSplitter::feed(QByteArrayView bytes)
 
 void LineSplitter::finish()
 {
-    if (!m_pending.isEmpty())
+    if (!std::exchange(m_skipping, false) && !m_pending.isEmpty())
         m_sink(std::exchange(m_pending, QString()));
 }
 
 namespace {
-// QProcess reports a program it cannot start through errorOccurred, not started, so wait for the
-// state to leave Starting either way.
+// One public signal to wait on for "whichever comes first".
+class StartWaiter final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    void fire() { Q_EMIT done(); }
+Q_SIGNALS:
+    void done();
+};
+
+// QProcess reports a program it cannot start through errorOccurred, not started, so wait for
+// whichever of started, errorOccurred and finished comes first (stateChanged is a private signal,
+// not one to wait on).
 QCoro::Task<bool> startedOrFailed(QPointer<QProcess> process)
 {
-    while (process && process->state() == QProcess::Starting) {
-        const auto changed = co_await qCoro(process.data(), &QProcess::stateChanged, std::chrono::milliseconds(30000));
-        if (!changed)
-            break;
+    if (process && process->state() == QProcess::Starting) {
+        StartWaiter waiter;
+        QObject::connect(process.data(), &QProcess::started, &waiter, &StartWaiter::fire);
+        QObject::connect(process.data(), &QProcess::errorOccurred, &waiter, &StartWaiter::fire);
+        QObject::connect(process.data(), &QProcess::finished, &waiter, &StartWaiter::fire);
+        QObject::connect(process.data(), &QObject::destroyed, &waiter, &StartWaiter::fire);
+        co_await qCoro(&waiter, &StartWaiter::done, std::chrono::milliseconds(30000));
     }
     co_return process && process->state() == QProcess::Running;
 }
@@ -100,3 +120,5 @@ QCoro::Task<PlatformResult<void>> ProcessCommandRunner::startStreaming(CommandLi
     }
     co_return {};
 }
+
+#include "command_runner.moc"

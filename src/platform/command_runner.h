@@ -38,6 +38,10 @@ using LineSink = std::function<void(const QString &line)>;
 // ending the stream; CR, LF or CRLF end a line. The last unterminated line goes out on finish().
 class LineSplitter final {
 public:
+    // A line longer than this goes out cut to it; the rest of it is dropped, so one endless line
+    // cannot take all memory.
+    static constexpr qsizetype kMaxLineLength = 16 * 1024;
+
     explicit LineSplitter(LineSink sink) : m_sink(std::move(sink)) {}
     void feed(QByteArrayView bytes);
     void finish();
@@ -47,6 +51,7 @@ private:
     QStringDecoder m_decoder{QStringDecoder::Utf8};
     QString m_pending;
     bool m_lastWasCr = false;
+    bool m_skipping = false; // inside a line that already went out cut
 };
 
 // Runs outside programs. One implementation runs real processes; tests script their own.

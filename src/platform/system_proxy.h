@@ -22,4 +22,6 @@ public:
     virtual QCoro::Task<PlatformResult<ClearOutcome>> clearOnce() = 0;
     // The ProxyEnable value as text ("1" when enabled; empty when there is none).
     virtual QCoro::Task<PlatformResult<QString>> readEnabled() = 0;
+    // The ProxyServer value ("host:port"; empty when there is none).
+    virtual QCoro::Task<PlatformResult<QString>> readServer() = 0;
 };

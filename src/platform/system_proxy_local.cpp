@@ -83,3 +83,8 @@ QCoro::Task<PlatformResult<QString>> LocalSystemProxy::readEnabled()
     const Record r = readRecord(m_file);
     co_return r.proxyEnable ? QString::number(*r.proxyEnable) : QString();
 }
+
+QCoro::Task<PlatformResult<QString>> LocalSystemProxy::readServer()
+{
+    co_return readRecord(m_file).proxyServer.value_or(QString());
+}

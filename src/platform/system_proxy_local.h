@@ -25,6 +25,7 @@ public:
     QCoro::Task<PlatformResult<void>> set(QString host, int port, QString bypass) override;
     QCoro::Task<PlatformResult<ClearOutcome>> clearOnce() override;
     QCoro::Task<PlatformResult<QString>> readEnabled() override;
+    QCoro::Task<PlatformResult<QString>> readServer() override;
 
     const QString &recordFile() const { return m_file; }
     [[nodiscard]] static Record readRecord(const QString &file);

@@ -83,4 +83,10 @@ QString readProxyEnableScript()
            + QStringLiteral("' -Name ProxyEnable -ErrorAction SilentlyContinue).ProxyEnable");
 }
 
+QString readProxyServerScript()
+{
+    return QStringLiteral("(Get-ItemProperty '") + registryPath
+           + QStringLiteral("' -Name ProxyServer -ErrorAction SilentlyContinue).ProxyServer");
+}
+
 } // namespace WindowsProxyScripts

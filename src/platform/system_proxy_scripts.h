@@ -15,4 +15,5 @@ QString wininetRefreshBlock();
 std::optional<QString> setProxyScript(const QString &host, int port, const QString &bypass);
 QString clearProxyScript();
 QString readProxyEnableScript();
+QString readProxyServerScript();
 } // namespace WindowsProxyScripts

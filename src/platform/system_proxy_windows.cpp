@@ -30,3 +30,11 @@ QCoro::Task<PlatformResult<QString>> WindowsSystemProxy::readEnabled()
         co_return std::unexpected(r.error());
     co_return r->standardOutput.trimmed();
 }
+
+QCoro::Task<PlatformResult<QString>> WindowsSystemProxy::readServer()
+{
+    const CommandRunResult r = co_await m_runner->run(WindowsCoreCommands::powershell(WindowsProxyScripts::readProxyServerScript()));
+    if (!r)
+        co_return std::unexpected(r.error());
+    co_return r->standardOutput.trimmed();
+}

@@ -15,6 +15,7 @@ public:
     QCoro::Task<PlatformResult<void>> set(QString host, int port, QString bypass) override;
     QCoro::Task<PlatformResult<ClearOutcome>> clearOnce() override;
     QCoro::Task<PlatformResult<QString>> readEnabled() override;
+    QCoro::Task<PlatformResult<QString>> readServer() override;
 
 private:
     std::shared_ptr<CommandRunner> m_runner;

@@ -23,6 +23,7 @@ namespace {
 struct TunlinkGlobals {
     std::optional<TunlinkPlatform> platform;
     TunlinkTimings timings;
+    int lastProxyPort = 0; // the port this process last pointed the system proxy at
 };
 
 TunlinkGlobals &globals()
@@ -267,6 +268,7 @@ QCoro::Task<void> Tunlink::cleanupNetwork()
 QCoro::Task<void> Tunlink::setSystemProxy(int port)
 {
     const TunlinkPlatform p = platform();
+    globals().lastProxyPort = port;
     const auto r = co_await p.proxy->set(proxyHost, port, proxyBypass);
     if (r)
         debug(QStringLiteral("[Tunlink] Windows system proxy set to %1:%2").arg(proxyHost).arg(port));
@@ -312,6 +314,24 @@ QCoro::Task<QList<std::optional<int>>> Tunlink::tcpPingBatch(QList<PingTarget> t
     co_return co_await TcpPing::pingAll(std::move(targets), timings().probes);
 }
 
+bool Tunlink::isOwnProxyServer(const QString &server, const TunlinkPlatform &p)
+{
+    QList<int> ports{globals().lastProxyPort};
+    // A run that ended without stopping left its configuration behind; its port is the one its
+    // proxy points at.
+    QFile config(p.core ? p.core->configFilePath() : QString());
+    if (config.size() <= 64 * 1024 * 1024 && config.open(QIODevice::ReadOnly))
+        ports << extractMixedPort(QString::fromUtf8(config.readAll()));
+    else
+        ports << defaultMixedPort;
+    const QString text = server.trimmed();
+    for (int port : ports) {
+        if (validPort(port) && text == QStringLiteral("%1:%2").arg(proxyHost).arg(port))
+            return true;
+    }
+    return false;
+}
+
 QCoro::Task<void> Tunlink::ensureProxyCleared()
 {
     const TunlinkPlatform p = platform();
@@ -324,6 +344,12 @@ QCoro::Task<void> Tunlink::ensureProxyCleared()
     }
     if (enabled->trimmed() != QLatin1String("1"))
         co_return;
+    // A proxy somebody else set (a company proxy, say) is theirs: only ours is cleared.
+    const auto server = co_await p.proxy->readServer();
+    if (!server || !isOwnProxyServer(*server, p)) {
+        debug(QStringLiteral("[Tunlink] System proxy is not ours, left alone"));
+        co_return;
+    }
     debug(QStringLiteral("[Tunlink] Stale proxy detected on startup, clearing..."));
     co_await clearSystemProxy();
     (void)co_await p.core->flushDns();

@@ -79,7 +79,8 @@ public:
     static QCoro::Task<bool> getVPNPermission();
     // TCP connect times in input order, in batches of `batchSize`.
     static QCoro::Task<QList<std::optional<int>>> tcpPingBatch(QList<PingTarget> targets);
-    // Start-up guard: clears a system proxy left enabled while no core runs.
+    // Start-up guard: clears a system proxy of ours (pointing at our local mixed port) left
+    // enabled while no core runs.
     static QCoro::Task<void> ensureProxyCleared();
 
     static TunlinkLogStream *processLogs();
@@ -99,4 +100,5 @@ private:
     static QCoro::Task<void> clearSystemProxy();
     static void publishProcessLog(const QString &line);
     static void debug(const QString &line);
+    static bool isOwnProxyServer(const QString &server, const TunlinkPlatform &p);
 };

@@ -37,7 +37,7 @@ public:
         if (mode == Mode::CannotOpen)
             co_return false;
         if (mode != Mode::Ignore)
-            visit(address);
+            m_visits.push_back(visit(address));
         co_return true;
     }
 
@@ -88,6 +88,15 @@ private:
     }
 
     QNetworkAccessManager m_nam;
+    // Kept and finished before the stand-in goes, so no visit is left suspended at exit.
+    std::vector<QCoro::Task<void>> m_visits;
+
+public:
+    ~BrowserStandIn() override
+    {
+        for (QCoro::Task<void> &t : m_visits)
+            QCoro::waitFor(std::move(t));
+    }
 };
 
 struct Flow {

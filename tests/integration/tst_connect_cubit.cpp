@@ -22,8 +22,53 @@ class TstConnectCubit final : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        qunsetenv("FAKE_CORE_EXIT_AT_START");
-        qunsetenv("FAKE_CORE_REFUSE_SELECT");
+        for (const char *knob : {"FAKE_CORE_EXIT_AT_START", "FAKE_CORE_REFUSE_SELECT", "FAKE_CORE_REFUSE_MODE", "FAKE_CORE_HANG",
+                                 "FAKE_CORE_GARBAGE", "FAKE_CORE_CLOSE_STREAMS", "FAKE_CORE_ANSWER_DELAY_MS",
+                                 "FAKE_CORE_EXIT_AFTER_MS"})
+            qunsetenv(knob);
+    }
+
+    // A core that misbehaves once started: the controller ends in a state that matches what runs,
+    // with the system proxy set exactly while it shows the connection.
+    void misbehavingCore_data()
+    {
+        QTest::addColumn<QByteArray>("knob");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("connected"); // else it ends disconnected
+        QTest::newRow("selection hangs") << QByteArray("FAKE_CORE_HANG") << QByteArray("/proxies") << true;
+        QTest::newRow("answers that are not JSON") << QByteArray("FAKE_CORE_GARBAGE") << QByteArray("1") << true;
+        QTest::newRow("streams close after one message") << QByteArray("FAKE_CORE_CLOSE_STREAMS") << QByteArray("1") << true;
+        QTest::newRow("slow answers") << QByteArray("FAKE_CORE_ANSWER_DELAY_MS") << QByteArray("400") << true;
+        QTest::newRow("mode refused") << QByteArray("FAKE_CORE_REFUSE_MODE") << QByteArray("1") << true;
+        QTest::newRow("selection refused") << QByteArray("FAKE_CORE_REFUSE_SELECT") << QByteArray("1") << true;
+        QTest::newRow("core ends after the start check") << QByteArray("FAKE_CORE_EXIT_AFTER_MS") << QByteArray("600") << false;
+    }
+    void misbehavingCore()
+    {
+        QFETCH(QByteArray, knob);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, connected);
+        qputenv(knob.constData(), value);
+        ConnectTimings timings = RoadRig::fastTimings();
+        timings.selectAttempts = 2;
+        RoadRig rig;
+        QVERIFY(rig.setUp(timings));
+        await(rig.cubit->connect());
+        if (connected) {
+            QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
+            QVERIFY(!rig.cubit->state().errorMessage); // the start selects silently
+            QVERIFY(rig.coreRunning());
+            QCOMPARE(rig.record().proxyEnable, 1);
+            QTest::qWait(500); // streams and probes run against it for a while
+            QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
+            await(rig.cubit->disconnect());
+            QCOMPARE(rig.cubit->state().status, ConnectStatus::Disconnected);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.cubit->state().status, ConnectStatus::Disconnected, 5000);
+        }
+        QTRY_VERIFY(!rig.coreRunning());
+        QCOMPARE(rig.record().proxyEnable.value_or(0), 0);
+        QVERIFY(!rig.nodeStorage->readConnectedAt());
     }
 
     void failures_data()

@@ -279,8 +279,14 @@ private Q_SLOTS:
 
     void staleProxyGuard()
     {
-        // Enabled by someone while no core runs: cleared.
-        QVERIFY(LocalSystemProxy::writeRecord(recordFile(), {1, QStringLiteral("10.0.0.1:3128"), QStringLiteral("x")}));
+        // A proxy of somebody else's (a company proxy) while no core runs: left alone.
+        const LocalSystemProxy::Record foreign{1, QStringLiteral("10.0.0.1:3128"), QStringLiteral("x")};
+        QVERIFY(LocalSystemProxy::writeRecord(recordFile(), foreign));
+        await(Tunlink::ensureProxyCleared());
+        QCOMPARE(record(), foreign);
+        QVERIFY(m_core->actions().isEmpty());
+        // Ours at the default mixed port (no configuration left behind): cleared.
+        QVERIFY(LocalSystemProxy::writeRecord(recordFile(), {1, QStringLiteral("127.0.0.1:2080"), QStringLiteral("x")}));
         await(Tunlink::ensureProxyCleared());
         QCOMPARE(record().proxyEnable, 0);
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] Stale proxy detected on startup, clearing...")));

@@ -205,13 +205,53 @@ private Q_SLOTS:
         QVERIFY(cubit->state().catalog.isEmpty());
     }
 
+    void userChoicesCompareByKey_data()
+    {
+        using Sel = QList<std::pair<QString, RuleMode>>;
+        QTest::addColumn<Sel>("a");
+        QTest::addColumn<Sel>("b");
+        QTest::addColumn<bool>("equal");
+        const RuleMode p = RuleModes::fromName(QStringLiteral("proxy"));
+        const RuleMode d = RuleModes::fromName(QStringLiteral("direct"));
+        QTest::newRow("same order") << Sel{{"x", p}, {"y", d}} << Sel{{"x", p}, {"y", d}} << true;
+        QTest::newRow("other order") << Sel{{"x", p}, {"y", d}} << Sel{{"y", d}, {"x", p}} << true;
+        QTest::newRow("other mode") << Sel{{"x", p}, {"y", d}} << Sel{{"x", p}, {"y", p}} << false;
+        QTest::newRow("other key, same size") << Sel{{"x", p}, {"y", d}} << Sel{{"x", p}, {"z", d}} << false;
+        QTest::newRow("one more") << Sel{{"x", p}} << Sel{{"x", p}, {"y", d}} << false;
+        QTest::newRow("none") << Sel{} << Sel{} << true;
+    }
+    void userChoicesCompareByKey()
+    {
+        using Sel = QList<std::pair<QString, RuleMode>>;
+        QFETCH(Sel, a);
+        QFETCH(Sel, b);
+        QFETCH(bool, equal);
+        const UserRoutingConfig ca = UserRoutingConfig().withSelections(a);
+        const UserRoutingConfig cb = UserRoutingConfig().withSelections(b);
+        QCOMPARE(ca == cb, equal);
+        QCOMPARE(cb == ca, equal);
+        // The same choices with other custom domains differ.
+        UserRoutingConfig withDomain = cb;
+        withDomain.customDomains.append(CustomDomain{});
+        QVERIFY(!(ca == withDomain));
+    }
+
     void closedHolderPublishesNothingLate()
     {
         m_service->on("GET", QStringLiteral("/rules/user"), FakeService::Reply::envelope(QJsonObject()).after(200));
         auto cubit = makeCubit();
+        int published = 0;
+        QObject::connect(cubit.get(), &RoutingRulesCubit::stateChanged, this, [&published] { ++published; });
         auto task = cubit->load();
+        QCOMPARE(published, 1); // "loading"
+        QCOMPARE(cubit->state().status, RoutingRulesStatus::Loading);
         cubit.reset();
-        await(std::move(task)); // must not touch the destroyed holder
+        await(std::move(task)); // the answers arrive after the holder closed and must not touch it
+        QCOMPARE(published, 1);
+        QStringList paths;
+        for (const auto &r : m_service->requests())
+            paths << r.path;
+        QVERIFY2(paths.contains(QStringLiteral("/rules/user")), qPrintable(paths.join(QLatin1Char(' '))));
     }
 };
 

@@ -246,6 +246,9 @@ private Q_SLOTS:
             QVERIFY(f.state().failure && f.state().failure->isServer());
         QVERIFY(!f.state().isRevokingOthers);
         QTRY_COMPARE(f.service.countTo(QStringLiteral("/auth/sessions")), count >= 0 ? 1 : 0);
+        // The reload runs on its own; its answer is waited for, so it is not left suspended at exit.
+        if (count >= 0)
+            QTRY_VERIFY(f.state().hasLoaded);
     }
 
     void labelsAndTimes()

@@ -10,18 +10,7 @@
 #include "core/startup/startup_gate.h"
 #include "shared/toast_center.h"
 #include "core/storage/token_storage.h"
-#include "core/analytics/analytics_service.h"
-#include "core/router/app_router.h"
-#include "core/storage/consent_storage.h"
-#include "features/app/language_manager.h"
-#include "core/config/preference_keys.h"
-#include "platform/preferences.h"
 #include "screen_app.h"
-#include "core/di/registry.h"
-#include "platform/secure_store_memory.h"
-#include "core/startup/startup_gate.h"
-#include "shared/toast_center.h"
-#include "core/storage/token_storage.h"
 
 #include <QCoroQml>
 #include <QQmlComponent>

@@ -17,18 +17,7 @@
 #include "platform/secure_store_memory.h"
 #include "shared/toast_center.h"
 #include "core/storage/token_storage.h"
-#include "features/auth/forgot_password_cubit.h"
-#include "features/auth/google_sign_in_service.h"
-#include "features/locale/locale_cubit.h"
-#include "features/auth/login_cubit.h"
-#include "core/config/preference_keys.h"
-#include "platform/preferences.h"
-#include "features/auth/register_cubit.h"
-#include "core/di/registry.h"
 #include "screen_app.h"
-#include "platform/secure_store_memory.h"
-#include "shared/toast_center.h"
-#include "core/storage/token_storage.h"
 
 #include <QCoroQml>
 #include <QJsonObject>
@@ -247,6 +236,7 @@ private Q_SLOTS:
                  QStringLiteral("  MAILTO:Ann@Example.com?x=1 "));
         click(find(page, "sendCodeButton"));
         QTRY_VERIFY(find(page, "registerDetailsStep"));
+        QTRY_VERIFY(!page->property("cubit").value<RegisterCubit *>()->isLoading()); // the new code's request has its answer before the page goes
         QCOMPARE(find(page, "codeField")->property("text").toString(), QStringLiteral("123456"));
         QCOMPARE(find(page, "nicknameField")->property("text").toString(), QStringLiteral("ann lee"));
         QCOMPARE(m_app->service.countTo("/auth/register"), 0);

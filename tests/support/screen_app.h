@@ -9,6 +9,7 @@
 #include "fake_service.h"
 #include "platform/preferences.h"
 #include "app/composition.h"
+#include "features/connect/vpn_tunnel.h"
 #include "core/di/registry.h"
 #include "platform/secure_store_memory.h"
 #include "core/storage/token_storage.h"
@@ -17,6 +18,26 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+// Screens run no VPN core: the tunnel answers as one that started and keeps running, so a state a
+// test shows (e.g. connected) is not taken back by the controller's check of the core.
+class ScreenTunnel final : public VpnTunnel {
+public:
+    QCoro::Task<std::expected<bool, QString>> start(QVariantMap) override { co_return true; }
+    QCoro::Task<bool> stop() override { co_return true; }
+    QCoro::Task<bool> isConnected() override { co_return true; }
+    QCoro::Task<bool> isTunnelDown() override { co_return false; }
+    QCoro::Task<bool> getVPNPermission() override { co_return true; }
+    QCoro::Task<QList<std::optional<int>>> tcpPingBatch(QList<PingTarget> targets) override
+    {
+        co_return QList<std::optional<int>>(targets.size());
+    }
+    QCoro::Task<QList<std::optional<int>>> pingAll(QList<PingTarget> targets) override
+    {
+        co_return QList<std::optional<int>>(targets.size());
+    }
+    QCoro::Task<> clearStaleProxy() override { co_return; }
+};
 
 class ScreenApp final {
 public:
@@ -39,6 +60,7 @@ public:
         in.secureStore = store;
         in.apiBaseUrl = QUrl(m_service->baseUrl());
         in.geoIpBaseUrl = QUrl(m_service->baseUrl());
+        in.tunnel = std::make_shared<ScreenTunnel>();
         compose(di(), in);
     }
     ~ScreenApp() { di().reset(); }

@@ -91,6 +91,20 @@ private Q_SLOTS:
                                                               << QStringLiteral(
                                                                      R"({"outbounds":[{"type":"direct"},{"server":"9.9.9.9"},{"server":"10.0.0.1"},{"server":"9.9.9.9"}],)"
                                                                      R"("route":{"rules":[{"action":"route","ip_cidr":["10.0.0.1/32","9.9.9.9/32"],"outbound":"direct"}]}})");
+        // Decoding an escaped lone surrogate is lossy: the rule must carry the tag as written.
+        QTest::newRow("tag with a lone surrogate") << QStringLiteral(
+            R"({"outbounds":[{"type":"direct","tag":"d\udc00"},{"server":"1.2.3.4"}]})")
+                                                   << QStringLiteral(
+                                                          R"({"outbounds":[{"type":"direct","tag":"d\udc00"},{"server":"1.2.3.4"}],)"
+                                                          R"("route":{"rules":[{"action":"route","ip_cidr":["1.2.3.4/32"],"outbound":"d\udc00"}]}})");
+        QTest::newRow("rule for another lone surrogate is not ours") << QStringLiteral(
+            R"({"outbounds":[{"type":"direct","tag":"d\udc00"},{"server":"1.2.3.4"}],"route":{"rules":[{"ip_cidr":["1.2.3.4/32"],"outbound":"d\udc01"}]}})")
+                                                                     << QStringLiteral(
+                                                                            R"({"outbounds":[{"type":"direct","tag":"d\udc00"},{"server":"1.2.3.4"}],"route":{"rules":[)"
+                                                                            R"({"action":"route","ip_cidr":["1.2.3.4/32"],"outbound":"d\udc00"},{"ip_cidr":["1.2.3.4/32"],"outbound":"d\udc01"}]}})");
+        QTest::newRow("same tag, other escapes") << QStringLiteral(
+            R"({"outbounds":[{"type":"direct","tag":"dA"},{"server":"1.2.3.4"}],"route":{"rules":[{"ip_cidr":["1.2.3.4/32"],"outbound":"d\u0041"}]}})")
+                                                 << QString();
         QTest::newRow("first rule not sniff") << QStringLiteral(
             R"({"route":{"final":"x","rules":[{"action":"hijack-dns"}]},"outbounds":[{"type":"direct","tag":null},{"server":"1.1.1.1"}]})")
                                               << QStringLiteral(
@@ -102,7 +116,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        QCOMPARE(injectNodeDirectRoute(input), expected.isEmpty() ? input : expected);
+        const QString out = injectNodeDirectRoute(input);
+        QCOMPARE(out, expected.isEmpty() ? input : expected);
+        QCOMPARE(injectNodeDirectRoute(out), out); // a second pass adds nothing
     }
 
     void tunExclusionCases_data()

@@ -18,6 +18,7 @@ QCoro::Task<> after(int ms)
 
 struct Calls {
     int sync = 0;
+    int syncRunning = 0; // started and not yet ended: a test waits for 0 before it ends
     int detect = 0;
     int profile = 0;
     int quota = 0;
@@ -37,7 +38,9 @@ class TstHomeShellController final : public QObject {
         HomeShellHooks h;
         h.syncFromSystem = [&c]() -> QCoro::Task<> {
             ++c.sync;
+            ++c.syncRunning;
             co_await after(20);
+            --c.syncRunning;
         };
         h.autoDetect = [&c, suggestion](std::function<QCoro::Task<>()> settled) -> QCoro::Task<std::optional<QString>> {
             co_await settled();
@@ -120,6 +123,7 @@ private Q_SLOTS:
         QTest::qWait(130);
         QVERIFY2(c.unread - mark <= 4, qPrintable(QString::number(c.unread - mark)));
         QVERIFY(c.unread - mark >= 2);
+        QTRY_COMPARE(c.syncRunning, 0);
     }
 
     void quotaWarnings()
@@ -222,6 +226,9 @@ private Q_SLOTS:
             QCOMPARE(HomeShellController::current(), &shell);
         }
         QCOMPARE(HomeShellController::current(), nullptr);
+        // The sync it started ends on its own and finds the shell gone; what waited for it was
+        // woken when the shell went.
+        QTRY_COMPARE(c.syncRunning, 0);
     }
 };
 

@@ -205,11 +205,20 @@ private Q_SLOTS:
         QVERIFY(await(Tunlink::isTunnelDown()));
 
         m_runner->calls.clear();
-        m_runner->outcomes[QStringLiteral("powershell")] = {output(QStringLiteral(" 1\r\n")), output(QString())};
+        m_runner->outcomes[QStringLiteral("powershell")] = {output(QStringLiteral(" 1\r\n")),
+                                                            output(QStringLiteral("127.0.0.1:2080\r\n")), output(QString())};
         await(Tunlink::ensureProxyCleared());
-        QCOMPARE(m_runner->programs(), (QStringList{QStringLiteral("cmd.exe"), QStringLiteral("powershell"),
+        QCOMPARE(m_runner->programs(), (QStringList{QStringLiteral("cmd.exe"), QStringLiteral("powershell"), QStringLiteral("powershell"),
                                                     QStringLiteral("powershell"), QStringLiteral("ipconfig")}));
         QCOMPARE(m_runner->calls[1].arguments.last(), WindowsProxyScripts::readProxyEnableScript());
+        QCOMPARE(m_runner->calls[2].arguments.last(), WindowsProxyScripts::readProxyServerScript());
+
+        // Enabled, but pointing somewhere else: not ours, not cleared.
+        m_runner->calls.clear();
+        m_runner->outcomes[QStringLiteral("cmd.exe")] = {std::unexpected(QStringLiteral("tasklist missing"))};
+        m_runner->outcomes[QStringLiteral("powershell")] = {output(QStringLiteral("1")), output(QStringLiteral("proxy.corp:8080"))};
+        await(Tunlink::ensureProxyCleared());
+        QCOMPARE(m_runner->programs(), (QStringList{QStringLiteral("cmd.exe"), QStringLiteral("powershell"), QStringLiteral("powershell")}));
 
         // Core running: nothing but the liveness check.
         m_runner->calls.clear();

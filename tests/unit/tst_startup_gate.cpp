@@ -3,6 +3,7 @@
 
 #include <QCoroTimer>
 #include <QElapsedTimer>
+#include <QCoroSignal>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -29,9 +30,24 @@ QCoro::Task<> failAfter(std::chrono::milliseconds ms)
     throw std::runtime_error("task failed");
 }
 
+// Ends only when the test that started it is over, so no coroutine is left suspended at exit.
+class Release final : public QObject {
+    Q_OBJECT
+public:
+    void fire() { Q_EMIT fired(); }
+Q_SIGNALS:
+    void fired();
+};
+
+Release &releaseAll()
+{
+    static Release r;
+    return r;
+}
+
 QCoro::Task<> never()
 {
-    co_await QCoro::sleepFor(24h);
+    co_await qCoro(&releaseAll(), &Release::fired);
 }
 
 // Lower bounds allow for coarse timers, which may fire up to 5 % early.
@@ -47,6 +63,11 @@ qint64 msUntilReady(StartupGate &gate)
 class TstStartupGate final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup()
+    {
+        releaseAll().fire();
+    }
+
     void waitsOnlyTheMinimumWithoutCondition()
     {
         StartupGate gate([] { return answer(false); }, kTimings);

@@ -26,6 +26,7 @@ private Q_SLOTS:
         QTest::newRow("fraction dropped") << QStringLiteral("2024-05-01T10:00:00.987") << QStringLiteral("2024-05-01T12:00:00");
         QTest::newRow("offset") << QStringLiteral("2024-05-01T10:00:00+07:00") << QStringLiteral("2024-05-01T05:00:00");
         QTest::newRow("offset without colon") << QStringLiteral("2024-05-01T10:00:00-0130") << QStringLiteral("2024-05-01T13:30:00");
+        QTest::newRow("offset of hours only") << QStringLiteral("2024-05-01T10:00:00+07") << QStringLiteral("2024-05-01T05:00:00");
         QTest::newRow("Z") << QStringLiteral("2024-05-01T10:00:00Z") << QStringLiteral("2024-05-01T12:00:00");
         QTest::newRow("date alone") << QStringLiteral("2024-05-01") << QStringLiteral("2024-05-01T02:00:00");
         QTest::newRow("word") << QStringLiteral("yesterday") << QString();

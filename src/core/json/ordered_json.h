@@ -46,6 +46,9 @@ public:
     bool toBool() const { return m_bool; }
     double toDouble() const;
     QString toString() const; // decoded text of a string; empty for other types
+    // A string's body exactly as escaped in the JSON text; empty for other types. Decoding is
+    // lossy for escaped lone surrogates, which this keeps.
+    QByteArrayView escapedString() const { return m_type == Type::String ? QByteArrayView(m_raw) : QByteArrayView(); }
     // Text form of a scalar as a program would print it: strings as they are, numbers as written,
     // true/false/null; arrays and objects as compact JSON.
     QString textForm() const;

@@ -45,9 +45,8 @@ std::optional<QDateTime> DateTimeUtils::parseAndLocalize(const std::optional<QSt
     const auto parsed = parseIso(*text);
     if (!parsed)
         return std::nullopt;
-    static const QRegularExpression offset(QStringLiteral("[+\\-]\\d{2}:?\\d{2}$"));
-    const QString t = text->trimmed();
-    if (!t.endsWith(QLatin1Char('Z')) && !offset.match(t).hasMatch()) {
+    // The reader keeps local time only for a text without a zone ("Z", "+07", "+0700", "+07:00").
+    if (parsed->timeSpec() == Qt::LocalTime) {
         // The service writes UTC without saying so: take the wall-clock reading as UTC.
         const QDate d = parsed->date();
         const QTime tm = parsed->time();

@@ -5,6 +5,7 @@
 #include "features/connect/log_storage_service.h"
 #include "core/utils/logging.h"
 #include "core/di/registry.h"
+#include "core/utils/guarded_task.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>
@@ -87,8 +88,23 @@ ClashLogStore::ClashLogStore(ConnectCubit &connect, LogStorageService &logFile, 
     QObject::connect(&connect, &ConnectCubit::stateChanged, this, [this] {
         // The stream is never stopped on a disconnect: it ends when the core goes away.
         if (m_connect && m_connect->state().status == ConnectStatus::Connected && !m_streaming)
-            start();
+            guardedTask(start(), "Opening the core's log stream");
     });
+}
+
+void ClashLogStore::startStream()
+{
+    guardedTask(start(), "Opening the core's log stream");
+}
+
+void ClashLogStore::stopStream()
+{
+    guardedTask(stop(), "Closing the core's log stream");
+}
+
+void ClashLogStore::chooseLevel(const QString &level)
+{
+    guardedTask(setLevel(level), "Changing the log level");
 }
 
 ClashLogStore::~ClashLogStore()
@@ -209,6 +225,7 @@ QCoro::Task<> ClashLogStore::start()
     if (!secret.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + secret.toUtf8());
     m_pending.clear();
+    m_skippingLine = false;
     m_decoder = QStringDecoder(QStringDecoder::Utf8);
     m_reply = m_nam->get(request);
     QNetworkReply *reply = m_reply;
@@ -236,10 +253,23 @@ void ClashLogStore::onStreamData()
     if (!m_reply)
         return;
     m_pending += m_reply->readAll();
-    qsizetype nl;
-    while (m_reply && (nl = m_pending.indexOf('\n')) >= 0) {
+    while (m_reply) {
+        const qsizetype nl = m_pending.indexOf('\n');
+        if (nl < 0) {
+            // A line longer than any the core writes: its start goes out cut, the rest up to its
+            // newline is dropped, so an endless line cannot take all memory.
+            if (m_pending.size() > kMaxStreamLine) {
+                if (!m_skippingLine)
+                    onLine(QString::fromUtf8(m_pending.left(kMaxStreamLine)));
+                m_skippingLine = true;
+                m_pending.clear();
+            }
+            return;
+        }
         const QByteArray bytes = m_pending.left(nl);
         m_pending.remove(0, nl + 1);
+        if (std::exchange(m_skippingLine, false))
+            continue;
         const QString line = m_decoder.decode(bytes);
         if (m_decoder.hasError()) {
             setError(QStringLiteral("FormatException: the log stream sent malformed UTF-8"));
@@ -262,6 +292,8 @@ void ClashLogStore::onStreamFinished()
     onStreamData();
     if (!m_reply)
         return; // the rest of the data ended in an error
+    if (std::exchange(m_skippingLine, false))
+        m_pending.clear(); // the tail of a line that already went out cut
     if (!m_pending.trimmed().isEmpty()) {
         const QString line = m_decoder.decode(m_pending);
         m_pending.clear();
@@ -337,8 +369,9 @@ QCoro::Task<> ClashLogStore::hydrate()
 {
     if (!m_entries.empty())
         co_return;
-    const QList<ClashLogEntry> recent = m_logFile.loadRecent();
-    if (recent.isEmpty() || !m_entries.empty())
+    QPointer<ClashLogStore> self(this);
+    const QList<ClashLogEntry> recent = co_await m_logFile.loadRecentAsync();
+    if (!self || recent.isEmpty() || !m_entries.empty())
         co_return;
     for (const ClashLogEntry &e : recent)
         m_entries.push_back(e);

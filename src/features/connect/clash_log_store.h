@@ -68,6 +68,7 @@ class ClashLogStore final : public QObject {
 
 public:
     static constexpr int kMaxEntries = 500;
+    static constexpr qsizetype kMaxStreamLine = 16 * 1024; // bytes
 
     // Hands the store's line handler to the core's process-log stream.
     using ProcessLogSubscriber = std::function<void(QObject *context, std::function<void(const QString &)> onLine)>;
@@ -93,9 +94,9 @@ public:
     Q_INVOKABLE void clear();
     QCoro::Task<> hydrate();
 
-    Q_INVOKABLE void startStream() { start(); }
-    Q_INVOKABLE void stopStream() { stop(); }
-    Q_INVOKABLE void chooseLevel(const QString &level) { setLevel(level); }
+    Q_INVOKABLE void startStream();
+    Q_INVOKABLE void stopStream();
+    Q_INVOKABLE void chooseLevel(const QString &level);
 
     [[nodiscard]] static QString levelForTunnelLine(const QString &line);
 
@@ -137,5 +138,6 @@ private:
     QPointer<QNetworkReply> m_reply;
     QTimer m_connectTimer;
     QByteArray m_pending;
+    bool m_skippingLine = false; // inside a stream line that already went out cut
     QStringDecoder m_decoder;
 };

@@ -7,6 +7,7 @@
 #include "core/di/registry.h"
 #include "core/network/tcp_probe.h"
 #include "features/connect/vpn_tunnel.h"
+#include "core/utils/guarded_task.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>
@@ -22,22 +23,22 @@ ClashStatsStore::ClashStatsStore(ClashApiClient &clashApi, ConnectCubit &connect
     if (!m_tunnel)
         m_tunnel = connect.tunnelPtr();
     m_latencyTimer.setInterval(m_timings.latencyPeriod);
-    QObject::connect(&m_latencyTimer, &QTimer::timeout, this, [this] { pollLatency(); });
+    QObject::connect(&m_latencyTimer, &QTimer::timeout, this, [this] { guardedTask(pollLatency(), "Measuring the latency"); });
     m_retryTimer.setSingleShot(true);
     QObject::connect(&m_retryTimer, &QTimer::timeout, this, [this] {
         if (m_running)
-            openTrafficStream();
+            guardedTask(openTrafficStream(), "Reopening the traffic stream");
     });
     QObject::connect(&connect, &ConnectCubit::stateChanged, this, [this] {
         if (!m_connect)
             return;
         if (m_connect->state().status == ConnectStatus::Connected)
-            start();
+            guardedTask(start(), "Starting the traffic statistics");
         else
-            stop();
+            guardedTask(stop(), "Stopping the traffic statistics");
     });
     if (connect.state().status == ConnectStatus::Connected)
-        start();
+        guardedTask(start(), "Starting the traffic statistics");
 }
 
 ClashStatsStore::~ClashStatsStore()
@@ -78,7 +79,7 @@ QCoro::Task<> ClashStatsStore::start()
     co_await openTrafficStream();
     if (!self || !m_running)
         co_return;
-    pollLatency();
+    guardedTask(pollLatency(), "Measuring the latency");
     m_latencyTimer.start();
     Q_EMIT changed();
 }
@@ -99,22 +100,18 @@ QCoro::Task<> ClashStatsStore::openTrafficStream()
                      [this, socket](QAbstractSocket::SocketError) {
                          if (socket != m_socket)
                              return;
-                         if (socket->property("orvaOpened").toBool()) {
-                             // An error while listening ends the listening; no retry until the next start.
-                             socket->setProperty("orvaErrored", true);
-                         } else {
+                         if (!socket->property("orvaOpened").toBool())
                              socket->setProperty("orvaFailed", true);
-                         }
                      });
     QObject::connect(socket, &QWebSocket::disconnected, this, [this, socket] {
         if (socket != m_socket)
             return;
-        const bool wasOpen = socket->property("orvaOpened").toBool();
-        const bool hadError = socket->property("orvaErrored").toBool();
         m_socket = nullptr;
         socket->deleteLater();
-        if (!wasOpen || !hadError)
-            scheduleTrafficRetry(); // a failed connection, or the end of the stream
+        // A clean close, a drop without a close frame (reported as an error first) and a failed
+        // connection are all retried: the rates must not freeze while the core still runs.
+        scheduleTrafficRetry();
+        streamEnded();
     });
 
     const QUrl url = trafficUrl(m_clashApi.baseUrl(), m_clashApi.secret());
@@ -160,7 +157,15 @@ QCoro::Task<> ClashStatsStore::openTrafficStream()
         guard->abort();
         guard->deleteLater();
         scheduleTrafficRetry();
+        streamEnded();
     }
+}
+
+void ClashStatsStore::streamEnded()
+{
+    // The stream ends with the core's process; the controller checks whether the core still runs.
+    if (m_running && m_connect)
+        guardedTask(m_connect->checkCoreAlive(), "Checking the VPN core after its traffic stream ended");
 }
 
 void ClashStatsStore::scheduleTrafficRetry()

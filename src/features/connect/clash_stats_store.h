@@ -70,6 +70,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> openTrafficStream();
     void scheduleTrafficRetry();
+    void streamEnded();
     void dropSocket();
     QCoro::Task<> pollLatency();
     QCoro::Task<std::optional<int>> measureLatency();

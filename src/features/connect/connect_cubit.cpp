@@ -10,6 +10,7 @@
 #include "core/network/tcp_probe.h"
 #include "features/connect/vpn_config_loader.h"
 #include "features/connect/vpn_tunnel.h"
+#include "core/utils/guarded_task.h"
 
 #include <QCoroTimer>
 #include <QJSEngine>
@@ -177,6 +178,15 @@ QCoro::Task<> ConnectCubit::connect()
         co_return;
     const quint64 attempt = ++m_connectGen;
     const auto stale = [this, attempt] { return m_connectGen != attempt; };
+    ++m_attemptsRunning;
+    struct AttemptMark {
+        QPointer<ConnectCubit> owner;
+        ~AttemptMark()
+        {
+            if (owner)
+                --owner->m_attemptsRunning;
+        }
+    } mark{this};
 
     if (!m_isPremium() && freeQuotaExhausted()) {
         emitQuotaExpired();
@@ -539,28 +549,53 @@ void ConnectCubit::clearConnectedAt()
     m_nodeStorage.clearConnectedAt();
 }
 
-QCoro::Task<> ConnectCubit::disconnectForQuit()
+bool ConnectCubit::idleAndDown() const
 {
-    if (state().status == ConnectStatus::Disconnected && m_coreQueue.idle())
-        co_return;
-    // A running attempt goes stale; its own turn of the core queue stops the core it started, and
-    // ours comes after it.
+    return state().status == ConnectStatus::Disconnected && m_coreQueue.idle() && m_attemptsRunning == 0;
+}
+
+QCoro::Task<> ConnectCubit::endAttemptAndStopCore()
+{
+    QPointer<ConnectCubit> self(this);
+    // A running attempt goes stale and publishes nothing more; a core it already started is
+    // stopped by its own turn of the core queue or by ours, which comes after it.
     ++m_connectGen;
+    ++m_hotSwapGen;
     try {
         co_await flushConnections();
+        if (!self)
+            co_return;
         co_await stopCore();
     } catch (...) {
     }
+    // The attempt ends at its next step; waiting for it keeps its late answers from overlapping
+    // whatever the caller does next. Bounded, since that step may be a slow request.
+    const auto started = std::chrono::steady_clock::now();
+    while (self && m_attemptsRunning > 0 && std::chrono::steady_clock::now() - started < m_timings.disconnectDeadline)
+        co_await QCoro::sleepFor(m_timings.pollInterval);
+}
+
+QCoro::Task<> ConnectCubit::disconnectForQuit()
+{
+    if (idleAndDown())
+        co_return;
+    co_await endAttemptAndStopCore();
 }
 
 QCoro::Task<> ConnectCubit::reset()
 {
+    QPointer<ConnectCubit> self(this);
+    if (!idleAndDown()) {
+        co_await endAttemptAndStopCore();
+        if (!self)
+            co_return;
+        clearConnectedAt();
+    }
     m_configLoader.clearCache();
     m_nodeStorage.clearSelected();
     m_nodeStorage.clearProxyMode();
     m_nodeStorage.clearNodeCache();
     emitState(ConnectState::reset());
-    co_return;
 }
 
 QCoro::Task<> ConnectCubit::reloadAndReconnect()
@@ -582,7 +617,7 @@ void ConnectCubit::selectNode(const VpnNode &node)
     publish(Changes().node(node).smart(false));
     m_nodeStorage.saveSelected(node);
     if (state().status == ConnectStatus::Connected)
-        hotSwap();
+        guardedTask(hotSwap(), "Switching the node");
 }
 
 QCoro::Task<> ConnectCubit::selectSmartAsync()
@@ -598,7 +633,7 @@ QCoro::Task<> ConnectCubit::selectSmartAsync()
     if (!state().selectedNode || state().selectedNode->id != node->id) {
         publish(Changes().node(node));
         if (state().status == ConnectStatus::Connected)
-            hotSwap();
+            guardedTask(hotSwap(), "Switching to the fastest node");
     }
 }
 
@@ -647,6 +682,27 @@ QCoro::Task<> ConnectCubit::syncFromSystemAsync()
         m_syncing = false;
     if (failure)
         std::rethrow_exception(failure);
+}
+
+QCoro::Task<> ConnectCubit::checkCoreAlive()
+{
+    if (m_checkingCore || state().status != ConnectStatus::Connected)
+        co_return;
+    QPointer<ConnectCubit> self(this);
+    const quint64 attempt = m_connectGen;
+    m_checkingCore = true;
+    bool running = true;
+    try {
+        running = co_await m_tunnel->isConnected();
+    } catch (...) {
+    }
+    if (!self)
+        co_return;
+    m_checkingCore = false;
+    if (running || m_syncing || attempt != m_connectGen || state().status != ConnectStatus::Connected)
+        co_return;
+    qCWarning(lcVpn) << "the VPN core ended while connected";
+    co_await reconcileOnce();
 }
 
 QCoro::Task<> ConnectCubit::reconcileOnce()
@@ -721,22 +777,22 @@ QCoro::Task<std::optional<VpnNode>> ConnectCubit::recoverSelectedNode()
 
 void ConnectCubit::toggle()
 {
-    toggleAsync();
+    guardedTask(toggleAsync(), "Connecting or disconnecting");
 }
 
 void ConnectCubit::selectSmart()
 {
-    selectSmartAsync();
+    guardedTask(selectSmartAsync(), "Choosing the fastest node");
 }
 
 void ConnectCubit::selectProxyMode(ConnectEnums::ProxyMode mode)
 {
-    selectProxyModeAsync(mode);
+    guardedTask(selectProxyModeAsync(mode), "Switching the proxy mode");
 }
 
 void ConnectCubit::selectProxyModeByName(const QString &name)
 {
-    selectProxyModeAsync(proxyModeFromName(name));
+    guardedTask(selectProxyModeAsync(proxyModeFromName(name)), "Switching the proxy mode");
 }
 
 void ConnectCubit::syncFromSystem()

@@ -91,9 +91,12 @@ public:
     QCoro::Task<> disconnect();
     QCoro::Task<> disconnectForQuotaExpiry();
     QCoro::Task<> disconnectForMembershipExpiry();
-    // Unless disconnected: drop the core's connections and stop it; publishes nothing. Every path
-    // that ends the process waits for this first.
+    // Unless disconnected with nothing under way: ends a connection attempt, drops the core's
+    // connections and stops it (which clears the system proxy); publishes nothing. Every path that
+    // ends the process waits for this first.
     QCoro::Task<> disconnectForQuit();
+    // The signed-out state: ends an attempt under way and stops whatever core it started, then
+    // forgets configuration, selection, mode and node cache and publishes the reset state.
     QCoro::Task<> reset();
     QCoro::Task<> reloadAndReconnect();
 
@@ -102,6 +105,9 @@ public:
     QCoro::Task<> selectSmartAsync();
     QCoro::Task<> selectProxyModeAsync(ProxyMode mode);
     QCoro::Task<> syncFromSystemAsync();
+    // While connected: when the core's process has ended, reconcile at once (the proxy is cleared
+    // and the state goes to disconnected) instead of showing a dead core as connected.
+    QCoro::Task<> checkCoreAlive();
 
     // --- The same for views, which do not wait
     Q_INVOKABLE void toggle();
@@ -149,6 +155,8 @@ private:
     QCoro::Task<> waitForDisconnected();
     QCoro::Task<> flushConnections();
     QCoro::Task<> stopCore();
+    bool idleAndDown() const;
+    QCoro::Task<> endAttemptAndStopCore();
     void clearConnectedAt();
     QCoro::Task<> hotSwap();
     QCoro::Task<> reconcileOnce();
@@ -172,6 +180,9 @@ private:
     quint64 m_connectGen = 0;
     quint64 m_hotSwapGen = 0;
     bool m_syncing = false;
+    bool m_checkingCore = false;
+    // connect() runs still under way, stale ones included: a session end waits for them.
+    int m_attemptsRunning = 0;
     CoreOpQueue m_coreQueue;
 };
 

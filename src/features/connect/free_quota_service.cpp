@@ -4,6 +4,7 @@
 #include "core/utils/logging.h"
 #include "features/node/node_repository.h"
 #include "core/di/registry.h"
+#include "core/utils/guarded_task.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -31,7 +32,7 @@ FreeQuotaService::FreeQuotaService(NodeRepository &nodes, ConnectCubit &connect,
       m_timings(timings)
 {
     m_fetchTimer.setInterval(m_timings.fetchPeriod);
-    QObject::connect(&m_fetchTimer, &QTimer::timeout, this, [this] { fetchOnce(); });
+    QObject::connect(&m_fetchTimer, &QTimer::timeout, this, [this] { guardedTask(fetchOnce(), "Fetching the free time"); });
     // The countdown is what the user watches: a coarse timer would let it drift by up to 5 %.
     m_tickTimer.setTimerType(Qt::PreciseTimer);
     m_tickTimer.setInterval(m_timings.tickPeriod);
@@ -44,7 +45,7 @@ FreeQuotaService::FreeQuotaService(NodeRepository &nodes, ConnectCubit &connect,
             return;
         }
         if (m_profile.refreshProfile)
-            m_profile.refreshProfile();
+            guardedTask(m_profile.refreshProfile(), "Refreshing the profile");
     });
 
     QObject::connect(&connect, &ConnectCubit::stateChanged, this, &FreeQuotaService::onConnectState);
@@ -59,6 +60,11 @@ FreeQuotaService *FreeQuotaService::create(QQmlEngine *, QJSEngine *)
     FreeQuotaService *s = &di().get<FreeQuotaService>();
     QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
     return s;
+}
+
+void FreeQuotaService::refresh()
+{
+    guardedTask(fetchOnce(), "Fetching the free time");
 }
 
 void FreeQuotaService::onConnectState()
@@ -77,7 +83,7 @@ void FreeQuotaService::onConnectState()
     stop();
     if (m_connectionEnded && (status == ConnectStatus::Disconnected || status == ConnectStatus::Error)) {
         m_connectionEnded = false;
-        fetchOnce();
+        guardedTask(fetchOnce(), "Fetching the free time");
     }
 }
 
@@ -88,7 +94,7 @@ void FreeQuotaService::start()
     m_running = true;
     m_expiredRaised = m_fiveRaised = m_oneRaised = m_firstFetchDone = false;
     m_lastTick = m_clock->now();
-    fetchOnce();
+    guardedTask(fetchOnce(), "Fetching the free time");
     m_fetchTimer.start();
     m_tickTimer.start();
 }
@@ -181,7 +187,7 @@ void FreeQuotaService::checkThresholds()
         m_expiredRaised = true;
         raise(QuotaEvent::Expired);
         if (m_connect)
-            m_connect->disconnectForQuotaExpiry();
+            guardedTask(m_connect->disconnectForQuotaExpiry(), "Disconnecting at the end of the free time");
     }
 }
 
@@ -225,7 +231,7 @@ void FreeQuotaService::reconcilePremium()
         if (m_refreshedForExpiry != text) {
             m_refreshedForExpiry = text;
             if (m_profile.refreshProfile)
-                m_profile.refreshProfile();
+                guardedTask(m_profile.refreshProfile(), "Refreshing the profile");
         }
         return;
     }
@@ -250,6 +256,6 @@ void FreeQuotaService::handleExpiry()
     if (s.selectedNode && s.selectedNode->isPremium == true) {
         m_premiumExpiryHandled = true;
         raise(QuotaEvent::PremiumExpired);
-        m_connect->disconnectForMembershipExpiry();
+        guardedTask(m_connect->disconnectForMembershipExpiry(), "Disconnecting a lapsed membership");
     }
 }

@@ -70,7 +70,7 @@ public:
     static FreeQuotaService *create(QQmlEngine *, QJSEngine *);
 
     QCoro::Task<> fetchOnce();
-    Q_INVOKABLE void refresh() { fetchOnce(); }
+    Q_INVOKABLE void refresh();
     Q_INVOKABLE void reset();
     Q_INVOKABLE void reconcilePremium();
 

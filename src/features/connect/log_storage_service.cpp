@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPromise>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <cstring>
 #include <filesystem>
@@ -151,6 +152,13 @@ QCoro::Task<void> LogStorageService::runPass(int generation)
                 lines.push_back(batch.at(i).toJsonBytes());
             while (lines.size() > size_t(kMaxLines))
                 lines.pop_front();
+            qsizetype lineBytes = 0;
+            for (const QByteArray &l : lines)
+                lineBytes += l.size() + 1;
+            while (lines.size() > 1 && lineBytes + 2 > kMaxFileBytes) {
+                lineBytes -= lines.front().size() + 1;
+                lines.pop_front();
+            }
             // One buffer of the exact size (brackets, the lines, a comma between each two), filled
             // in one sweep.
             qsizetype total = 2 + qMax<qsizetype>(0, qsizetype(lines.size()) - 1);
@@ -205,11 +213,28 @@ QList<ClashLogEntry> LogStorageService::readLines(const QString &path, bool *ok)
             *ok = false;
         return {};
     }
-    const QByteArray bytes = f.readAll();
-    if (bytes.trimmed().isEmpty())
-        return {};
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+    QJsonDocument doc;
+    if (f.size() > kMaxFileBytes) {
+        // Only the newest lines are ever used: read the end of the file and start at the first
+        // line boundary from which the rest reads as a list. Compact JSON has "},{" between
+        // lines; inside a text it can only appear followed by something that does not parse.
+        f.seek(f.size() - kMaxFileBytes);
+        const QByteArray tail = f.read(kMaxFileBytes);
+        qsizetype from = 0;
+        for (int tries = 0; tries < 64 && (from = tail.indexOf("},{", from)) >= 0; ++tries, from += 3) {
+            doc = QJsonDocument::fromJson('[' + tail.mid(from + 2), &err);
+            if (err.error == QJsonParseError::NoError && doc.isArray())
+                break;
+        }
+        if (from < 0)
+            err.error = QJsonParseError::IllegalValue;
+    } else {
+        const QByteArray bytes = f.readAll();
+        if (bytes.trimmed().isEmpty())
+            return {};
+        doc = QJsonDocument::fromJson(bytes, &err);
+    }
     if (err.error != QJsonParseError::NoError || !doc.isArray()) {
         qCWarning(lcApp) << "Diagnostic log file is not a list of lines; starting it anew";
         return {};
@@ -240,6 +265,24 @@ QList<ClashLogEntry> LogStorageService::loadRecent() const
     return lines;
 }
 
+QCoro::Task<QList<ClashLogEntry>> LogStorageService::loadRecentAsync() const
+{
+    const QString path = filePath();
+    if (path.isEmpty())
+        co_return {};
+    auto promise = std::make_shared<QPromise<QList<ClashLogEntry>>>();
+    QFuture<QList<ClashLogEntry>> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([path, promise] {
+        QList<ClashLogEntry> lines = readLines(path);
+        if (lines.size() > kRecentLines)
+            lines.remove(0, lines.size() - kRecentLines);
+        promise->addResult(std::move(lines));
+        promise->finish();
+    });
+    co_return co_await future;
+}
+
 QCoro::Task<bool> LogStorageService::writeReplacing(QString path, QByteArray bytes)
 {
     const QString folder = QFileInfo(path).absolutePath();
@@ -250,6 +293,8 @@ QCoro::Task<bool> LogStorageService::writeReplacing(QString path, QByteArray byt
         QFile f(tmp);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             co_return false;
+        // Log lines can tell where the user went: readable by the user only.
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (f.write(bytes) != bytes.size() || !f.flush()) {
             f.close();
             QFile::remove(tmp);

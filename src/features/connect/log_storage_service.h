@@ -35,6 +35,9 @@ public:
     static constexpr int kMaxLines = 1000;
     static constexpr int kFlushThreshold = 50;
     static constexpr int kRecentLines = 500;
+    // The file never grows past this; a bigger one (written by something else) is read from its
+    // end only.
+    static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
     static inline const QString kFileName = QStringLiteral("debug_logs.json");
 
     explicit LogStorageService(FolderSource folder = defaultFolder(), LogStorageTimings timings = {},
@@ -50,6 +53,8 @@ public:
     QCoro::Task<void> clear();
     // The newest lines of the file (at most 500), oldest first; nothing on any error.
     [[nodiscard]] QList<ClashLogEntry> loadRecent() const;
+    // The same, read on a worker thread so a large file never holds the first screen up.
+    QCoro::Task<QList<ClashLogEntry>> loadRecentAsync() const;
 
     QString filePath() const; // empty when the folder cannot be found
     int pendingCount() const { return int(m_buffer.size()); }

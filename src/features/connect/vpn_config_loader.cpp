@@ -35,8 +35,20 @@ bool isStringEqual(const OrderedJson *v, QLatin1String text)
     return v && v->isString() && v->toString() == text;
 }
 
+// Same text: the same escapes, or the same decoded text where decoding lost nothing (an escaped
+// lone surrogate decodes to U+FFFD, which would make different tags look alike).
+bool sameString(const OrderedJson &a, const OrderedJson &b)
+{
+    if (!a.isString() || !b.isString())
+        return false;
+    if (a.escapedString() == b.escapedString())
+        return true;
+    const QString ta = a.toString();
+    return ta == b.toString() && !ta.contains(QChar::ReplacementCharacter);
+}
+
 struct Collected {
-    std::optional<QString> directTag;
+    std::optional<OrderedJson> directTag; // as written, so a rule names exactly this outbound
     QStringList ranges; // in the order found, no repeats
 };
 
@@ -52,9 +64,9 @@ Collected collect(const OrderedJson &outbounds)
         if (!c.directTag && isStringEqual(ob.find(u"type"), QLatin1String("direct"))) {
             const OrderedJson *tag = ob.find(u"tag");
             if (!tag || tag->isNull())
-                c.directTag = QStringLiteral("direct");
+                c.directTag = OrderedJson::string(QStringLiteral("direct"));
             else if (tag->isString())
-                c.directTag = tag->toString();
+                c.directTag = *tag;
             else
                 throw TypeError{};
         }
@@ -95,7 +107,7 @@ bool applyDirectRoute(OrderedJson &doc, const Collected &c)
             continue;
         const OrderedJson *outbound = rule.find(u"outbound");
         const OrderedJson *cidr = rule.find(u"ip_cidr");
-        if (!outbound || !outbound->isString() || outbound->toString() != *c.directTag || !cidr || !cidr->isArray())
+        if (!outbound || !sameString(*outbound, *c.directTag) || !cidr || !cidr->isArray())
             continue;
         for (const OrderedJson &entry : cidr->items())
             if (rangeSet.contains(entry.textForm()))
@@ -107,7 +119,7 @@ bool applyDirectRoute(OrderedJson &doc, const Collected &c)
     OrderedJson rule = OrderedJson::object();
     rule.set(QStringLiteral("action"), OrderedJson::string(QStringLiteral("route")));
     rule.set(QStringLiteral("ip_cidr"), stringArray(sorted));
-    rule.set(QStringLiteral("outbound"), OrderedJson::string(*c.directTag));
+    rule.set(QStringLiteral("outbound"), *c.directTag);
 
     auto &items = rules.items();
     const bool afterSniff = !items.empty() && items.front().isObject()

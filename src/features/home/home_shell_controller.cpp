@@ -34,6 +34,10 @@ HomeShellController::~HomeShellController()
 {
     if (g_current == this)
         g_current = nullptr;
+    // Whoever still waits for the start-up sync is woken to end, not left suspended for good.
+    m_closing = true;
+    if (!m_syncDone)
+        Q_EMIT syncSettled();
 }
 
 HomeShellController *HomeShellController::current()
@@ -113,7 +117,7 @@ QCoro::Task<> HomeShellController::syncThenHonourControlActions(bool flash, bool
         QCoro::Task<> sync = m_hooks.syncFromSystem();
         co_await sync;
     }
-    if (!self)
+    if (!self || m_closing)
         co_return;
     qCDebug(lcUi).noquote() << "[VpnControl] honour: flash=" << (flash ? "true" : "false")
                             << " status=" << (m_hooks.statusText ? m_hooks.statusText() : QString());
@@ -155,7 +159,7 @@ QCoro::Task<> HomeShellController::detectCountry()
     } catch (...) {
         qCWarning(lcUi) << "country detection failed";
     }
-    if (!self || !suggestion)
+    if (!self || m_closing || !suggestion)
         co_return;
     Q_EMIT countrySuggested(*suggestion);
 }

@@ -125,6 +125,7 @@ private:
     int m_lastVisibility = -1;
     bool m_started = false;
     bool m_syncDone = false;
+    bool m_closing = false; // in the destructor: woken waiters end at once
     bool m_resuming = false;
     bool m_updateDialogOpen = false;
     std::optional<int> m_lastStatus;

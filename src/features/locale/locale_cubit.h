@@ -2,7 +2,6 @@
 
 #include "core/state/state_holder.h"
 #include "core/di/qml_singleton.h"
-#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>

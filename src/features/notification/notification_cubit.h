@@ -5,10 +5,6 @@
 #include "features/notification/notification_state.h"
 #include "core/state/state_holder.h"
 #include "core/di/qml_singleton.h"
-#include "features/notification/notification_list_model.h"
-#include "features/notification/notification_repository.h"
-#include "features/notification/notification_state.h"
-#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -4,9 +4,6 @@
 #include "core/network/models/profile_response.h"
 #include "core/state/state_holder.h"
 #include "core/di/qml_singleton.h"
-#include "core/error/failure.h"
-#include "core/network/models/profile_response.h"
-#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -3,6 +3,7 @@
 #include "core/utils/logging.h"
 #include "features/routing/rules_repository.h"
 
+#include <QHash>
 #include <QPointer>
 
 int RoutingAppsModel::rowCount(const QModelIndex &parent) const
@@ -46,10 +47,16 @@ QHash<int, QByteArray> RoutingAppsModel::roleNames() const
 void RoutingAppsModel::update(const RoutingRulesState &state)
 {
     const QList<AppCatalogEntry> rows = state.visibleApps();
+    // One index of the draft instead of a search per row.
+    QHash<QString, RuleMode> chosen;
+    chosen.reserve(state.draft.appSelections.size());
+    for (const auto &[key, mode] : state.draft.appSelections)
+        if (!chosen.contains(key))
+            chosen.insert(key, mode);
     QList<RuleMode> modes;
     modes.reserve(rows.size());
     for (const AppCatalogEntry &e : rows)
-        modes.append(state.shownMode(e));
+        modes.append(chosen.value(e.appKey, e.defaultMode));
     if (rows == m_rows) {
         // Same rows: only the chosen modes can differ, so the list keeps its place.
         for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -109,9 +116,17 @@ QCoro::Task<> RoutingRulesCubit::load()
     // The saved choices are what the catalog reports differing from each default; the service's
     // own selection map is not used.
     UserRoutingConfig saved;
+    QHash<QString, qsizetype> at; // key -> index in the selections: one pass, not a search per entry
     for (const AppCatalogEntry &e : *catalog) {
-        if (e.mode != e.defaultMode)
-            saved.setSelection(e.appKey, e.mode);
+        if (e.mode == e.defaultMode)
+            continue;
+        const auto it = at.constFind(e.appKey);
+        if (it != at.constEnd()) {
+            saved.appSelections[*it].second = e.mode; // a repeated key: the last entry counts
+        } else {
+            at.insert(e.appKey, saved.appSelections.size());
+            saved.appSelections.append({e.appKey, e.mode});
+        }
     }
     saved.customDomains = user->customDomains;
     s.status = RoutingRulesStatus::Ready;

@@ -1,5 +1,7 @@
 #include "features/settings/account_reset.h"
 
+#include "features/connect/connect_cubit.h"
+
 #include "core/utils/logging.h"
 
 #include <exception>
@@ -23,4 +25,16 @@ QCoro::Task<QStringList> AccountReset::run() const
         }
     }
     co_return failed;
+}
+
+void AccountReset::addVpnSteps(AccountReset &reset, std::function<ConnectCubit *()> connect)
+{
+    reset.add(QStringLiteral("vpn disconnect"), [connect]() -> QCoro::Task<> {
+        if (auto *c = connect())
+            co_await c->disconnect();
+    });
+    reset.add(QStringLiteral("vpn reset"), [connect]() -> QCoro::Task<> {
+        if (auto *c = connect())
+            co_await c->reset();
+    });
 }

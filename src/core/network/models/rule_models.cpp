@@ -2,6 +2,7 @@
 
 #include "core/utils/json_reader.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -164,8 +165,15 @@ bool UserRoutingConfig::operator==(const UserRoutingConfig &other) const
 {
     if (appSelections.size() != other.appSelections.size() || customDomains != other.customDomains)
         return false;
+    // Indexed by key: a catalog of tens of thousands of apps must not compare in quadratic time.
+    QHash<QString, RuleMode> theirs;
+    theirs.reserve(other.appSelections.size());
+    for (const auto &[key, mode] : other.appSelections)
+        if (!theirs.contains(key)) // the first of a repeated key counts, as in selection()
+            theirs.insert(key, mode);
     for (const auto &[key, mode] : appSelections) {
-        if (other.selection(key) != mode)
+        const auto it = theirs.constFind(key);
+        if (it == theirs.constEnd() || *it != mode)
             return false;
     }
     return true;
@@ -183,7 +191,8 @@ UserRoutingConfig UserRoutingConfig::fromJson(const QJsonValue &json)
             const QJsonValue v = it.value();
             if (!v.isNull() && !v.isString())
                 throw JsonReadError(QStringLiteral("UserRoutingConfig.app_selections.%1: expected text").arg(it.key()));
-            c.setSelection(it.key(), RuleModes::fromName(v.toString()));
+            // Keys of one object are unique: append, without a search per key.
+            c.appSelections.append({it.key(), RuleModes::fromName(v.toString())});
         }
     }
     const QJsonValue domains = o.value(QStringLiteral("custom_domains"));
