@@ -1,4 +1,14 @@
 #include "account_reset.h"
+#include "app_router.h"
+#include "auth_interceptor.h"
+#include "client_context_interceptor.h"
+#include "device_context.h"
+#include "device_info.h"
+#include "dio_client.h"
+#include "exchange_logger.h"
+#include "registry.h"
+#include "secure_store_memory.h"
+#include "token_storage.h"
 #include "delete_account_cubit.h"
 #include "fake_service.h"
 #include "http_client.h"
@@ -155,27 +165,34 @@ private Q_SLOTS:
 
     void signOutRequestCarriesTheTokenOverLoopback()
     {
-        // The real request path: the bearer header is set on the request itself, so it survives
-        // the stored token being deleted before the client sends it.
+        // The client's own sign-out as the registry wires it, over loopback: the service hears of
+        // the session by the token read before the stored tokens were deleted, and nothing of the
+        // session stays in the store.
         FakeService service;
         QVERIFY(service.start());
         service.on("POST", QStringLiteral("/auth/logout"), FakeService::Reply::envelope());
-        HttpClient client(QUrl(service.baseUrl()));
-        Journal j;
-        SettingsCubit::Deps d = j.settingsDeps();
-        d.tellService = [&client](std::optional<QString> token) -> QCoro::Task<> {
-            HttpRequest request;
-            request.method = "POST";
-            request.path = QStringLiteral("/auth/logout");
-            if (token)
-                request.headers.insert("Authorization", "Bearer " + token->toUtf8());
-            co_await client.send(std::move(request));
-        };
-        SettingsCubit cubit(std::move(d));
+        auto store = std::make_shared<InMemorySecureStore>();
+        store->entries.insert(TokenStorage::kAccessKey, QStringLiteral("tok-1"));
+        store->entries.insert(TokenStorage::kRefreshKey, QStringLiteral("refresh-1"));
+        auto storage = std::make_shared<TokenStorage>(store);
+        di().reset();
+        di().registerReady<TokenStorage>(storage);
+        auto auth = std::make_shared<AuthInterceptor>(storage, QUrl(service.baseUrl()));
+        auto context = std::make_shared<ClientContextInterceptor>(
+            std::make_shared<DeviceContext>(std::make_shared<FixedDeviceInfo>(QStringLiteral("Desk"), QString())));
+        di().registerReady<DioClient>(std::make_shared<DioClient>(QUrl(service.baseUrl()), auth, context,
+                                                                  std::make_shared<ExchangeLogger>()));
+
+        SettingsCubit cubit(SettingsCubit::depsFromRegistry());
         await(cubit.logout());
+        QVERIFY(cubit.loggedOut());
+        QVERIFY(!store->entries.contains(TokenStorage::kAccessKey));
+        QVERIFY(!store->entries.contains(TokenStorage::kRefreshKey));
         QTRY_COMPARE(service.countTo(QStringLiteral("/auth/logout")), 1);
         QCOMPARE(service.requestsTo(QStringLiteral("/auth/logout")).first().header("Authorization"),
                  QByteArray("Bearer tok-1"));
+        AppRouter::instance().resetForTesting();
+        di().reset();
     }
 
     void loadProfile()
