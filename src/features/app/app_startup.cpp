@@ -6,6 +6,7 @@
 #include "env_config.h"
 #include "firebase_bootstrap.h"
 #include "guarded_task.h"
+#include "kit_fonts.h"
 #include "language_manager.h"
 #include "logging.h"
 #include "preferences.h"
@@ -63,6 +64,12 @@ QCoro::Task<> quit()
     QCoreApplication::quit();
 }
 
+void loadRootView(QQmlApplicationEngine &engine, const QUrl &url)
+{
+    KitFonts::install();
+    engine.load(url);
+}
+
 QCoro::Task<> run(QQmlApplicationEngine &engine)
 {
     QCoro::Qml::registerTypes();
@@ -105,7 +112,7 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     // The Orva module's QML files live under qrc:/Orva; without this path only the types of the
     // importing file's own folder resolve.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QString::fromLatin1(rootUrl)));
+    loadRootView(engine, QUrl(QString::fromLatin1(rootUrl)));
     if (engine.rootObjects().isEmpty()) {
         qCCritical(lcApp) << "The root view failed to load";
         QCoreApplication::exit(1);

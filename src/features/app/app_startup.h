@@ -5,6 +5,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class QUrl;
 class Preferences;
 
 // The start-up sequence, in its fixed order, and the guard around work that runs detached.
@@ -18,6 +19,9 @@ void startGuarded(QCoro::Task<> task, const char *what);
 // Ends the process the one safe way: stops the VPN core (dropping its connections and clearing the
 // system proxy) before quitting, so nothing of the connection outlives the client.
 QCoro::Task<> quit();
+// Installs the bundled fonts, then loads `url` into `engine`: every text of the first screen is
+// made with the bundled fonts already in place (texts made earlier keep the fallback font).
+void loadRootView(QQmlApplicationEngine &engine, const QUrl &url);
 // The root view's QML file.
 inline constexpr const char *rootUrl = "qrc:/Orva/features/app/Main.qml";
 } // namespace AppStartup

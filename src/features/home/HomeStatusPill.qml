@@ -18,7 +18,7 @@ Item {
         root.now // re-evaluated on every tick
         return connectedAt instanceof Date && !isNaN(connectedAt.getTime()) ? Kit.elapsedSince(connectedAt) : Kit.formatElapsed(0)
     }
-    readonly property string text: HomeTexts.statusText(status, elapsedText)
+    readonly property string text: HomeTexts.statusText(status, elapsedText, HomeTexts.revision)
     readonly property color tone: status === 2 ? Theme.accent : changing ? Theme.textPrimary : Theme.textSecondary
 
     height: 48

@@ -120,7 +120,7 @@ Item {
                 objectName: "powerCaption"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: HomeTexts.powerCaption(root.status, root.nodeName)
+                text: HomeTexts.powerCaption(root.status, root.nodeName, HomeTexts.revision)
                 textFormat: Text.PlainText
                 color: Theme.textPrimary
                 font.pixelSize: 16
@@ -158,8 +158,8 @@ Item {
                     width: (parent.width - 12) / 2
                     height: parent.height
                     glyph: Icons.linkMode
-                    title: HomeTexts.proxyModeLabel(root.proxyMode)
-                    subtitle: HomeTexts.proxyModeDescription(root.proxyMode)
+                    title: HomeTexts.proxyModeLabel(root.proxyMode, HomeTexts.revision)
+                    subtitle: HomeTexts.proxyModeDescription(root.proxyMode, HomeTexts.revision)
                     onTapped: root.openProxyModeSheet()
                 }
             }
@@ -168,10 +168,11 @@ Item {
                 objectName: "countryRulesCard"
                 width: parent.width
                 readonly property QtObject cubit: root.countryRulesCubit
-                readonly property string code: cubit ? root.textOf(cubit.code) : ""
+                // A stored code outside the list shows as General, flag and name alike.
+                readonly property string code: HomeTexts.regionCode(cubit ? root.textOf(cubit.code) : "")
                 glyph: Icons.globe
                 isoCode: code
-                title: HomeTexts.countryRulesLabel(code, "")
+                title: HomeTexts.countryRulesLabel(code, "", HomeTexts.revision)
                 subtitle: cubit && cubit.detecting ? qsTr("Detecting…")
                         : cubit && cubit.manual ? qsTr("Manual") : qsTr("Auto")
                 onTapped: root.openCountryRulesSheet()

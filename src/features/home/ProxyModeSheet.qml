@@ -15,8 +15,8 @@ AppSheetContainer {
         model: 3
         AppSheetOptionTile {
             objectName: "proxyMode_" + root.modeNames[index]
-            title: HomeTexts.proxyModeLabel(index)
-            subtitle: HomeTexts.proxyModeDescription(index)
+            title: HomeTexts.proxyModeLabel(index, HomeTexts.revision)
+            subtitle: HomeTexts.proxyModeDescription(index, HomeTexts.revision)
             selected: root.current === index
             onTapped: {
                 if (root.connectCubit)
