@@ -1,6 +1,7 @@
 // The sign-in, sign-up, password and language screens, loaded offscreen with holders over loopback.
 #include "analytics_service.h"
 #include "app_router.h"
+#include "language_manager.h"
 #include "auth_api.h"
 #include "auth_repository.h"
 #include "env_config.h"
@@ -172,6 +173,14 @@ private Q_SLOTS:
         QCOMPARE(errorOf(password), QStringLiteral("Password is required"));
         QTRY_VERIFY(hasFocus(email));
         QCOMPARE(m_svc.countTo("/auth/login"), 0);
+        // The marks follow a language switch at once.
+        LanguageManager::instance().addEngine(m_engine.get());
+        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        const QString viEmail = QCoreApplication::translate("AuthValidation", "Email is required");
+        QVERIFY(viEmail != QStringLiteral("Email is required"));
+        QCOMPARE(errorOf(email), viEmail);
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        QCOMPARE(errorOf(email), QStringLiteral("Email is required"));
 
         type(password, "x");
         QCOMPARE(errorOf(password), QString());
