@@ -2,18 +2,18 @@
 #include "app_router.h"
 #include "auth_interceptor.h"
 #include "client_context_interceptor.h"
+#include "delete_account_cubit.h"
 #include "device_context.h"
 #include "device_info.h"
 #include "dio_client.h"
 #include "exchange_logger.h"
-#include "registry.h"
-#include "secure_store_memory.h"
-#include "token_storage.h"
-#include "delete_account_cubit.h"
 #include "fake_service.h"
 #include "http_client.h"
+#include "registry.h"
+#include "secure_store_memory.h"
 #include "settings_cubit.h"
 #include "test_util.h"
+#include "token_storage.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
@@ -180,8 +180,8 @@ private Q_SLOTS:
         auto auth = std::make_shared<AuthInterceptor>(storage, QUrl(service.baseUrl()));
         auto context = std::make_shared<ClientContextInterceptor>(
             std::make_shared<DeviceContext>(std::make_shared<FixedDeviceInfo>(QStringLiteral("Desk"), QString())));
-        di().registerReady<DioClient>(std::make_shared<DioClient>(QUrl(service.baseUrl()), auth, context,
-                                                                  std::make_shared<ExchangeLogger>()));
+        di().registerReady<DioClient>(
+            std::make_shared<DioClient>(QUrl(service.baseUrl()), auth, context, std::make_shared<ExchangeLogger>()));
 
         SettingsCubit cubit(SettingsCubit::depsFromRegistry());
         await(cubit.logout());

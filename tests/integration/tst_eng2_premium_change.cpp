@@ -17,7 +17,9 @@ class TstEng2PremiumChange final : public QObject {
     static void registerRig(RoadRig &rig)
     {
         di().reset();
-        const auto borrowed = [](auto *p) { return std::shared_ptr<std::remove_pointer_t<decltype(p)>>(p, [](auto *) {}); };
+        const auto borrowed = [](auto *p) {
+            return std::shared_ptr<std::remove_pointer_t<decltype(p)>>(p, [](auto *) {});
+        };
         di().registerReady<ConnectCubit>(borrowed(rig.cubit.get()));
         di().registerReady<NodeStorage>(borrowed(rig.nodeStorage.get()));
         di().registerReady<VpnConfigLoader>(borrowed(rig.configLoader.get()));

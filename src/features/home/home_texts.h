@@ -26,7 +26,8 @@ public:
     Q_INVOKABLE static QString proxyModeDescription(int mode, int revision = 0);
     // The name of a routing region: General for no code, the country names of the fixed list,
     // else the option's own label.
-    Q_INVOKABLE static QString countryRulesLabel(const QString &code, const QString &ownLabel = QString(), int revision = 0);
+    Q_INVOKABLE static QString countryRulesLabel(const QString &code, const QString &ownLabel = QString(),
+                                                 int revision = 0);
     // Toast text of a connection error (ConnectError order; -1 for none); empty when there is none.
     Q_INVOKABLE static QString connectErrorText(int connectError, const QString &nodeName);
     // ConnectStatus order: disconnected, connecting, connected, disconnecting, error.
