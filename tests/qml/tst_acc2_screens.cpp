@@ -2,6 +2,7 @@
 #include "delete_account_cubit.h"
 #include "devices_cubit.h"
 #include "fake_service.h"
+#include "language_manager.h"
 #include "http_client.h"
 #include "identity_api.h"
 #include "identity_repository.h"
@@ -309,6 +310,15 @@ private Q_SLOTS:
         QTRY_VERIFY(find(page, QStringLiteral("devicesError"))->isVisible());
         QVERIFY(visibleTexts(page).contains(QStringLiteral("Couldn't load your devices")));
         QVERIFY(!find(page, QStringLiteral("devicesList"))->isVisible());
+        // The failure's text, made by the holder, follows a language switch at once.
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("Network error")));
+        LanguageManager::instance().addEngine(m_engine.get());
+        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        const QString vi = QCoreApplication::translate("Failure", "Network error");
+        QVERIFY(vi != QStringLiteral("Network error"));
+        const QStringList texts = visibleTexts(page);
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        QVERIFY2(texts.contains(vi) && !texts.contains(QStringLiteral("Network error")), qPrintable(texts.join(" | ")));
     }
 
     void linkedAccountsUnlinkRule()

@@ -4,6 +4,7 @@
 #include "clash_api_client.h"
 #include "connect_cubit.h"
 #include "failure_helpers.h"
+#include "language_manager.h"
 #include "logging.h"
 #include "node_repository.h"
 #include "node_storage.h"
@@ -20,6 +21,8 @@ NodeCubit::NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiC
       m_tunnel(tunnel ? std::move(tunnel) : connect.tunnelPtr()),
       m_timings(timings)
 {
+    QObject::connect(this, &NodeCubit::stateChanged, this, &NodeCubit::failureTextChanged);
+    QObject::connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this, &NodeCubit::failureTextChanged);
 }
 
 NodeCubit::~NodeCubit() = default;

@@ -1,12 +1,15 @@
 #include "linked_accounts_cubit.h"
 
 #include "failure_helpers.h"
+#include "language_manager.h"
 
 #include <QPointer>
 
 LinkedAccountsCubit::LinkedAccountsCubit(std::shared_ptr<IdentityRepository> repository, QObject *parent)
     : QObject(parent), m_repository(std::move(repository))
 {
+    connect(this, &LinkedAccountsCubit::stateChanged, this, &LinkedAccountsCubit::failureTextChanged);
+    connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this, &LinkedAccountsCubit::failureTextChanged);
 }
 
 LinkedAccountsCubit::~LinkedAccountsCubit()
