@@ -8,6 +8,7 @@
 #include "core/config/env_config.h"
 #include "core/analytics/firebase_bootstrap.h"
 #include "core/utils/guarded_task.h"
+#include "shared/kit_fonts.h"
 #include "features/app/language_manager.h"
 #include "core/utils/logging.h"
 #include "platform/preferences.h"
@@ -66,6 +67,12 @@ QCoro::Task<> quit()
     QCoreApplication::quit();
 }
 
+void loadRootView(QQmlApplicationEngine &engine, const QUrl &url)
+{
+    KitFonts::install();
+    engine.load(url);
+}
+
 QCoro::Task<> run(QQmlApplicationEngine &engine)
 {
     QCoro::Qml::registerTypes();
@@ -108,7 +115,7 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     // The Orva module's QML files live under qrc:/Orva; without this path only the types of the
     // importing file's own folder resolve.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QString::fromLatin1(rootUrl)));
+    loadRootView(engine, QUrl(QString::fromLatin1(rootUrl)));
     if (engine.rootObjects().isEmpty()) {
         qCCritical(lcApp) << "The root view failed to load";
         QCoreApplication::exit(1);

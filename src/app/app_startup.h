@@ -6,6 +6,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class QUrl;
 class Preferences;
 
 // The start-up sequence, in its fixed order, and the guard around work that runs detached.
@@ -21,6 +22,10 @@ void startGuarded(QCoro::Task<> task, const char *what);
 // Bounded by `quitLimit`; SIGTERM, SIGINT, SIGHUP and the Windows session end take this path too.
 QCoro::Task<> quit();
 inline constexpr std::chrono::milliseconds quitLimit{10000};
+
+// Installs the bundled fonts, then loads `url` into `engine`: every text of the first screen is
+// made with the bundled fonts already in place (texts made earlier keep the fallback font).
+void loadRootView(QQmlApplicationEngine &engine, const QUrl &url);
 // The root view's QML file.
 inline constexpr const char *rootUrl = "qrc:/Orva/features/app/Main.qml";
 } // namespace AppStartup

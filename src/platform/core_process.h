@@ -39,5 +39,6 @@ public:
 
 // The name of the core's file inside the application folder.
 QString defaultCoreFileName();
-// The application folder: ORVA_CORE_DIR when set, else the folder of the running executable.
+// The application folder: in developer builds ORVA_CORE_DIR when set, else the folder of the
+// running executable.
 QString defaultApplicationFolder();

@@ -24,9 +24,12 @@ QString defaultCoreFileName()
 
 QString defaultApplicationFolder()
 {
+#ifdef ORVA_DEV_OVERRIDES
+    // Developer builds only: a release build always runs the core that ships next to it.
     const QString overrideDir = qEnvironmentVariable("ORVA_CORE_DIR").trimmed();
     if (!overrideDir.isEmpty())
         return QDir::cleanPath(QDir(overrideDir).absolutePath());
+#endif
     return QCoreApplication::applicationDirPath();
 }
 

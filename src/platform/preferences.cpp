@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 std::shared_ptr<Preferences> Preferences::openDefault()
@@ -17,11 +18,15 @@ std::shared_ptr<Preferences> Preferences::openDefault()
 }
 
 Preferences::Preferences(const QString &iniPath, QObject *parent)
-    : QObject(parent), m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
+    : QObject(parent), m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)),
+      m_existedAtOpen(QFileInfo::exists(iniPath))
 {
 }
 
-Preferences::Preferences(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings)) {}
+Preferences::Preferences(std::unique_ptr<QSettings> settings)
+    : m_settings(std::move(settings)), m_existedAtOpen(!m_settings->allKeys().isEmpty())
+{
+}
 
 bool Preferences::contains(const QString &key) const
 {

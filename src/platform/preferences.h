@@ -31,7 +31,12 @@ public:
     void remove(const QString &key);
     void sync();
 
+    // Whether the store was there when it was opened, readable or not (an empty or damaged file,
+    // or a folder in its place, counts as there).
+    bool existedAtOpen() const { return m_existedAtOpen; }
+
 private:
     explicit Preferences(std::unique_ptr<QSettings> settings);
     std::unique_ptr<QSettings> m_settings;
+    bool m_existedAtOpen = false;
 };

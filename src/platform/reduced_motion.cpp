@@ -1,15 +1,37 @@
 #include "platform/reduced_motion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QSettings>
 #include <QStandardPaths>
 
 #ifdef Q_OS_WIN
+#include <QAbstractNativeEventFilter>
 #include <windows.h>
 #endif
 
 namespace {
+#ifdef Q_OS_WIN
+// WM_SETTINGCHANGE reaches every top-level window when a system setting (animations included)
+// changes.
+class SettingChangeFilter final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type == "windows_generic_MSG" && static_cast<MSG *>(message)->message == WM_SETTINGCHANGE)
+            QMetaObject::invokeMethod(&ReducedMotion::instance(), "refresh", Qt::QueuedConnection);
+        return false;
+    }
+};
+#else
+QString gtkFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(QStringLiteral("gtk-3.0"));
+}
+#endif
+
 bool readPlatformSetting()
 {
 #ifdef Q_OS_WIN
@@ -18,8 +40,7 @@ bool readPlatformSetting()
         return !animations;
     return false;
 #else
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString file = QDir(config).filePath(QStringLiteral("gtk-3.0/settings.ini"));
+    const QString file = QDir(gtkFolder()).filePath(QStringLiteral("settings.ini"));
     if (!QFileInfo::exists(file))
         return false;
     QSettings settings(file, QSettings::IniFormat);
@@ -29,7 +50,37 @@ bool readPlatformSetting()
 }
 } // namespace
 
-ReducedMotion::ReducedMotion() : m_enabled(readPlatformSetting()) {}
+ReducedMotion::ReducedMotion() : m_enabled(readPlatformSetting())
+{
+    watchPlatformSetting();
+}
+
+void ReducedMotion::watchPlatformSetting()
+{
+#ifdef Q_OS_WIN
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installNativeEventFilter(new SettingChangeFilter());
+#else
+    // The settings file is often replaced rather than written in place, so its folder is watched
+    // too (and the config folder, until the settings folder exists).
+    m_watcher = new QFileSystemWatcher(this);
+    const auto rewatch = [this] {
+        const QString folder = gtkFolder();
+        const QString file = QDir(folder).filePath(QStringLiteral("settings.ini"));
+        const QString parent = QFileInfo(folder).absolutePath();
+        for (const QString &path : {parent, folder, file})
+            if (QFileInfo::exists(path) && !m_watcher->files().contains(path) && !m_watcher->directories().contains(path))
+                m_watcher->addPath(path);
+    };
+    rewatch();
+    const auto changed = [this, rewatch](const QString &) {
+        rewatch();
+        refresh();
+    };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
+#endif
+}
 
 ReducedMotion &ReducedMotion::instance()
 {

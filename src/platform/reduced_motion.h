@@ -3,8 +3,12 @@
 #include <QObject>
 #include <QQmlEngine>
 
+class QFileSystemWatcher;
+
 // The platform's "reduce animations" setting. Windows: the client-area animation setting;
-// elsewhere: the desktop's GTK animation setting.
+// elsewhere: the desktop's GTK animation setting. A change made while the client runs is noticed
+// (the system's setting-change message on Windows, the settings file changing elsewhere), so a
+// shown screen follows it at once.
 class ReducedMotion : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +30,8 @@ Q_SIGNALS:
 private:
     ReducedMotion();
     void set(bool enabled);
+    void watchPlatformSetting();
+    QFileSystemWatcher *m_watcher = nullptr;
     bool m_enabled = false;
     bool m_pinned = false; // set by a test; refresh() leaves it alone
 };

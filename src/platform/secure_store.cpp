@@ -97,6 +97,8 @@ public:
     {
         co_return co_await (co_await chosen())->remove(key);
     }
+    QCoro::Task<bool> keepsSecrets() override { co_return co_await (co_await chosen())->keepsSecrets(); }
+    QCoro::Task<void> discardLeftovers() override { co_await (co_await chosen())->discardLeftovers(); }
 
 private:
     QCoro::Task<SecureStore *> chosen()
@@ -147,6 +149,19 @@ FileSecureStore::FileSecureStore(QString folder) : m_folder(std::move(folder)) {
 QString FileSecureStore::filePath() const
 {
     return QDir(m_folder).filePath(kFileName);
+}
+
+QString FileSecureStore::damagedFilePath() const
+{
+    return filePath() + QStringLiteral(".damaged");
+}
+
+QCoro::Task<void> FileSecureStore::discardLeftovers()
+{
+    // The damaged file may still hold the ended session's tokens.
+    if (QFile::exists(damagedFilePath()) && !QFile::remove(damagedFilePath()))
+        qCWarning(lcPlatform) << "The damaged credential file could not be deleted";
+    co_return;
 }
 
 StoreResult<QVariantMap> FileSecureStore::load() const
@@ -203,7 +218,7 @@ QCoro::Task<StoreResult<void>> FileSecureStore::write(QString key, QString value
     auto entries = load();
     if (!entries) {
         // A damaged file must not lock the user out for good: keep it aside and start anew.
-        const QString aside = filePath() + QStringLiteral(".damaged");
+        const QString aside = damagedFilePath();
         QFile::remove(aside);
         if (!QFile::exists(filePath()) || !QFile::rename(filePath(), aside))
             co_return std::unexpected(entries.error());

@@ -25,6 +25,12 @@ public:
     virtual QCoro::Task<StoreResult<void>> write(QString key, QString value) = 0;
     virtual QCoro::Task<StoreResult<void>> remove(QString key) = 0;
 
+    // Whether this is a real secret store of the system, fit for a password. A file of our own is
+    // not: it keeps tokens, never a password.
+    virtual QCoro::Task<bool> keepsSecrets() { co_return true; }
+    // Deletes what the store kept aside (a damaged file), at the end of a session.
+    virtual QCoro::Task<void> discardLeftovers() { co_return; }
+
     // The store of this platform: the credential manager on Windows; on other systems the desktop's
     // secret service when one answers, else a file only the user can read.
     static std::shared_ptr<SecureStore> createDefault();
@@ -39,8 +45,11 @@ public:
     QCoro::Task<StoreResult<std::optional<QString>>> read(QString key) override;
     QCoro::Task<StoreResult<void>> write(QString key, QString value) override;
     QCoro::Task<StoreResult<void>> remove(QString key) override;
+    QCoro::Task<bool> keepsSecrets() override { co_return false; }
+    QCoro::Task<void> discardLeftovers() override;
 
     QString filePath() const;
+    QString damagedFilePath() const;
 
 private:
     StoreResult<QVariantMap> load() const;

@@ -12,10 +12,17 @@ public:
     QCoro::Task<StoreResult<std::optional<QString>>> read(QString key) override;
     QCoro::Task<StoreResult<void>> write(QString key, QString value) override;
     QCoro::Task<StoreResult<void>> remove(QString key) override;
+    QCoro::Task<bool> keepsSecrets() override { co_return secretStore; }
+    QCoro::Task<void> discardLeftovers() override
+    {
+        journal.append(QStringLiteral("discard leftovers"));
+        co_return;
+    }
 
     void setFailing(bool failing) { m_failing = failing; }
     void failNext() { m_failNext = true; }
 
+    bool secretStore = true; // false: behave like the file of our own, unfit for a password
     QHash<QString, QString> entries;
     QStringList journal; // "write <key>" / "remove <key>", in order
 

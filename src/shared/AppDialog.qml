@@ -33,6 +33,8 @@ Item {
         implicitHeight: column.implicitHeight + 2 * 22
         radius: 22
         borderColor: Qt.rgba(1, 1, 1, 0.24)
+        // Dense like the sheets: whatever page or sheet lies behind stays out of the dialog's text.
+        fill: Theme.alpha(Theme.surface, 0.94)
 
         Column {
             id: column

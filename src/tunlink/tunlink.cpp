@@ -135,10 +135,14 @@ std::optional<MixedInbound> extractMixedInbound(const std::optional<QString> &co
             continue;
         const QJsonObject inbound = v.toObject();
         const QJsonValue port = inbound.value(QStringLiteral("listen_port"));
-        if (!port.isDouble() || !std::isfinite(port.toDouble()) || std::abs(port.toDouble()) > 1e15)
+        if (!port.isDouble())
             return std::nullopt; // absent or not a number: later mixed inbounds do not count
+        // A fraction is cut; a number far out of range stays this inbound's port as an invalid
+        // one, so that start() refuses it instead of quietly using the default.
+        const double d = port.toDouble();
+        const bool fits = std::isfinite(d) && std::abs(d) <= 1e15;
         const QJsonValue listen = inbound.value(QStringLiteral("listen"));
-        return MixedInbound{listen.isString() ? listen.toString() : QString(), qint64(std::trunc(port.toDouble()))};
+        return MixedInbound{listen.isString() ? listen.toString() : QString(), fits ? qint64(std::trunc(d)) : qint64(-1)};
     }
     return std::nullopt;
 }

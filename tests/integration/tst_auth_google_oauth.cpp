@@ -178,11 +178,16 @@ private Q_SLOTS:
 
     void wholeFlowExchangesTheCode()
     {
-        Flow f;
+        // Limits far beyond what the flow needs: a loaded machine must not turn waiting into failing.
+        Flow f({10000ms, 10000ms, 10000ms});
         f.browser.mode = BrowserStandIn::Mode::FollowTwice;
-        // A slow exchange keeps the listener open while the browser reloads the page.
+        // The exchange is held until the browser's reload has been answered, so the reload always
+        // meets the listener while it is still open.
+        BrowserStandIn *browser = &f.browser;
         f.tokenEndpoint.on("POST", "/token",
-                           FakeService::Reply::json(QJsonObject{{"id_token", "id.tok.en"}}).after(300));
+                           FakeService::Reply::json(QJsonObject{{"id_token", "id.tok.en"}}).until([browser] {
+                               return browser->statuses.size() >= 3;
+                           }));
         const GoogleSignInOutcome out = await(f.oauth->signIn());
         QVERIFY2(out.has_value(), qPrintable(out.error()));
         QCOMPARE(out->value_or("none"), QStringLiteral("id.tok.en"));

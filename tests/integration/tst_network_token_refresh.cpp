@@ -5,6 +5,7 @@
 #include "core/network/dio_client.h"
 #include "core/network/exchange_logger.h"
 #include "core/error/failure_helpers.h"
+#include "features/auth/auth_repository.h"
 #include "fake_service.h"
 #include "platform/secure_store_memory.h"
 #include "core/utils/session_expired_handler.h"
@@ -145,6 +146,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("refreshTokenStored");
         QTest::newRow("401") << QByteArray(R"({"code":1011,"message":"expired"})") << 401 << true;
         QTest::newRow("403") << QByteArray(R"({"code":403,"message":"no"})") << 403 << true;
+        // Another 4xx refuses the refresh token too, with or without an envelope.
+        QTest::newRow("400 bare") << QByteArray("bad request") << 400 << true;
+        QTest::newRow("404 envelope code 0") << QByteArray(R"({"code":0})") << 404 << true;
+        QTest::newRow("422 no body") << QByteArray() << 422 << true;
         QTest::newRow("non-zero code in 200") << QByteArray(R"({"code":1012,"message":"no"})") << 200 << true;
         QTest::newRow("empty access token") << QByteArray(R"({"code":0,"data":{"access_token":""}})") << 200 << true;
         QTest::newRow("no refresh token stored") << QByteArray() << 200 << false;
@@ -207,9 +212,11 @@ private Q_SLOTS:
 
     void renewalTransportFailureKeepsTheSession_data()
     {
-        QTest::addColumn<int>("mode"); // 0 dropped, 1 HTTP 503, 2 too slow, 3 non-JSON 200
+        QTest::addColumn<int>("mode"); // 0 dropped, 1 HTTP 503, 2 too slow, 3 non-JSON 200, 4 408, 5 429
         QTest::newRow("connection dropped") << 0;
         QTest::newRow("HTTP 503") << 1;
+        QTest::newRow("HTTP 408") << 4;
+        QTest::newRow("HTTP 429") << 5;
         QTest::newRow("timeout") << 2;
         QTest::newRow("unreadable 200") << 3;
     }
@@ -222,6 +229,8 @@ private Q_SLOTS:
         case 0: reply = FakeService::Reply::dropped(); break;
         case 1: reply = FakeService::Reply::raw("<html>down</html>", 503, "text/html").after(100); break;
         case 2: reply = FakeService::Reply::envelope(QJsonObject{{QStringLiteral("access_token"), QStringLiteral("access-1")}}).after(1500); break;
+        case 4: reply = FakeService::Reply::raw(R"({"code":1,"message":"slow"})", 408, "application/json").after(100); break;
+        case 5: reply = FakeService::Reply::raw(R"({"code":1018,"message":"later"})", 429, "application/json").after(100); break;
         default: reply = FakeService::Reply::raw("not json", 200, "text/plain").after(100); break;
         }
         s.svc.on("POST", QStringLiteral("/auth/refresh"), reply);
@@ -375,6 +384,51 @@ private Q_SLOTS:
         steps.clear();
         await(handler.handle());
         QVERIFY(steps.isEmpty());
+    }
+
+    // A renewal still on its way when the session ends must not store tokens that bring the
+    // signed-out session back at the next start.
+    void renewalAnsweredAfterTheSessionEndedIsDropped_data()
+    {
+        QTest::addColumn<int>("ending"); // 0 sign-out, 1 session expiry, 2 account deletion
+        QTest::newRow("sign-out") << 0;
+        QTest::newRow("session expiry") << 1;
+        QTest::newRow("account deletion") << 2;
+    }
+    void renewalAnsweredAfterTheSessionEndedIsDropped()
+    {
+        QFETCH(int, ending);
+        Stack s;
+        s.svc.on("POST", QStringLiteral("/auth/refresh"),
+                 FakeService::Reply::envelope(QJsonObject{{QStringLiteral("access_token"), QStringLiteral("access-1")},
+                                                          {QStringLiteral("refresh_token"), QStringLiteral("refresh-1")}})
+                     .after(300));
+        s.svc.on("POST", QStringLiteral("/auth/delete-account"), FakeService::Reply::envelope());
+        s.serveData();
+
+        auto call = s.getData(1);
+        QTRY_COMPARE(s.svc.countTo(QStringLiteral("/auth/refresh")), 1);
+        QVERIFY(s.auth->isRefreshing());
+        switch (ending) {
+        case 0: QVERIFY(await(s.storage->clearTokens()).has_value()); break;
+        case 1: await(s.handler.handle()); break;
+        default: {
+            AuthApi api(s.dio->httpClient());
+            AuthRepository repository(api, *s.storage, {}, nullptr);
+            QVERIFY(await(repository.deleteAccount(QStringLiteral("123456"))).has_value());
+            break;
+        }
+        }
+        QVERIFY(!s.store->entries.contains(TokenStorage::kAccessKey));
+
+        const HttpResult r = await(std::move(call));
+        QVERIFY(!r);
+        QVERIFY(!s.auth->isRefreshing());
+        QVERIFY(!s.store->entries.contains(TokenStorage::kAccessKey));
+        QVERIFY(!s.store->entries.contains(TokenStorage::kRefreshKey));
+        QCOMPARE(s.retriedOrder(), QList<int>());
+        // The dropped answer ends nothing more: no second end of the session.
+        QCOMPARE(s.navigations.size(), ending == 1 ? 1 : 0);
     }
 };
 

@@ -1,12 +1,25 @@
+#include "app/composition.h"
 #include "features/settings/account_reset.h"
 #include "features/settings/delete_account_cubit.h"
 #include "fake_service.h"
 #include "core/network/http_client.h"
 #include "features/settings/settings_cubit.h"
+#include "core/router/app_router.h"
+#include "core/network/auth_interceptor.h"
+#include "core/network/client_context_interceptor.h"
+#include "core/network/device_context.h"
+#include "platform/device_info.h"
+#include "core/network/dio_client.h"
+#include "core/network/exchange_logger.h"
+#include "core/di/registry.h"
+#include "platform/secure_store_memory.h"
 #include "test_util.h"
+#include "core/storage/token_storage.h"
+#include "platform/preferences.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -155,27 +168,37 @@ private Q_SLOTS:
 
     void signOutRequestCarriesTheTokenOverLoopback()
     {
-        // The real request path: the bearer header is set on the request itself, so it survives
-        // the stored token being deleted before the client sends it.
+        // The client's own sign-out as the registry wires it, over loopback: the service hears of
+        // the session by the token read before the stored tokens were deleted, and nothing of the
+        // session stays in the store.
         FakeService service;
         QVERIFY(service.start());
         service.on("POST", QStringLiteral("/auth/logout"), FakeService::Reply::envelope());
-        HttpClient client(QUrl(service.baseUrl()));
-        Journal j;
-        SettingsCubit::Deps d = j.settingsDeps();
-        d.tellService = [&client](std::optional<QString> token) -> QCoro::Task<> {
-            HttpRequest request;
-            request.method = "POST";
-            request.path = QStringLiteral("/auth/logout");
-            if (token)
-                request.headers.insert("Authorization", "Bearer " + token->toUtf8());
-            co_await client.send(std::move(request));
-        };
-        SettingsCubit cubit(std::move(d));
+        auto store = std::make_shared<InMemorySecureStore>();
+        store->entries.insert(TokenStorage::kAccessKey, QStringLiteral("tok-1"));
+        store->entries.insert(TokenStorage::kRefreshKey, QStringLiteral("refresh-1"));
+        QTemporaryDir dir;
+        CompositionInputs in;
+        in.version = std::make_shared<AppVersion>(
+            AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral("1.0.0"), QStringLiteral("1")});
+        in.preferences = std::make_shared<Preferences>(dir.filePath(QStringLiteral("prefs.ini")));
+        in.secureStore = store;
+        in.apiBaseUrl = QUrl(service.baseUrl());
+        in.geoIpBaseUrl = QUrl(service.baseUrl());
+        di().reset();
+        compose(di(), in);
+
+        std::unique_ptr<SettingsCubit> made = di().create<SettingsCubit>();
+        SettingsCubit &cubit = *made;
         await(cubit.logout());
+        QVERIFY(cubit.loggedOut());
+        QVERIFY(!store->entries.contains(TokenStorage::kAccessKey));
+        QVERIFY(!store->entries.contains(TokenStorage::kRefreshKey));
         QTRY_COMPARE(service.countTo(QStringLiteral("/auth/logout")), 1);
         QCOMPARE(service.requestsTo(QStringLiteral("/auth/logout")).first().header("Authorization"),
                  QByteArray("Bearer tok-1"));
+        AppRouter::instance().resetForTesting();
+        di().reset();
     }
 
     void loadProfile()

@@ -18,6 +18,7 @@
 #include "shared/toast_center.h"
 #include "core/storage/token_storage.h"
 #include "screen_app.h"
+#include "features/app/language_manager.h"
 
 #include <QCoroQml>
 #include <QJsonObject>
@@ -154,6 +155,14 @@ private Q_SLOTS:
         QCOMPARE(errorOf(password), QStringLiteral("Password is required"));
         QTRY_VERIFY(hasFocus(email));
         QCOMPARE(m_app->service.countTo("/auth/login"), 0);
+        // The marks follow a language switch at once.
+        LanguageManager::instance().addEngine(m_engine.get());
+        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        const QString viEmail = QCoreApplication::translate("AuthValidation", "Email is required");
+        QVERIFY(viEmail != QStringLiteral("Email is required"));
+        QCOMPARE(errorOf(email), viEmail);
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        QCOMPARE(errorOf(email), QStringLiteral("Email is required"));
 
         type(password, "x");
         QCOMPARE(errorOf(password), QString());

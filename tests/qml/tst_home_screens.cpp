@@ -9,6 +9,7 @@
 #include "features/profile/profile_cubit.h"
 #include "features/routing/routing_rules_cubit.h"
 #include "screen_app.h"
+#include "features/app/language_manager.h"
 #include "test_util.h"
 #include "shared/toast_center.h"
 #include "core/network/models/vpn_node.h"
@@ -90,6 +91,19 @@ template<typename T = QQuickItem>
 T *find(QObject *root, const QString &name)
 {
     return qobject_cast<T *>(findAny(root, name));
+}
+
+// Every text the user can read under `root`, in tree order, with the item's path for messages.
+void collectTexts(QQuickItem *item, const QString &path, QList<std::pair<QString, QString>> &out)
+{
+    if (!item->isVisible())
+        return;
+    const QString here = path + QLatin1Char('/') + (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName());
+    if (QByteArray(item->metaObject()->className()).startsWith("QQuickText"))
+        out.append({here, item->property("text").toString()});
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectTexts(child, here, out);
 }
 
 QString textOf(QObject *root, const QString &name)
@@ -251,6 +265,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
         if (!m_root)
             return;
         delete m_root;
@@ -313,9 +328,109 @@ private Q_SLOTS:
             QTest::qWait(1200);
             QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/home_%1.png").arg(QLatin1String(names[i]))));
         }
-        tap(find(m_root, "nodeCard"));
-        QTest::qWait(800);
-        m_window->grabWindow().save(dir + QStringLiteral("/nodes_sheet.png"));
+        // The home tab, the nodes sheet and a dialog over the region sheet in every language.
+        LanguageManager::instance().addEngine(m_engine.get());
+        c->setProperty("status", 2);
+        fake("nodes")->setProperty("nodes", QVariantList{
+            QVariantMap{{"id", "a"}, {"name", "Alpha"}, {"country", "Japan"}, {"latency", 80}},
+            QVariantMap{{"id", "p"}, {"name", "Gold"}, {"premium", true}, {"latency", 50}}});
+        for (const char *language : {"en", "vi", "zh"}) {
+            const QString tag = QString::fromLatin1(language);
+            LanguageManager::instance().setLanguage(tag);
+            QTest::qWait(800);
+            QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/home_%1.png").arg(tag)));
+
+            QQmlComponent sheet(m_engine.get());
+            sheet.setData("import Orva\nNodesSheet {}", QUrl(QStringLiteral("qrc:/tst_home_screens/Shot.qml")));
+            QVariant promise;
+            const QVariantMap props{{"connectCubit", QVariant::fromValue(fake("connect"))},
+                                    {"profileCubit", QVariant::fromValue(fake("profile"))},
+                                    {"nodeCubit", QVariant::fromValue(fake("nodes"))}};
+            QMetaObject::invokeMethod(host(), "openSheet", Q_RETURN_ARG(QVariant, promise),
+                                      Q_ARG(QVariant, QVariant::fromValue(&sheet)), Q_ARG(QVariant, props), Q_ARG(QVariant, true));
+            QTest::qWait(900);
+            QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/nodes_sheet_%1.png").arg(tag)));
+            tap(find(m_root, "sortFieldButton"));
+            QTest::qWait(500);
+            QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/sort_menu_%1.png").arg(tag)));
+            QTest::keyClick(m_window.get(), Qt::Key_Escape);
+            tap(find(m_root, "smartConnectRow"));
+            QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
+
+            tap(find(m_root, "countryRulesCard"));
+            QTRY_COMPARE(host()->property("openSheets").toInt(), 1);
+            QTest::qWait(500);
+            tap(find(m_root, "country_general"));
+            QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
+            QTest::qWait(600);
+            QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/dialog_%1.png").arg(tag)));
+            tap(find(m_root, "dialogAction0"));
+            QTRY_COMPARE(host()->property("openDialogs").toInt(), 0);
+            tap(find(m_root, "country_VN"));
+            QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
+            QTest::qWait(400);
+        }
+    }
+
+    // A language switch on the shown home tab changes every text on it, those made in C++ too: the
+    // switched tab reads exactly as one built in the new language.
+    void languageSwitchRetranslatesEveryHomeText()
+    {
+        const auto dress = [](QQuickItem *root) {
+            QObject *c = root->property("connect").value<QObject *>();
+            c->setProperty("hasSelectedNode", true);
+            c->setProperty("smartMode", false);
+            c->setProperty("selectedNode", QVariantMap{{"id", "n1"}, {"name", "Tokyo 1"}, {"country", "Japan"}});
+            c->setProperty("status", 2);
+            c->setProperty("proxyMode", 1);
+            root->property("country").value<QObject *>()->setProperty("code", "VN");
+            root->property("profile").value<QObject *>()->setProperty("hasProfile", true);
+            root->property("quota").value<QObject *>()->setProperty("remainingSeconds", 5400);
+            root->property("quota").value<QObject *>()->setProperty("totalSeconds", 7200);
+        };
+        const auto texts = [](QQuickItem *root) {
+            QList<std::pair<QString, QString>> out;
+            collectTexts(find(root, "tab"), QString(), out);
+            return out;
+        };
+        LanguageManager::instance().addEngine(m_engine.get());
+        dress(m_root);
+        const auto english = texts(m_root);
+        QVERIFY(english.size() > 10);
+        for (const char *language : {"vi", "zh", "en"}) {
+            LanguageManager::instance().setLanguage(QString::fromLatin1(language));
+            const auto switched = texts(m_root);
+
+            QQmlComponent c(m_engine.get());
+            c.setData(kRoot, QUrl(QStringLiteral("qrc:/tst_home_screens/Fresh.qml")));
+            std::unique_ptr<QQuickItem> fresh(qobject_cast<QQuickItem *>(c.create()));
+            QVERIFY2(fresh, qPrintable(c.errorString()));
+            fresh->setParentItem(m_window->contentItem());
+            dress(fresh.get());
+            const auto expected = texts(fresh.get());
+            QCOMPARE(switched.size(), expected.size());
+            for (qsizetype i = 0; i < switched.size(); ++i)
+                QVERIFY2(switched[i].second == expected[i].second,
+                         qPrintable(QStringLiteral("%1 (%2): \"%3\", built in the language: \"%4\"")
+                                        .arg(switched[i].first, QLatin1String(language), switched[i].second, expected[i].second)));
+            if (QByteArray(language) != "en") {
+                QVERIFY(!textOf(m_root, "statusText").startsWith(QStringLiteral("Secured")));
+                QVERIFY(textOf(m_root, "powerCaption") != QStringLiteral("Connected · Tokyo 1"));
+            }
+        }
+        QCOMPARE(texts(m_root), english);
+    }
+
+    // A stored region outside the list reads as General, name and flag alike.
+    void regionOutsideTheListShowsGeneral()
+    {
+        QObject *card = find<QObject>(m_root, "countryRulesCard");
+        fake("country")->setProperty("code", "FR");
+        QCOMPARE(card->property("title").toString(), QStringLiteral("General"));
+        QCOMPARE(card->property("isoCode").toString(), QString());
+        fake("country")->setProperty("code", "vn");
+        QCOMPARE(card->property("title").toString(), QStringLiteral("Vietnam"));
+        QCOMPARE(card->property("isoCode").toString(), QStringLiteral("VN"));
     }
 
     // The power button asks the holder to toggle, except while it disconnects. A connection attempt
@@ -501,6 +616,12 @@ private Q_SLOTS:
         tap(find(m_root, "country_VN"));
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
         QCOMPARE(textOf(m_root, "dialogTitle"), QStringLiteral("Switch routing region?"));
+        {
+            // The dialog stands over the sheet: a dense fill under its glass hides the sheet's text.
+            QQuickItem *fill = find(find(m_root, "appDialog"), "glassFill");
+            QVERIFY(fill && fill->isVisible());
+            QVERIFY(fill->property("color").value<QColor>().alphaF() >= 0.9);
+        }
         QCOMPARE(textOf(m_root, "dialogMessage"), QStringLiteral("Switching to Vietnam will disconnect and reconnect the VPN."));
         tap(find(m_root, "dialogAction0")); // Cancel
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 0);
@@ -533,6 +654,32 @@ private Q_SLOTS:
         QTRY_COMPARE(find<QObject>(m_root, "nodeRow_0")->property("title").toString(), QStringLiteral("Beta"));
         QCOMPARE(find<QObject>(m_root, "nodeRow_0")->property("subtitle").toString(), QStringLiteral("Osaka · Japan"));
         QCOMPARE(find<QObject>(m_root, "smartConnectRow")->property("selected").toBool(), true);
+        {
+            // Pull to refresh counts from where the list rests under its Smart Connect header: a
+            // short pull only shows the indicator, a firm one probes again.
+            QQuickItem *list = find(m_root, "nodeList");
+            QQuickItem *indicator = find(m_root, "nodesPull");
+            QVERIFY(list && indicator);
+            const auto pullBy = [&](int dy, bool &shown) {
+                const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
+                QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+                for (int i = 1; i <= 10; ++i) {
+                    QTest::qWait(30);
+                    QTest::mouseMove(m_window.get(), from + QPoint(0, dy * i / 10));
+                    shown = shown || indicator->isVisible();
+                }
+                QTest::qWait(100);
+                QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from + QPoint(0, dy));
+                settle();
+            };
+            bool shown = false;
+            pullBy(45, shown);
+            QVERIFY(shown);
+            QCOMPARE(n->property("pings").toInt(), 1);
+            pullBy(160, shown);
+            QTRY_COMPARE(n->property("pings").toInt(), 2);
+            QTRY_VERIFY(!indicator->isVisible());
+        }
         // A premium node for a user without membership: dimmed, opens the premium dialog, sheet stays.
         QQuickItem *gold = find(m_root, "nodeRow_1");
         QCOMPARE(gold->property("title").toString(), QStringLiteral("Gold"));
@@ -545,6 +692,17 @@ private Q_SLOTS:
         QCOMPARE(host()->property("lastPushed").toString(), QStringLiteral("/subscription"));
         QCOMPARE(host()->property("openSheets").toInt(), 1);
         QVERIFY(!connect().state().selectedNode);
+        {
+            // The sort menu draws its items with the theme: light text on the dark menu.
+            tap(find(m_root, "sortFieldButton"));
+            QQuickItem *byName = nullptr;
+            QTRY_VERIFY((byName = find(m_window->contentItem(), "sortByName")) && byName->isVisible());
+            auto *label = byName->property("contentItem").value<QQuickItem *>();
+            QVERIFY(label);
+            QVERIFY(label->property("color").value<QColor>().lightnessF() > 0.8);
+            tap(byName);
+            QTRY_COMPARE(find<QObject>(m_root, "nodeRows")->property("sortField").toInt(), 1);
+        }
         // Filter Premium, then pick a free node under All.
         tap(find(m_root, "filterPremium"));
         QTRY_COMPARE(find<QObject>(m_root, "nodeRows")->property("count").toInt(), 1);

@@ -15,6 +15,7 @@
 #include "features/settings/devices/session_repository.h"
 #include "features/settings/settings_cubit.h"
 #include "screen_app.h"
+#include "features/app/language_manager.h"
 #include "test_util.h"
 #include "shared/toast_center.h"
 
@@ -315,6 +316,15 @@ private Q_SLOTS:
         QTRY_VERIFY(find(page, QStringLiteral("devicesError"))->isVisible());
         QVERIFY(visibleTexts(page).contains(QStringLiteral("Couldn't load your devices")));
         QVERIFY(!find(page, QStringLiteral("devicesList"))->isVisible());
+        // The failure's text, made by the holder, follows a language switch at once.
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("Network error")));
+        LanguageManager::instance().addEngine(m_engine.get());
+        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        const QString vi = QCoreApplication::translate("Failure", "Network error");
+        QVERIFY(vi != QStringLiteral("Network error"));
+        const QStringList texts = visibleTexts(page);
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        QVERIFY2(texts.contains(vi) && !texts.contains(QStringLiteral("Network error")), qPrintable(texts.join(" | ")));
     }
 
     void linkedAccountsUnlinkRule()

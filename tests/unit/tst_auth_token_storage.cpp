@@ -5,6 +5,7 @@
 #include "test_util.h"
 #include "core/storage/token_storage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -35,16 +36,58 @@ private Q_SLOTS:
         QCOMPARE(**await(ts.readSavedCredentials()), (SavedCredentials{QStringLiteral("me@x.io"), QStringLiteral("pw")}));
     }
 
-    void savedCredentialsNeedBoth()
+    void savedCredentialsNeedTheEmail()
     {
         auto store = std::make_shared<InMemorySecureStore>();
         TokenStorage ts(store);
+        store->entries.insert(TokenStorage::kPasswordKey, QStringLiteral("pw"));
+        QVERIFY(!await(ts.readSavedCredentials())->has_value());
+        store->entries.insert(TokenStorage::kEmailKey, QString());
+        QVERIFY(!await(ts.readSavedCredentials())->has_value());
         store->entries.insert(TokenStorage::kEmailKey, QStringLiteral("me@x.io"));
-        QVERIFY(!await(ts.readSavedCredentials())->has_value());
-        store->entries.insert(TokenStorage::kPasswordKey, QString());
-        QVERIFY(!await(ts.readSavedCredentials())->has_value());
+        store->entries.remove(TokenStorage::kPasswordKey);
+        QCOMPARE(**await(ts.readSavedCredentials()), (SavedCredentials{QStringLiteral("me@x.io"), QString()}));
         QVERIFY(await(ts.clearCredentials()));
         QVERIFY(store->entries.isEmpty());
+    }
+
+    // Where no system secret store answers, the password is never written to our own file, and
+    // one that an earlier version left there goes at the next read.
+    void passwordOnlyInASecretStore()
+    {
+        auto store = std::make_shared<InMemorySecureStore>();
+        store->secretStore = false;
+        store->entries.insert(TokenStorage::kPasswordKey, QStringLiteral("old plain"));
+        TokenStorage ts(store);
+        QVERIFY(await(ts.saveCredentials(QStringLiteral("me@x.io"), QStringLiteral("pw"))));
+        QCOMPARE(store->entries.value(TokenStorage::kEmailKey), QStringLiteral("me@x.io"));
+        QVERIFY(!store->entries.contains(TokenStorage::kPasswordKey));
+        QVERIFY(!store->journal.contains(QStringLiteral("write saved_password")));
+        store->entries.insert(TokenStorage::kPasswordKey, QStringLiteral("old plain"));
+        QCOMPARE(**await(ts.readSavedCredentials()), (SavedCredentials{QStringLiteral("me@x.io"), QString()}));
+        QVERIFY(!store->entries.contains(TokenStorage::kPasswordKey));
+    }
+
+    // The real file store: no password in the file, and a damaged file kept aside is deleted when
+    // the session ends (sign-out and account deletion clear the tokens).
+    void fileStoreKeepsNoPasswordAndDropsTheDamagedFile()
+    {
+        QTemporaryDir dir;
+        auto store = std::make_shared<FileSecureStore>(dir.filePath(QStringLiteral("secure")));
+        TokenStorage ts(store);
+        QVERIFY(await(ts.saveCredentials(QStringLiteral("me@x.io"), QStringLiteral("s3cret-pw"))));
+        QFile f(store->filePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.readAll().contains("s3cret-pw"));
+        f.close();
+
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{damaged");
+        f.close();
+        QVERIFY(await(ts.saveTokens(QStringLiteral("a"), QStringLiteral("r"))));
+        QVERIFY(QFile::exists(store->damagedFilePath()));
+        QVERIFY(await(ts.clearTokens()));
+        QVERIFY(!QFile::exists(store->damagedFilePath()));
     }
 
     void storeErrors()
@@ -94,11 +137,45 @@ private Q_SLOTS:
         QCOMPARE(store->entries.size(), wiped ? 0 : 6);
         if (wiped) {
             QCOMPARE(store->journal, (QStringList{
-                QStringLiteral("remove auth_access_token"), QStringLiteral("remove auth_refresh_token"),
+                QStringLiteral("discard leftovers"), QStringLiteral("remove auth_access_token"), QStringLiteral("remove auth_refresh_token"),
                 QStringLiteral("remove saved_email"), QStringLiteral("remove saved_password"),
                 QStringLiteral("remove access_token"), QStringLiteral("remove refresh_token")}));
         }
         QCOMPARE(prefs.getBool(PrefKeys::hasRunBefore), std::optional<bool>(true));
+    }
+
+    // Only a preferences file that does not exist means a new installation; one that is there but
+    // cannot be read keeps the sign-in and the remembered details.
+    void unreadablePreferencesKeepTheSecureStore_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: a folder in the file's place
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("junk") << QByteArray("\x01\x02[[[=\n==]]\xff\xfe");
+        QTest::newRow("NUL bytes") << QByteArray(64, '\0');
+        QTest::newRow("folder") << QByteArray();
+    }
+    void unreadablePreferencesKeepTheSecureStore()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        if (content.isNull()) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        auto store = std::make_shared<InMemorySecureStore>();
+        store->entries.insert(TokenStorage::kAccessKey, QStringLiteral("a"));
+        store->entries.insert(TokenStorage::kEmailKey, QStringLiteral("me@x.io"));
+        TokenStorage ts(store);
+        for (int start = 0; start < 2; ++start) {
+            Preferences prefs(path);
+            QVERIFY(await(ts.clearIfFreshInstall(prefs)));
+            QCOMPARE(store->entries.size(), 2);
+        }
+        QCOMPARE(QFileInfo(path).isDir(), content.isNull());
     }
 
     void failedWipeIsTriedAgain()

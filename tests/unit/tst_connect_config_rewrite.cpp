@@ -182,6 +182,9 @@ private Q_SLOTS:
                                          << 9 << QStringLiteral("127.0.0.1:9");
         QTest::newRow("port is text") << QStringLiteral(R"({"inbounds":[{"type":"mixed","listen_port":"7890"}]})") << 2080
                                       << QStringLiteral("127.0.0.1:2080");
+        // A number that is no port is refused (start() fails), never replaced by the default.
+        QTest::newRow("port past 1e15") << QStringLiteral(R"({"inbounds":[{"type":"mixed","listen_port":1e16}]})") << -1
+                                        << QStringLiteral("127.0.0.1:2080");
         QTest::newRow("inbounds not a list") << QStringLiteral(R"({"inbounds":{}})") << 2080 << QStringLiteral("127.0.0.1:2080");
         QTest::newRow("not json") << QStringLiteral("]") << 2080 << QStringLiteral("127.0.0.1:2080");
         QTest::newRow("nothing") << QString() << 2080 << QStringLiteral("127.0.0.1:2080");

@@ -52,7 +52,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("throws");
         QTest::newRow("code only") << QByteArray(R"({"code":0})") << 0 << QString() << false << false;
         QTest::newRow("no code") << QByteArray(R"({"message":"x"})") << -1 << QStringLiteral("x") << false << false;
-        QTest::newRow("fraction cut") << QByteArray(R"({"code":2.9,"data":1})") << 2 << QString() << true << false;
+        // A fractional code is no code: the answer cannot be read (never cut to a whole one).
+        QTest::newRow("fractional code") << QByteArray(R"({"code":2.9,"data":1})") << 0 << QString() << false << true;
         QTest::newRow("null data") << QByteArray(R"({"code":0,"data":null})") << 0 << QString() << false << false;
         QTest::newRow("code as text") << QByteArray(R"({"code":"0"})") << 0 << QString() << false << true;
         QTest::newRow("message not text") << QByteArray(R"({"code":0,"message":3})") << 0 << QString() << false << true;

@@ -150,21 +150,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("throws");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<qint64>("code");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("hasData");
-        QTest::newRow("code only") << QByteArray(R"({"code":0})") << false << 0 << QString() << false;
-        QTest::newRow("no code") << QByteArray(R"({"message":"m","data":1})") << false << -1 << QStringLiteral("m") << true;
-        QTest::newRow("nulls") << QByteArray(R"({"code":null,"message":null,"data":null})") << false << -1 << QString() << false;
-        QTest::newRow("fraction cut") << QByteArray(R"({"code":2.9})") << false << 2 << QString() << false;
-        QTest::newRow("code as text") << QByteArray(R"({"code":"0"})") << true << 0 << QString() << false;
-        QTest::newRow("message as number") << QByteArray(R"({"code":0,"message":5})") << true << 0 << QString() << false;
+        QTest::newRow("code only") << QByteArray(R"({"code":0})") << false << qint64(0) << QString() << false;
+        QTest::newRow("no code") << QByteArray(R"({"message":"m","data":1})") << false << qint64(-1) << QStringLiteral("m") << true;
+        QTest::newRow("nulls") << QByteArray(R"({"code":null,"message":null,"data":null})") << false << qint64(-1) << QString() << false;
+        // A code past 32 bits is a failure code like any other, never cut down to 0 (success).
+        QTest::newRow("2^32") << QByteArray(R"({"code":4294967296})") << false << qint64(4294967296LL) << QString() << false;
+        QTest::newRow("2^63 - 1024") << QByteArray(R"({"code":9223372036854774784})") << false
+                                     << qint64(9223372036854774784LL) << QString() << false;
+        QTest::newRow("-2^63") << QByteArray(R"({"code":-9223372036854775808})") << false
+                               << std::numeric_limits<qint64>::min() << QString() << false;
+        // Not a whole number within 64 bits: the answer cannot be read.
+        QTest::newRow("2^63") << QByteArray(R"({"code":9223372036854775808})") << true << qint64(0) << QString() << false;
+        QTest::newRow("1e300") << QByteArray(R"({"code":1e300})") << true << qint64(0) << QString() << false;
+        QTest::newRow("fraction") << QByteArray(R"({"code":2.9})") << true << qint64(0) << QString() << false;
+        QTest::newRow("small fraction") << QByteArray(R"({"code":0.5})") << true << qint64(0) << QString() << false;
+        QTest::newRow("code as text") << QByteArray(R"({"code":"0"})") << true << qint64(0) << QString() << false;
+        QTest::newRow("message as number") << QByteArray(R"({"code":0,"message":5})") << true << qint64(0) << QString() << false;
     }
     void envelope()
     {
         QFETCH(QByteArray, json);
         QFETCH(bool, throws);
-        QFETCH(int, code);
+        QFETCH(qint64, code);
         QFETCH(QString, message);
         QFETCH(bool, hasData);
         int readerCalls = 0;

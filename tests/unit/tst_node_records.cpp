@@ -68,6 +68,8 @@ private Q_SLOTS:
         QTest::newRow("name number") << QByteArray(R"({"id":"1","name":5})");
         QTest::newRow("port text") << QByteArray(R"({"id":"1","port":"443"})");
         QTest::newRow("premium text") << QByteArray(R"({"id":"1","is_premium":"yes"})");
+        QTest::newRow("latency past 32 bits") << QByteArray(R"({"id":"1","latency":4294967297})");
+        QTest::newRow("port 2^63") << QByteArray(R"({"id":"1","port":9223372036854775808})");
         QTest::newRow("not an object") << QByteArray(R"([1])");
     }
 
@@ -171,6 +173,8 @@ private Q_SLOTS:
         QTest::newRow("selected wrong type") << PrefKeys::selectedNode << QStringLiteral(R"({"id":"1","port":"x"})");
         QTest::newRow("selected not json") << PrefKeys::selectedNode << QStringLiteral("{");
         QTest::newRow("cache ping text") << PrefKeys::nodeCache << QStringLiteral(R"({"nodes":[],"pings":{"a":"fast"}})");
+        // Would read as 1 ms if cut to 32 bits.
+        QTest::newRow("cache ping past 32 bits") << PrefKeys::nodeCache << QStringLiteral(R"({"nodes":[],"pings":{"a":4294967297}})");
         QTest::newRow("cache node not object") << PrefKeys::nodeCache << QStringLiteral(R"({"nodes":[3]})");
         QTest::newRow("cache not object") << PrefKeys::nodeCache << QStringLiteral("[]");
     }

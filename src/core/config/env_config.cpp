@@ -42,10 +42,12 @@ QString stripQuotes(QString v)
     return v;
 }
 
-void readDeveloperOverrides(State &s)
+void readDeveloperOverrides([[maybe_unused]] State &s)
 {
+#ifdef ORVA_DEV_OVERRIDES
     // Developer overrides for running against a local stand-in service and core; only taken when
-    // they hold a valid address, so a stray variable cannot point the client somewhere odd.
+    // they hold a valid address, so a stray variable cannot point the client somewhere odd. A
+    // release build has none: its environment cannot redirect the tokens or the core.
     const QString base = qEnvironmentVariable("ORVA_API_BASE_URL").trimmed();
     if (!base.isEmpty()) {
         if (EnvConfig::isValidApiBaseUrl(base))
@@ -54,6 +56,7 @@ void readDeveloperOverrides(State &s)
             qCWarning(lcApp) << "Ignoring ORVA_API_BASE_URL: not an absolute http(s) URL";
     }
     s.coreDir = qEnvironmentVariable("ORVA_CORE_DIR").trimmed();
+#endif
 }
 
 void finishLoad(State &s, Preferences *preferences)

@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <limits>
 #include <optional>
 
 // The client's one error model: a repository answers with a value or one of these four kinds.
@@ -15,6 +16,12 @@ struct Failure final {
     static Failure server(std::optional<QString> message = std::nullopt, std::optional<int> code = std::nullopt)
     {
         return {Kind::Server, std::move(message), code};
+    }
+    // An envelope code is read as 64 bits; one beyond int is kept out of `code` rather than cut.
+    static Failure server(std::optional<QString> message, qint64 code)
+    {
+        const bool fits = code >= std::numeric_limits<int>::min() && code <= std::numeric_limits<int>::max();
+        return {Kind::Server, std::move(message), fits ? std::optional<int>(int(code)) : std::nullopt};
     }
     static Failure auth() { return {Kind::Auth, std::nullopt, std::nullopt}; }
     static Failure network() { return {Kind::Network, std::nullopt, std::nullopt}; }

@@ -31,7 +31,7 @@ template <typename T, typename V, typename F> Result<V> withData(const Reply<T> 
 }
 
 // A call without data. `alsoSuccess` lists envelope codes that count as done (e.g. "already gone").
-template <typename T> Result<Unit> withoutData(const Reply<T> &reply, const std::set<int> &alsoSuccess = {})
+template <typename T> Result<Unit> withoutData(const Reply<T> &reply, const std::set<qint64> &alsoSuccess = {})
 {
     if (!reply)
         return fail(failureFromDio(reply.error()));

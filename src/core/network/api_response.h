@@ -12,11 +12,11 @@
 #include <optional>
 
 // The service's reply envelope. Code 0 is success; "code" absent or null reads as -1, "message"
-// absent or null as empty. A code that is not a number, or a message that is not text, throws
-// JsonReadError, which the repository reports as an UnexpectedFailure.
+// absent or null as empty. A code that is not a whole number within 64 bits, or a message that is
+// not text, throws JsonReadError, which the repository reports as an UnexpectedFailure.
 template<typename T>
 struct ApiResponse {
-    int code = -1;
+    qint64 code = -1;
     QString message;
     std::optional<T> data;
 
@@ -26,7 +26,7 @@ struct ApiResponse {
     {
         const JsonFields f(json, "envelope");
         ApiResponse r;
-        r.code = int(f.optInt(QStringLiteral("code")).value_or(-1));
+        r.code = f.optWhole(QStringLiteral("code")).value_or(-1);
         r.message = f.optString(QStringLiteral("message")).value_or(QString());
         const QJsonValue d = f.object().value(QStringLiteral("data"));
         if (!d.isUndefined() && !d.isNull())

@@ -39,6 +39,9 @@ QCoro::Task<TokenRefresher::Result> TokenRefresher::renew()
     request.method = "POST";
     request.path = kPath;
 
+    // An answer that arrives after the session ended (sign-out, expiry, deletion) must not bring
+    // it back: it is stored only while this epoch lasts.
+    const quint64 epoch = m_storage->sessionEpoch();
     const auto stored = co_await m_storage->readRefresh();
     if (!stored) {
         // Our own store failed, not the session: try again on the next 401.
@@ -54,6 +57,11 @@ QCoro::Task<TokenRefresher::Result> TokenRefresher::renew()
     request.timeout = m_client->defaultTimeout();
     request.connectTimeout = m_client->connectTimeout();
     const HttpResult answer = co_await m_client->sendBare(request);
+    if (epoch != m_storage->sessionEpoch()) {
+        // Neither new tokens nor a refusal of an ended session may act on the one after it.
+        qCInfo(lcAuth) << "Token renewal answered after the session ended; dropped";
+        co_return transport(request, HttpError::Kind::Cancel, kSessionEndedMessage);
+    }
 
     if (!answer) {
         const HttpError &e = answer.error();
@@ -66,22 +74,15 @@ QCoro::Task<TokenRefresher::Result> TokenRefresher::renew()
             qCInfo(lcAuth) << "Token renewal failed on the service's side, HTTP" << status;
             co_return transport(request, HttpError::Kind::Connection, QStringLiteral("HTTP %1").arg(status));
         }
-        if (status == 401 || status == 403) {
-            qCInfo(lcAuth) << "Token renewal refused, HTTP" << status;
-            co_return refused();
+        if (status == 408 || status == 429) {
+            // Too slow or too many: the service said nothing about the session.
+            qCInfo(lcAuth) << "Token renewal deferred, HTTP" << status;
+            co_return transport(request, HttpError::Kind::Connection, QStringLiteral("HTTP %1").arg(status));
         }
-        // Another 4xx: an envelope with a non-zero code is a refusal; without one it is no
-        // verdict on the session.
-        const QJsonValue body = e.response->json();
-        if (body.isObject()) {
-            const QJsonValue code = body.toObject().value(QStringLiteral("code"));
-            if (code.isDouble() && code.toDouble() != 0) {
-                qCInfo(lcAuth) << "Token renewal refused, HTTP" << status << "code" << code.toDouble();
-                co_return refused();
-            }
-        }
-        qCInfo(lcAuth) << "Token renewal failed, HTTP" << status;
-        co_return transport(request, HttpError::Kind::BadResponse, QStringLiteral("HTTP %1").arg(status));
+        // Any other 4xx refuses this refresh token; keeping the session would leave every later
+        // call failing with no way back to sign-in.
+        qCInfo(lcAuth) << "Token renewal refused, HTTP" << status;
+        co_return refused();
     }
 
     const QJsonValue body = answer->json();
@@ -109,10 +110,14 @@ QCoro::Task<TokenRefresher::Result> TokenRefresher::renew()
         if (refresh && refresh->isEmpty())
             refresh.reset(); // an empty refresh token would only break the next renewal
         const QString newAccess = *access;
-        const auto saved = co_await m_storage->saveTokens(newAccess, refresh);
+        const auto saved = co_await m_storage->saveRenewedTokens(epoch, newAccess, refresh);
         if (!saved) {
             qCWarning(lcAuth) << "Renewed tokens could not be stored:" << saved.error().message;
             co_return transport(request, HttpError::Kind::Unknown, saved.error().message);
+        }
+        if (!*saved) {
+            qCInfo(lcAuth) << "Token renewal answered after the session ended; dropped";
+            co_return transport(request, HttpError::Kind::Cancel, kSessionEndedMessage);
         }
     } catch (const JsonReadError &e) {
         qCWarning(lcAuth) << "Token renewal answer is malformed:" << e.text();

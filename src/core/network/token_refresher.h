@@ -35,6 +35,7 @@ public:
     QCoro::Task<Result> renew();
 
     static inline const QString kPath = QStringLiteral("/auth/refresh");
+    static inline const QString kSessionEndedMessage = QStringLiteral("Session ended");
 
 private:
     std::shared_ptr<TokenStorage> m_storage;

@@ -61,8 +61,34 @@ QCoro::Task<StoreResult<void>> TokenStorage::saveTokens(QString access, std::opt
     co_return StoreResult<void>();
 }
 
+QCoro::Task<StoreResult<bool>> TokenStorage::saveRenewedTokens(quint64 epoch, QString access,
+                                                              std::optional<QString> refresh)
+{
+    if (epoch != m_epoch)
+        co_return false;
+    const auto saved = co_await saveTokens(access, refresh);
+    if (!saved)
+        co_return std::unexpected(saved.error());
+    if (epoch == m_epoch)
+        co_return true;
+    // The session ended while the store was busy writing: its removal may have gone first, so take
+    // back what this renewal wrote (and only that, should a new sign-in have stored its own).
+    const auto stored = co_await m_store->read(kAccessKey);
+    if (stored && stored->has_value() && **stored == access) {
+        (void)co_await m_store->remove(kAccessKey);
+        if (refresh) {
+            const auto storedRefresh = co_await m_store->read(kRefreshKey);
+            if (storedRefresh && storedRefresh->has_value() && **storedRefresh == *refresh)
+                (void)co_await m_store->remove(kRefreshKey);
+        }
+    }
+    co_return false;
+}
+
 QCoro::Task<StoreResult<void>> TokenStorage::clearTokens()
 {
+    ++m_epoch;
+    co_await m_store->discardLeftovers();
     auto r = co_await m_store->remove(kAccessKey);
     if (!r)
         co_return r;
@@ -74,6 +100,10 @@ QCoro::Task<StoreResult<void>> TokenStorage::saveCredentials(QString email, QStr
     auto r = co_await m_store->write(kEmailKey, email);
     if (!r)
         co_return r;
+    if (!co_await m_store->keepsSecrets()) {
+        // Without a system secret store only the e-mail is remembered.
+        co_return co_await m_store->remove(kPasswordKey);
+    }
     co_return co_await m_store->write(kPasswordKey, password);
 }
 
@@ -82,12 +112,21 @@ QCoro::Task<StoreResult<std::optional<SavedCredentials>>> TokenStorage::readSave
     const auto email = co_await m_store->read(kEmailKey);
     if (!email)
         co_return std::unexpected(email.error());
-    const auto password = co_await m_store->read(kPasswordKey);
-    if (!password)
-        co_return std::unexpected(password.error());
-    if (!email->has_value() || (*email)->isEmpty() || !password->has_value() || (*password)->isEmpty())
+    if (!email->has_value() || (*email)->isEmpty())
         co_return std::optional<SavedCredentials>();
-    co_return std::optional<SavedCredentials>(SavedCredentials{**email, **password});
+    QString password;
+    if (co_await m_store->keepsSecrets()) {
+        const auto stored = co_await m_store->read(kPasswordKey);
+        if (!stored)
+            co_return std::unexpected(stored.error());
+        password = stored->value_or(QString());
+    } else {
+        // An earlier version may have left a password in our own file: it goes now.
+        const auto removed = co_await m_store->remove(kPasswordKey);
+        if (!removed)
+            qCWarning(lcAuth) << "A password left in the credential file could not be removed";
+    }
+    co_return std::optional<SavedCredentials>(SavedCredentials{**email, password});
 }
 
 QCoro::Task<StoreResult<void>> TokenStorage::clearCredentials()
@@ -102,6 +141,12 @@ QCoro::Task<StoreResult<void>> TokenStorage::clearIfFreshInstall(Preferences &pr
 {
     if (preferences.getBool(PrefKeys::hasRunBefore).value_or(false))
         co_return StoreResult<void>();
+    if (preferences.existedAtOpen() && holdsNoKnownKeys(preferences)) {
+        // A preferences file that is there but reads as nothing is damaged, not new: wiping here
+        // would sign the user out at every start for as long as it stays so.
+        qCWarning(lcAuth) << "Preferences exist but cannot be read; the secure store is kept";
+        co_return StoreResult<void>();
+    }
     if (holdsNoKnownKeys(preferences)) {
         qCInfo(lcAuth) << "First start of this installation: clearing credentials left by an earlier one";
         auto r = co_await clearTokens();

@@ -17,7 +17,8 @@ struct SavedCredentials {
 };
 
 // The signed-in user's tokens and, when asked to remember them, the e-mail and password. Everything
-// lives in the secure store only: never in preferences, a file of ours or a log. Errors of the store
+// lives in the secure store only, never in preferences or a log; a password only in a real secret
+// store of the system, never in a file of ours. Errors of the store
 // are passed to the caller, except for hasToken, whose callers (start-up, the gate, consent, the
 // router) treat an unreadable store as being signed out.
 class TokenStorage final {
@@ -30,17 +31,28 @@ public:
     QCoro::Task<bool> hasToken();
     // Without a refresh token the stored one stays.
     QCoro::Task<StoreResult<void>> saveTokens(QString access, std::optional<QString> refresh = std::nullopt);
-    // Deletes the access and the refresh token; the remembered credentials stay.
+    // Deletes the access and the refresh token and ends the session epoch; the remembered
+    // credentials stay. Sign-out, session expiry and account deletion all end a session here.
     QCoro::Task<StoreResult<void>> clearTokens();
+
+    // Raised whenever a session ends. Work that started in one epoch (a token renewal) stores
+    // nothing once it is over.
+    quint64 sessionEpoch() const { return m_epoch; }
+    // Stores renewed tokens only while `epoch` is still the current one. False when the session
+    // ended before or while they were written; what was written then is taken back.
+    QCoro::Task<StoreResult<bool>> saveRenewedTokens(quint64 epoch, QString access, std::optional<QString> refresh);
     QCoro::Task<StoreResult<void>> clear() { return clearTokens(); }
 
+    // The password only goes to a real secret store of the system; elsewhere only the e-mail.
     QCoro::Task<StoreResult<void>> saveCredentials(QString email, QString password);
-    // Both values when both are stored and not empty, else nothing.
+    // The remembered e-mail, with the password when one is kept (else empty); nothing without an
+    // e-mail.
     QCoro::Task<StoreResult<std::optional<SavedCredentials>>> readSavedCredentials();
     QCoro::Task<StoreResult<void>> clearCredentials();
 
     // On the first start of an installation whose preferences were never written, wipes what an
-    // earlier installation left in the secure store. Marks the check done in either case.
+    // earlier installation left in the secure store. Marks the check done in either case, except
+    // when the preferences exist but cannot be read: then nothing is wiped nor written.
     QCoro::Task<StoreResult<void>> clearIfFreshInstall(Preferences &preferences);
 
     static inline const QString kAccessKey = QStringLiteral("auth_access_token");
@@ -52,4 +64,5 @@ public:
 
 private:
     std::shared_ptr<SecureStore> m_store;
+    quint64 m_epoch = 0;
 };

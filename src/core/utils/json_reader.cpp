@@ -51,7 +51,10 @@ std::optional<QString> JsonFields::optString(const QString &key) const
 
 static std::optional<qint64> toWhole(double d)
 {
-    if (!std::isfinite(d) || d > double(std::numeric_limits<qint64>::max()) || d < double(std::numeric_limits<qint64>::min()))
+    // 2^63 itself is the first double past the top of qint64 (its maximum rounds up to it), so the
+    // upper bound is exclusive; the lower bound, -2^63, is exact.
+    constexpr double kTop = 9223372036854775808.0;
+    if (!std::isfinite(d) || d >= kTop || d < -kTop)
         return std::nullopt;
     return qint64(std::trunc(d));
 }
@@ -86,6 +89,27 @@ std::optional<qint64> JsonFields::lenientInt(const QString &key) const
         return ok ? toWhole(d) : std::nullopt;
     }
     return optInt(key);
+}
+
+std::optional<qint64> JsonFields::optWhole(const QString &key) const
+{
+    const auto v = optDouble(key);
+    if (!v)
+        return std::nullopt;
+    const auto whole = toWhole(*v);
+    if (!whole || double(*whole) != *v)
+        fail(key, "a whole number");
+    return whole;
+}
+
+std::optional<int> JsonFields::optInt32(const QString &key) const
+{
+    const auto v = optInt(key);
+    if (!v)
+        return std::nullopt;
+    if (*v > std::numeric_limits<int>::max() || *v < std::numeric_limits<int>::min())
+        fail(key, "a 32-bit number");
+    return int(*v);
 }
 
 double JsonFields::reqDouble(const QString &key) const

@@ -37,6 +37,8 @@ public:
     qint64 reqInt(const QString &key) const;
     std::optional<qint64> optInt(const QString &key) const;        // fractions are cut
     std::optional<qint64> lenientInt(const QString &key) const;
+    std::optional<qint64> optWhole(const QString &key) const; // a fraction fails instead of being cut
+    std::optional<int> optInt32(const QString &key) const;     // fails outside the range of int
     qint64 integer(const QString &key, qint64 fallback) const { return optInt(key).value_or(fallback); }
 
     double reqDouble(const QString &key) const;

@@ -101,7 +101,7 @@ Item {
     }
 
     function errorText(code) {
-        return code >= 0 ? AuthValidation.errorText(code) : ""
+        return code >= 0 ? AuthValidation.errorText(code, AuthValidation.revision) : ""
     }
 
     component Heading: Text {

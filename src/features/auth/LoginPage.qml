@@ -134,7 +134,7 @@ Item {
                 hint: qsTr("Email")
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                 enabled: !page.loading
-                errorText: page.emailError >= 0 ? AuthValidation.errorText(page.emailError) : ""
+                errorText: page.emailError >= 0 ? AuthValidation.errorText(page.emailError, AuthValidation.revision) : ""
                 onTextEdited: (t) => page.emailError = t === "" ? -1 : AuthValidation.validateEmailField(t)
                 onSubmitted: passwordField.forceFieldFocus()
             }
@@ -145,7 +145,7 @@ Item {
                 hint: qsTr("Password")
                 obscure: true
                 enabled: !page.loading
-                errorText: page.passwordError >= 0 ? AuthValidation.errorText(page.passwordError) : ""
+                errorText: page.passwordError >= 0 ? AuthValidation.errorText(page.passwordError, AuthValidation.revision) : ""
                 onTextEdited: page.passwordError = -1
                 onSubmitted: page.submit()
             }

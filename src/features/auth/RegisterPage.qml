@@ -115,7 +115,7 @@ Item {
     }
 
     function errorText(code) {
-        return code >= 0 ? AuthValidation.errorText(code) : ""
+        return code >= 0 ? AuthValidation.errorText(code, AuthValidation.revision) : ""
     }
 
     AppBackground {

@@ -1,5 +1,7 @@
 #include "features/auth/auth_validation.h"
 
+#include "features/app/language_manager.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -202,7 +204,15 @@ QString AuthValidation::text(AuthValidationError error)
     return tr("Something went wrong");
 }
 
-QString AuthValidation::errorText(int error) const
+AuthValidation::AuthValidation(QObject *parent) : QObject(parent)
+{
+    connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this, [this] {
+        ++m_revision;
+        Q_EMIT revisionChanged();
+    });
+}
+
+QString AuthValidation::errorText(int error, int /*revision*/) const
 {
     if (error < 0 || error > int(AuthValidationError::codeIncomplete))
         return QString();

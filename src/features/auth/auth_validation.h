@@ -52,13 +52,17 @@ class AuthValidation final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // Changes with the language; a binding that shows errorText passes it along so that the text
+    // follows a language switch at once (its value is not used).
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 public:
-    explicit AuthValidation(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AuthValidation(QObject *parent = nullptr);
+    int revision() const { return m_revision; }
 
     static QString text(AuthValidationError error);
     static int code(MaybeValidationError error) { return error ? int(*error) : -1; }
 
-    Q_INVOKABLE QString errorText(int error) const;
+    Q_INVOKABLE QString errorText(int error, int revision = 0) const;
     Q_INVOKABLE QString normalizeEmail(const QString &text) const { return AuthRules::normalizeEmail(text); }
     Q_INVOKABLE int validateEmailField(const QString &text) const;
     Q_INVOKABLE int validatePassword(const QString &text) const;
@@ -70,4 +74,10 @@ public:
     Q_INVOKABLE QString sanitizeCode(const QString &text) const { return AuthRules::sanitizeCode(text); }
     // The error of a field that is re-checked while typing: none for an empty text.
     Q_INVOKABLE int passwordRequiredIfEmpty(const QString &text) const;
+
+Q_SIGNALS:
+    void revisionChanged();
+
+private:
+    int m_revision = 0;
 };

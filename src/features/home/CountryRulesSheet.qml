@@ -121,7 +121,7 @@ AppSheetContainer {
             model: root.options
             AppSheetOptionTile {
                 objectName: "country_" + (modelData.code === "" ? "general" : modelData.code)
-                title: HomeTexts.countryRulesLabel(modelData.code, "")
+                title: HomeTexts.countryRulesLabel(modelData.code, "", HomeTexts.revision)
                 selected: modelData.code === root.code
                 leading: Component {
                     CountryFlagGlyph {

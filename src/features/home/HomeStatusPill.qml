@@ -17,7 +17,7 @@ Item {
         root.now // re-evaluated on every tick
         return connectedAt instanceof Date && !isNaN(connectedAt.getTime()) ? Kit.elapsedSince(connectedAt) : Kit.formatElapsed(0)
     }
-    readonly property string text: HomeTexts.statusText(status, elapsedText)
+    readonly property string text: HomeTexts.statusText(status, elapsedText, HomeTexts.revision)
     readonly property color tone: status === ConnectStatus.Connected ? Theme.accent : changing ? Theme.textPrimary : Theme.textSecondary
 
     height: 48

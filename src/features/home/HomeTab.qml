@@ -111,7 +111,7 @@ Item {
                 objectName: "powerCaption"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: HomeTexts.powerCaption(root.status, root.nodeName)
+                text: HomeTexts.powerCaption(root.status, root.nodeName, HomeTexts.revision)
                 textFormat: Text.PlainText
                 color: Theme.textPrimary
                 style: Theme.Subtitle
@@ -149,8 +149,8 @@ Item {
                     width: (parent.width - 12) / 2
                     height: parent.height
                     glyph: Icons.linkMode
-                    title: HomeTexts.proxyModeLabel(root.proxyMode)
-                    subtitle: HomeTexts.proxyModeDescription(root.proxyMode)
+                    title: HomeTexts.proxyModeLabel(root.proxyMode, HomeTexts.revision)
+                    subtitle: HomeTexts.proxyModeDescription(root.proxyMode, HomeTexts.revision)
                     onTapped: root.openProxyModeSheet()
                 }
             }
@@ -158,10 +158,11 @@ Item {
             ModeCard {
                 objectName: "countryRulesCard"
                 width: parent.width
-                readonly property string code: root.textOf(CountryRulesCubit.code)
+                // A stored code outside the list shows as General, flag and name alike.
+                readonly property string code: HomeTexts.regionCode(root.textOf(CountryRulesCubit.code))
                 glyph: Icons.globe
                 isoCode: code
-                title: HomeTexts.countryRulesLabel(code, "")
+                title: HomeTexts.countryRulesLabel(code, "", HomeTexts.revision)
                 subtitle: CountryRulesCubit.detecting ? qsTr("Detecting…")
                         : CountryRulesCubit.manual ? qsTr("Manual") : qsTr("Auto")
                 onTapped: root.openCountryRulesSheet()

@@ -15,8 +15,8 @@ AppSheetContainer {
         model: root.modes.length
         AppSheetOptionTile {
             objectName: "proxyMode_" + root.modeNames[index]
-            title: HomeTexts.proxyModeLabel(root.modes[index])
-            subtitle: HomeTexts.proxyModeDescription(root.modes[index])
+            title: HomeTexts.proxyModeLabel(root.modes[index], HomeTexts.revision)
+            subtitle: HomeTexts.proxyModeDescription(root.modes[index], HomeTexts.revision)
             selected: root.current === root.modes[index]
             onTapped: {
                 ConnectCubit.selectProxyMode(root.modes[index])

@@ -1,8 +1,23 @@
 #include "features/home/home_texts.h"
 
 #include "shared/kit.h"
+#include "features/routing/country_option.h"
+#include "features/app/language_manager.h"
 
-QString HomeTexts::proxyModeLabel(int mode)
+HomeTexts::HomeTexts(QObject *parent) : QObject(parent)
+{
+    connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this, [this] {
+        ++m_revision;
+        Q_EMIT revisionChanged();
+    });
+}
+
+QString HomeTexts::regionCode(const QString &code)
+{
+    return CountryOption::forCode(code).code.value_or(QString());
+}
+
+QString HomeTexts::proxyModeLabel(int mode, int /*revision*/)
 {
     switch (mode) {
     case 1: return tr("Global Proxy");
@@ -11,7 +26,7 @@ QString HomeTexts::proxyModeLabel(int mode)
     }
 }
 
-QString HomeTexts::proxyModeDescription(int mode)
+QString HomeTexts::proxyModeDescription(int mode, int /*revision*/)
 {
     switch (mode) {
     case 1: return tr("All traffic routed through the proxy node");
@@ -20,7 +35,7 @@ QString HomeTexts::proxyModeDescription(int mode)
     }
 }
 
-QString HomeTexts::countryRulesLabel(const QString &code, const QString &ownLabel)
+QString HomeTexts::countryRulesLabel(const QString &code, const QString &ownLabel, int /*revision*/)
 {
     if (code.isEmpty())
         return tr("General");
@@ -52,7 +67,7 @@ QString HomeTexts::connectErrorText(int connectError, const QString &nodeName)
     }
 }
 
-QString HomeTexts::statusText(int status, const QString &elapsed)
+QString HomeTexts::statusText(int status, const QString &elapsed, int /*revision*/)
 {
     switch (status) {
     case 1: return tr("Connecting…");
@@ -63,7 +78,7 @@ QString HomeTexts::statusText(int status, const QString &elapsed)
     }
 }
 
-QString HomeTexts::powerCaption(int status, const QString &nodeName)
+QString HomeTexts::powerCaption(int status, const QString &nodeName, int /*revision*/)
 {
     switch (status) {
     case 1: return tr("Connecting…");

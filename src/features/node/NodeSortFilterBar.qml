@@ -14,6 +14,24 @@ Item {
     signal filterChosen(int filter)
     height: 40
 
+    // The menu's items draw with the theme: light text on the dark menu, a faint highlight.
+    component SortMenuItem: B.MenuItem {
+        id: item
+        contentItem: Text {
+            text: item.text
+            color: Theme.textPrimary
+            font.pixelSize: 14
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        background: Rectangle {
+            implicitWidth: 140
+            implicitHeight: 36
+            radius: 6
+            color: item.highlighted ? Theme.alpha(Theme.textPrimary, 0.1) : "transparent"
+        }
+    }
+
     Row {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
@@ -41,12 +59,12 @@ Item {
                 id: menu
                 y: parent.height
                 background: Rectangle { implicitWidth: 140; color: Theme.disabledFill; radius: 8 }
-                B.MenuItem {
+                SortMenuItem {
                     objectName: "sortByLatency"
                     text: (root.sortField === 0 ? "✓ " : "") + qsTr("Latency")
                     onTriggered: root.sortFieldChosen(0)
                 }
-                B.MenuItem {
+                SortMenuItem {
                     objectName: "sortByName"
                     text: (root.sortField === 1 ? "✓ " : "") + qsTr("Name")
                     onTriggered: root.sortFieldChosen(1)

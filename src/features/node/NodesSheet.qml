@@ -184,7 +184,6 @@ AppSheetContainer {
                 reuseItems: true
                 boundsBehavior: Flickable.DragOverBounds
                 model: rowModel
-                onDragEnded: if (contentY < -60) root.refresh()
                 header: Column {
                     width: list.width
                     AppSheetOptionTile {
@@ -265,6 +264,25 @@ AppSheetContainer {
                 remove: Transition { NumberAnimation { properties: "opacity,scale"; to: 0; duration: 200 } }
                 move: Transition { NumberAnimation { property: "y"; duration: 220; easing.type: Easing.OutCubic } }
                 displaced: Transition { NumberAnimation { property: "y"; duration: 220; easing.type: Easing.OutCubic } }
+            }
+
+            PullToRefresh {
+                id: pull
+                objectName: "nodesPull"
+                flickable: list
+                threshold: 60
+                onRefresh: {
+                    root.refresh()
+                    if (!root.refreshing)
+                        refreshing = false
+                }
+                Connections {
+                    target: root
+                    function onRefreshingChanged() {
+                        if (!root.refreshing)
+                            pull.refreshing = false
+                    }
+                }
             }
         }
     }

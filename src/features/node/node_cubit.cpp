@@ -9,6 +9,7 @@
 #include "features/node/node_storage.h"
 #include "core/network/tcp_probe.h"
 #include "features/connect/vpn_tunnel.h"
+#include "features/app/language_manager.h"
 
 NodeCubit::NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiClient &clashApi, ConnectCubit &connect,
                      std::shared_ptr<VpnTunnel> tunnel, NodeProbeTimings timings, QObject *parent)
@@ -20,6 +21,8 @@ NodeCubit::NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiC
       m_tunnel(tunnel ? std::move(tunnel) : connect.tunnelPtr()),
       m_timings(timings)
 {
+    QObject::connect(this, &NodeCubit::stateChanged, this, &NodeCubit::failureTextChanged);
+    QObject::connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this, &NodeCubit::failureTextChanged);
 }
 
 NodeCubit::~NodeCubit() = default;

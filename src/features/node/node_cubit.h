@@ -38,7 +38,8 @@ class NodeCubit final : public QObject {
     Q_PROPERTY(QVariantMap pingResults READ pingResultsValue NOTIFY stateChanged)
     Q_PROPERTY(QStringList pingLoading READ pingLoadingValue NOTIFY stateChanged)
     Q_PROPERTY(bool hasFailure READ hasFailure NOTIFY stateChanged)
-    Q_PROPERTY(QString failureText READ failureText NOTIFY stateChanged)
+    // Also announced on a language switch: the text is made here, in the active language.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
 
 public:
     NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiClient &clashApi, ConnectCubit &connect,
@@ -62,6 +63,7 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void failureTextChanged();
 
 private:
     void emitState(NodeState s);

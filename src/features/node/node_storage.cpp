@@ -83,8 +83,7 @@ std::optional<NodeCache> NodeStorage::decodeNodeCache(const QByteArray &text)
         if (const auto pings = f.optObject(QStringLiteral("pings"))) {
             const JsonFields p(*pings, "NodeCache.pings");
             for (auto it = pings->begin(); it != pings->end(); ++it) {
-                const auto ms = p.optInt(it.key());
-                cache.pings.insert(it.key(), ms ? std::optional<int>(int(*ms)) : std::nullopt);
+                cache.pings.insert(it.key(), p.optInt32(it.key()));
             }
         }
         return cache;

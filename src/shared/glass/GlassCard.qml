@@ -15,6 +15,9 @@ Item {
     property real borderWidth: 1
     property bool tappable: false
     property Item backdrop: null
+    // A fill under the glass for cards that stand above other content without a backdrop blur
+    // (dialogs), so the text behind cannot show through theirs. Transparent by default.
+    property color fill: "transparent"
     readonly property bool pressed: tap.pressed
     signal tapped()
 
@@ -30,6 +33,14 @@ Item {
         cached: true
         cornerRadius: root.radius + glowRadius
         color: Theme.cardShadow
+    }
+
+    Rectangle {
+        objectName: "glassFill"
+        anchors.fill: parent
+        radius: root.radius
+        color: root.fill
+        visible: root.fill.a > 0
     }
 
     GlassSurface {

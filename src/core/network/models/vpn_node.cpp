@@ -26,16 +26,6 @@ QString idText(const QJsonValue &v)
     }
 }
 
-std::optional<int> optInt32(const JsonFields &f, const QString &key)
-{
-    const auto v = f.optInt(key);
-    if (!v)
-        return std::nullopt;
-    if (*v > std::numeric_limits<int>::max() || *v < std::numeric_limits<int>::min())
-        f.fail(key, "a 32-bit number");
-    return int(*v);
-}
-
 OrderedJson optText(const std::optional<QString> &v)
 {
     return v ? OrderedJson::string(*v) : OrderedJson();
@@ -67,10 +57,10 @@ VpnNode VpnNode::fromJson(const QJsonValue &json)
     n.city = f.optString(QStringLiteral("city"));
     n.flag = f.optString(QStringLiteral("flag"));
     n.address = f.optString(QStringLiteral("address"));
-    n.port = optInt32(f, QStringLiteral("port"));
+    n.port = f.optInt32(QStringLiteral("port"));
     n.protocol = f.optString(QStringLiteral("protocol"));
-    n.latency = optInt32(f, QStringLiteral("latency"));
-    n.load = optInt32(f, QStringLiteral("load"));
+    n.latency = f.optInt32(QStringLiteral("latency"));
+    n.load = f.optInt32(QStringLiteral("load"));
     n.status = f.optString(QStringLiteral("status"));
     n.isPremium = f.optBool(QStringLiteral("is_premium"));
     return n;

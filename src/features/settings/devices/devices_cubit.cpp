@@ -1,6 +1,7 @@
 #include "features/settings/devices/devices_cubit.h"
 
 #include "core/error/failure_helpers.h"
+#include "features/app/language_manager.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -8,6 +9,8 @@
 DevicesCubit::DevicesCubit(std::shared_ptr<SessionRepository> repository, QObject *parent, const Clock *clock)
     : QObject(parent), m_repository(std::move(repository)), m_clock(clock ? clock : &Clock::system())
 {
+    connect(this, &DevicesCubit::stateChanged, this, &DevicesCubit::failureTextChanged);
+    connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this, &DevicesCubit::failureTextChanged);
 }
 
 DevicesCubit::~DevicesCubit()

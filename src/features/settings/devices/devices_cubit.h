@@ -23,7 +23,8 @@ class DevicesCubit final : public QObject {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY stateChanged)
     Q_PROPERTY(bool hasFailure READ hasFailure NOTIFY stateChanged)
-    Q_PROPERTY(QString failureText READ failureText NOTIFY stateChanged)
+    // Also announced on a language switch: the text is made here, in the active language.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
     Q_PROPERTY(double revokingId READ revokingIdValue NOTIFY stateChanged) // -1 when none
     Q_PROPERTY(bool isRevokingOthers READ isRevokingOthers NOTIFY stateChanged)
@@ -69,6 +70,7 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void failureTextChanged();
     void revokeFinished(double id, bool ok);
     // count is -1 when the sign-out did not succeed.
     void revokeOthersFinished(double count);

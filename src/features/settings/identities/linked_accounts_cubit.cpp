@@ -1,12 +1,15 @@
 #include "features/settings/identities/linked_accounts_cubit.h"
 
 #include "core/error/failure_helpers.h"
+#include "features/app/language_manager.h"
 
 #include <QPointer>
 
 LinkedAccountsCubit::LinkedAccountsCubit(std::shared_ptr<IdentityRepository> repository, QObject *parent)
     : QObject(parent), m_repository(std::move(repository))
 {
+    connect(this, &LinkedAccountsCubit::stateChanged, this, &LinkedAccountsCubit::failureTextChanged);
+    connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this, &LinkedAccountsCubit::failureTextChanged);
 }
 
 LinkedAccountsCubit::~LinkedAccountsCubit()

@@ -21,7 +21,8 @@ class LinkedAccountsCubit final : public QObject {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY stateChanged)
     Q_PROPERTY(bool hasFailure READ hasFailure NOTIFY stateChanged)
-    Q_PROPERTY(QString failureText READ failureText NOTIFY stateChanged)
+    // Also announced on a language switch: the text is made here, in the active language.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
     Q_PROPERTY(QString unlinkingProvider READ unlinkingProvider NOTIFY stateChanged)
     Q_PROPERTY(QVariantList identities READ identities NOTIFY stateChanged)
@@ -54,6 +55,7 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void failureTextChanged();
     void unlinkFinished(const QString &provider, LinkedAccountsCubit::UnlinkOutcome outcome);
     void loadFinished();
 

@@ -9,12 +9,15 @@ Item {
     property bool refreshing: false
     // The list resists a pull past its top: 48 of travel is already a firm pull.
     property real threshold: 48
+    // How far the list is pulled below where it rests. A list with a header (or a top margin)
+    // rests at a negative contentY, so the pull counts from there, not from 0.
+    readonly property real pull: flickable.originY - flickable.topMargin - flickable.contentY
     signal refresh()
     anchors.horizontalCenter: parent.horizontalCenter
     y: flickable.y + 8
     width: 32
     height: 32
-    visible: refreshing || flickable.contentY < -10
+    visible: refreshing || pull > 10
 
     Rectangle {
         anchors.fill: parent
@@ -31,7 +34,7 @@ Item {
     Connections {
         target: root.flickable
         function onDragEnded() {
-            if (root.flickable.contentY < -root.threshold && !root.refreshing) {
+            if (root.pull > root.threshold && !root.refreshing) {
                 root.refreshing = true
                 root.refresh()
             }
