@@ -99,3 +99,18 @@ QCoro::Task<std::expected<void, QString>> ProcessCommandRunner::startStreaming(C
     }
     co_return {};
 }
+
+QCoro::Task<std::expected<void, QString>> CommandRunner::startDetached(CommandLine command)
+{
+    co_return std::unexpected(QStringLiteral("cannot start %1 from here").arg(command.program));
+}
+
+QCoro::Task<std::expected<void, QString>> ProcessCommandRunner::startDetached(CommandLine command)
+{
+    QProcess process;
+    process.setProgram(command.program);
+    process.setArguments(command.arguments);
+    if (!process.startDetached())
+        co_return std::unexpected(process.errorString());
+    co_return std::expected<void, QString>{};
+}

@@ -60,6 +60,10 @@ public:
     // watched after that. `onReadError` gets the label ("stdout"/"stderr") and the error text.
     virtual QCoro::Task<std::expected<void, QString>> startStreaming(CommandLine command, LineSink onStdout,
                                                                      LineSink onStderr) = 0;
+
+    // Starts a program that outlives the client (an installer); resolves once it has started. The
+    // base answers that this runner cannot do it.
+    virtual QCoro::Task<std::expected<void, QString>> startDetached(CommandLine command);
 };
 
 class ProcessCommandRunner final : public QObject, public CommandRunner {
@@ -74,6 +78,7 @@ public:
     QCoro::Task<CommandRunResult> run(CommandLine command) override;
     QCoro::Task<std::expected<void, QString>> startStreaming(CommandLine command, LineSink onStdout,
                                                              LineSink onStderr) override;
+    QCoro::Task<std::expected<void, QString>> startDetached(CommandLine command) override;
 
 private:
     std::chrono::milliseconds m_runLimit;

@@ -1,5 +1,7 @@
 #include "app_startup.h"
 
+#include "features/update/update_cubit.h"
+
 #include "app_router.h"
 #include "clash_log_store.h"
 #include "connect_cubit.h"
@@ -92,7 +94,10 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     else
         notYet("FreeQuotaService");
     notYet("DeepLinkService.init");
-    notYet("UpdateCubit.beginAutoChecks");
+    if (di().isRegistered<UpdateCubit>())
+        di().get<UpdateCubit>().beginAutoChecks();
+    else
+        notYet("UpdateCubit.beginAutoChecks");
     notYet("registerWindowsUrlProtocol");
     notYet("MenuBarService.init");
     notYet("HotKeyService.init");

@@ -29,8 +29,8 @@ T *registered()
 } // namespace
 
 // The QML-made shell takes its hooks from the app-wide holders, looked up each time they run. The
-// update dialog and the pending checkout belong to later areas: their hooks stay empty and answer
-// "nothing to do" until those exist.
+// pending checkout belongs to a later area: its hooks stay empty and answer "nothing to do" until it
+// exists; the update dialog answers that way while the update area is not registered.
 HomeShellHooks homeShellHooksFromRegistry()
 {
     HomeShellHooks h;
@@ -60,6 +60,12 @@ HomeShellHooks homeShellHooksFromRegistry()
     h.statusText = [] {
         ConnectCubit *c = registered<ConnectCubit>();
         return c ? c->property("statusName").toString() : QString();
+    };
+    h.showUpdateDialog = []() -> QCoro::Task<> {
+        if (HomeUpdateDialog *d = registered<HomeUpdateDialog>(); d && d->show) {
+            QCoro::Task<> dialog = d->show();
+            co_await dialog;
+        }
     };
     h.loadProfile = invokeOn("ProfileCubit", "load");
     h.fetchUnreadCount = invokeOn("NotificationCubit", "pollUnreadCount");

@@ -1,0 +1,83 @@
+#include "app/update_composition.h"
+
+#include "app_folders.h"
+#include "app_startup.h"
+#include "clock.h"
+#include "command_runner.h"
+#include "core/di/registry.h"
+#include "dio_client.h"
+#include "env_config.h"
+#include "features/home/home_shell_controller.h"
+#include "features/settings/account_tools.h"
+#include "features/update/app_update_api.h"
+#include "features/update/appcast_update_service.h"
+#include "features/update/update_cubit.h"
+#include "features/update/update_dialogs.h"
+#include "preferences.h"
+#include "register_dependencies.h"
+#include "startup_gate.h"
+
+#include <QDir>
+
+namespace {
+
+QString appNameOr(const AppVersion &v)
+{
+    return v.appName.isEmpty() ? QStringLiteral("ORVA VPN") : v.appName;
+}
+
+QString versionOr(const AppVersion &v)
+{
+    return v.version.isEmpty() ? QStringLiteral("—") : v.version;
+}
+
+// The home shell opens the dialog for results of automatic checks, once the start-up gate is open.
+void forwardToHomeShell(UpdateCubit &cubit)
+{
+    StartupGate *gate = di().isRegistered<StartupGate>() ? &di().get<StartupGate>() : nullptr;
+    const auto forward = [&cubit, gate] {
+        if (gate && !gate->isReady())
+            return;
+        if (HomeShellController *shell = HomeShellController::current())
+            shell->onUpdateState(cubit.phaseName(), cubit.userInitiated());
+    };
+    QObject::connect(&cubit, &UpdateCubit::stateChanged, &cubit, forward);
+    if (gate)
+        QObject::connect(gate, &StartupGate::readyChanged, &cubit, forward);
+}
+
+} // namespace
+
+void composeUpdate(Registry &r)
+{
+    r.registerLazy<AppUpdateApi>([] { return std::make_shared<AppUpdateApi>(di().get<DioClient>().httpClient()); });
+    r.registerLazy<DesktopUpdateService>([]() -> std::shared_ptr<DesktopUpdateService> {
+        const AppVersion &v = di().get<AppVersion>();
+        AppcastUpdateConfig config;
+        config.feedUrl = EnvConfig::windowsAppcastUrl();
+        config.runningVersion = v.version;
+        bool ok = false;
+        const qint64 build = v.buildNumber.trimmed().toLongLong(&ok);
+        config.runningBuild = ok ? build : 0;
+        config.downloadDir = QDir(AppFolders::instance().applicationSupport()).filePath(QStringLiteral("updates"));
+        return std::make_shared<AppcastUpdateService>(
+            config, Ed25519UpdateVerifier(builtInUpdatePublicKey()), di().get<AppUpdateApi>(),
+            std::make_shared<ProcessCommandRunner>(),
+            // Ends the client the way every exit does: VPN stopped and proxy cleared first.
+            []() -> QCoro::Task<> { co_await AppStartup::quit(); });
+    });
+    r.registerLazy<UpdateCubit>([] {
+        auto cubit = std::make_shared<UpdateCubit>(di().get<Preferences>(), di().get<DesktopUpdateService>(),
+                                                   Clock::system());
+        forwardToHomeShell(*cubit);
+        return cubit;
+    });
+    r.registerLazy<UpdateDialogs>([] { return std::make_shared<UpdateDialogs>(di().get<UpdateCubit>()); });
+    r.registerReady<HomeUpdateDialog>(std::make_shared<HomeUpdateDialog>(HomeUpdateDialog{[]() -> QCoro::Task<> {
+        const AppVersion &v = di().get<AppVersion>();
+        co_await di().get<UpdateDialogs>().showUpdateDialog(appNameOr(v), versionOr(v));
+    }}));
+    AccountTools::setUpdateCheck([](QString appName, QString version) -> QCoro::Task<> {
+        co_await di().get<UpdateDialogs>().runDesktopUpdateCheck(appName, version);
+    });
+}
