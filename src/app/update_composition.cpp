@@ -64,7 +64,10 @@ void composeUpdate(Registry &r)
             config, Ed25519UpdateVerifier(builtInUpdatePublicKey()), di().get<AppUpdateApi>(),
             std::make_shared<ProcessCommandRunner>(),
             // Ends the client the way every exit does: VPN stopped and proxy cleared first.
-            []() -> QCoro::Task<> { co_await AppStartup::quit(); });
+            []() -> QCoro::Task<> {
+                QCoro::Task<> quit = AppStartup::quit();
+                co_await quit;
+            });
     });
     r.registerLazy<UpdateCubit>([] {
         auto cubit = std::make_shared<UpdateCubit>(di().get<Preferences>(), di().get<DesktopUpdateService>(),
@@ -75,9 +78,11 @@ void composeUpdate(Registry &r)
     r.registerLazy<UpdateDialogs>([] { return std::make_shared<UpdateDialogs>(di().get<UpdateCubit>()); });
     r.registerReady<HomeUpdateDialog>(std::make_shared<HomeUpdateDialog>(HomeUpdateDialog{[]() -> QCoro::Task<> {
         const AppVersion &v = di().get<AppVersion>();
-        co_await di().get<UpdateDialogs>().showUpdateDialog(appNameOr(v), versionOr(v));
+        QCoro::Task<> dialog = di().get<UpdateDialogs>().showUpdateDialog(appNameOr(v), versionOr(v));
+        co_await dialog;
     }}));
     AccountTools::setUpdateCheck([](QString appName, QString version) -> QCoro::Task<> {
-        co_await di().get<UpdateDialogs>().runDesktopUpdateCheck(appName, version);
+        QCoro::Task<> check = di().get<UpdateDialogs>().runDesktopUpdateCheck(appName, version);
+        co_await check;
     });
 }

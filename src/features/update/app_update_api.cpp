@@ -29,6 +29,8 @@ QCoro::Task<ApiReply<AppUpdateResponse>> AppUpdateApi::checkUpdate(qint64 build,
     HttpClient *client = m_client.data();
     if (!client)
         co_return std::unexpected(HttpError{HttpError::Kind::Unknown, QStringLiteral("no HTTP client"), {}, std::nullopt});
-    const HttpResult r = co_await client->get(QStringLiteral("/app/check-update"), query);
+    const QString path = QStringLiteral("/app/check-update");
+    QCoro::Task<HttpResult> call = client->get(path, query);
+    const HttpResult r = co_await call;
     co_return readEnvelope<AppUpdateResponse>(r, &AppUpdateResponse::fromJson);
 }

@@ -96,8 +96,9 @@ bool AppcastUpdateService::folderIsPrivate() const
 QCoro::Task<bool> AppcastUpdateService::floorCheckForced()
 {
     try {
-        const ApiReply<AppUpdateResponse> reply =
-            co_await m_api.checkUpdate(m_config.runningBuild, m_config.platform, m_config.runningVersion);
+        QCoro::Task<ApiReply<AppUpdateResponse>> call =
+            m_api.checkUpdate(m_config.runningBuild, m_config.platform, m_config.runningVersion);
+        const ApiReply<AppUpdateResponse> reply = co_await call;
         if (!reply || reply->code != 0 || !reply->data)
             co_return false;
         co_return reply->data->hasUpdate && reply->data->forceUpdate;
@@ -126,7 +127,8 @@ QCoro::Task<std::optional<DesktopUpdateInfo>> AppcastUpdateService::check(std::o
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, request.cancel.get(), &CancelToken::cancel);
     limit.start(m_timings.feedTimeout);
-    const HttpResult feed = co_await m_http.sendBare(request);
+    QCoro::Task<HttpResult> fetch = m_http.sendBare(request);
+    const HttpResult feed = co_await fetch;
     if (!self)
         co_return std::nullopt;
     if (!feed) {
@@ -140,7 +142,8 @@ QCoro::Task<std::optional<DesktopUpdateInfo>> AppcastUpdateService::check(std::o
         qCWarning(lcUpdate) << "Installer address refused (https only)";
         co_return std::nullopt;
     }
-    const bool forced = co_await floorCheckForced();
+    QCoro::Task<bool> floor = floorCheckForced();
+    const bool forced = co_await floor;
     if (!self)
         co_return std::nullopt;
     const QString build = QString::number(item->build);
@@ -198,10 +201,13 @@ QCoro::Task<DownloadResult> AppcastUpdateService::download(std::function<void(Up
     request.timeout = m_timings.receiveTimeout;
     request.connectTimeout = m_timings.connectTimeout;
     request.cancel = cancel;
-    const auto sent = co_await m_http.download(request, &file, [onProgress, cancel, promised = item.length](qint64 received, qint64 total) {
+    std::function<void(qint64, qint64)> report = [onProgress, cancel, promised = item.length](qint64 received,
+                                                                                              qint64 total) {
         if (onProgress && !cancel->isCancelled())
             onProgress(UpdateDownloadProgress{received, total >= 1 ? total : promised});
-    });
+    };
+    QCoro::Task<std::expected<qint64, HttpError>> transfer = m_http.download(request, &file, report);
+    const auto sent = co_await transfer;
     file.close();
     if (!self)
         co_return DownloadEnd::Cancelled;
@@ -240,10 +246,14 @@ QCoro::Task<InstallResult> AppcastUpdateService::install()
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QPointer<AppcastUpdateService> self(this);
-    const auto started = co_await m_runner->startDetached(CommandLine{QDir::toNativeSeparators(path), installArguments()});
+    const CommandLine command{QDir::toNativeSeparators(path), installArguments()};
+    QCoro::Task<std::expected<void, QString>> start = m_runner->startDetached(command);
+    const auto started = co_await start;
     if (!started)
         co_return std::unexpected(started.error());
-    if (self && m_exitApp)
-        co_await m_exitApp();
+    if (self && m_exitApp) {
+        QCoro::Task<> exit = m_exitApp();
+        co_await exit;
+    }
     co_return InstallResult{};
 }

@@ -76,7 +76,8 @@ QCoro::Task<> UpdateCubit::maybeAutoCheck()
     if (pending && pending->isEmpty() && state().lastCheckedAt
         && state().lastCheckedAt->msecsTo(m_clock.now()) < m_timings.recheckThrottle.count())
         co_return;
-    co_await check(false);
+    QCoro::Task<> run = check(false);
+    co_await run;
 }
 
 void UpdateCubit::checkOnSignIn()
@@ -104,7 +105,8 @@ QCoro::Task<> UpdateCubit::check(bool userInitiated)
     QPointer<UpdateCubit> self(this);
     const std::optional<QString> skipped = userInitiated ? std::nullopt : state().skippedVersion;
     try {
-        const std::optional<DesktopUpdateInfo> result = co_await m_service.check(skipped);
+        QCoro::Task<std::optional<DesktopUpdateInfo>> call = m_service.check(skipped);
+        const std::optional<DesktopUpdateInfo> result = co_await call;
         if (!self || m_closed)
             co_return;
         const QDateTime now = m_clock.now();
@@ -112,8 +114,10 @@ QCoro::Task<> UpdateCubit::check(bool userInitiated)
         const bool offersSkipped = result && state().skippedVersion == result->releaseKey();
         m_prefs.setString(PrefKeys::updatePendingRelease, result && !offersSkipped ? result->releaseKey() : QString());
         bool downloaded = false;
-        if (result)
-            downloaded = co_await m_service.isDownloaded(*result);
+        if (result) {
+            QCoro::Task<bool> onDisk = m_service.isDownloaded(*result);
+            downloaded = co_await onDisk;
+        }
         if (!self || m_closed)
             co_return;
         UpdateState next = state();
@@ -156,7 +160,8 @@ QCoro::Task<> UpdateCubit::startDownloadAsync()
     dropDownload();
     const quint64 generation = m_downloadGeneration;
     QPointer<UpdateCubit> self(this);
-    const bool already = co_await m_service.isDownloaded(info);
+    QCoro::Task<bool> onDisk = m_service.isDownloaded(info);
+    const bool already = co_await onDisk;
     if (!self || m_closed || generation != m_downloadGeneration)
         co_return;
     if (already) {
@@ -168,16 +173,16 @@ QCoro::Task<> UpdateCubit::startDownloadAsync()
     }
     auto token = std::make_shared<CancelToken>();
     m_download = token;
-    const DownloadResult result = co_await m_service.download(
-        [self, generation](UpdateDownloadProgress p) {
+    std::function<void(UpdateDownloadProgress)> onProgress = [self, generation](UpdateDownloadProgress p) {
             if (!self || self->m_closed || generation != self->m_downloadGeneration)
                 return;
             UpdateState next = self->state();
             next.receivedBytes = p.received;
             next.totalBytes = p.total;
             self->emitState(next);
-        },
-        token);
+    };
+    QCoro::Task<DownloadResult> transfer = m_service.download(onProgress, token);
+    const DownloadResult result = co_await transfer;
     if (!self || m_closed || generation != m_downloadGeneration)
         co_return;
     m_download.reset();
@@ -250,7 +255,8 @@ QCoro::Task<> UpdateCubit::installAsync()
     installing.errorMessage.reset();
     emitState(installing);
     QPointer<UpdateCubit> self(this);
-    const InstallResult result = co_await m_service.install();
+    QCoro::Task<InstallResult> run = m_service.install();
+    const InstallResult result = co_await run;
     if (!self || m_closed)
         co_return;
     UpdateState next = state();

@@ -53,11 +53,13 @@ QCoro::Task<> UpdateDialogs::runDesktopUpdateCheck(QString appName, QString curr
     const UpdatePhase::Value before = m_cubit.phase();
     if (before == UpdatePhase::Downloading || before == UpdatePhase::ReadyToInstall
         || before == UpdatePhase::Installing) {
-        co_await showUpdateDialog(appName, currentVersion);
+        QCoro::Task<> dialog = showUpdateDialog(appName, currentVersion);
+        co_await dialog;
         co_return;
     }
     QPointer<UpdateDialogs> self(this);
-    co_await m_cubit.check(true);
+    QCoro::Task<> check = m_cubit.check(true);
+    co_await check;
     if (!self)
         co_return;
     switch (m_cubit.phase()) {
@@ -65,9 +67,11 @@ QCoro::Task<> UpdateDialogs::runDesktopUpdateCheck(QString appName, QString curr
         ToastCenter::instance().show(ToastCenter::Kind::Success, tr("You're on the latest version"));
         break;
     case UpdatePhase::Available:
-    case UpdatePhase::ReadyToInstall:
-        co_await showUpdateDialog(appName, currentVersion);
+    case UpdatePhase::ReadyToInstall: {
+        QCoro::Task<> dialog = showUpdateDialog(appName, currentVersion);
+        co_await dialog;
         break;
+    }
     case UpdatePhase::Failed:
         ToastCenter::instance().show(ToastCenter::Kind::Error, tr("Failed to check for updates"));
         break;
