@@ -4,6 +4,7 @@
 #include "app_startup.h"
 #include "clock.h"
 #include "command_runner.h"
+#include "connect_cubit.h"
 #include "core/di/registry.h"
 #include "dio_client.h"
 #include "env_config.h"
@@ -75,7 +76,28 @@ void composeUpdate(Registry &r)
         forwardToHomeShell(*cubit);
         return cubit;
     });
-    r.registerLazy<UpdateDialogs>([] { return std::make_shared<UpdateDialogs>(di().get<UpdateCubit>()); });
+    r.registerLazy<UpdateDialogs>([] {
+        UpdateDialogs::VpnControl vpn;
+        vpn.active = [] {
+            if (!di().isRegistered<ConnectCubit>())
+                return false;
+            const ConnectStatus s = di().get<ConnectCubit>().status();
+            return s == ConnectStatus::connected || s == ConnectStatus::connecting;
+        };
+        vpn.stop = []() -> QCoro::Task<> {
+            if (!di().isRegistered<ConnectCubit>())
+                co_return;
+            ConnectCubit &connect = di().get<ConnectCubit>();
+            if (connect.status() == ConnectStatus::connected) {
+                QCoro::Task<> stop = connect.disconnect();
+                co_await stop;
+            } else if (connect.status() == ConnectStatus::connecting) {
+                QCoro::Task<> stop = connect.cancelConnect();
+                co_await stop;
+            }
+        };
+        return std::make_shared<UpdateDialogs>(di().get<UpdateCubit>(), vpn);
+    });
     r.registerReady<HomeUpdateDialog>(std::make_shared<HomeUpdateDialog>(HomeUpdateDialog{[]() -> QCoro::Task<> {
         const AppVersion &v = di().get<AppVersion>();
         QCoro::Task<> dialog = di().get<UpdateDialogs>().showUpdateDialog(appNameOr(v), versionOr(v));

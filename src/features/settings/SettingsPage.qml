@@ -173,7 +173,7 @@ Item {
             Loader {
                 objectName: "softwareUpdateGroup"
                 width: column.width
-                active: AccountTools.hasResource(root.softwareUpdateGroup)
+                active: AccountTools.hasResource(root.softwareUpdateGroup) && Di.has("UpdateCubit")
                 source: root.softwareUpdateGroup
                 visible: status === Loader.Ready
             }

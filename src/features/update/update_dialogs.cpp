@@ -6,7 +6,28 @@
 #include <QCoroSignal>
 #include <QPointer>
 
-UpdateDialogs::UpdateDialogs(UpdateCubit &cubit, QObject *parent) : QObject(parent), m_cubit(cubit) {}
+UpdateDialogs::UpdateDialogs(UpdateCubit &cubit, VpnControl vpn, QObject *parent)
+    : QObject(parent), m_cubit(cubit), m_vpn(std::move(vpn))
+{
+}
+
+void UpdateDialogs::disconnectAndInstall()
+{
+    guardedTask(disconnectAndInstallAsync(), "Installing an update");
+}
+
+QCoro::Task<> UpdateDialogs::disconnectAndInstallAsync()
+{
+    QPointer<UpdateDialogs> self(this);
+    if (m_vpn.stop) {
+        QCoro::Task<> stop = m_vpn.stop();
+        co_await stop;
+    }
+    if (!self)
+        co_return;
+    QCoro::Task<> install = m_cubit.installAsync();
+    co_await install;
+}
 
 QString UpdateDialogs::formatSize(qint64 bytes)
 {

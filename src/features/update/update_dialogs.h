@@ -20,7 +20,14 @@ class UpdateDialogs final : public QObject {
     Q_PROPERTY(QString currentVersion READ currentVersion NOTIFY openChanged)
     Q_PROPERTY(bool dismissible READ dismissible NOTIFY openChanged)
 public:
-    explicit UpdateDialogs(UpdateCubit &cubit, QObject *parent = nullptr);
+    // What installing needs of the VPN: whether it is connected or connecting, and stopping it
+    // (disconnect, or cancel the attempt) so the installer never runs under a live tunnel.
+    struct VpnControl {
+        std::function<bool()> active;
+        std::function<QCoro::Task<>()> stop;
+    };
+
+    explicit UpdateDialogs(UpdateCubit &cubit, VpnControl vpn = {}, QObject *parent = nullptr);
 
     static UpdateDialogs *create(QQmlEngine *, QJSEngine *)
     {
@@ -42,6 +49,14 @@ public:
     // The host view registers while it exists.
     Q_INVOKABLE void setHostPresent(bool present);
 
+    // Installing: the dialog asks first while this is true.
+    Q_INVOKABLE bool vpnActive() const { return m_vpn.active && m_vpn.active(); }
+    // "Install and Relaunch" without a running VPN.
+    Q_INVOKABLE void install() { m_cubit.install(); }
+    // "Disconnect & Install": stops the VPN, then installs.
+    Q_INVOKABLE void disconnectAndInstall();
+    QCoro::Task<> disconnectAndInstallAsync();
+
     // "1023 B", "2 KB", "1.0 MB".
     Q_INVOKABLE static QString formatSize(qint64 bytes);
 
@@ -58,6 +73,7 @@ Q_SIGNALS:
 
 private:
     UpdateCubit &m_cubit;
+    VpnControl m_vpn;
     bool m_open = false;
     bool m_hostPresent = false;
     bool m_dismissible = true;
