@@ -7,6 +7,7 @@
 #include "update_dialogs.h"
 
 #include <QCoroQml>
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -117,6 +118,16 @@ class TstUpdateScreens final : public QObject {
     }
 
     UpdateCubit &cubit() { return di().get<UpdateCubit>(); }
+
+    // For looking at the screens by hand: ORVA_SCREENSHOT_DIR=... under a real display server.
+    void snap(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("ORVA_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(300);
+        m_window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    }
     UpdateDialogs &dialogs() { return di().get<UpdateDialogs>(); }
 
 private Q_SLOTS:
@@ -170,6 +181,7 @@ private Q_SLOTS:
         auto second = dialogs().showUpdateDialog(QStringLiteral("ORVA VPN"), QStringLiteral("1.3.0"));
         QVERIFY(second.isReady());
 
+        snap(QStringLiteral("update_offer_en"));
         clickAction(m_root, 1); // "Update Now"
         QTRY_COMPARE(cubit().phase(), UpdatePhase::ReadyToInstall);
         QVERIFY(dialogs().isOpen());
@@ -181,8 +193,10 @@ private Q_SLOTS:
         LanguageManager::instance().setLanguage(QStringLiteral("vi"));
         QTRY_COMPARE(text(m_root, "updateStatus"), QStringLiteral("Sẵn sàng cài đặt"));
         QCOMPARE(text(m_root, "dialogTitle"), QStringLiteral("Đã có phiên bản mới"));
+        snap(QStringLiteral("update_ready_vi"));
         LanguageManager::instance().setLanguage(QStringLiteral("zh_CN"));
         QTRY_COMPARE(text(m_root, "dialogTitle"), QStringLiteral("有新版本可用"));
+        snap(QStringLiteral("update_ready_zh"));
         LanguageManager::instance().setLanguage(QStringLiteral("en"));
 
         clickAction(m_root, 1); // "Install and Relaunch", no VPN running
