@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic as B
 import Orva
 
 // The "Software update" section of the settings screen: current version and last check, "Check now",
@@ -63,10 +63,28 @@ SettingsGroup {
 
     Component {
         id: toggle
-        Switch {
+        B.Switch {
+            id: autoSwitch
             objectName: "autoCheckSwitch"
             checked: UpdateCubit.autoCheckEnabled
             onToggled: UpdateCubit.setAutoCheck(checked)
+            indicator: Rectangle {
+                implicitWidth: 44
+                implicitHeight: 24
+                x: autoSwitch.leftPadding
+                y: parent.height / 2 - height / 2
+                radius: 12
+                color: autoSwitch.checked ? Theme.accent : Qt.rgba(1, 1, 1, 0.15)
+                Rectangle {
+                    x: autoSwitch.checked ? parent.width - width - 3 : 3
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18
+                    height: 18
+                    radius: 9
+                    color: autoSwitch.checked ? Theme.pageBase : Theme.textSecondary
+                    Behavior on x { NumberAnimation { duration: 120 } }
+                }
+            }
         }
     }
 }
