@@ -101,7 +101,7 @@
     <message>
         <location filename="../features/update/UpdateDialogHost.qml" line="65"/>
         <source>Install and Relaunch</source>
-        <translation>Cài đặt và khởi động lại</translation>
+        <translation>Cài và khởi động lại</translation>
     </message>
     <message>
         <location filename="../features/update/UpdateDialogHost.qml" line="69"/>

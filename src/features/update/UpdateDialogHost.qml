@@ -109,7 +109,7 @@ Item {
         id: dialog
         objectName: "updateDialog"
         anchors.centerIn: parent
-        width: Math.max(280, Math.min(420, host.width - 32))
+        width: Math.max(280, Math.min(460, host.width - 32))
         title: host.title
         icon: host.phase === UpdatePhase.Failed ? Icons.errorCircle : Icons.download
         actions: host.actions
