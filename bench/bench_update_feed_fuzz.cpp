@@ -18,13 +18,15 @@ private Q_SLOTS:
         r.signature = QStringLiteral("c2ln");
         const QList<QByteArray> seeds{
             standInAppcast(r, QStringLiteral("https://dl.test/a.exe")).toUtf8(),
-            QByteArrayLiteral("<rss><channel><item><sparkle:version>3</sparkle:version><sparkle:shortVersionString>1.2.3"
-                              "</sparkle:shortVersionString><enclosure url='https://x/a'/></item></channel></rss>"),
+            QByteArrayLiteral(
+                "<rss><channel><item><sparkle:version>3</sparkle:version><sparkle:shortVersionString>1.2.3"
+                "</sparkle:shortVersionString><enclosure url='https://x/a'/></item></channel></rss>"),
             QByteArrayLiteral("<?xml version='1.0'?><!DOCTYPE r [<!ENTITY e 'x'>]><rss><item><enclosure url='&e;' "
                               "version='1' shortVersionString='1.0.0'/></item></rss>"),
         };
-        const QList<QByteArray> tokens{"<item>", "</item>", "<enclosure ", "/>", "sparkle:", "'", "\"", "&amp;",
-                                       "<![CDATA[", "]]>", "\xff\xfe", "\0", "..", "-1", "99999999999999999999"};
+        const QList<QByteArray> tokens{"<item>",   "</item>", "<enclosure ", "/>",        "sparkle:",
+                                       "'",        "\"",      "&amp;",       "<![CDATA[", "]]>",
+                                       "\xff\xfe", "\0",      "..",          "-1",        "99999999999999999999"};
         auto *rng = QRandomGenerator::global();
         const int seconds = qEnvironmentVariableIntValue("ORVA_FUZZ_SECONDS") > 0
                                 ? qEnvironmentVariableIntValue("ORVA_FUZZ_SECONDS")
@@ -39,10 +41,18 @@ private Q_SLOTS:
             for (int i = 0; i < edits && !doc.isEmpty(); ++i) {
                 const int at = rng->bounded(int(doc.size()));
                 switch (rng->bounded(4)) {
-                case 0: doc.remove(at, 1 + rng->bounded(8)); break;
-                case 1: doc.insert(at, tokens[rng->bounded(int(tokens.size()))]); break;
-                case 2: doc[at] = char(rng->bounded(256)); break;
-                default: doc.truncate(at); break;
+                case 0:
+                    doc.remove(at, 1 + rng->bounded(8));
+                    break;
+                case 1:
+                    doc.insert(at, tokens[rng->bounded(int(tokens.size()))]);
+                    break;
+                case 2:
+                    doc[at] = char(rng->bounded(256));
+                    break;
+                default:
+                    doc.truncate(at);
+                    break;
                 }
             }
             const auto item = parseAppcast(QString::fromUtf8(doc));

@@ -57,7 +57,8 @@ private Q_SLOTS:
         qInfo("one pass: %.0f MB/s (%.3f s); peak RSS before %ld KiB, after %ld KiB (file %lld MiB)",
               double(kSize) / 1e6 / std::max(seconds, 1e-9), seconds, rssBefore, peakRssKb(), kSize >> 20);
         bool ok = false;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             ok = verifier.verify(m_path, m_signature);
         }
         QVERIFY(ok);

@@ -71,8 +71,8 @@ void composeUpdate(Registry &r)
             });
     });
     r.registerLazy<UpdateCubit>([] {
-        auto cubit = std::make_shared<UpdateCubit>(di().get<Preferences>(), di().get<DesktopUpdateService>(),
-                                                   Clock::system());
+        auto cubit =
+            std::make_shared<UpdateCubit>(di().get<Preferences>(), di().get<DesktopUpdateService>(), Clock::system());
         forwardToHomeShell(*cubit);
         return cubit;
     });

@@ -16,7 +16,10 @@ class RecordingRunner final : public CommandRunner {
 public:
     QList<CommandLine> started;
     QList<QByteArray> startedBytes; // the file's content at the moment of the start
-    QCoro::Task<CommandRunResult> run(CommandLine) override { co_return std::unexpected(QStringLiteral("not scripted")); }
+    QCoro::Task<CommandRunResult> run(CommandLine) override
+    {
+        co_return std::unexpected(QStringLiteral("not scripted"));
+    }
     QCoro::Task<std::expected<void, QString>> startStreaming(CommandLine, LineSink, LineSink) override
     {
         co_return std::unexpected(QStringLiteral("not scripted"));
@@ -68,12 +71,13 @@ class TstUpdateService final : public QObject {
             UpdateTimings t;
             t.feedTimeout = std::chrono::milliseconds(2000);
             t.receiveTimeout = std::chrono::milliseconds(2000);
-            return std::make_unique<AppcastUpdateService>(config, Ed25519UpdateVerifier(signer.publicKeyBase64()),
-                                                          AppUpdateApi(*api), runner, [this]() -> QCoro::Task<> {
-                                                              ++exits;
-                                                              co_return;
-                                                          },
-                                                          t);
+            return std::make_unique<AppcastUpdateService>(
+                config, Ed25519UpdateVerifier(signer.publicKeyBase64()), AppUpdateApi(*api), runner,
+                [this]() -> QCoro::Task<> {
+                    ++exits;
+                    co_return;
+                },
+                t);
         }
         QString installerFile(const StandInRelease &r) const
         {
@@ -82,8 +86,12 @@ class TstUpdateService final : public QObject {
         }
         DownloadResult download(QList<UpdateDownloadProgress> *seen = nullptr)
         {
-            return await(updates->download([seen](UpdateDownloadProgress p) { if (seen) seen->append(p); },
-                                           std::make_shared<CancelToken>()));
+            return await(updates->download(
+                [seen](UpdateDownloadProgress p) {
+                    if (seen)
+                        seen->append(p);
+                },
+                std::make_shared<CancelToken>()));
         }
     };
 
@@ -94,15 +102,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("skipped");
         QTest::addColumn<bool>("offered");
         QTest::addColumn<bool>("forced");
-        QTest::newRow("not forced") << "{\"code\":0,\"data\":{\"has_update\":true,\"force_update\":false}}" << "" << true << false;
-        QTest::newRow("forced") << "{\"code\":0,\"data\":{\"has_update\":true,\"force_update\":true}}" << "" << true << true;
-        QTest::newRow("force without has_update") << "{\"code\":0,\"data\":{\"has_update\":false,\"force_update\":true}}" << "" << true << false;
-        QTest::newRow("envelope error") << "{\"code\":7,\"data\":{\"has_update\":true,\"force_update\":true}}" << "" << true << false;
-        QTest::newRow("garbage floor") << "<<not json" << "" << true << false;
-        QTest::newRow("wrong type in floor") << "{\"code\":0,\"data\":{\"has_update\":\"yes\",\"force_update\":true}}" << "" << true << false;
-        QTest::newRow("skipped release hidden") << "{\"code\":0,\"data\":{\"has_update\":true,\"force_update\":false}}" << "9.9.0+900" << false << false;
-        QTest::newRow("skipped but forced") << "{\"code\":0,\"data\":{\"has_update\":true,\"force_update\":true}}" << "9.9.0+900" << true << true;
-        QTest::newRow("other release skipped") << "{\"code\":0,\"data\":{\"has_update\":false}}" << "9.8.0+800" << true << false;
+        QTest::newRow("not forced") << "{\"code\":0,\"data\":{\"has_update\":true,\"force_update\":false}}"
+                                    << "" << true << false;
+        QTest::newRow("forced") << "{\"code\":0,\"data\":{\"has_update\":true,\"force_update\":true}}"
+                                << "" << true << true;
+        QTest::newRow("force without has_update")
+            << "{\"code\":0,\"data\":{\"has_update\":false,\"force_update\":true}}"
+            << "" << true << false;
+        QTest::newRow("envelope error") << "{\"code\":7,\"data\":{\"has_update\":true,\"force_update\":true}}"
+                                        << "" << true << false;
+        QTest::newRow("garbage floor") << "<<not json"
+                                       << "" << true << false;
+        QTest::newRow("wrong type in floor") << "{\"code\":0,\"data\":{\"has_update\":\"yes\",\"force_update\":true}}"
+                                             << "" << true << false;
+        QTest::newRow("skipped release hidden") << "{\"code\":0,\"data\":{\"has_update\":true,\"force_update\":false}}"
+                                                << "9.9.0+900" << false << false;
+        QTest::newRow("skipped but forced") << "{\"code\":0,\"data\":{\"has_update\":true,\"force_update\":true}}"
+                                            << "9.9.0+900" << true << true;
+        QTest::newRow("other release skipped") << "{\"code\":0,\"data\":{\"has_update\":false}}"
+                                               << "9.8.0+800" << true << false;
     }
 
     void checkOffersAndForces()
@@ -114,7 +132,8 @@ private Q_SLOTS:
         Rig rig;
         StandInRelease release = StandInRelease::signedWith(rig.signer, installerBytes(1000));
         installUpdateRoutes(rig.service, release);
-        rig.service.on("GET", QStringLiteral("/app/check-update"), FakeService::Reply::raw(floor.toUtf8(), 200, "application/json"));
+        rig.service.on("GET", QStringLiteral("/app/check-update"),
+                       FakeService::Reply::raw(floor.toUtf8(), 200, "application/json"));
         const auto info = await(rig.updates->check(skipped.isEmpty() ? std::nullopt : std::optional<QString>(skipped)));
         QCOMPARE(info.has_value(), offered);
         if (!offered)
@@ -145,7 +164,8 @@ private Q_SLOTS:
         // An installer address that is neither https nor this machine is refused.
         Rig plain;
         plain.service.on("GET", kStandInFeedPath, [&](const FakeService::Request &) {
-            return FakeService::Reply::raw(standInAppcast(release, QStringLiteral("http://example.com/setup.exe")).toUtf8());
+            return FakeService::Reply::raw(
+                standInAppcast(release, QStringLiteral("http://example.com/setup.exe")).toUtf8());
         });
         QVERIFY(!await(plain.updates->check(std::nullopt)));
     }
@@ -168,7 +188,8 @@ private Q_SLOTS:
         QCOMPARE(seen.last().total, release.installer.size());
         QVERIFY(await(rig.updates->isDownloaded(*info)));
         const QFileInfo folder(rig.dir.filePath(QStringLiteral("updates")));
-        QCOMPARE(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther), QFileDevice::Permissions());
+        QCOMPARE(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
 
         const InstallResult installed = await(rig.updates->install());
         QVERIFY(installed.has_value());
@@ -206,15 +227,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("error"); // start of the expected text
-        QTest::newRow("shorter than promised") << "short" << "Bad state: downloaded 100 bytes, the feed promised 150";
-        QTest::newRow("longer than promised") << "long" << "Bad state: downloaded 100 bytes, the feed promised 50";
-        QTest::newRow("truncated transfer") << "truncated" << "";
-        QTest::newRow("signed whole file") << "whole" << "Bad state: signature check failed for http://127.0.0.1";
-        QTest::newRow("another key") << "other-key" << "Bad state: signature check failed for";
-        QTest::newRow("wrong length signature") << "sig-length" << "Bad state: signature check failed for";
-        QTest::newRow("not base64") << "not-base64" << "Bad state: signature check failed for";
-        QTest::newRow("no signature") << "unsigned" << "Bad state: signature check failed for";
-        QTest::newRow("server error") << "http-500" << "";
+        QTest::newRow("shorter than promised") << "short"
+                                               << "Bad state: downloaded 100 bytes, the feed promised 150";
+        QTest::newRow("longer than promised") << "long"
+                                              << "Bad state: downloaded 100 bytes, the feed promised 50";
+        QTest::newRow("truncated transfer") << "truncated"
+                                            << "";
+        QTest::newRow("signed whole file") << "whole"
+                                           << "Bad state: signature check failed for http://127.0.0.1";
+        QTest::newRow("another key") << "other-key"
+                                     << "Bad state: signature check failed for";
+        QTest::newRow("wrong length signature") << "sig-length"
+                                                << "Bad state: signature check failed for";
+        QTest::newRow("not base64") << "not-base64"
+                                    << "Bad state: signature check failed for";
+        QTest::newRow("no signature") << "unsigned"
+                                      << "Bad state: signature check failed for";
+        QTest::newRow("server error") << "http-500"
+                                      << "";
     }
 
     void badInstallersNeverStart()

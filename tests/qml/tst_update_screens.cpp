@@ -136,7 +136,8 @@ private Q_SLOTS:
     void init()
     {
         ToastCenter::instance().clear();
-        m_prefs = std::make_unique<Preferences>(m_dir.filePath(QStringLiteral("p%1.ini").arg(QDateTime::currentMSecsSinceEpoch())));
+        m_prefs = std::make_unique<Preferences>(
+            m_dir.filePath(QStringLiteral("p%1.ini").arg(QDateTime::currentMSecsSinceEpoch())));
         m_service.offer.reset();
         m_service.installs = 0;
         di().reset();
@@ -149,9 +150,10 @@ private Q_SLOTS:
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(900, 700);
         m_window->show();
-        m_root = show(QStringLiteral("import QtQuick\nimport Orva\nItem {\n"
-                                     "  Column { width: 600; SoftwareUpdateGroup { objectName: \"group\"; width: 600 } }\n"
-                                     "  UpdateDialogHost {}\n  AppOverlayHost {}\n}\n"));
+        m_root =
+            show(QStringLiteral("import QtQuick\nimport Orva\nItem {\n"
+                                "  Column { width: 600; SoftwareUpdateGroup { objectName: \"group\"; width: 600 } }\n"
+                                "  UpdateDialogHost {}\n  AppOverlayHost {}\n}\n"));
         QVERIFY(m_root);
     }
 
@@ -172,7 +174,8 @@ private Q_SLOTS:
         dialogs().checkNow(QStringLiteral("ORVA VPN"), QStringLiteral("1.3.0")); // user-started: opens the dialog
         QTRY_VERIFY(dialogs().isOpen());
         QCOMPARE(text(m_root, "dialogTitle"), QStringLiteral("New Version Available"));
-        QCOMPARE(text(m_root, "updateOffer"), QStringLiteral("ORVA VPN 1.4.0 is available — you have 1.3.0. Download it now?"));
+        QCOMPARE(text(m_root, "updateOffer"),
+                 QStringLiteral("ORVA VPN 1.4.0 is available — you have 1.3.0. Download it now?"));
         QCOMPARE(text(m_root, "releaseNotes"), QStringLiteral("• Faster"));
         QVERIFY(find(m_root, "skipVersionLink")->isVisible());
         QVERIFY(visibleTexts(m_root).contains(QStringLiteral("Maybe Later")));

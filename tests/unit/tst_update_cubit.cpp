@@ -187,7 +187,8 @@ private Q_SLOTS:
         await(rig.cubit->check(false));
         await(rig.cubit->startDownloadAsync());
         QCOMPARE(rig.cubit->phase(), fails ? UpdatePhase::Failed : UpdatePhase::ReadyToInstall);
-        QCOMPARE(rig.cubit->errorMessage(), fails ? QStringLiteral("Bad state: signature check failed for x") : QString());
+        QCOMPARE(rig.cubit->errorMessage(),
+                 fails ? QStringLiteral("Bad state: signature check failed for x") : QString());
         QVERIFY(rig.cubit->hasInfo());
     }
 

@@ -12,11 +12,13 @@ namespace {
 // One item with the given enclosure attributes and extra children.
 QString feed(const QString &enclosure, const QString &children = {})
 {
-    return QString::fromUtf8("<?xml version='1.0'?><rss xmlns:sparkle='urn:s'><channel><item>%2<enclosure %1/></item></channel></rss>")
+    return QString::fromUtf8("<?xml version='1.0'?><rss xmlns:sparkle='urn:s'><channel><item>%2<enclosure "
+                             "%1/></item></channel></rss>")
         .arg(enclosure, children);
 }
 
-const QString kPlain = QString::fromUtf8("url='https://x.test/a.exe' shortVersionString='1.4.0' version='57' length='1024' edSignature='SIG'");
+const QString kPlain = QString::fromUtf8(
+    "url='https://x.test/a.exe' shortVersionString='1.4.0' version='57' length='1024' edSignature='SIG'");
 
 } // namespace
 
@@ -33,57 +35,85 @@ private Q_SLOTS:
         QTest::addColumn<QString>("signature");
         QTest::addColumn<QString>("description"); // "<none>" when absent
 
-        QTest::newRow("plain attributes") << feed(kPlain) << true << "1.4.0" << 57LL << 1024LL << "SIG" << "<none>";
-        QTest::newRow("prefixed attributes")
-            << feed("url='https://x.test/a.exe' sparkle:shortVersionString=' 1.4.0 ' sparkle:version=' 57 ' sparkle:edSignature='S2'")
-            << true << "1.4.0" << 57LL << 0LL << "S2" << "<none>";
+        QTest::newRow("plain attributes") << feed(kPlain) << true << "1.4.0" << 57LL << 1024LL << "SIG"
+                                          << "<none>";
+        QTest::newRow("prefixed attributes") << feed("url='https://x.test/a.exe' sparkle:shortVersionString=' 1.4.0 ' "
+                                                     "sparkle:version=' 57 ' sparkle:edSignature='S2'")
+                                             << true << "1.4.0" << 57LL << 0LL << "S2"
+                                             << "<none>";
         QTest::newRow("child elements")
-            << feed("url='https://x.test/a.exe'",
-                    "<sparkle:shortVersionString>1.4.0</sparkle:shortVersionString><sparkle:version>57</sparkle:version>"
-                    "<description>  <![CDATA[<b>New</b>]]>  </description>")
-            << true << "1.4.0" << 57LL << 0LL << "" << "<b>New</b>";
+            << feed(
+                   "url='https://x.test/a.exe'",
+                   "<sparkle:shortVersionString>1.4.0</sparkle:shortVersionString><sparkle:version>57</sparkle:version>"
+                   "<description>  <![CDATA[<b>New</b>]]>  </description>")
+            << true << "1.4.0" << 57LL << 0LL << ""
+            << "<b>New</b>";
         QTest::newRow("undeclared prefix still read")
-            << QString::fromUtf8("<rss><channel><item><enclosure url='https://x.test/a' sparkle:shortVersionString='2.0.0' sparkle:version='3'/></item></channel></rss>")
-            << true << "2.0.0" << 3LL << 0LL << "" << "<none>";
+            << QString::fromUtf8("<rss><channel><item><enclosure url='https://x.test/a' "
+                                 "sparkle:shortVersionString='2.0.0' sparkle:version='3'/></item></channel></rss>")
+            << true << "2.0.0" << 3LL << 0LL << ""
+            << "<none>";
         QTest::newRow("unprefixed name does not match prefixed child")
             << feed("url='https://x.test/a.exe'", "<shortVersionString>1.4.0</shortVersionString><version>57</version>")
-            << false << "" << 0LL << 0LL << "" << "";
-        QTest::newRow("signature order: ed before dsa")
-            << feed("url='https://x.test/a' shortVersionString='1.0.0' version='1' dsaSignature='D' sparkle:edSignature='E'")
-            << true << "1.0.0" << 1LL << 0LL << "E" << "<none>";
+            << false << "" << 0LL << 0LL << ""
+            << "";
+        QTest::newRow("signature order: ed before dsa") << feed("url='https://x.test/a' shortVersionString='1.0.0' "
+                                                                "version='1' dsaSignature='D' sparkle:edSignature='E'")
+                                                        << true << "1.0.0" << 1LL << 0LL << "E"
+                                                        << "<none>";
         QTest::newRow("dsa when no ed")
-            << feed("url='https://x.test/a' shortVersionString='1.0.0' version='1' sparkle:dsaSignature='D'")
-            << true << "1.0.0" << 1LL << 0LL << "D" << "<none>";
+            << feed("url='https://x.test/a' shortVersionString='1.0.0' version='1' sparkle:dsaSignature='D'") << true
+            << "1.0.0" << 1LL << 0LL << "D"
+            << "<none>";
         QTest::newRow("length not a number")
-            << feed("url='https://x.test/a' shortVersionString='1.0.0' version='1' length='lots'")
-            << true << "1.0.0" << 1LL << 0LL << "" << "<none>";
+            << feed("url='https://x.test/a' shortVersionString='1.0.0' version='1' length='lots'") << true << "1.0.0"
+            << 1LL << 0LL << ""
+            << "<none>";
         QTest::newRow("two items: the first counts")
-            << QString::fromUtf8("<rss><channel><item><enclosure url='https://x.test/1' shortVersionString='1.0.0' version='1'/></item>"
-                              "<item><enclosure url='https://x.test/2' shortVersionString='2.0.0' version='2'/></item></channel></rss>")
-            << true << "1.0.0" << 1LL << 0LL << "" << "<none>";
+            << QString::fromUtf8("<rss><channel><item><enclosure url='https://x.test/1' shortVersionString='1.0.0' "
+                                 "version='1'/></item>"
+                                 "<item><enclosure url='https://x.test/2' shortVersionString='2.0.0' "
+                                 "version='2'/></item></channel></rss>")
+            << true << "1.0.0" << 1LL << 0LL << ""
+            << "<none>";
         QTest::newRow("first item without url, second fine")
             << QString::fromUtf8("<rss><channel><item><enclosure shortVersionString='1.0.0' version='1'/></item>"
-                              "<item><enclosure url='https://x.test/2' shortVersionString='2.0.0' version='2'/></item></channel></rss>")
-            << false << "" << 0LL << 0LL << "" << "";
+                                 "<item><enclosure url='https://x.test/2' shortVersionString='2.0.0' "
+                                 "version='2'/></item></channel></rss>")
+            << false << "" << 0LL << 0LL << ""
+            << "";
         QTest::newRow("first enclosure without url, second with")
-            << QString::fromUtf8("<rss><item><enclosure url='' shortVersionString='1.0.0' version='1'/><enclosure url='https://x.test/2' shortVersionString='1.0.0' version='1'/></item></rss>")
-            << false << "" << 0LL << 0LL << "" << "";
-        QTest::newRow("no enclosure") << feed("").replace(QStringLiteral("<enclosure />"), QString()) << false << "" << 0LL << 0LL << "" << "";
-        QTest::newRow("empty") << QString() << false << "" << 0LL << 0LL << "" << "";
-        QTest::newRow("not XML") << QStringLiteral("{\"version\":\"1.0.0\"}") << false << "" << 0LL << 0LL << "" << "";
-        QTest::newRow("truncated") << feed(kPlain).left(feed(kPlain).size() - 20) << false << "" << 0LL << 0LL << "" << "";
-        QTest::newRow("four-part version")
-            << feed("url='https://x.test/a' shortVersionString='1.4.0.1' version='57'") << false << "" << 0LL << 0LL << "" << "";
-        QTest::newRow("negative version")
-            << feed("url='https://x.test/a' shortVersionString='1.-4.0' version='57'") << false << "" << 0LL << 0LL << "" << "";
+            << QString::fromUtf8("<rss><item><enclosure url='' shortVersionString='1.0.0' version='1'/><enclosure "
+                                 "url='https://x.test/2' shortVersionString='1.0.0' version='1'/></item></rss>")
+            << false << "" << 0LL << 0LL << ""
+            << "";
+        QTest::newRow("no enclosure") << feed("").replace(QStringLiteral("<enclosure />"), QString()) << false << ""
+                                      << 0LL << 0LL << ""
+                                      << "";
+        QTest::newRow("empty") << QString() << false << "" << 0LL << 0LL << ""
+                               << "";
+        QTest::newRow("not XML") << QStringLiteral("{\"version\":\"1.0.0\"}") << false << "" << 0LL << 0LL << ""
+                                 << "";
+        QTest::newRow("truncated") << feed(kPlain).left(feed(kPlain).size() - 20) << false << "" << 0LL << 0LL << ""
+                                   << "";
+        QTest::newRow("four-part version") << feed("url='https://x.test/a' shortVersionString='1.4.0.1' version='57'")
+                                           << false << "" << 0LL << 0LL << ""
+                                           << "";
+        QTest::newRow("negative version") << feed("url='https://x.test/a' shortVersionString='1.-4.0' version='57'")
+                                          << false << "" << 0LL << 0LL << ""
+                                          << "";
         QTest::newRow("non-numeric version")
-            << feed("url='https://x.test/a' shortVersionString='1.4.x' version='57'") << false << "" << 0LL << 0LL << "" << "";
-        QTest::newRow("path in version")
-            << feed("url='https://x.test/a' shortVersionString='../../1.4.0' version='57'") << false << "" << 0LL << 0LL << "" << "";
-        QTest::newRow("path in build")
-            << feed("url='https://x.test/a' shortVersionString='1.4.0' version='57/../../x'") << false << "" << 0LL << 0LL << "" << "";
-        QTest::newRow("negative build")
-            << feed("url='https://x.test/a' shortVersionString='1.4.0' version='-5'") << false << "" << 0LL << 0LL << "" << "";
+            << feed("url='https://x.test/a' shortVersionString='1.4.x' version='57'") << false << "" << 0LL << 0LL << ""
+            << "";
+        QTest::newRow("path in version") << feed("url='https://x.test/a' shortVersionString='../../1.4.0' version='57'")
+                                         << false << "" << 0LL << 0LL << ""
+                                         << "";
+        QTest::newRow("path in build") << feed("url='https://x.test/a' shortVersionString='1.4.0' version='57/../../x'")
+                                       << false << "" << 0LL << 0LL << ""
+                                       << "";
+        QTest::newRow("negative build") << feed("url='https://x.test/a' shortVersionString='1.4.0' version='-5'")
+                                        << false << "" << 0LL << 0LL << ""
+                                        << "";
     }
 
     void parse()
@@ -192,8 +222,8 @@ private Q_SLOTS:
             f.write(signatureKind == QLatin1String("tampered") ? bytes + "x" : bytes);
         }
         QString sig;
-        if (signatureKind.startsWith(QLatin1String("digest")) || signatureKind == QLatin1String("tampered")
-            || signatureKind == QLatin1String("missing"))
+        if (signatureKind.startsWith(QLatin1String("digest")) || signatureKind == QLatin1String("tampered") ||
+            signatureKind == QLatin1String("missing"))
             sig = signer.signDigestOf(bytes);
         if (signatureKind == QLatin1String("digest-spaces"))
             sig = QStringLiteral("  ") + sig + QStringLiteral("\n");
@@ -202,10 +232,12 @@ private Q_SLOTS:
         if (signatureKind == QLatin1String("other-key"))
             sig = UpdateSigner::generate().signDigestOf(bytes);
         if (signatureKind == QLatin1String("short"))
-            sig = QString::fromLatin1(QByteArray::fromBase64(signer.signDigestOf(bytes).toLatin1()).left(63).toBase64());
+            sig =
+                QString::fromLatin1(QByteArray::fromBase64(signer.signDigestOf(bytes).toLatin1()).left(63).toBase64());
         if (signatureKind == QLatin1String("garbage"))
             sig = QStringLiteral("not*base64!") + signer.signDigestOf(bytes);
-        const QString target = signatureKind == QLatin1String("missing") ? dir.filePath(QStringLiteral("gone.exe")) : path;
+        const QString target =
+            signatureKind == QLatin1String("missing") ? dir.filePath(QStringLiteral("gone.exe")) : path;
         QCOMPARE(Ed25519UpdateVerifier(signer.publicKeyBase64()).verify(target, sig), valid);
     }
 

@@ -15,9 +15,9 @@ AppUpdateResponse AppUpdateResponse::fromJson(const QJsonValue &json)
 
 QJsonObject AppUpdateResponse::toJson() const
 {
-    return QJsonObject{{QStringLiteral("has_update"), hasUpdate},     {QStringLiteral("force_update"), forceUpdate},
+    return QJsonObject{{QStringLiteral("has_update"), hasUpdate},         {QStringLiteral("force_update"), forceUpdate},
                        {QStringLiteral("latest_version"), latestVersion}, {QStringLiteral("min_version"), minVersion},
-                       {QStringLiteral("download_url"), downloadUrl}, {QStringLiteral("changelog"), changelog}};
+                       {QStringLiteral("download_url"), downloadUrl},     {QStringLiteral("changelog"), changelog}};
 }
 
 QCoro::Task<ApiReply<AppUpdateResponse>> AppUpdateApi::checkUpdate(qint64 build, QString platform, QString version)
@@ -28,7 +28,8 @@ QCoro::Task<ApiReply<AppUpdateResponse>> AppUpdateApi::checkUpdate(qint64 build,
     query.addQueryItem(QStringLiteral("build"), QString::number(build));
     HttpClient *client = m_client.data();
     if (!client)
-        co_return std::unexpected(HttpError{HttpError::Kind::Unknown, QStringLiteral("no HTTP client"), {}, std::nullopt});
+        co_return std::unexpected(
+            HttpError{HttpError::Kind::Unknown, QStringLiteral("no HTTP client"), {}, std::nullopt});
     const QString path = QStringLiteral("/app/check-update");
     QCoro::Task<HttpResult> call = client->get(path, query);
     const HttpResult r = co_await call;

@@ -21,8 +21,9 @@ QString badState(const QString &message)
     return QStringLiteral("Bad state: ") + message;
 }
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                QFileDevice::ExeUser;
 
 } // namespace
 
@@ -31,8 +32,7 @@ QString DesktopUpdateInfo::releaseKey() const
     return skipKey(version, build);
 }
 
-AppcastUpdateService::AppcastUpdateService(AppcastUpdateConfig config, Ed25519UpdateVerifier verifier,
-                                           AppUpdateApi api,
+AppcastUpdateService::AppcastUpdateService(AppcastUpdateConfig config, Ed25519UpdateVerifier verifier, AppUpdateApi api,
                                            std::shared_ptr<CommandRunner> runner,
                                            std::function<QCoro::Task<>()> exitApp, UpdateTimings timings,
                                            QObject *parent)
@@ -83,8 +83,8 @@ bool AppcastUpdateService::folderIsPrivate() const
     if (!info.isDir() || info.isSymLink())
         return false;
 #ifdef Q_OS_UNIX
-    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     if (info.permissions() & others)
         return false;
     if (info.ownerId() != uint(::getuid()))
@@ -220,8 +220,8 @@ QCoro::Task<DownloadResult> AppcastUpdateService::download(std::function<void(Up
         co_return DownloadEnd::Cancelled;
     const qint64 size = QFileInfo(path).size();
     if (item.length > 0 && size != item.length)
-        co_return std::unexpected(badState(
-            QStringLiteral("downloaded %1 bytes, the feed promised %2").arg(size).arg(item.length)));
+        co_return std::unexpected(
+            badState(QStringLiteral("downloaded %1 bytes, the feed promised %2").arg(size).arg(item.length)));
     if (!m_verifier.verify(path, item.signature)) {
         QFile::remove(path);
         co_return std::unexpected(badState(QStringLiteral("signature check failed for ") + item.url));

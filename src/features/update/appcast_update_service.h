@@ -31,8 +31,8 @@ class AppcastUpdateService final : public QObject, public DesktopUpdateService {
 public:
     // `exitApp` ends the client once the installer runs (it stops the VPN and clears the proxy first).
     AppcastUpdateService(AppcastUpdateConfig config, Ed25519UpdateVerifier verifier, AppUpdateApi api,
-                         std::shared_ptr<CommandRunner> runner, std::function<QCoro::Task<>()> exitApp, UpdateTimings timings = {},
-                         QObject *parent = nullptr);
+                         std::shared_ptr<CommandRunner> runner, std::function<QCoro::Task<>()> exitApp,
+                         UpdateTimings timings = {}, QObject *parent = nullptr);
 
     QCoro::Task<std::optional<DesktopUpdateInfo>> check(std::optional<QString> skippedKey) override;
     QCoro::Task<bool> isDownloaded(DesktopUpdateInfo info) override;

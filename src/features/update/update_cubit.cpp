@@ -73,8 +73,8 @@ QCoro::Task<> UpdateCubit::maybeAutoCheck()
     if (m_closed || !state().autoCheckEnabled || UpdatePhase::isBusy(state().phase))
         co_return;
     const std::optional<QString> pending = m_prefs.getString(PrefKeys::updatePendingRelease);
-    if (pending && pending->isEmpty() && state().lastCheckedAt
-        && state().lastCheckedAt->msecsTo(m_clock.now()) < m_timings.recheckThrottle.count())
+    if (pending && pending->isEmpty() && state().lastCheckedAt &&
+        state().lastCheckedAt->msecsTo(m_clock.now()) < m_timings.recheckThrottle.count())
         co_return;
     QCoro::Task<> run = check(false);
     co_await run;
@@ -121,7 +121,9 @@ QCoro::Task<> UpdateCubit::check(bool userInitiated)
         if (!self || m_closed)
             co_return;
         UpdateState next = state();
-        next.phase = !result ? UpdatePhase::UpToDate : downloaded ? UpdatePhase::ReadyToInstall : UpdatePhase::Available;
+        next.phase = !result      ? UpdatePhase::UpToDate
+                     : downloaded ? UpdatePhase::ReadyToInstall
+                                  : UpdatePhase::Available;
         next.info = result;
         next.receivedBytes = result && downloaded ? result->length : 0;
         next.totalBytes = result ? result->length : 0;
@@ -174,12 +176,12 @@ QCoro::Task<> UpdateCubit::startDownloadAsync()
     auto token = std::make_shared<CancelToken>();
     m_download = token;
     std::function<void(UpdateDownloadProgress)> onProgress = [self, generation](UpdateDownloadProgress p) {
-            if (!self || self->m_closed || generation != self->m_downloadGeneration)
-                return;
-            UpdateState next = self->state();
-            next.receivedBytes = p.received;
-            next.totalBytes = p.total;
-            self->emitState(next);
+        if (!self || self->m_closed || generation != self->m_downloadGeneration)
+            return;
+        UpdateState next = self->state();
+        next.receivedBytes = p.received;
+        next.totalBytes = p.total;
+        self->emitState(next);
     };
     QCoro::Task<DownloadResult> transfer = m_service.download(onProgress, token);
     const DownloadResult result = co_await transfer;

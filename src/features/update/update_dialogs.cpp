@@ -72,8 +72,8 @@ QCoro::Task<> UpdateDialogs::showUpdateDialog(QString appName, QString currentVe
 QCoro::Task<> UpdateDialogs::runDesktopUpdateCheck(QString appName, QString currentVersion)
 {
     const UpdatePhase::Value before = m_cubit.phase();
-    if (before == UpdatePhase::Downloading || before == UpdatePhase::ReadyToInstall
-        || before == UpdatePhase::Installing) {
+    if (before == UpdatePhase::Downloading || before == UpdatePhase::ReadyToInstall ||
+        before == UpdatePhase::Installing) {
         QCoro::Task<> dialog = showUpdateDialog(appName, currentVersion);
         co_await dialog;
         co_return;

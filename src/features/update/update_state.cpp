@@ -12,14 +12,22 @@ bool isBusy(Value phase)
 QString name(Value phase)
 {
     switch (phase) {
-    case Idle: return QStringLiteral("idle");
-    case Checking: return QStringLiteral("checking");
-    case UpToDate: return QStringLiteral("upToDate");
-    case Available: return QStringLiteral("available");
-    case Downloading: return QStringLiteral("downloading");
-    case ReadyToInstall: return QStringLiteral("readyToInstall");
-    case Installing: return QStringLiteral("installing");
-    case Failed: return QStringLiteral("failed");
+    case Idle:
+        return QStringLiteral("idle");
+    case Checking:
+        return QStringLiteral("checking");
+    case UpToDate:
+        return QStringLiteral("upToDate");
+    case Available:
+        return QStringLiteral("available");
+    case Downloading:
+        return QStringLiteral("downloading");
+    case ReadyToInstall:
+        return QStringLiteral("readyToInstall");
+    case Installing:
+        return QStringLiteral("installing");
+    case Failed:
+        return QStringLiteral("failed");
     }
     return {};
 }
@@ -38,7 +46,7 @@ bool UpdateState::operator==(const UpdateState &o) const
     const auto versionOf = [](const std::optional<DesktopUpdateInfo> &i) {
         return i ? std::optional<QString>(i->version) : std::nullopt;
     };
-    return phase == o.phase && versionOf(info) == versionOf(o.info) && receivedBytes == o.receivedBytes
-           && totalBytes == o.totalBytes && lastCheckedAt == o.lastCheckedAt && autoCheckEnabled == o.autoCheckEnabled
-           && skippedVersion == o.skippedVersion && errorMessage == o.errorMessage && userInitiated == o.userInitiated;
+    return phase == o.phase && versionOf(info) == versionOf(o.info) && receivedBytes == o.receivedBytes &&
+           totalBytes == o.totalBytes && lastCheckedAt == o.lastCheckedAt && autoCheckEnabled == o.autoCheckEnabled &&
+           skippedVersion == o.skippedVersion && errorMessage == o.errorMessage && userInitiated == o.userInitiated;
 }

@@ -12,8 +12,8 @@ namespace {
 // Strict base64: a text with characters outside the alphabet is rejected instead of skipped.
 std::optional<QByteArray> decodeBase64(const QString &text)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
     return *decoded;
@@ -78,6 +78,5 @@ bool Ed25519UpdateVerifier::verify(const QString &filePath, const QString &signa
     return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature->constData()),
                                        reinterpret_cast<const unsigned char *>(digest->constData()),
                                        size_t(digest->size()),
-                                       reinterpret_cast<const unsigned char *>(key->constData()))
-           == 0;
+                                       reinterpret_cast<const unsigned char *>(key->constData())) == 0;
 }
