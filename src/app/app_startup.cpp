@@ -13,6 +13,7 @@
 #include "core/utils/logging.h"
 #include "platform/preferences.h"
 #include "app/composition.h"
+#include "features/update/update_cubit.h"
 #include "platform/secure_store.h"
 #include "core/di/registry.h"
 #include "platform/system_languages.h"
@@ -106,6 +107,8 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     startGuarded(registry.get<ClashLogStore>().hydrate(), "Reloading the core log");
     // Made now so that the free-time quota follows the VPN from its first state change on.
     registry.get<FreeQuotaService>();
+    // Updates are looked for at start-up and then on the updater's own schedule.
+    registry.get<UpdateCubit>().beginAutoChecks();
 
     // Until the language holder takes over, follow the system's first language.
     if (LanguageManager::instance().language().isEmpty())

@@ -31,6 +31,7 @@
 #include "features/premium/checkout_cubit.h"
 #include "features/premium/pending_checkout_storage.h"
 #include "features/settings/account_tools.h"
+#include "features/update/update_cubit.h"
 #include "features/trailmark/trailmark_cubit.h"
 #include "features/wallet/wallet_cubit.h"
 #include "features/settings/delete_account_cubit.h"
@@ -50,6 +51,7 @@ void compose(Registry &r, const CompositionInputs &inputs)
     composeTrailmark(r);
     composeWallet(r);
     composePremium(r);
+    composeUpdate(r);
     requireRegistrations(r);
 }
 
@@ -95,6 +97,8 @@ void requireRegistrations(Registry &r)
     r.require<TrailmarkCubit>();
     // Premium
     r.require<PendingCheckoutStorage>();
+    // Updates
+    r.require<UpdateCubit>();
     // Wallet
     r.require<WalletCubit>();
     r.require<LinkedAccountsCubit>();

@@ -42,6 +42,7 @@ void composeSettings(Registry &r);                              // settings, dev
 void composeSession(Registry &r);                               // session end, router hooks
 void composeTrailmark(Registry &r);                             // points programme
 void composePremium(Registry &r);                               // plans, checkout, orders
+void composeUpdate(Registry &r);                                // signed self-updates
 void composeWallet(Registry &r);                                // token wallet, address book
 
 // The router's view of the registry: consent, sign-in and the holders of its routes.

@@ -32,7 +32,8 @@ T *registered(Registry &r)
 
 // The home page makes its shell itself (QML), so its default constructor takes the hooks from the
 // composition root: the app-wide holders, looked up each time they run (screen tests register only
-// some of them). The pending checkout resumes once the premium area has registered its source.
+// some of them). The pending checkout and the update dialog answer "nothing to do" while their
+// areas are not registered.
 HomeShellHooks homeShellHooks(Registry &r)
 {
     HomeShellHooks h;
@@ -62,6 +63,12 @@ HomeShellHooks homeShellHooks(Registry &r)
     h.statusText = [&r] {
         ConnectCubit *c = registered<ConnectCubit>(r);
         return c ? c->property("statusName").toString() : QString();
+    };
+    h.showUpdateDialog = [&r]() -> QCoro::Task<> {
+        if (HomeUpdateDialog *d = registered<HomeUpdateDialog>(r); d && d->show) {
+            QCoro::Task<> dialog = d->show();
+            co_await dialog;
+        }
     };
     h.loadProfile = invokeOn(r, "ProfileCubit", "load");
     h.fetchUnreadCount = invokeOn(r, "NotificationCubit", "pollUnreadCount");

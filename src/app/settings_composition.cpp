@@ -1,4 +1,5 @@
 #include "app/composition.h"
+#include "features/update/update_dialogs.h"
 
 #include "core/di/registry.h"
 #include "core/network/api/auth_api.h"
@@ -72,6 +73,13 @@ AccountTools::Deps accountToolsDeps(Registry &r)
     };
     if (r.isRegistered<AppVersion>())
         d.version = r.get<AppVersion>();
+    // The settings row and the About screen start the same check as the desktop's update menu.
+    d.updateCheck = [&r](QString appName, QString version) -> QCoro::Task<> {
+        if (!r.isRegistered<UpdateDialogs>())
+            co_return;
+        QCoro::Task<> check = r.get<UpdateDialogs>().runDesktopUpdateCheck(std::move(appName), std::move(version));
+        co_await check;
+    };
     return d;
 }
 

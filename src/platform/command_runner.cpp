@@ -121,4 +121,19 @@ QCoro::Task<PlatformResult<void>> ProcessCommandRunner::startStreaming(CommandLi
     co_return {};
 }
 
+QCoro::Task<PlatformResult<void>> CommandRunner::startDetached(CommandLine command)
+{
+    co_return std::unexpected(QStringLiteral("cannot start %1 from here").arg(command.program));
+}
+
+QCoro::Task<PlatformResult<void>> ProcessCommandRunner::startDetached(CommandLine command)
+{
+    QProcess process;
+    process.setProgram(command.program);
+    process.setArguments(command.arguments);
+    if (!process.startDetached())
+        co_return std::unexpected(process.errorString());
+    co_return PlatformResult<void>{};
+}
+
 #include "command_runner.moc"

@@ -67,6 +67,10 @@ public:
     // watched after that. `onReadError` gets the label ("stdout"/"stderr") and the error text.
     virtual QCoro::Task<PlatformResult<void>> startStreaming(CommandLine command, LineSink onStdout,
                                                                      LineSink onStderr) = 0;
+
+    // Starts a program that outlives the client (an installer); resolves once it has started. The
+    // base answers that this runner cannot do it.
+    virtual QCoro::Task<PlatformResult<void>> startDetached(CommandLine command);
 };
 
 class ProcessCommandRunner final : public QObject, public CommandRunner {
@@ -81,6 +85,7 @@ public:
     QCoro::Task<CommandRunResult> run(CommandLine command) override;
     QCoro::Task<PlatformResult<void>> startStreaming(CommandLine command, LineSink onStdout,
                                                              LineSink onStderr) override;
+    QCoro::Task<PlatformResult<void>> startDetached(CommandLine command) override;
 
 private:
     std::chrono::milliseconds m_runLimit;

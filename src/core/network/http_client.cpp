@@ -218,3 +218,80 @@ QCoro::Task<HttpResult> HttpClient::sendBare(HttpRequest request)
     }
     co_return response;
 }
+
+QCoro::Task<std::expected<qint64, HttpError>> HttpClient::download(HttpRequest request, QIODevice *sink,
+                                                                   std::function<void(qint64, qint64)> progress)
+{
+    const QUrl url = request.resolvedUrl(request.baseUrl.isEmpty() ? m_baseUrl : request.baseUrl);
+    if (request.cancel && request.cancel->isCancelled())
+        co_return std::unexpected(HttpError{HttpError::Kind::Cancel, QStringLiteral("cancelled"), request, std::nullopt});
+
+    QNetworkRequest nr(url);
+    for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
+        nr.setRawHeader(it.key(), it.value());
+    nr.setTransferTimeout(int(request.timeout.count()));
+    QNetworkReply *reply = m_nam.get(nr);
+    QPointer<QNetworkReply> guard(reply);
+    QPointer<QIODevice> out(sink);
+    auto written = std::make_shared<qint64>(0);
+    auto writeError = std::make_shared<QString>();
+    QMetaObject::Connection cancelConn;
+    if (request.cancel)
+        cancelConn = connect(request.cancel.get(), &CancelToken::cancelled, reply, &QNetworkReply::abort);
+    // Only a successful answer's body goes to the sink: an error page never lands in the file.
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, out, written, writeError] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status < 200 || status > 299 || !writeError->isEmpty())
+            return;
+        const QByteArray chunk = reply->readAll();
+        if (!out || out->write(chunk) != chunk.size()) {
+            *writeError = out ? out->errorString() : QStringLiteral("output closed");
+            reply->abort();
+            return;
+        }
+        *written += chunk.size();
+    });
+    if (progress)
+        connect(reply, &QNetworkReply::downloadProgress, reply, [progress](qint64 received, qint64 total) {
+            progress(received, total);
+        });
+
+    co_await qCoro(reply).waitForFinished();
+    if (cancelConn)
+        disconnect(cancelConn);
+    if (!guard)
+        co_return std::unexpected(HttpError{HttpError::Kind::Unknown, QStringLiteral("reply lost"), request, std::nullopt});
+    reply->deleteLater();
+    if (!writeError->isEmpty())
+        co_return std::unexpected(HttpError{HttpError::Kind::Unknown, *writeError, request, std::nullopt});
+
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!statusAttr.isValid() || reply->error() != QNetworkReply::NoError) {
+        HttpError::Kind kind = HttpError::Kind::Connection;
+        if (reply->error() == QNetworkReply::OperationCanceledError)
+            kind = request.cancel && request.cancel->isCancelled() ? HttpError::Kind::Cancel : HttpError::Kind::Timeout;
+        else if (reply->error() == QNetworkReply::TimeoutError)
+            kind = HttpError::Kind::Timeout;
+        if (statusAttr.isValid() && (statusAttr.toInt() < 200 || statusAttr.toInt() > 299)) {
+            HttpResponse response;
+            response.status = statusAttr.toInt();
+            co_return std::unexpected(
+                HttpError{HttpError::Kind::BadResponse, QStringLiteral("HTTP %1").arg(response.status), request, response});
+        }
+        co_return std::unexpected(HttpError{kind, reply->errorString(), request, std::nullopt});
+    }
+    const int status = statusAttr.toInt();
+    if (status < 200 || status > 299) {
+        HttpResponse response;
+        response.status = status;
+        co_return std::unexpected(HttpError{HttpError::Kind::BadResponse, QStringLiteral("HTTP %1").arg(status), request, response});
+    }
+    // Whatever arrived with the end of the answer.
+    const QByteArray rest = reply->readAll();
+    if (!rest.isEmpty()) {
+        if (!out || out->write(rest) != rest.size())
+            co_return std::unexpected(HttpError{HttpError::Kind::Unknown, out ? out->errorString() : QStringLiteral("output closed"), request, std::nullopt});
+        *written += rest.size();
+    }
+    co_return *written;
+}

@@ -4,7 +4,10 @@
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
+#include <QIODevice>
 #include <QObject>
+
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -51,6 +54,12 @@ public:
     // The transport alone: no interceptors. Used for retries after a token renewal. The request's
     // own base URL wins over the client's when it has one.
     QCoro::Task<HttpResult> sendBare(HttpRequest request);
+
+    // Streams the answer's body into `sink` as it arrives, so nothing large is held in memory;
+    // `progress` gets (received, total), total -1 when the peer sent no length. No interceptors run
+    // and no JSON headers are sent. Resolves with the number of bytes written.
+    QCoro::Task<std::expected<qint64, HttpError>> download(HttpRequest request, QIODevice *sink,
+                                                           std::function<void(qint64, qint64)> progress);
 
 private:
     HttpRequest make(const QByteArray &method, const QString &path, const QJsonValue &body) const;

@@ -60,8 +60,18 @@ Window {
         }
     }
 
+    // The update dialog, above the pages and below the overlay, so its confirmation and the toasts
+    // show over it. Only when the update area is part of the build.
+    Loader {
+        objectName: "updateDialogHostLoader"
+        anchors.fill: parent
+        z: 1
+        source: "qrc:/Orva/features/update/UpdateDialogHost.qml"
+    }
+
     AppOverlayHost {
         anchors.fill: parent
+        z: 2
         backdrop: routerView
     }
 }

@@ -38,6 +38,7 @@ Item {
 
     function react() {
         if (cubit.status === LoginCubit.Success) {
+            UpdateCubit.checkOnSignIn()
             AppRouter.go("/home")
         } else if (cubit.status === LoginCubit.Error) {
             if (cubit.hasLinkExistingEmail)

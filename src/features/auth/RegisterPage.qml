@@ -35,6 +35,7 @@ Item {
         target: page.cubit
         function onStateChanged() {
             if (page.cubit.success) {
+                UpdateCubit.checkOnSignIn()
                 AppRouter.go("/home")
             } else if (page.cubit.hasError) {
                 AppToast.error(page.cubit.errorText)
@@ -48,6 +49,7 @@ Item {
             if (g.status === LoginCubit.Success) {
                 if (!g.userIsNew && page.googleInviteText.trim() !== "")
                     AppToast.info(qsTr("This account already exists, so your invite code wasn't recorded."))
+                UpdateCubit.checkOnSignIn()
                 AppRouter.go("/home")
             } else if (g.status === LoginCubit.Error) {
                 if (g.hasLinkExistingEmail)

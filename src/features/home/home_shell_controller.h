@@ -50,6 +50,12 @@ struct HomeShellHooks {
     std::function<QString()> statusText;
 };
 
+// The update area's dialog opener, registered by that area when it is part of the build; completes
+// when the dialog closes.
+struct HomeUpdateDialog {
+    std::function<QCoro::Task<>()> show;
+};
+
 // The background work of the signed-in home shell: the three start-up tasks the splash waits for
 // (core sync, country detection after it, first free-quota fetch), the 5 s unread poll, the
 // refreshes when the window comes back from hidden or minimised, the free-time warnings, the

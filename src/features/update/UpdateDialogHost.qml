@@ -1,0 +1,249 @@
+import QtQuick
+import QtQuick.Controls
+import Orva
+
+// The update dialog: follows UpdateCubit from the offer through the download to the installation.
+// Placed once at the window's root; UpdateDialogs opens it and learns when it closes. It holds no
+// state of its own and closes itself when the updater returns to idle or up to date.
+Item {
+    id: host
+    objectName: "updateDialogHost"
+    anchors.fill: parent
+    visible: UpdateDialogs.open
+
+    readonly property int phase: UpdateCubit.phase
+    readonly property bool forced: UpdateCubit.forced
+
+    function close() {
+        UpdateDialogs.dialogClosed()
+    }
+
+    function followPhase() {
+        if (UpdateDialogs.open && (phase === UpdatePhase.Idle || phase === UpdatePhase.UpToDate))
+            Qt.callLater(host.closeIfSettled)
+    }
+
+    function closeIfSettled() {
+        if (phase === UpdatePhase.Idle || phase === UpdatePhase.UpToDate)
+            close()
+    }
+
+    function installNow() {
+        if (!UpdateDialogs.vpnActive()) {
+            UpdateDialogs.install()
+            return
+        }
+        Overlays.showAppDialog({
+            title: qsTr("VPN is connected"),
+            message: qsTr("Installing the update will disconnect your VPN. You can reconnect once the app restarts."),
+            icon: Icons.warningTriangle,
+            actions: [
+                { label: qsTr("Maybe Later"), popOnTap: true },
+                { label: qsTr("Disconnect & Install"), isPrimary: true, popOnTap: true,
+                  onPressed: function () { UpdateDialogs.disconnectAndInstall() } }
+            ]
+        })
+    }
+
+    readonly property string title: {
+        if (phase === UpdatePhase.Failed)
+            return qsTr("Update failed")
+        if (phase === UpdatePhase.Available && forced)
+            return qsTr("Update Required")
+        return qsTr("New Version Available")
+    }
+
+    readonly property var actions: {
+        const later = { label: qsTr("Maybe Later"), popOnTap: true }
+        switch (phase) {
+        case UpdatePhase.Available:
+            return (forced ? [] : [later]).concat([{ label: qsTr("Update Now"), isPrimary: true, popOnTap: false,
+                                                     onPressed: function () { UpdateCubit.startDownload() } }])
+        case UpdatePhase.Downloading:
+            return [{ label: qsTr("Cancel"), popOnTap: false, onPressed: function () { UpdateCubit.cancelDownload() } }]
+        case UpdatePhase.ReadyToInstall:
+            return (forced ? [] : [later]).concat([{ label: qsTr("Install and Relaunch"), isPrimary: true, popOnTap: false,
+                                                     onPressed: function () { host.installNow() } }])
+        case UpdatePhase.Failed:
+            return [{ label: qsTr("Cancel"), popOnTap: true },
+                    { label: qsTr("Retry"), isPrimary: true, popOnTap: false,
+                      onPressed: function () { UpdateCubit.retry() } }]
+        default:
+            return []
+        }
+    }
+
+    Connections {
+        target: UpdateCubit
+        function onStateChanged() { host.followPhase() }
+    }
+    Connections {
+        target: UpdateDialogs
+        function onOpenRequested() {
+            host.followPhase()
+            host.forceActiveFocus()
+        }
+    }
+    Component.onCompleted: UpdateDialogs.setHostPresent(true)
+    Component.onDestruction: UpdateDialogs.setHostPresent(false)
+
+    Keys.onEscapePressed: {
+        if (UpdateDialogs.dismissible)
+            host.close()
+    }
+
+    Rectangle {
+        objectName: "updateDialogBarrier"
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.54)
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                if (UpdateDialogs.dismissible)
+                    host.close()
+            }
+        }
+    }
+
+    AppDialog {
+        id: dialog
+        objectName: "updateDialog"
+        anchors.centerIn: parent
+        width: Math.max(280, Math.min(460, host.width - 32))
+        title: host.title
+        icon: host.phase === UpdatePhase.Failed ? Icons.errorCircle : Icons.download
+        actions: host.actions
+        content: host.phase === UpdatePhase.Available ? offerBody
+                 : host.phase === UpdatePhase.Failed ? failedBody : progressBody
+        // Clicks on the card stay on the card.
+        MouseArea { anchors.fill: parent; z: -1 }
+        onActionTriggered: (index) => {
+            const action = actions[index]
+            if (action.popOnTap)
+                host.close()
+            if (typeof action.onPressed === "function")
+                action.onPressed()
+        }
+    }
+
+    Component {
+        id: offerBody
+        Column {
+            spacing: 12
+            Text {
+                objectName: "updateOffer"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: qsTr("%1 %2 is available — you have %3. Download it now?")
+                          .arg(UpdateDialogs.appName).arg(UpdateCubit.version).arg(UpdateDialogs.currentVersion)
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                lineHeight: 1.4
+            }
+            Text {
+                objectName: "whatsNewHeading"
+                visible: UpdateCubit.notes !== ""
+                text: qsTr("What's New")
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+            }
+            Rectangle {
+                visible: UpdateCubit.notes !== ""
+                width: parent.width
+                height: Math.min(190, notesText.implicitHeight + 20)
+                radius: 12
+                color: Theme.glassFill
+                border.color: Theme.glassBorder
+                Flickable {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    clip: true
+                    contentHeight: notesText.implicitHeight
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+                    Text {
+                        id: notesText
+                        objectName: "releaseNotes"
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                        text: UpdateCubit.notes
+                        color: Theme.textSecondary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                    }
+                }
+            }
+            Text {
+                objectName: "skipVersionLink"
+                visible: !UpdateCubit.forced
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Skip this version")
+                color: Theme.textTertiary
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                font.underline: skipArea.containsMouse
+                MouseArea {
+                    id: skipArea
+                    anchors.fill: parent
+                    anchors.margins: -6
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: UpdateCubit.skipCurrentVersion()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: progressBody
+        UpdateProgressBody {
+            status: host.phase === UpdatePhase.Downloading ? qsTr("Downloading update…")
+                    : host.phase === UpdatePhase.ReadyToInstall ? qsTr("Ready to install")
+                    : host.phase === UpdatePhase.Installing ? qsTr("Installing…")
+                    : qsTr("Checking for updates…")
+            value: host.phase === UpdatePhase.Downloading ? UpdateCubit.progress
+                   : host.phase === UpdatePhase.ReadyToInstall ? 1 : -1
+            detail: host.phase === UpdatePhase.Downloading
+                    ? UpdateDialogs.formatSize(UpdateCubit.receivedBytes) + " / " + UpdateDialogs.formatSize(UpdateCubit.totalBytes)
+                      + " · " + Math.round(UpdateCubit.progress * 100) + "%"
+                    : host.phase === UpdatePhase.ReadyToInstall ? UpdateDialogs.formatSize(UpdateCubit.totalBytes) : ""
+        }
+    }
+
+    Component {
+        id: failedBody
+        Column {
+            spacing: 8
+            Text {
+                objectName: "updateFailedText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("Something went wrong. You can try again.")
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+            }
+            Text {
+                objectName: "updateErrorText"
+                visible: UpdateCubit.errorMessage !== ""
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: UpdateCubit.errorMessage
+                color: Theme.error
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+            }
+        }
+    }
+}
