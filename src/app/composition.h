@@ -36,7 +36,8 @@ void composeAuth(Registry &r);                                  // sign-in, regi
 void composeConnect(Registry &r, const CompositionInputs &inputs); // nodes, routing, the connection
 void composeAccount(Registry &r);                               // profile, notifications, locale
 void composeSettings(Registry &r);                              // settings, devices, identities
-void composeSession(Registry &r);                               // session end, router hooks
+void composeSession(Registry &r);
+void composeDiagnostics(Registry &r);                           // diagnostics screens, developer menu                               // session end, router hooks
 
 // The router's view of the registry: consent, sign-in and the holders of its routes.
 AppRouter::Hooks routerHooks(Registry &r);

@@ -234,7 +234,6 @@ const QStringList &unavailablePages()
     // The areas these pages belong to are not built yet; each area removes its pages from here
     // when it lands (a test keeps this list and the source tree in step).
     static const QStringList pages{
-        QStringLiteral("features/diagnostics/DiagnosticsPage.qml"),
         QStringLiteral("features/premium/CheckoutPendingPage.qml"),
         QStringLiteral("features/premium/OrderHistoryPage.qml"),
         QStringLiteral("features/premium/SubscriptionPage.qml"),
