@@ -18,13 +18,15 @@ QUrl HttpRequest::resolvedUrl(const QUrl &base) const
         url = asGiven;
     } else {
         url = base;
-        QString basePath = base.path();
+        // Encoded form throughout: a caller's percent-encoded segment (a name holding "/" or "?")
+        // must reach the server as it was written, not encoded a second time.
+        QString basePath = base.path(QUrl::FullyEncoded);
         if (basePath.endsWith(QLatin1Char('/')))
             basePath.chop(1);
         QString rel = path;
         if (!rel.isEmpty() && !rel.startsWith(QLatin1Char('/')))
             rel.prepend(QLatin1Char('/'));
-        url.setPath(basePath + rel);
+        url.setPath(basePath + rel, QUrl::TolerantMode);
     }
     if (!query.isEmpty())
         url.setQuery(query);
