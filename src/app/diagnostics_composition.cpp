@@ -156,8 +156,3 @@ QString DiagnosticsScreens::crashTestText() const
                           "there with crash reporting on (ENV=prod, or ENABLE_CRASH_REPORTING=true in .env.dev).")
         .arg(FirebaseBootstrap::crashReportingReady() ? QStringLiteral("true") : QStringLiteral("false"));
 }
-
-QString DiagnosticsScreens::effectiveBaseUrl() const
-{
-    return EnvConfig::apiBaseUrl();
-}

@@ -25,7 +25,6 @@ class DiagnosticsScreens final : public QObject {
     Q_PROPERTY(bool isProd READ isProd CONSTANT)
     Q_PROPERTY(AppLogCollector *appLogs READ appLogs CONSTANT)
     Q_PROPERTY(QString crashTestText READ crashTestText CONSTANT)
-    Q_PROPERTY(QString effectiveBaseUrl READ effectiveBaseUrl CONSTANT)
 
 public:
     explicit DiagnosticsScreens(QObject *parent = nullptr) : QObject(parent) {}
@@ -41,5 +40,4 @@ public:
     bool isProd() const;
     AppLogCollector *appLogs() const;
     QString crashTestText() const;
-    QString effectiveBaseUrl() const;
 };

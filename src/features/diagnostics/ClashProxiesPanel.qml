@@ -128,7 +128,7 @@ Flickable {
                                     id: chip
                                     required property string modelData
                                     readonly property bool chosen: modelData === group.modelData.now
-                                    objectName: "option_" + modelData
+                                    objectName: "option_" + group.modelData.name + "_" + modelData
                                     radius: 6
                                     border.width: 1
                                     border.color: chosen ? DiagnosticsStyle.accent : DiagnosticsStyle.border

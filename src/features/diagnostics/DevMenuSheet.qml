@@ -15,7 +15,7 @@ AppSheetContainer {
     // The owner of the sheet's actions: the overlay host outlives the sheet.
     readonly property Item actionParent: Overlays.host() ? Overlays.host() : root
     // Read once when the sheet is built: the address in force.
-    readonly property string baseUrl: DiagnosticsScreens.effectiveBaseUrl
+    readonly property string baseUrl: DiagnosticsScreens.devMenu(root).effectiveBaseUrl
 
     function closeThen(action) {
         const parentItem = actionParent

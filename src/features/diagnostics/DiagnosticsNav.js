@@ -5,7 +5,7 @@
 function openAppLogs(fallbackParent, background, text, card) {
     const host = Overlays.host() || fallbackParent
     const component = Qt.createComponent("qrc:/Orva/features/diagnostics/AppLogsPage.qml")
-    if (component.status !== Component.Ready) {
+    if (component.status !== 1 /* Component.Ready */) {
         console.warn("App logs:", component.errorString())
         return null
     }
@@ -17,7 +17,7 @@ function openAppLogs(fallbackParent, background, text, card) {
 function openBaseUrlDialog(fallbackParent) {
     const host = Overlays.host() || fallbackParent
     const component = Qt.createComponent("qrc:/Orva/features/diagnostics/BaseUrlDialog.qml")
-    if (component.status !== Component.Ready) {
+    if (component.status !== 1 /* Component.Ready */) {
         console.warn("Base URL dialog:", component.errorString())
         return null
     }

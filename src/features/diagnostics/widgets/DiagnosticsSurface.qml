@@ -11,7 +11,6 @@ Rectangle {
     default property alias content: holder.data
     color: DiagnosticsStyle.card
     radius: 14
-    implicitHeight: holder.childrenRect.height + insetTop + insetBottom
     Item {
         id: holder
         x: root.insetLeft
