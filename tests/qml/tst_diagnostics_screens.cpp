@@ -8,6 +8,7 @@
 #include "test_util.h"
 
 #include <QCoroQml>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -106,6 +107,16 @@ class TstDiagnosticsScreens final : public QObject {
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
     }
 
+    // With ORVA_SCREENSHOTS=<folder> (run under Xvfb), each step of interest is saved as a PNG to look at.
+    void shoot(const char *name)
+    {
+        const QString folder = qEnvironmentVariable("ORVA_SCREENSHOTS");
+        if (folder.isEmpty() || !m_window)
+            return;
+        QTest::qWait(300);
+        m_window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+
     void tap(QQuickItem *root, const char *name)
     {
         QQuickItem *item = find(root, QString::fromLatin1(name));
@@ -172,6 +183,7 @@ private Q_SLOTS:
         // The store streams since the connection came up; its lines are rows of the list.
         QTRY_VERIFY(m_rig.logStore->streaming());
         QTRY_VERIFY(find(page, QStringLiteral("logsList"))->property("count").toInt() > 0);
+        shoot("logs_streaming");
         QQuickItem *pill = find(page, QStringLiteral("streamPill"));
         QCOMPARE(pill->property("label").toString(), QStringLiteral("Stop"));
         QVERIFY(!find(page, QStringLiteral("levelPicker"))->isEnabled());
@@ -182,6 +194,7 @@ private Q_SLOTS:
         QVERIFY(find(page, QStringLiteral("levelPicker"))->isEnabled());
         QTRY_VERIFY(find(page, QStringLiteral("savedLogsBanner"))->isVisible());
         QVERIFY(visibleTexts(page).contains(QStringLiteral("Not streaming \u2014 showing saved logs")));
+        shoot("logs_stopped");
         tap(page, "retryPill");
         QTRY_VERIFY(m_rig.logStore->streaming());
     }
@@ -197,6 +210,7 @@ private Q_SLOTS:
         QVERIFY(visibleTexts(page).contains(QStringLiteral("2 selector(s)")));
         click(find(page, QStringLiteral("option_proxy_n2")));
         QTRY_VERIFY(toastMessages().contains(QStringLiteral("Switched proxy \u2192 n2")));
+        shoot("proxies");
 
         // Nothing polls until the user taps Watch.
         const auto polls = [this] {
@@ -217,6 +231,7 @@ private Q_SLOTS:
         tap(page, "watchPill");
         QTRY_COMPARE(find(page, QStringLiteral("connectionsList"))->property("count").toInt(), 3);
         QVERIFY(visibleTexts(page).contains(QStringLiteral("host0.example:443")));
+        shoot("connections");
         QVERIFY(find(page, QStringLiteral("deleteAllButton"))->isEnabled());
         QCOMPARE(find(page, QStringLiteral("watchPill"))->property("label").toString(), QStringLiteral("Stop"));
 
@@ -234,6 +249,7 @@ private Q_SLOTS:
         QTRY_VERIFY(find(page, QStringLiteral("responseView"))->isVisible());
         QCOMPARE(find(page, QStringLiteral("statusBadge"))->property("text").toString(), QStringLiteral("200"));
         QCOMPARE(find(page, QStringLiteral("requestLine"))->property("text").toString(), QStringLiteral("GET /proxies"));
+        shoot("console");
         // The answer is plain text, markup and all.
         QVERIFY(find(page, QStringLiteral("responseBody"))->property("text").toString().contains(QStringLiteral("\"proxies\"")));
         QCOMPARE(find(page, QStringLiteral("responseBody"))->property("textFormat").toInt(), 0);
@@ -244,7 +260,8 @@ private Q_SLOTS:
         m_appLogs.append(QStringLiteral("GET https://api.example.com/nodes <b>200</b>"));
         QQuickItem *page = load("DiagnosticsPage { anchors.fill: parent }");
         QVERIFY(page);
-        QVERIFY(find(page, QStringLiteral("crashTestAction"))); // a development build here
+        // The crash-test action only in development builds.
+        QCOMPARE(find(page, QStringLiteral("crashTestAction"))->isVisible(), !EnvConfig::isProd());
         tap(page, "appLogsAction");
         auto *root = qobject_cast<QQuickItem *>(m_root.get());
         QQuickItem *logs = find(root, QStringLiteral("appLogsPage"));
@@ -252,6 +269,7 @@ private Q_SLOTS:
         QCOMPARE(logs->property("color").value<QColor>(), QColor(0x0E, 0x0F, 0x12));
         QCOMPARE(find(logs, QStringLiteral("appLogsTitle"))->property("text").toString(), QStringLiteral("App logs"));
         QTRY_COMPARE(find(logs, QStringLiteral("appLogsList"))->property("count").toInt(), 1);
+        shoot("app_logs_diagnostics");
         click(find(logs, QStringLiteral("appLogsBack")));
         QTRY_VERIFY(!find(root, QStringLiteral("appLogsPage")));
     }
@@ -264,6 +282,7 @@ private Q_SLOTS:
         for (const char *t : {"Developer Tools", "App Logs", "Clash API Console", "Change Base URL API",
                               "https://api.example.com/api/v1"})
             QVERIFY2(texts.contains(QString::fromUtf8(t)), t);
+        shoot("dev_menu");
 
         tap(sheet, "devAppLogs");
         auto *root = qobject_cast<QQuickItem *>(m_root.get());
@@ -272,6 +291,7 @@ private Q_SLOTS:
         QCOMPARE(logs->property("color").value<QColor>(), QColor(0x21, 0x21, 0x21));
         QCOMPARE(logs->property("textColor").value<QColor>(), QColor(Qt::white));
         QCOMPARE(logs->property("cardColor").value<QColor>(), QColor(0x31, 0x31, 0x31));
+        shoot("app_logs_dev_menu");
         logs->deleteLater();
 
         sheet = load("DevMenuSheet { width: 600 }");
@@ -284,6 +304,7 @@ private Q_SLOTS:
         field->setProperty("text", QStringLiteral("http://api.example.com"));
         tap(dialog, "baseUrlSave");
         QTRY_VERIFY(find(dialog, QStringLiteral("baseUrlError"))->isVisible());
+        shoot("base_url_error");
         QVERIFY(m_stored.isEmpty());
 
         field->setProperty("text", QStringLiteral("http://127.0.0.1:8080/api/v1"));
