@@ -159,6 +159,8 @@ Item {
             model: ClashLogStore.model
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
+            // Lines stream in by the hundred per frame: build only the rows in view.
+            cacheBuffer: 0
             ScrollBar.vertical: ScrollBar {}
             // Follows new lines only while the reader is at the end (within 60 px of it).
             property bool pinned: true
@@ -178,38 +180,39 @@ Item {
                     height: parent.height
                     color: DiagnosticsStyle.levelMarked(rowItem.level) ? DiagnosticsStyle.levelColor(rowItem.level) : "transparent"
                 }
-                Row {
-                    id: line
+                Text {
+                    id: stamp
                     x: 6
                     y: 1.5
-                    width: parent.width - 6
-                    Text {
-                        id: stamp
-                        text: rowItem.timeText + " "
-                        textFormat: Text.PlainText
-                        color: DiagnosticsStyle.dim
-                        font.family: DiagnosticsStyle.mono
-                        font.pixelSize: DiagnosticsStyle.sizeSmall
-                    }
-                    Text {
-                        id: lvl
-                        text: DiagnosticsStyle.paddedLevel(rowItem.level) + "  "
-                        textFormat: Text.PlainText
-                        color: DiagnosticsStyle.levelColor(rowItem.level)
-                        font.family: DiagnosticsStyle.mono
-                        font.pixelSize: DiagnosticsStyle.sizeSmall
-                        font.bold: true
-                    }
-                    Text {
-                        width: line.width - stamp.width - lvl.width
-                        text: rowItem.payload
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WrapAnywhere
-                        lineHeight: 1.35
-                        color: DiagnosticsStyle.text
-                        font.family: DiagnosticsStyle.mono
-                        font.pixelSize: DiagnosticsStyle.sizeSmall
-                    }
+                    text: rowItem.timeText + " "
+                    textFormat: Text.PlainText
+                    color: DiagnosticsStyle.dim
+                    font.family: DiagnosticsStyle.mono
+                    font.pixelSize: DiagnosticsStyle.sizeSmall
+                }
+                Text {
+                    id: lvl
+                    x: stamp.x + stamp.width
+                    y: 1.5
+                    text: DiagnosticsStyle.paddedLevel(rowItem.level) + "  "
+                    textFormat: Text.PlainText
+                    color: DiagnosticsStyle.levelColor(rowItem.level)
+                    font.family: DiagnosticsStyle.mono
+                    font.pixelSize: DiagnosticsStyle.sizeSmall
+                    font.bold: true
+                }
+                Text {
+                    id: line
+                    x: lvl.x + lvl.width
+                    y: 1.5
+                    width: rowItem.width - x
+                    text: rowItem.payload
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WrapAnywhere
+                    lineHeight: 1.35
+                    color: DiagnosticsStyle.text
+                    font.family: DiagnosticsStyle.mono
+                    font.pixelSize: DiagnosticsStyle.sizeSmall
                 }
             }
         }
