@@ -40,8 +40,7 @@ class BenchDiagnosticsPanels final : public QObject {
         return s > 0 ? s : 10;
     }
 
-    template<typename T>
-    static std::shared_ptr<T> borrowed(T &object)
+    template <typename T> static std::shared_ptr<T> borrowed(T &object)
     {
         return std::shared_ptr<T>(&object, [](T *) {});
     }
@@ -54,12 +53,17 @@ class BenchDiagnosticsPanels final : public QObject {
         void attach(QQuickWindow &w)
         {
             clock.start();
-            QObject::connect(&w, &QQuickWindow::beforeSynchronizing, &w, [this] { start = clock.nsecsElapsed(); }, Qt::DirectConnection);
-            QObject::connect(&w, &QQuickWindow::afterRendering, &w, [this] {
-                if (start >= 0)
-                    ms << double(clock.nsecsElapsed() - start) / 1e6;
-                start = -1;
-            }, Qt::DirectConnection);
+            QObject::connect(
+                &w, &QQuickWindow::beforeSynchronizing, &w, [this] { start = clock.nsecsElapsed(); },
+                Qt::DirectConnection);
+            QObject::connect(
+                &w, &QQuickWindow::afterRendering, &w,
+                [this] {
+                    if (start >= 0)
+                        ms << double(clock.nsecsElapsed() - start) / 1e6;
+                    start = -1;
+                },
+                Qt::DirectConnection);
         }
         double percentile(double p) const
         {
@@ -90,14 +94,16 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Orva\nDiagnosticsPage { width: 1000; height: 760 }", QUrl(QStringLiteral("qrc:/bench/Page.qml")));
+        component.setData("import QtQuick\nimport Orva\nDiagnosticsPage { width: 1000; height: 760 }",
+                          QUrl(QStringLiteral("qrc:/bench/Page.qml")));
         std::unique_ptr<QObject> page(component.create());
         QVERIFY2(page, qPrintable(component.errorString()));
         qobject_cast<QQuickItem *>(page.get())->setParentItem(window.contentItem());
 
         QStringList pool;
         for (int i = 0; i < 1000; ++i)
-            pool << QStringLiteral("INFO[%1] router: outbound/vless[n1]: inbound connection to 93.184.216.34:443").arg(i);
+            pool << QStringLiteral("INFO[%1] router: outbound/vless[n1]: inbound connection to 93.184.216.34:443")
+                        .arg(i);
         // One phase with the window hidden (the store and its log file alone), one with the panel shown;
         // the difference is what drawing the panel costs.
         const auto phase = [&](bool shown, FrameClock &frames) -> double {
@@ -136,8 +142,9 @@ private Q_SLOTS:
             hidden = phase(false, hiddenFrames);
             shown = phase(true, frames);
         }
-        qInfo().noquote() << QStringLiteral("logs at 10,000 lines/s: CPU %1 % of one core with the panel hidden, %2 % shown; "
-                                            "%3 frames, frame p50 %4 ms, p99 %5 ms")
+        qInfo().noquote() << QStringLiteral(
+                                 "logs at 10,000 lines/s: CPU %1 % of one core with the panel hidden, %2 % shown; "
+                                 "%3 frames, frame p50 %4 ms, p99 %5 ms")
                                  .arg(hidden * 100.0, 0, 'f', 1)
                                  .arg(shown * 100.0, 0, 'f', 1)
                                  .arg(frames.ms.size())
@@ -151,15 +158,18 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QJsonObject config{
-            {QStringLiteral("outbounds"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")}, {QStringLiteral("tag"), QStringLiteral("n1")}}}},
+            {QStringLiteral("outbounds"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")},
+                                                                 {QStringLiteral("tag"), QStringLiteral("n1")}}}},
             {QStringLiteral("experimental"),
-             QJsonObject{{QStringLiteral("clash_api"), QJsonObject{{QStringLiteral("external_controller"), QStringLiteral("127.0.0.1:0")}}}}}};
+             QJsonObject{{QStringLiteral("clash_api"),
+                          QJsonObject{{QStringLiteral("external_controller"), QStringLiteral("127.0.0.1:0")}}}}}};
         QFile f(dir.filePath(QStringLiteral("config.json")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QJsonDocument(config).toJson());
         f.close();
         QProcess core;
-        core.start(QStringLiteral(FAKE_CORE_PATH), {QStringLiteral("run"), QStringLiteral("-D"), dir.path(), QStringLiteral("-c"), f.fileName()});
+        core.start(QStringLiteral(FAKE_CORE_PATH),
+                   {QStringLiteral("run"), QStringLiteral("-D"), dir.path(), QStringLiteral("-c"), f.fileName()});
         QVERIFY(core.waitForStarted());
         auto port = [&dir] {
             QFile p(dir.filePath(QStringLiteral("fake_core_api.port")));
@@ -167,7 +177,8 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(port() > 0);
         ClashApiClient api(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port())), QString());
-        QVERIFY(QCoro::waitFor(api.request(QStringLiteral("PUT"), QStringLiteral("/_fake/connections?count=2000"))).isAccepted());
+        QVERIFY(QCoro::waitFor(api.request(QStringLiteral("PUT"), QStringLiteral("/_fake/connections?count=2000")))
+                    .isAccepted());
 
         ClashConnectionsCubit cubit(api, [](ToastCenter::Kind, const QString &, const QString &, int) {});
         QQuickWindow window;
@@ -175,8 +186,10 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Orva\nClashConnectionsPanel { width: 1000; height: 760 }", QUrl(QStringLiteral("qrc:/bench/Conn.qml")));
-        std::unique_ptr<QObject> panel(component.createWithInitialProperties({{QStringLiteral("cubit"), QVariant::fromValue(&cubit)}}));
+        component.setData("import QtQuick\nimport Orva\nClashConnectionsPanel { width: 1000; height: 760 }",
+                          QUrl(QStringLiteral("qrc:/bench/Conn.qml")));
+        std::unique_ptr<QObject> panel(
+            component.createWithInitialProperties({{QStringLiteral("cubit"), QVariant::fromValue(&cubit)}}));
         QVERIFY2(panel, qPrintable(component.errorString()));
         qobject_cast<QQuickItem *>(panel.get())->setParentItem(window.contentItem());
         window.show();
@@ -202,12 +215,14 @@ private Q_SLOTS:
         cubit.stop();
         QTest::qWait(500); // the last answer under way
         const double idle = measure(seconds());
-        qInfo().noquote() << QStringLiteral("connections panel, 2,000 connections: watching CPU %1 % of one core (%2 frames, p99 %3 ms); "
-                                            "after Stop CPU %4 %")
-                                 .arg(watched * 100.0, 0, 'f', 1)
-                                 .arg(watchedFrames)
-                                 .arg(frames.percentile(0.99), 0, 'f', 2)
-                                 .arg(idle * 100.0, 0, 'f', 2);
+        qInfo().noquote()
+            << QStringLiteral(
+                   "connections panel, 2,000 connections: watching CPU %1 % of one core (%2 frames, p99 %3 ms); "
+                   "after Stop CPU %4 %")
+                   .arg(watched * 100.0, 0, 'f', 1)
+                   .arg(watchedFrames)
+                   .arg(frames.percentile(0.99), 0, 'f', 2)
+                   .arg(idle * 100.0, 0, 'f', 2);
         panel.reset();
         core.kill();
         core.waitForFinished();

@@ -133,7 +133,8 @@ QString DiagnosticsScreens::envLine() const
     std::optional<AppVersion> version;
     if (di().isRegistered<AppVersion>())
         version = di().get<AppVersion>();
-    return DiagnosticsText::envLine(version, EnvConfig::isProd(), EnvConfig::apiBaseUrl(), EnvConfig::clashApiBaseUrl());
+    return DiagnosticsText::envLine(version, EnvConfig::isProd(), EnvConfig::apiBaseUrl(),
+                                    EnvConfig::clashApiBaseUrl());
 }
 
 bool DiagnosticsScreens::isProd() const
@@ -152,7 +153,8 @@ AppLogCollector *DiagnosticsScreens::appLogs() const
 
 QString DiagnosticsScreens::crashTestText() const
 {
-    return QStringLiteral("Crashlytics is inactive here (windows, isReady=%1). It only runs on iOS/Android \u2014 build "
-                          "there with crash reporting on (ENV=prod, or ENABLE_CRASH_REPORTING=true in .env.dev).")
+    return QStringLiteral(
+               "Crashlytics is inactive here (windows, isReady=%1). It only runs on iOS/Android \u2014 build "
+               "there with crash reporting on (ENV=prod, or ENABLE_CRASH_REPORTING=true in .env.dev).")
         .arg(FirebaseBootstrap::crashReportingReady() ? QStringLiteral("true") : QStringLiteral("false"));
 }

@@ -39,7 +39,9 @@ class TstDiagnosticsPanels final : public QObject {
 
     DiagnosticsToast toaster()
     {
-        return [this](ToastCenter::Kind kind, const QString &m, const QString &d, int) { m_toasts << Toast{kind, m, d}; };
+        return [this](ToastCenter::Kind kind, const QString &m, const QString &d, int) {
+            m_toasts << Toast{kind, m, d};
+        };
     }
 
     QList<QJsonObject> journal() const
@@ -57,7 +59,8 @@ class TstDiagnosticsPanels final : public QObject {
     {
         int n = 0;
         for (const QJsonObject &o : journal())
-            n += o.value(QStringLiteral("method")).toString() == method && o.value(QStringLiteral("path")).toString() == path;
+            n += o.value(QStringLiteral("method")).toString() == method &&
+                 o.value(QStringLiteral("path")).toString() == path;
         return n;
     }
 
@@ -74,22 +77,28 @@ private Q_SLOTS:
     {
         QVERIFY(m_dir.isValid());
         const auto selector = [](const QString &tag, const QString &type, QStringList members) {
-            return QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("tag"), tag},
+            return QJsonObject{{QStringLiteral("type"), type},
+                               {QStringLiteral("tag"), tag},
                                {QStringLiteral("outbounds"), QJsonArray::fromStringList(members)}};
         };
         const QJsonObject config{
             {QStringLiteral("outbounds"),
-             QJsonArray{selector(QStringLiteral("proxy"), QStringLiteral("selector"), {QStringLiteral("n1"), QStringLiteral("n2")}),
+             QJsonArray{selector(QStringLiteral("proxy"), QStringLiteral("selector"),
+                                 {QStringLiteral("n1"), QStringLiteral("n2")}),
                         selector(m_odd, QStringLiteral("selector"), {QStringLiteral("n1"), QStringLiteral("n2")}),
-                        QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")}, {QStringLiteral("tag"), QStringLiteral("n1")}},
-                        QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")}, {QStringLiteral("tag"), QStringLiteral("n2")}}}},
+                        QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")},
+                                    {QStringLiteral("tag"), QStringLiteral("n1")}},
+                        QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")},
+                                    {QStringLiteral("tag"), QStringLiteral("n2")}}}},
             {QStringLiteral("experimental"),
-             QJsonObject{{QStringLiteral("clash_api"), QJsonObject{{QStringLiteral("external_controller"), QStringLiteral("127.0.0.1:0")}}}}}};
+             QJsonObject{{QStringLiteral("clash_api"),
+                          QJsonObject{{QStringLiteral("external_controller"), QStringLiteral("127.0.0.1:0")}}}}}};
         QFile f(m_dir.filePath(QStringLiteral("config.json")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QJsonDocument(config).toJson());
         f.close();
-        m_core.start(QStringLiteral(FAKE_CORE_PATH), {QStringLiteral("run"), QStringLiteral("-D"), m_dir.path(), QStringLiteral("-c"), f.fileName()});
+        m_core.start(QStringLiteral(FAKE_CORE_PATH),
+                     {QStringLiteral("run"), QStringLiteral("-D"), m_dir.path(), QStringLiteral("-c"), f.fileName()});
         QVERIFY(m_core.waitForStarted());
         auto port = [this] {
             QFile p(m_dir.filePath(QStringLiteral("fake_core_api.port")));
@@ -104,7 +113,8 @@ private Q_SLOTS:
         ClashApiTimings fast;
         fast.connectLimit = 500ms;
         fast.receiveLimit = 500ms;
-        m_deadApi = std::make_unique<ClashApiClient>(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(deadPort)), QString(), fast);
+        m_deadApi = std::make_unique<ClashApiClient>(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(deadPort)),
+                                                     QString(), fast);
     }
 
     void cleanupTestCase()
@@ -173,7 +183,8 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(cubit.rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const int start = requestsTo(QStringLiteral("GET"), QStringLiteral("/connections"));
         QTest::qWait(200);
-        QCOMPARE(requestsTo(QStringLiteral("GET"), QStringLiteral("/connections")), start); // nothing watches on its own
+        QCOMPARE(requestsTo(QStringLiteral("GET"), QStringLiteral("/connections")),
+                 start); // nothing watches on its own
 
         cubit.start();
         QVERIFY(cubit.watching());
@@ -220,13 +231,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("line");
-        QTest::newRow("path without slash") << true << "GET" << "version" << "" << "200" << "ok" << "GET /version";
-        QTest::newRow("empty path") << true << "GET" << "  " << "" << "404" << "warn" << "GET /";
-        QTest::newRow("unknown path") << true << "GET" << "/nope" << "" << "404" << "warn" << "GET /nope";
-        QTest::newRow("server error") << true << "GET" << "/_fake/status/500" << "" << "500" << "warn" << "GET /_fake/status/500";
-        QTest::newRow("no content") << true << "DELETE" << "/connections" << "" << "204" << "ok" << "DELETE /connections";
-        QTest::newRow("body that is not JSON") << true << "PATCH" << "/configs" << "{not json" << "204" << "ok" << "PATCH /configs";
-        QTest::newRow("core not running") << false << "GET" << "/version" << "" << "ERR" << "error" << "GET /version";
+        QTest::newRow("path without slash") << true << "GET"
+                                            << "version"
+                                            << ""
+                                            << "200"
+                                            << "ok"
+                                            << "GET /version";
+        QTest::newRow("empty path") << true << "GET"
+                                    << "  "
+                                    << ""
+                                    << "404"
+                                    << "warn"
+                                    << "GET /";
+        QTest::newRow("unknown path") << true << "GET"
+                                      << "/nope"
+                                      << ""
+                                      << "404"
+                                      << "warn"
+                                      << "GET /nope";
+        QTest::newRow("server error") << true << "GET"
+                                      << "/_fake/status/500"
+                                      << ""
+                                      << "500"
+                                      << "warn"
+                                      << "GET /_fake/status/500";
+        QTest::newRow("no content") << true << "DELETE"
+                                    << "/connections"
+                                    << ""
+                                    << "204"
+                                    << "ok"
+                                    << "DELETE /connections";
+        QTest::newRow("body that is not JSON") << true << "PATCH"
+                                               << "/configs"
+                                               << "{not json"
+                                               << "204"
+                                               << "ok"
+                                               << "PATCH /configs";
+        QTest::newRow("core not running") << false << "GET"
+                                          << "/version"
+                                          << ""
+                                          << "ERR"
+                                          << "error"
+                                          << "GET /version";
     }
 
     void console()
@@ -254,7 +300,7 @@ private Q_SLOTS:
         QCOMPARE(cubit.errorText().isEmpty(), live);
         if (!body.isEmpty())
             QCOMPARE(journal().last().value(QStringLiteral("body")).toString(), body); // sent as typed
-        cubit.copyBody(); // also for an empty body
+        cubit.copyBody();                                                              // also for an empty body
         QCOMPARE(copied, cubit.result()->body);
         QCOMPARE(m_toasts.last().message, QStringLiteral("Response copied"));
     }

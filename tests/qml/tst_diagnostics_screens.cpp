@@ -59,8 +59,7 @@ QStringList toastMessages()
     return out;
 }
 
-template<typename T>
-std::shared_ptr<T> borrowed(T &object)
+template <typename T> std::shared_ptr<T> borrowed(T &object)
 {
     return std::shared_ptr<T>(&object, [](T *) {});
 }
@@ -144,7 +143,9 @@ private Q_SLOTS:
         di().registerReady<AppVersion>(std::make_shared<AppVersion>(
             AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral("2.4.1"), QStringLiteral("37")}));
         DevMenuController::Deps d;
-        d.effectiveBaseUrl = [this] { return m_stored.isEmpty() ? QStringLiteral("https://api.example.com/api/v1") : m_stored; };
+        d.effectiveBaseUrl = [this] {
+            return m_stored.isEmpty() ? QStringLiteral("https://api.example.com/api/v1") : m_stored;
+        };
         d.builtInBaseUrl = QStringLiteral("https://api.example.com/api/v1");
         d.setOverride = [this](const QString &url) -> DevMenuController::Stored {
             m_stored = url;
@@ -177,7 +178,8 @@ private Q_SLOTS:
         QVERIFY(page);
         QVERIFY(visibleTexts(page).contains(QStringLiteral("Diagnostics")));
         const QString env = find(page, QStringLiteral("envLine"))->property("text").toString();
-        QVERIFY2(env.startsWith(QStringLiteral("v2.4.1+37 \u00B7 ")) && env.endsWith(QStringLiteral("clash:%1").arg(m_rig.apiPort)),
+        QVERIFY2(env.startsWith(QStringLiteral("v2.4.1+37 \u00B7 ")) &&
+                     env.endsWith(QStringLiteral("clash:%1").arg(m_rig.apiPort)),
                  qPrintable(env));
 
         // The store streams since the connection came up; its lines are rows of the list.
@@ -216,8 +218,8 @@ private Q_SLOTS:
         const auto polls = [this] {
             int n = 0;
             for (const QJsonObject &o : m_rig.coreJournal())
-                n += o.value(QStringLiteral("method")).toString() == QLatin1String("GET")
-                     && o.value(QStringLiteral("path")).toString() == QLatin1String("/connections");
+                n += o.value(QStringLiteral("method")).toString() == QLatin1String("GET") &&
+                     o.value(QStringLiteral("path")).toString() == QLatin1String("/connections");
             return n;
         };
         click(find(page, QStringLiteral("tab_Connections")));
@@ -248,10 +250,14 @@ private Q_SLOTS:
         click(find(page, QStringLiteral("sendPill")));
         QTRY_VERIFY(find(page, QStringLiteral("responseView"))->isVisible());
         QCOMPARE(find(page, QStringLiteral("statusBadge"))->property("text").toString(), QStringLiteral("200"));
-        QCOMPARE(find(page, QStringLiteral("requestLine"))->property("text").toString(), QStringLiteral("GET /proxies"));
+        QCOMPARE(find(page, QStringLiteral("requestLine"))->property("text").toString(),
+                 QStringLiteral("GET /proxies"));
         shoot("console");
         // The answer is plain text, markup and all.
-        QVERIFY(find(page, QStringLiteral("responseBody"))->property("text").toString().contains(QStringLiteral("\"proxies\"")));
+        QVERIFY(find(page, QStringLiteral("responseBody"))
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("\"proxies\"")));
         QCOMPARE(find(page, QStringLiteral("responseBody"))->property("textFormat").toInt(), 0);
     }
 

@@ -54,15 +54,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("api");
         QTest::addColumn<QString>("clash");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("production defaults") << true << true << "https://api.example.com/api/v1" << "http://127.0.0.1:9090"
+        QTest::newRow("production defaults") << true << true << "https://api.example.com/api/v1"
+                                             << "http://127.0.0.1:9090"
                                              << "v2.4.1+37 \u00B7 prod \u00B7 api.example.com \u00B7 clash:9090";
-        QTest::newRow("no version yet, override host") << false << false << "http://127.0.0.1:8080/v1" << "http://127.0.0.1:9090"
+        QTest::newRow("no version yet, override host") << false << false << "http://127.0.0.1:8080/v1"
+                                                       << "http://127.0.0.1:9090"
                                                        << "\u2014 \u00B7 dev \u00B7 127.0.0.1 \u00B7 clash:9090";
-        QTest::newRow("no port over http") << true << false << "https://a.example" << "http://127.0.0.1"
+        QTest::newRow("no port over http") << true << false << "https://a.example"
+                                           << "http://127.0.0.1"
                                            << "v2.4.1+37 \u00B7 dev \u00B7 a.example \u00B7 clash:80";
-        QTest::newRow("no port over https") << true << false << "https://a.example" << "https://core.local"
+        QTest::newRow("no port over https") << true << false << "https://a.example"
+                                            << "https://core.local"
                                             << "v2.4.1+37 \u00B7 dev \u00B7 a.example \u00B7 clash:443";
-        QTest::newRow("texts that are not addresses") << true << true << "not a url" << "::bad::"
+        QTest::newRow("texts that are not addresses") << true << true << "not a url"
+                                                      << "::bad::"
                                                       << "v2.4.1+37 \u00B7 prod \u00B7 not a url \u00B7 ::bad::";
     }
 
@@ -110,7 +115,8 @@ private Q_SLOTS:
         QTest::newRow("no proxies member") << R"({"version":"1"})" << QStringList{} << false;
         QTest::newRow("not JSON") << "<<garbage>>" << QStringList{} << true;
         QTest::newRow("an array") << "[1,2]" << QStringList{} << true;
-        QTest::newRow("wrong member type") << R"({"proxies":{"g":{"type":"Selector","all":"x"}}})" << QStringList{} << true;
+        QTest::newRow("wrong member type")
+            << R"({"proxies":{"g":{"type":"Selector","all":"x"}}})" << QStringList{} << true;
     }
 
     void proxySelectors()
@@ -133,12 +139,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("chain");
-        QTest::newRow("host, numeric port") << R"({"metadata":{"host":"a.example","destinationIP":"1.2.3.4","destinationPort":443,"network":"tcp"},"chains":["node","group"]})"
-                                            << "a.example:443" << "group \u203A node";
-        QTest::newRow("empty host, text port") << R"({"metadata":{"host":"","destinationIP":"1.2.3.4","destinationPort":"443"}})"
-                                               << "1.2.3.4:443" << "";
-        QTest::newRow("nothing known") << R"({"metadata":{"destinationPort":"x"}})" << "?:0" << "";
-        QTest::newRow("no metadata") << R"({})" << "?:0" << "";
+        QTest::newRow("host, numeric port")
+            << R"({"metadata":{"host":"a.example","destinationIP":"1.2.3.4","destinationPort":443,"network":"tcp"},"chains":["node","group"]})"
+            << "a.example:443"
+            << "group \u203A node";
+        QTest::newRow("empty host, text port")
+            << R"({"metadata":{"host":"","destinationIP":"1.2.3.4","destinationPort":"443"}})"
+            << "1.2.3.4:443"
+            << "";
+        QTest::newRow("nothing known") << R"({"metadata":{"destinationPort":"x"}})"
+                                       << "?:0"
+                                       << "";
+        QTest::newRow("no metadata") << R"({})"
+                                     << "?:0"
+                                     << "";
     }
 
     void connectionRows()
@@ -195,17 +209,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("stored"); // "<cleared>" when the override is removed
         QTest::addColumn<bool>("tokensCleared");
-        QTest::newRow("another host") << "https://api.example.com" << " https://staging.example.com/api " << ""
+        QTest::newRow("another host") << "https://api.example.com"
+                                      << " https://staging.example.com/api "
+                                      << ""
                                       << "https://staging.example.com/api" << true;
-        QTest::newRow("same host, other path") << "https://api.example.com/v1" << "https://api.example.com/v2" << ""
+        QTest::newRow("same host, other path") << "https://api.example.com/v1"
+                                               << "https://api.example.com/v2"
+                                               << ""
                                                << "https://api.example.com/v2" << false;
-        QTest::newRow("same value again") << "https://api.example.com" << "https://api.example.com" << ""
+        QTest::newRow("same value again") << "https://api.example.com"
+                                          << "https://api.example.com"
+                                          << ""
                                           << "https://api.example.com" << false;
-        QTest::newRow("blank clears") << "http://127.0.0.1:9" << "   " << "" << "<cleared>" << true;
-        QTest::newRow("plain http elsewhere")
-            << "https://api.example.com" << "http://api.example.com" << "Must be an absolute https:// URL (http:// only for this computer)"
-            << "" << false;
-        QTest::newRow("not a URL") << "https://api.example.com" << "ftp://x" << "Must be an absolute https:// URL (http:// only for this computer)"
+        QTest::newRow("blank clears") << "http://127.0.0.1:9"
+                                      << "   "
+                                      << ""
+                                      << "<cleared>" << true;
+        QTest::newRow("plain http elsewhere") << "https://api.example.com"
+                                              << "http://api.example.com"
+                                              << "Must be an absolute https:// URL (http:// only for this computer)"
+                                              << "" << false;
+        QTest::newRow("not a URL") << "https://api.example.com"
+                                   << "ftp://x"
+                                   << "Must be an absolute https:// URL (http:// only for this computer)"
                                    << "" << false;
     }
 
@@ -281,7 +307,8 @@ private Q_SLOTS:
         DevMenuController::Deps d;
         d.effectiveBaseUrl = [] { return QStringLiteral("https://api.example.com"); };
         d.setOverride = [](const QString &) -> DevMenuController::Stored {
-            return std::unexpected(EnvConfigError{EnvConfigError::Kind::NoPreferences, {}, QStringLiteral("no store"), {}});
+            return std::unexpected(
+                EnvConfigError{EnvConfigError::Kind::NoPreferences, {}, QStringLiteral("no store"), {}});
         };
         bool exited = false;
         d.exitProcess = [&](int) { exited = true; };

@@ -1,6 +1,8 @@
 #include "features/diagnostics/app_log_collector.h"
 
-AppLogCollector::AppLogCollector(int limit, QObject *parent) : QAbstractListModel(parent), m_limit(qMax(1, limit)) {}
+AppLogCollector::AppLogCollector(int limit, QObject *parent) : QAbstractListModel(parent), m_limit(qMax(1, limit))
+{
+}
 
 void AppLogCollector::append(const QString &line, const QDateTime &at)
 {

@@ -47,10 +47,14 @@ QVariant ConnectionListModel::data(const QModelIndex &index, int role) const
         return {};
     const ConnectionRow &r = m_rows.at(index.row());
     switch (role) {
-    case NetworkRole: return r.network.toUpper();
-    case TargetRole: return r.target();
-    case ChainRole: return r.chainText();
-    default: return {};
+    case NetworkRole:
+        return r.network.toUpper();
+    case TargetRole:
+        return r.target();
+    case ChainRole:
+        return r.chainText();
+    default:
+        return {};
     }
 }
 
@@ -109,9 +113,11 @@ QCoro::Task<> ClashConnectionsCubit::poll()
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(r.body.toUtf8(), &err);
     const QJsonValue list = doc.object().value(QStringLiteral("connections"));
-    if (err.error != QJsonParseError::NoError || !doc.isObject() || !(list.isUndefined() || list.isNull() || list.isArray())) {
-        m_error = err.error != QJsonParseError::NoError ? QStringLiteral("FormatException: ") + err.errorString()
-                                                        : QStringLiteral("TypeError: the answer is not a connection list");
+    if (err.error != QJsonParseError::NoError || !doc.isObject() ||
+        !(list.isUndefined() || list.isNull() || list.isArray())) {
+        m_error = err.error != QJsonParseError::NoError
+                      ? QStringLiteral("FormatException: ") + err.errorString()
+                      : QStringLiteral("TypeError: the answer is not a connection list");
         Q_EMIT stateChanged();
         co_return;
     }
@@ -146,5 +152,6 @@ QCoro::Task<> ClashConnectionsCubit::deleteAll()
         co_return;
     }
     m_toast(ToastCenter::Kind::Error,
-            QStringLiteral("Delete failed: ") + (r.error ? *r.error : QStringLiteral("HTTP %1").arg(r.statusCode)), {}, 0);
+            QStringLiteral("Delete failed: ") + (r.error ? *r.error : QStringLiteral("HTTP %1").arg(r.statusCode)), {},
+            0);
 }

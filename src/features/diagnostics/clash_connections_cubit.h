@@ -60,7 +60,8 @@ class ClashConnectionsCubit final : public QObject {
 
 public:
     ClashConnectionsCubit(ClashApiClient &api, DiagnosticsToast toast,
-                          std::chrono::milliseconds pollPeriod = std::chrono::milliseconds(1500), QObject *parent = nullptr);
+                          std::chrono::milliseconds pollPeriod = std::chrono::milliseconds(1500),
+                          QObject *parent = nullptr);
     ~ClashConnectionsCubit() override;
 
     bool watching() const { return m_timer.isActive(); }

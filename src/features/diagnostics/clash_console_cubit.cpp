@@ -71,8 +71,8 @@ QString ClashConsoleCubit::shownBody() const
     const QString &body = m_result->body;
     if (body.size() <= kMaxShownChars)
         return body;
-    return body.left(kMaxShownChars)
-           + QStringLiteral("\n\u2026 %1 more characters not shown (Copy body copies all)").arg(body.size() - kMaxShownChars);
+    return body.left(kMaxShownChars) + QStringLiteral("\n\u2026 %1 more characters not shown (Copy body copies all)")
+                                           .arg(body.size() - kMaxShownChars);
 }
 
 QCoro::Task<> ClashConsoleCubit::send(QString path, QString body)

@@ -18,7 +18,8 @@ QString ClashLogsExport::exportLogs(bool errorsOnly)
         snapshot.removeIf([](const ClashLogEntry &e) { return !DiagnosticsText::isErrorLevel(e.level); });
     if (snapshot.isEmpty()) {
         m_deps.toast(ToastCenter::Kind::Warning,
-                     errorsOnly ? QStringLiteral("No error logs to export") : QStringLiteral("No logs to export"), {}, 0);
+                     errorsOnly ? QStringLiteral("No error logs to export") : QStringLiteral("No logs to export"), {},
+                     0);
         return {};
     }
     const QString name = DiagnosticsText::clashLogFileName(m_deps.now());

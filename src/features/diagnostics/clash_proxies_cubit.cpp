@@ -49,8 +49,9 @@ std::expected<QList<ProxySelector>, QString> ClashProxiesCubit::parseSelectors(c
         const QJsonValue all = rec.value(QStringLiteral("all"));
         const QJsonValue type = rec.value(QStringLiteral("type"));
         const QJsonValue now = rec.value(QStringLiteral("now"));
-        if ((!all.isUndefined() && !all.isNull() && !all.isArray()) || (!type.isUndefined() && !type.isNull() && !type.isString())
-            || (!now.isUndefined() && !now.isNull() && !now.isString()))
+        if ((!all.isUndefined() && !all.isNull() && !all.isArray()) ||
+            (!type.isUndefined() && !type.isNull() && !type.isString()) ||
+            (!now.isUndefined() && !now.isNull() && !now.isString()))
             return std::unexpected(QStringLiteral("TypeError: a member of \"%1\" has the wrong type").arg(it.key()));
         QStringList options;
         for (const QJsonValue &o : all.toArray()) {
@@ -93,7 +94,8 @@ QCoro::Task<> ClashProxiesCubit::refresh()
 
 QCoro::Task<> ClashProxiesCubit::pickProxy(QString group, QString option)
 {
-    const auto it = std::find_if(m_groups.begin(), m_groups.end(), [&](const ProxySelector &g) { return g.name == group; });
+    const auto it =
+        std::find_if(m_groups.begin(), m_groups.end(), [&](const ProxySelector &g) { return g.name == group; });
     if (it != m_groups.end() && it->now == option)
         co_return;
     if (it != m_groups.end()) {
@@ -109,9 +111,10 @@ QCoro::Task<> ClashProxiesCubit::pickProxy(QString group, QString option)
         m_toast(ToastCenter::Kind::Success, QStringLiteral("Switched %1 \u2192 %2").arg(group, option), {}, 2000);
         co_return;
     }
-    const QString message = r.statusCode < 0
-                                ? QStringLiteral("selectProxy(%1) \u2014 API unreachable: %2").arg(group, r.error.value_or(QString()))
-                                : QStringLiteral("selectProxy(%1) failed (HTTP %2)").arg(group).arg(r.statusCode);
+    const QString message =
+        r.statusCode < 0
+            ? QStringLiteral("selectProxy(%1) \u2014 API unreachable: %2").arg(group, r.error.value_or(QString()))
+            : QStringLiteral("selectProxy(%1) failed (HTTP %2)").arg(group).arg(r.statusCode);
     m_toast(ToastCenter::Kind::Error, message, {}, 0);
     co_await refresh();
 }

@@ -21,7 +21,8 @@ QString origin(const QString &text)
 {
     const QUrl url(text.trimmed());
     const int port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
-    return url.scheme().toLower() + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':') + QString::number(port);
+    return url.scheme().toLower() + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':') +
+           QString::number(port);
 }
 } // namespace
 

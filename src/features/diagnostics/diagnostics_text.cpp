@@ -32,7 +32,8 @@ QString renderClashLog(const QList<ClashLogEntry> &entries)
 
 QString clashLogFileName(const QDateTime &localNow)
 {
-    return QStringLiteral("clash_logs_") + localNow.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".log");
+    return QStringLiteral("clash_logs_") + localNow.toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+           QStringLiteral(".log");
 }
 
 bool isErrorLevel(const QString &level)
