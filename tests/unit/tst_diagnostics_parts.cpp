@@ -1,3 +1,6 @@
+#include "app/composition.h"
+#include "core/di/registry.h"
+#include "core/network/exchange_logger.h"
 #include "features/connect/clash_log_entry.h"
 #include "features/diagnostics/app_log_collector.h"
 #include "features/diagnostics/clash_connections_cubit.h"
@@ -176,6 +179,23 @@ private Q_SLOTS:
         QCOMPARE(logs.data(logs.index(2), AppLogCollector::TimeRole).toString(), QStringLiteral("10:00:05.000"));
         logs.clear();
         QCOMPARE(logs.count(), 0);
+    }
+
+    // The composition root hands the exchange logger's lines to the collector the viewer shows.
+    void exchangeLinesReachTheCollector()
+    {
+        Registry r;
+        r.registerLazy<ExchangeLogger>([] { return std::make_shared<ExchangeLogger>(); });
+        composeDiagnostics(r);
+        HttpRequest request;
+        request.path = QStringLiteral("/nodes");
+        HttpResponse response;
+        response.status = 200;
+        response.body = "{\"ok\":true}";
+        r.get<ExchangeLogger>().onResponse(request, response);
+        AppLogCollector &logs = r.get<AppLogCollector>();
+        QCOMPARE(logs.count(), 1);
+        QVERIFY(logs.data(logs.index(0), AppLogCollector::LineRole).toString().contains(QStringLiteral("/nodes")));
     }
 
     void overrideAcceptance_data()
