@@ -206,7 +206,14 @@ private Q_SLOTS:
         QQuickItem *page = load("DiagnosticsPage { anchors.fill: parent }");
         QVERIFY(page);
 
-        click(find(page, QStringLiteral("tab_Proxies")));
+        // A swipe to the left moves on to the next tab.
+        QQuickItem *body = find(page, QStringLiteral("tabBody"));
+        const QPoint from = body->mapToScene(QPointF(body->width() * 0.7, 200)).toPoint();
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(m_window.get(), from - QPoint(step * 30, 0), 5);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from - QPoint(300, 0));
+        QTRY_COMPARE(page->property("currentTab").toInt(), 1);
         QTRY_VERIFY(find(page, QStringLiteral("clashProxiesPanel")));
         QTRY_VERIFY(find(page, QStringLiteral("option_proxy_n2")));
         QVERIFY(visibleTexts(page).contains(QStringLiteral("2 selector(s)")));

@@ -134,6 +134,19 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         sourceComponent: [logsTab, proxiesTab, connectionsTab, consoleTab][root.currentTab]
+        // A horizontal swipe moves to the neighbouring tab; vertical drags stay with the lists.
+        DragHandler {
+            target: null
+            yAxis.enabled: false
+            onActiveChanged: {
+                if (active)
+                    return
+                if (translation.x < -80 && root.currentTab < root.tabs.length - 1)
+                    root.currentTab += 1
+                else if (translation.x > 80 && root.currentTab > 0)
+                    root.currentTab -= 1
+            }
+        }
     }
     Component {
         id: logsTab
