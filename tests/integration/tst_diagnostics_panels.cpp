@@ -361,7 +361,13 @@ private Q_SLOTS:
         downloads.clear();
         QDir().mkpath(out.filePath(QStringLiteral("docs")));
         QVERIFY(exporter.exportLogs(false).startsWith(QDir::toNativeSeparators(out.filePath(QStringLiteral("docs")))));
-        downloads = out.filePath(QStringLiteral("missing/deeper"));
+        // A missing folder is made; one below a plain file cannot be.
+        downloads = out.filePath(QStringLiteral("fresh/Downloads"));
+        QVERIFY(QFileInfo(exporter.exportLogs(false)).exists());
+        QFile blocker(out.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        downloads = out.filePath(QStringLiteral("blocker/Downloads"));
         QCOMPARE(exporter.exportLogs(false), QString());
         QCOMPARE(m_toasts.last().kind, ToastCenter::Kind::Error);
         QCOMPARE(m_toasts.last().message, QStringLiteral("Export failed"));

@@ -33,6 +33,9 @@ QString ClashLogsExport::exportLogs(bool errorsOnly)
     };
     if (folder.isEmpty())
         return fail(QStringLiteral("No downloads or documents folder"));
+    // A fresh profile may not have the folder yet.
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(folder)));
     const QString path = QDir::toNativeSeparators(QDir(folder).filePath(name));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
