@@ -45,6 +45,10 @@ DevMenuController::Deps devMenuDeps(Registry &r)
     DevMenuController::Deps d;
     d.effectiveBaseUrl = [] { return EnvConfig::apiBaseUrl(); };
     d.builtInBaseUrl = EnvConfig::builtInApiBaseUrl();
+    d.fallbackBaseUrl = [] {
+        const QString asset = EnvConfig::readBuiltInAsset().value(EnvConfig::Keys::apiBaseUrl).trimmed();
+        return asset.isEmpty() ? EnvConfig::builtInApiBaseUrl() : asset;
+    };
     d.setOverride = [](const QString &url) { return EnvConfig::setOverrideApiBaseUrl(url); };
     d.clearOverride = [] { return EnvConfig::clearOverrideApiBaseUrl(); };
     d.clearTokens = [&r]() -> QCoro::Task<> {

@@ -269,6 +269,7 @@ private Q_SLOTS:
         int exitCode = -1;
         DevMenuController::Deps d;
         d.effectiveBaseUrl = [&] { return current; };
+        d.fallbackBaseUrl = [] { return QStringLiteral("https://api.example.com"); };
         d.setOverride = [&](const QString &url) -> DevMenuController::Stored {
             storedValue = url;
             current = url;
@@ -320,6 +321,27 @@ private Q_SLOTS:
         // A second save while the client ends does nothing.
         QCOMPARE(controller.save(QStringLiteral("https://other.example")), QString());
         QCOMPARE(storedValue, stored);
+    }
+
+    // The environment's developer address wins in this run, yet the next start uses the override:
+    // the tokens must not travel there.
+    void tokensClearedWhenOnlyTheNextStartMoves()
+    {
+        bool cleared = false;
+        bool exited = false;
+        DevMenuController::Deps d;
+        d.effectiveBaseUrl = [] { return QStringLiteral("http://127.0.0.1:5000"); };
+        d.setOverride = [](const QString &) -> DevMenuController::Stored { return {}; };
+        d.clearTokens = [&]() -> QCoro::Task<> {
+            cleared = true;
+            co_return;
+        };
+        d.exitProcess = [&](int) { exited = true; };
+        d.restartDelay = 1ms;
+        DevMenuController controller(d);
+        QCOMPARE(controller.save(QStringLiteral("http://localhost:5000")), QString());
+        QTRY_VERIFY(exited);
+        QVERIFY(cleared);
     }
 
     void saveRefusedByTheStore()

@@ -57,7 +57,12 @@ QString DevMenuController::save(const QString &text)
     }
     m_restarting = true;
     Q_EMIT restartingChanged();
-    const bool hostChanged = origin(before) != origin(m_deps.effectiveBaseUrl());
+    // Judged on the address the next start will use, not on what this run reports: a developer
+    // address from the environment may mask the change here.
+    const QString target = !trimmed.isEmpty()       ? trimmed
+                           : m_deps.fallbackBaseUrl ? m_deps.fallbackBaseUrl()
+                                                    : m_deps.effectiveBaseUrl();
+    const bool hostChanged = origin(before) != origin(target) || origin(before) != origin(m_deps.effectiveBaseUrl());
     // Runs on its own copy of the steps: the dialog that owns this object closes right away.
     runRestart(m_deps, hostChanged);
     return {};

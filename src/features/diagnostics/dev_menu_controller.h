@@ -27,6 +27,8 @@ public:
     using Stored = std::expected<void, EnvConfigError>;
     struct Deps {
         std::function<QString()> effectiveBaseUrl;
+        // The address a start without any override uses (the configuration asset's, else built in).
+        std::function<QString()> fallbackBaseUrl;
         QString builtInBaseUrl;
         std::function<Stored(const QString &)> setOverride;
         std::function<Stored()> clearOverride;
