@@ -1,6 +1,7 @@
 #include "app/composition.h"
 
 #include "core/di/registry.h"
+#include "features/diagnostics/app_log_collector.h"
 #include "features/premium/pending_checkout_storage.h"
 #include "features/trailmark/trailmark_cubit.h"
 #include "features/wallet/wallet_cubit.h"
@@ -21,6 +22,9 @@ void resetAreaHolders(Registry &r)
 {
     resetIfMade<TrailmarkCubit>(r);
     resetIfMade<WalletCubit>(r);
+    // The in-app log keeps this user's service exchanges.
+    if (r.isMade<AppLogCollector>())
+        r.get<AppLogCollector>().clear();
     // The stored checkout belongs to the account that created it; the crypto refusal stays for the run.
     if (r.isRegistered<PendingCheckoutStorage>())
         r.get<PendingCheckoutStorage>().clear();

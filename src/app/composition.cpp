@@ -20,6 +20,8 @@
 #include "features/connect/connect_cubit.h"
 #include "features/connect/free_quota_service.h"
 #include "features/connect/vpn_config_loader.h"
+#include "features/diagnostics/app_log_collector.h"
+#include "features/diagnostics/dev_menu_controller.h"
 #include "features/locale/locale_cubit.h"
 #include "features/node/node_cubit.h"
 #include "features/node/node_repository.h"
@@ -52,6 +54,7 @@ void compose(Registry &r, const CompositionInputs &inputs)
     composeWallet(r);
     composePremium(r);
     composeUpdate(r);
+    composeDiagnostics(r);
     requireRegistrations(r);
 }
 
@@ -104,4 +107,7 @@ void requireRegistrations(Registry &r)
     r.require<LinkedAccountsCubit>();
     r.require<DeleteAccountCubit::Deps>();
     r.require<AccountTools::Deps>();
+    // Diagnostics
+    r.require<AppLogCollector>();
+    r.require<DevMenuController::Deps>();
 }

@@ -44,6 +44,7 @@ void composeTrailmark(Registry &r);                             // points progra
 void composePremium(Registry &r);                               // plans, checkout, orders
 void composeUpdate(Registry &r);                                // signed self-updates
 void composeWallet(Registry &r);                                // token wallet, address book
+void composeDiagnostics(Registry &r);                           // diagnostics screens, developer menu
 
 // The router's view of the registry: consent, sign-in and the holders of its routes.
 AppRouter::Hooks routerHooks(Registry &r);

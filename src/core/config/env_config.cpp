@@ -155,6 +155,11 @@ QString EnvConfig::read(const QString &key, const QString &fallback)
     return it == s.values.constEnd() ? fallback : *it;
 }
 
+QString EnvConfig::builtInApiBaseUrl()
+{
+    return kDefaultApiBaseUrl;
+}
+
 QString EnvConfig::apiBaseUrl()
 {
     const State &s = state();

@@ -59,6 +59,8 @@ public:
     static void loadFromText(const QByteArray &assetText, Preferences *preferences, AppEnv env = AppEnv::Prod);
 
     static QString apiBaseUrl();
+    // The production address used when neither the override nor the asset names one.
+    static QString builtInApiBaseUrl();
     static QString clashApiBaseUrl();
     static QString clashApiSecret();
     static QString googleDesktopClientId();

@@ -18,8 +18,8 @@ QUrl HttpRequest::resolvedUrl(const QUrl &base) const
         url = asGiven;
     } else {
         url = base;
-        // Paths are taken as encoded, so a caller can put an id holding "/" or "?" into one
-        // percent-encoded segment.
+        // Encoded form throughout: a caller's percent-encoded segment (a name holding "/" or "?")
+        // must reach the server as it was written, not encoded a second time.
         QString basePath = base.path(QUrl::FullyEncoded);
         if (basePath.endsWith(QLatin1Char('/')))
             basePath.chop(1);

@@ -214,7 +214,6 @@ const QStringList &unavailablePages()
     // The areas these pages belong to are not built yet; each area removes its pages from here
     // when it lands (a test keeps this list and the source tree in step).
     static const QStringList pages{
-        QStringLiteral("features/diagnostics/DiagnosticsPage.qml"),
         QStringLiteral("features/staking/ExpiredPackagesPage.qml"),
         QStringLiteral("features/staking/HistoricalReturnsPage.qml"),
         QStringLiteral("features/staking/PackageDetailPage.qml"),

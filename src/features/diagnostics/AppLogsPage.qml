@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Orva
+
+// The in-app log viewer: the app's own HTTP exchange lines, newest at the bottom. Its colours come
+// from the screen that opens it. It covers the window and closes with its back button.
+Rectangle {
+    id: root
+    objectName: "appLogsPage"
+    property AppLogCollector collector: DiagnosticsScreens.appLogs
+    property string title: "App logs"
+    property color textColor: DiagnosticsStyle.text
+    property color cardColor: DiagnosticsStyle.card
+    signal closed()
+    color: DiagnosticsStyle.dark
+
+    function close() {
+        root.closed()
+        root.destroy()
+    }
+
+    // Opens the viewer over the whole window (the overlay host), or over `fallbackParent`.
+    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onWheel: wheel => wheel.accepted = true }
+    Keys.onEscapePressed: root.close()
+    Component.onCompleted: forceActiveFocus()
+
+    Item {
+        id: bar
+        width: parent.width
+        height: 56
+        Rectangle {
+            id: back
+            objectName: "appLogsBack"
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40
+            height: 40
+            radius: 20
+            color: backArea.containsMouse ? root.cardColor : "transparent"
+            Icon { anchors.centerIn: parent; glyph: DiagnosticsStyle.icons.back; size: 22; color: root.textColor }
+            MouseArea { id: backArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: root.close() }
+        }
+        Text {
+            objectName: "appLogsTitle"
+            anchors.left: back.right
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.title
+            textFormat: Text.PlainText
+            color: root.textColor
+            font.family: Theme.fontFamily
+            font.pixelSize: DiagnosticsStyle.sizeDialogTitle
+            font.weight: Font.DemiBold
+        }
+        DiagnosticsIconAction {
+            objectName: "appLogsClear"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            glyph: DiagnosticsStyle.icons.clearAll
+            tooltip: "Clear"
+            enabled: root.collector !== null && root.collector.count > 0
+            onTapped: root.collector.clear()
+        }
+    }
+    Rectangle {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        radius: 12
+        color: root.cardColor
+        Text {
+            objectName: "appLogsEmpty"
+            visible: !root.collector || root.collector.count === 0
+            anchors.centerIn: parent
+            text: "No app logs yet."
+            textFormat: Text.PlainText
+            color: root.textColor
+            opacity: 0.6
+            font.family: Theme.fontFamily
+            font.pixelSize: DiagnosticsStyle.sizeBody
+        }
+        ListView {
+            id: list
+            objectName: "appLogsList"
+            anchors.fill: parent
+            anchors.margins: 8
+            clip: true
+            model: root.collector
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            property bool pinned: true
+            onMovementEnded: pinned = contentY >= contentHeight - height - 60
+            onCountChanged: if (pinned) Qt.callLater(positionViewAtEnd)
+            Component.onCompleted: positionViewAtEnd()
+            delegate: Text {
+                required property string time
+                required property string line
+                width: ListView.view ? ListView.view.width : 0
+                text: time + "  " + line
+                textFormat: Text.PlainText
+                wrapMode: Text.WrapAnywhere
+                color: root.textColor
+                font.family: DiagnosticsStyle.mono
+                font.pixelSize: DiagnosticsStyle.sizeSmall
+                bottomPadding: 4
+            }
+        }
+    }
+}

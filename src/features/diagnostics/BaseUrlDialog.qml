@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import Orva
+
+// Overrides the service API's base address; a successful save ends the client so that the next
+// start uses it. A tap outside or Cancel closes it and changes nothing.
+Item {
+    id: root
+    objectName: "baseUrlDialog"
+    property DevMenuController controller: DiagnosticsScreens.devMenu(root)
+    property string error: ""
+
+    function close() { root.destroy() }
+    function save() {
+        const message = controller.save(field.text)
+        if (message !== "") {
+            root.error = message
+            return
+        }
+        root.visible = false
+        root.close()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: DiagnosticsStyle.alpha(DiagnosticsStyle.dark, 0.6)
+        MouseArea { anchors.fill: parent; onClicked: root.close() }
+    }
+    Rectangle {
+        id: box
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 460)
+        height: content.height + 48
+        radius: 16
+        color: DiagnosticsStyle.card
+        MouseArea { anchors.fill: parent }
+        Column {
+            id: content
+            x: 24
+            y: 24
+            width: parent.width - 48
+            spacing: 12
+            Text {
+                text: "Change Base URL API"
+                textFormat: Text.PlainText
+                color: DiagnosticsStyle.text
+                font.family: Theme.fontFamily
+                font.pixelSize: DiagnosticsStyle.sizeDialogTitle
+            }
+            Column {
+                width: parent.width
+                spacing: 4
+                TextField {
+                    id: field
+                    objectName: "baseUrlField"
+                    width: parent.width
+                    text: root.controller.effectiveBaseUrl
+                    placeholderText: root.controller.builtInBaseUrl
+                    placeholderTextColor: DiagnosticsStyle.dim
+                    color: DiagnosticsStyle.text
+                    font.family: DiagnosticsStyle.mono
+                    font.pixelSize: DiagnosticsStyle.sizeField
+                    inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
+                    selectByMouse: true
+                    background: Rectangle {
+                        color: "transparent"
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: root.error !== "" ? DiagnosticsStyle.red : DiagnosticsStyle.border }
+                    }
+                    onTextEdited: if (root.error !== "") root.error = ""
+                    onAccepted: root.save()
+                }
+                Text {
+                    objectName: "baseUrlError"
+                    visible: root.error !== ""
+                    width: parent.width
+                    text: root.error
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: DiagnosticsStyle.red
+                    font.family: Theme.fontFamily
+                    font.pixelSize: DiagnosticsStyle.sizeBody
+                }
+            }
+            Text {
+                width: parent.width
+                text: "Leave blank to clear the override and fall back to the environment value. The app must restart to apply."
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: DiagnosticsStyle.dim
+                font.family: Theme.fontFamily
+                font.pixelSize: DiagnosticsStyle.sizeBody
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                DiagnosticsActionPill {
+                    objectName: "baseUrlCancel"
+                    glyph: ""
+                    label: "Cancel"
+                    accent: DiagnosticsStyle.grey
+                    onTapped: root.close()
+                }
+                DiagnosticsActionPill {
+                    objectName: "baseUrlSave"
+                    glyph: ""
+                    label: "Save & Restart"
+                    onTapped: root.save()
+                }
+            }
+        }
+    }
+}

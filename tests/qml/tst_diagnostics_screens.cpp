@@ -1,0 +1,333 @@
+#include "app/composition.h"
+#include "connect_road_rig.h"
+#include "core/di/registry.h"
+#include "core/router/app_router.h"
+#include "features/diagnostics/app_log_collector.h"
+#include "features/diagnostics/dev_menu_controller.h"
+#include "shared/toast_center.h"
+#include "test_util.h"
+
+#include <QCoroQml>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OrvaPlugin)
+
+namespace {
+
+QQuickItem *find(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void collectTexts(QQuickItem *item, QStringList &out)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+        out << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, out);
+}
+
+QStringList visibleTexts(QQuickItem *root)
+{
+    QStringList out;
+    collectTexts(root, out);
+    return out;
+}
+
+QStringList toastMessages()
+{
+    QStringList out;
+    for (const QVariant &t : ToastCenter::instance().toasts())
+        out << t.toMap().value(QStringLiteral("message")).toString();
+    return out;
+}
+
+template <typename T> std::shared_ptr<T> borrowed(T &object)
+{
+    return std::shared_ptr<T>(&object, [](T *) {});
+}
+
+} // namespace
+
+// The diagnostics screen and the developer menu as a user sees them, over a connected stand-in core.
+class TstDiagnosticsScreens final : public QObject {
+    Q_OBJECT
+    ConnectRoad::RoadRig m_rig;
+    AppLogCollector m_appLogs{50};
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QObject> m_root;
+    QString m_stored;
+    int m_exitCode = -1;
+
+    QQuickItem *load(const QByteArray &item)
+    {
+        m_root.reset();
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(1000, 760);
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport Orva\nItem { width: 1000; height: 760\n" + item +
+                              "\nAppOverlayHost { anchors.fill: parent }\n}",
+                          QUrl(QStringLiteral("qrc:/tst_diagnostics_screens/Root.qml")));
+        m_root.reset(component.create());
+        if (!m_root) {
+            qWarning() << component.errorString();
+            return nullptr;
+        }
+        auto *rootItem = qobject_cast<QQuickItem *>(m_root.get());
+        rootItem->setParentItem(m_window->contentItem());
+        m_window->show();
+        return rootItem->childItems().value(0);
+    }
+
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // With ORVA_SCREENSHOTS=<folder> (run under Xvfb), each step of interest is saved as a PNG to look at.
+    void shoot(const char *name)
+    {
+        const QString folder = qEnvironmentVariable("ORVA_SCREENSHOTS");
+        if (folder.isEmpty() || !m_window)
+            return;
+        QTest::qWait(300);
+        m_window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+
+    void tap(QQuickItem *root, const char *name)
+    {
+        QQuickItem *item = find(root, QString::fromLatin1(name));
+        QVERIFY2(item, name);
+        QMetaObject::invokeMethod(item, "tapped");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoro::Qml::registerTypes();
+        QVERIFY(m_rig.setUp());
+        m_rig.cubit->toggle();
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.cubit->state().status, ConnectStatus::Connected, 15000);
+    }
+
+    void init()
+    {
+        ToastCenter::instance().clear();
+        di().reset();
+        di().registerReady<ConnectCubit>(borrowed(*m_rig.cubit));
+        di().registerReady<ClashApiClient>(borrowed(*m_rig.clashApi));
+        di().registerReady<ClashLogStore>(borrowed(*m_rig.logStore));
+        di().registerReady<AppLogCollector>(borrowed(m_appLogs));
+        di().registerReady<AppVersion>(std::make_shared<AppVersion>(
+            AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral("2.4.1"), QStringLiteral("37")}));
+        DevMenuController::Deps d;
+        d.effectiveBaseUrl = [this] {
+            return m_stored.isEmpty() ? QStringLiteral("https://api.example.com/api/v1") : m_stored;
+        };
+        d.builtInBaseUrl = QStringLiteral("https://api.example.com/api/v1");
+        d.setOverride = [this](const QString &url) -> DevMenuController::Stored {
+            m_stored = url;
+            return {};
+        };
+        d.clearOverride = [this]() -> DevMenuController::Stored {
+            m_stored.clear();
+            return {};
+        };
+        d.toastSuccess = [](const QString &m) { ToastCenter::instance().show(ToastCenter::Kind::Success, m); };
+        d.exitProcess = [this](int code) { m_exitCode = code; };
+        d.restartDelay = std::chrono::milliseconds(20);
+        di().registerReady<DevMenuController::Deps>(std::make_shared<DevMenuController::Deps>(d));
+        AppRouter::instance().resetForTesting();
+    }
+
+    void cleanup()
+    {
+        m_root.reset();
+        m_window.reset();
+        m_engine.reset();
+        di().reset();
+    }
+
+    void cleanupTestCase() { await(m_rig.cubit->disconnectForQuit()); }
+
+    void logsTabFollowsTheStore()
+    {
+        QQuickItem *page = load("DiagnosticsPage { anchors.fill: parent }");
+        QVERIFY(page);
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("Diagnostics")));
+        const QString env = find(page, QStringLiteral("envLine"))->property("text").toString();
+        QVERIFY2(env.startsWith(QStringLiteral("v2.4.1+37 \u00B7 ")) &&
+                     env.endsWith(QStringLiteral("clash:%1").arg(m_rig.apiPort)),
+                 qPrintable(env));
+
+        // The store streams since the connection came up; its lines are rows of the list.
+        QTRY_VERIFY(m_rig.logStore->streaming());
+        QTRY_VERIFY(find(page, QStringLiteral("logsList"))->property("count").toInt() > 0);
+        shoot("logs_streaming");
+        QQuickItem *pill = find(page, QStringLiteral("streamPill"));
+        QCOMPARE(pill->property("label").toString(), QStringLiteral("Stop"));
+        QVERIFY(!find(page, QStringLiteral("levelPicker"))->isEnabled());
+        QVERIFY(!find(page, QStringLiteral("savedLogsBanner"))->isVisible());
+
+        tap(page, "streamPill");
+        QTRY_COMPARE(pill->property("label").toString(), QStringLiteral("Stream"));
+        QVERIFY(find(page, QStringLiteral("levelPicker"))->isEnabled());
+        QTRY_VERIFY(find(page, QStringLiteral("savedLogsBanner"))->isVisible());
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("Not streaming \u2014 showing saved logs")));
+        shoot("logs_stopped");
+        tap(page, "retryPill");
+        QTRY_VERIFY(m_rig.logStore->streaming());
+    }
+
+    void proxiesConnectionsAndConsoleTabs()
+    {
+        QQuickItem *page = load("DiagnosticsPage { anchors.fill: parent }");
+        QVERIFY(page);
+
+        // A swipe to the left moves on to the next tab.
+        QQuickItem *body = find(page, QStringLiteral("tabBody"));
+        const QPoint from = body->mapToScene(QPointF(body->width() * 0.7, 200)).toPoint();
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(m_window.get(), from - QPoint(step * 30, 0), 5);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from - QPoint(300, 0));
+        QTRY_COMPARE(page->property("currentTab").toInt(), 1);
+        QTRY_VERIFY(find(page, QStringLiteral("clashProxiesPanel")));
+        QTRY_VERIFY(find(page, QStringLiteral("option_proxy_n2")));
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("2 selector(s)")));
+        click(find(page, QStringLiteral("option_proxy_n2")));
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Switched proxy \u2192 n2")));
+        shoot("proxies");
+
+        // Nothing polls until the user taps Watch.
+        const auto polls = [this] {
+            int n = 0;
+            for (const QJsonObject &o : m_rig.coreJournal())
+                n += o.value(QStringLiteral("method")).toString() == QLatin1String("GET") &&
+                     o.value(QStringLiteral("path")).toString() == QLatin1String("/connections");
+            return n;
+        };
+        click(find(page, QStringLiteral("tab_Connections")));
+        QTRY_VERIFY(find(page, QStringLiteral("clashConnectionsPanel")));
+        const int before = polls();
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("Tap Watch to poll.")));
+        QVERIFY(!find(page, QStringLiteral("deleteAllButton"))->isEnabled());
+        await(m_rig.clashApi->request(QStringLiteral("PUT"), QStringLiteral("/_fake/connections?count=3")));
+        QTest::qWait(100);
+        QCOMPARE(polls(), before);
+        tap(page, "watchPill");
+        QTRY_COMPARE(find(page, QStringLiteral("connectionsList"))->property("count").toInt(), 3);
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("host0.example:443")));
+        shoot("connections");
+        QVERIFY(find(page, QStringLiteral("deleteAllButton"))->isEnabled());
+        QCOMPARE(find(page, QStringLiteral("watchPill"))->property("label").toString(), QStringLiteral("Stop"));
+
+        // Leaving the tab ends the panel and its poll.
+        click(find(page, QStringLiteral("tab_Console")));
+        QTRY_VERIFY(find(page, QStringLiteral("clashConsolePanel")));
+        QTest::qWait(50);
+        const int afterLeaving = polls();
+        QTest::qWait(1700);
+        QCOMPARE(polls(), afterLeaving);
+
+        click(find(page, QStringLiteral("quick_/proxies")));
+        QCOMPARE(find(page, QStringLiteral("pathField"))->property("text").toString(), QStringLiteral("/proxies"));
+        click(find(page, QStringLiteral("sendPill")));
+        QTRY_VERIFY(find(page, QStringLiteral("responseView"))->isVisible());
+        QCOMPARE(find(page, QStringLiteral("statusBadge"))->property("text").toString(), QStringLiteral("200"));
+        QCOMPARE(find(page, QStringLiteral("requestLine"))->property("text").toString(),
+                 QStringLiteral("GET /proxies"));
+        shoot("console");
+        // The answer is plain text, markup and all.
+        QVERIFY(find(page, QStringLiteral("responseBody"))
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("\"proxies\"")));
+        QCOMPARE(find(page, QStringLiteral("responseBody"))->property("textFormat").toInt(), 0);
+    }
+
+    void appLogsTakeTheCallersColours()
+    {
+        m_appLogs.append(QStringLiteral("GET https://api.example.com/nodes <b>200</b>"));
+        QQuickItem *page = load("DiagnosticsPage { anchors.fill: parent }");
+        QVERIFY(page);
+        // The crash-test action only in development builds.
+        QCOMPARE(find(page, QStringLiteral("crashTestAction"))->isVisible(), !EnvConfig::isProd());
+        tap(page, "appLogsAction");
+        auto *root = qobject_cast<QQuickItem *>(m_root.get());
+        QQuickItem *logs = find(root, QStringLiteral("appLogsPage"));
+        QVERIFY(logs);
+        QCOMPARE(logs->property("color").value<QColor>(), QColor(0x0E, 0x0F, 0x12));
+        QCOMPARE(find(logs, QStringLiteral("appLogsTitle"))->property("text").toString(), QStringLiteral("App logs"));
+        QTRY_COMPARE(find(logs, QStringLiteral("appLogsList"))->property("count").toInt(), 1);
+        shoot("app_logs_diagnostics");
+        click(find(logs, QStringLiteral("appLogsBack")));
+        QTRY_VERIFY(!find(root, QStringLiteral("appLogsPage")));
+    }
+
+    void developerMenuAndOverride()
+    {
+        QQuickItem *sheet = load("DevMenuSheet { width: 600 }");
+        QVERIFY(sheet);
+        const QStringList texts = visibleTexts(sheet);
+        for (const char *t : {"Developer Tools", "App Logs", "Clash API Console", "Change Base URL API",
+                              "https://api.example.com/api/v1"})
+            QVERIFY2(texts.contains(QString::fromUtf8(t)), t);
+        shoot("dev_menu");
+
+        tap(sheet, "devAppLogs");
+        auto *root = qobject_cast<QQuickItem *>(m_root.get());
+        QQuickItem *logs = find(root, QStringLiteral("appLogsPage"));
+        QVERIFY(logs);
+        QCOMPARE(logs->property("color").value<QColor>(), QColor(0x21, 0x21, 0x21));
+        QCOMPARE(logs->property("textColor").value<QColor>(), QColor(Qt::white));
+        QCOMPARE(logs->property("cardColor").value<QColor>(), QColor(0x31, 0x31, 0x31));
+        shoot("app_logs_dev_menu");
+        logs->deleteLater();
+
+        sheet = load("DevMenuSheet { width: 600 }");
+        root = qobject_cast<QQuickItem *>(m_root.get());
+        tap(sheet, "devBaseUrl");
+        QQuickItem *dialog = find(root, QStringLiteral("baseUrlDialog"));
+        QVERIFY(dialog);
+        QQuickItem *field = find(dialog, QStringLiteral("baseUrlField"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("https://api.example.com/api/v1"));
+        field->setProperty("text", QStringLiteral("http://api.example.com"));
+        tap(dialog, "baseUrlSave");
+        QTRY_VERIFY(find(dialog, QStringLiteral("baseUrlError"))->isVisible());
+        shoot("base_url_error");
+        QVERIFY(m_stored.isEmpty());
+
+        field->setProperty("text", QStringLiteral("http://127.0.0.1:8080/api/v1"));
+        tap(dialog, "baseUrlSave");
+        QCOMPARE(m_stored, QStringLiteral("http://127.0.0.1:8080/api/v1"));
+        QTRY_VERIFY(!find(root, QStringLiteral("baseUrlDialog")));
+        QVERIFY(toastMessages().contains(QStringLiteral("Saved \u2014 restarting\u2026")));
+        QTRY_COMPARE(m_exitCode, 0);
+    }
+};
+
+QTEST_MAIN(TstDiagnosticsScreens)
+#include "tst_diagnostics_screens.moc"
