@@ -115,3 +115,25 @@ QVariantList WalletScreens::knownNetworks() const
     }
     return out;
 }
+
+QCoro::QmlTask WalletScreens::ensureRefData()
+{
+    return di().get<WalletCubit>().ensureRefData();
+}
+
+QCoro::QmlTask WalletScreens::deleteAddress(AddressBookCubit *cubit, qint64 id)
+{
+    if (!cubit)
+        return []() -> QCoro::Task<bool> { co_return false; }();
+    return cubit->deleteAddress(id);
+}
+
+QCoro::QmlTask WalletScreens::saveAddress(AddressBookCubit *cubit, qint64 id, const QString &address,
+                                          const QString &label, const QString &network, const QString &token)
+{
+    if (!cubit)
+        return []() -> QCoro::Task<bool> { co_return false; }();
+    if (id < 0)
+        return cubit->createAddress(address, label, network, token);
+    return cubit->updateAddress(id, address, label, network, token);
+}

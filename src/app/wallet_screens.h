@@ -6,6 +6,7 @@
 #include "features/wallet/withdraw_confirm_cubit.h"
 #include "features/wallet/withdraw_form.h"
 
+#include <QCoroQmlTask>
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariantMap>
@@ -32,4 +33,10 @@ public:
     // The wallet's known tokens and networks for the entry dialog.
     Q_INVOKABLE QVariantList knownTokens() const;
     Q_INVOKABLE QVariantList knownNetworks() const;
+    // Awaitable from QML (.then): the wallet's reference data, and the address book's changes
+    // (each resolves with true on success; the holder's failure says why otherwise). `id` < 0 adds.
+    Q_INVOKABLE QCoro::QmlTask ensureRefData();
+    Q_INVOKABLE QCoro::QmlTask deleteAddress(AddressBookCubit *cubit, qint64 id);
+    Q_INVOKABLE QCoro::QmlTask saveAddress(AddressBookCubit *cubit, qint64 id, const QString &address,
+                                           const QString &label, const QString &network, const QString &token);
 };

@@ -252,10 +252,6 @@ const QStringList &unavailablePages()
         QStringLiteral("features/trailmark/PointsStorePage.qml"),
         QStringLiteral("features/trailmark/RewardHistoryPage.qml"),
         QStringLiteral("features/trailmark/TrailmarkPage.qml"),
-        QStringLiteral("features/wallet/DepositPage.qml"),
-        QStringLiteral("features/wallet/TokenHistoryPage.qml"),
-        QStringLiteral("features/wallet/WithdrawPage.qml"),
-        QStringLiteral("features/wallet/address_book/AddressBookPage.qml"),
         QStringLiteral("shared/billing/ConfirmBillingPage.qml"),
     };
     return pages;
