@@ -200,7 +200,8 @@ void WithdrawForm::validateAddress()
 
 bool WithdrawForm::setAmount(const QString &text)
 {
-    static const QRegularExpression allowed(QStringLiteral("^[0-9.,]*$"));
+    // \z, not $: "$" would also accept a text that ends in a newline.
+    static const QRegularExpression allowed(QStringLiteral("\\A[0-9.,]*\\z"));
     if (!allowed.match(text).hasMatch()) {
         publish(); // the view writes the kept text back
         return false;
