@@ -169,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(size, 33); // version 4 holds exactly these 34 bytes at level H
         QCOMPARE(tron.size(), size * size);
         QrCodeItem::encode(QString(100, u'a'), &size);
-        QCOMPARE(size, 53); // version 9 holds 108 bytes at level H
+        QCOMPARE(size, 57); // version 10 at level H
     }
 };
 
