@@ -15,8 +15,16 @@ Item {
     signal closed()
     signal picked(var entry)
 
-    readonly property var rows: cubit ? (cubit.count, cubit.isLoading, cubit.isSubmitting,
-                                         WalletScreens.addressRows(cubit, network, query)) : []
+    property var rows: []
+
+    function refreshRows() { rows = cubit ? WalletScreens.addressRows(cubit, network, query) : [] }
+    onQueryChanged: refreshRows()
+    onNetworkChanged: refreshRows()
+    onCubitChanged: refreshRows()
+    Connections {
+        target: root.cubit
+        function onStateChanged() { root.refreshRows() }
+    }
 
     Component.onCompleted: {
         cubit = WalletScreens.addressBook(root)
