@@ -26,6 +26,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -278,6 +279,63 @@ private Q_SLOTS:
         QQuickItem *dialog = find(page, QStringLiteral("addressEntryDialog"));
         QVERIFY(!find(dialog, QStringLiteral("addressInput"))->isEnabled());
         QVERIFY(visibleText(dialog).contains(QStringLiteral("Only the label can be changed.")));
+    }
+
+    // A developer's look at every screen in three languages: set ORVA_WALLET_SHOTS to a folder and
+    // run under a display (xvfb-run); nothing runs otherwise.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("ORVA_WALLET_SHOTS");
+        if (dir.isEmpty())
+            QSKIP("ORVA_WALLET_SHOTS not set");
+        const QList<QPair<QString, QByteArray>> pages = {
+            {QStringLiteral("history"), "TokenHistoryPage { anchors.fill: parent; token: \"ORVA\" }"},
+            {QStringLiteral("deposit"), "DepositPage { anchors.fill: parent }"},
+            {QStringLiteral("withdraw"), "WithdrawPage { anchors.fill: parent }"},
+            {QStringLiteral("book"), "AddressBookPage { anchors.fill: parent }"},
+        };
+        for (const QString lang : {QStringLiteral("en"), QStringLiteral("vi"), QStringLiteral("zh_CN")}) {
+            for (const auto &[name, qml] : pages) {
+                LanguageManager::instance().setLanguage(lang);
+                QQuickItem *page = load(qml);
+                QVERIFY(page);
+                QQuickWindow window;
+                window.resize(900, 800);
+                qobject_cast<QQuickItem *>(m_root.get())->setParentItem(window.contentItem());
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+                QTest::qWait(1500);
+                if (name == u"withdraw") {
+                    auto *form = page->property("form").value<WithdrawForm *>();
+                    form->selectToken(0);
+                    QMetaObject::invokeMethod(page, "setAddress",
+                                              Q_ARG(QVariant, QStringLiteral("TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE")));
+                    form->setAmount(QStringLiteral("1300"));
+                    QTest::qWait(1500);
+                    window.grabWindow().save(dir + u'/' + name + u'_' + lang + QStringLiteral(".png"));
+                    form->setAmount(QStringLiteral("12.5"));
+                    QTest::qWait(1200);
+                    QMetaObject::invokeMethod(page, "send");
+                    QTest::qWait(1500);
+                    window.grabWindow().save(dir + QStringLiteral("/confirm_") + lang + QStringLiteral(".png"));
+                } else if (name == u"history") {
+                    QQuickItem *card = find(page, QStringLiteral("historyList"));
+                    Q_UNUSED(card);
+                    window.grabWindow().save(dir + u'/' + name + u'_' + lang + QStringLiteral(".png"));
+                    QMetaObject::invokeMethod(page, "openRange");
+                    QTest::qWait(800);
+                    window.grabWindow().save(dir + QStringLiteral("/range_") + lang + QStringLiteral(".png"));
+                } else if (name == u"book") {
+                    window.grabWindow().save(dir + u'/' + name + u'_' + lang + QStringLiteral(".png"));
+                    QMetaObject::invokeMethod(page, "openDialog", Q_ARG(QVariant, QVariant()));
+                    QTest::qWait(800);
+                    window.grabWindow().save(dir + QStringLiteral("/dialog_") + lang + QStringLiteral(".png"));
+                } else {
+                    window.grabWindow().save(dir + u'/' + name + u'_' + lang + QStringLiteral(".png"));
+                }
+                m_root.reset();
+            }
+        }
     }
 };
 

@@ -191,6 +191,7 @@ Item {
                 AppOutlinedButton {
                     objectName: "dialogCancel"
                     width: (parent.width - 10) / 2
+                    height: 48
                     text: qsTr("Cancel")
                     enabled: !parent.busy
                     onClicked: root.close()
@@ -198,6 +199,7 @@ Item {
                 AppButton {
                     objectName: "dialogSave"
                     width: (parent.width - 10) / 2
+                    height: 48
                     text: qsTr("Save")
                     busy: parent.busy
                     enabled: !parent.busy

@@ -54,7 +54,8 @@ AppSheetContainer {
                 startDate = d
         }
     }
-    Component.onCompleted: syncWheels()
+    // After the first layout: a strictly ranged list settles on its first item while it is laid out.
+    Component.onCompleted: Qt.callLater(syncWheels)
 
     Row {
         width: parent ? parent.width : 300
@@ -146,18 +147,27 @@ AppSheetContainer {
         preferredHighlightEnd: 42 * 3
         highlightMoveDuration: 0
         boundsBehavior: Flickable.StopAtBounds
-        onCurrentIndexChanged: root.wheelChanged()
-        delegate: Text {
-            width: ListView.view ? ListView.view.width : 0
-            height: 42
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: wheel.labelOf ? wheel.labelOf(index) : ""
-            color: index === wheel.boldIndex ? Theme.textPrimary : Qt.rgba(1, 1, 1, 0.3)
-            font.family: Theme.fontFamily
-            font.pixelSize: 17
-            font.bold: index === wheel.boldIndex
-            MouseArea { anchors.fill: parent; onClicked: wheel.currentIndex = index }
+        // Only the user's turns change the dates; the jumps of syncWheels do not.
+        onMovementEnded: root.wheelChanged()
+        delegate: Component {
+            Text {
+                width: ListView.view ? ListView.view.width : 0
+                height: 42
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: wheel.labelOf ? wheel.labelOf(index) : ""
+                color: index === wheel.boldIndex ? Theme.textPrimary : Qt.rgba(1, 1, 1, 0.3)
+                font.family: Theme.fontFamily
+                font.pixelSize: 17
+                font.bold: index === wheel.boldIndex
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        wheel.currentIndex = index
+                        root.wheelChanged()
+                    }
+                }
+            }
         }
     }
 
