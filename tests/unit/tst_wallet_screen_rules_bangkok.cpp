@@ -2,6 +2,11 @@
 #include "features/wallet/wallet_view_logic.h"
 #include "features/wallet/widgets/qr_code_item.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -171,7 +176,33 @@ private Q_SLOTS:
         QrCodeItem::encode(QString(100, u'a'), &size);
         QCOMPARE(size, 57); // version 10 at level H
     }
+
+    // What the item draws scans back to the address (with a decoder on the machine).
+    void qrCodeScansBack()
+    {
+        const QString zbar = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+        if (zbar.isEmpty())
+            QSKIP("zbarimg (zbar-tools) is not installed");
+        QrCodeItem item;
+        item.setSize(QSizeF(300, 300));
+        const QString address = QStringLiteral("0x52908400098527886E0F7030069857D2E4169EE7");
+        item.setText(address);
+        QImage image(340, 340, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.translate(20, 20);
+            item.paint(&painter);
+        }
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("qr.png"));
+        QVERIFY(image.save(file));
+        QProcess zbarimg;
+        zbarimg.start(zbar, {QStringLiteral("-q"), QStringLiteral("--raw"), file});
+        QVERIFY(zbarimg.waitForFinished(10000));
+        QCOMPARE(QString::fromUtf8(zbarimg.readAllStandardOutput()).trimmed(), address);
+    }
 };
 
-QTEST_GUILESS_MAIN(TstWalletScreenRulesBangkok)
+QTEST_MAIN(TstWalletScreenRulesBangkok)
 #include "tst_wallet_screen_rules_bangkok.moc"
