@@ -434,6 +434,57 @@ private Q_SLOTS:
         QVERIFY(history && !history->list.isEmpty());
     }
 
+    // The road a user takes: the deposit address, then Max of a token through the form and the
+    // confirmation with the e-mailed code; the balance and the history change.
+    void depositToWithdrawalRoad()
+    {
+        Rig rig(true);
+        DepositCubit deposit(rig.repository, QStringLiteral("bsc"));
+        deposit.start();
+        QTRY_VERIFY(deposit.hasDeposit());
+        QVERIFY(!deposit.address().isEmpty());
+
+        auto form = rig.openForm();
+        int eth = -1;
+        for (int i = 0; i < form->tokens().size(); ++i)
+            eth = form->tokens()[i].toMap().value(QStringLiteral("symbol")).toString() == u"ETH" ? i : eth;
+        QVERIFY(eth >= 0);
+        form->selectToken(eth); // 18 decimals, shown and sent with 8
+        form->setAddress(kEvm);
+        QCOMPARE(form->networkId(), QStringLiteral("eth"));
+        await(form->fillMaxAmount());
+        QCOMPARE(form->amountText(), QStringLiteral("0.12225678")); // 0.123456789012345678 - 0.0012, cut
+        QVERIFY(form->canSend());
+        const QVariantMap args = form->send();
+        QCOMPARE(args.value(QStringLiteral("expectedFee")).toString(), QStringLiteral("0.0012"));
+
+        auto store = std::make_shared<InMemorySecureStore>();
+        TokenStorage tokens(store);
+        AuthApi authApi(*rig.client);
+        AuthRepository auth(authApi, tokens, [] {}, nullptr);
+        WithdrawDetails details{args.value(QStringLiteral("address")).toString(),
+                                Decimal::parseOr0(args.value(QStringLiteral("amount")).toString()),
+                                args.value(QStringLiteral("network")).toString(),
+                                args.value(QStringLiteral("token")).toString(),
+                                args.value(QStringLiteral("expectedFee")).toString(),
+                                args.value(QStringLiteral("feeToken")).toString(),
+                                args.value(QStringLiteral("saveToAddressBook")).toBool()};
+        WithdrawConfirmCubit confirm(auth, rig.repository, *rig.wallet, rig.registry,
+                                     [] { return QStringLiteral("demo@orva.test"); }, details);
+        QSignalSpy succeeded(&confirm, &WithdrawConfirmCubit::succeeded);
+        await(confirm.sendOtp());
+        const QString code = rig.service.state()
+                                 .value(QStringLiteral("auth.codes"))
+                                 .toMap()
+                                 .value(QStringLiteral("withdraw|demo@orva.test"))
+                                 .toString();
+        await(confirm.verify(code));
+        QCOMPARE(succeeded.size(), 1);
+        // What is left is exactly the part below the token's 8 shown decimals.
+        QTRY_COMPARE(rig.wallet->available(QStringLiteral("ETH")), Decimal::parseOr0(u"0.000000009012345678"));
+        QVERIFY(!form->canSend()); // the form now sees the spent balance
+    }
+
     // A success that arrives after the page closed still refreshes the wallet, and nothing else.
     void successAfterCloseStillRefreshes()
     {
