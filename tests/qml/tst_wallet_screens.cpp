@@ -72,12 +72,6 @@ QStringList toastMessages()
     return out;
 }
 
-void click(QQuickItem *item)
-{
-    QVERIFY(item);
-    QMetaObject::invokeMethod(item, "clicked");
-}
-
 } // namespace
 
 // The wallet pages over the real holders and the stand-in service's demo wallet.
@@ -294,7 +288,7 @@ private Q_SLOTS:
             {QStringLiteral("withdraw"), "WithdrawPage { anchors.fill: parent }"},
             {QStringLiteral("book"), "AddressBookPage { anchors.fill: parent }"},
         };
-        for (const QString lang : {QStringLiteral("en"), QStringLiteral("vi"), QStringLiteral("zh_CN")}) {
+        for (const QString &lang : {QStringLiteral("en"), QStringLiteral("vi"), QStringLiteral("zh_CN")}) {
             for (const auto &[name, qml] : pages) {
                 LanguageManager::instance().setLanguage(lang);
                 QQuickItem *page = load(qml);
