@@ -3,13 +3,18 @@ import Orva
 
 // One history row: type, signed amount, status and time; a tap on an expandable row shows the
 // network, hash and addresses (copyable) and, for completed rows, the explorer link.
-GlassCard {
+// A plain glass-coloured panel rather than the full glass card: long histories scroll without the
+// per-row glow and blur.
+Rectangle {
     id: card
     property var item: ({})
     property bool expanded: false
     width: parent ? parent.width : 320
     height: body.implicitHeight + 24
     radius: 14
+    color: Theme.glassFill
+    border.width: 1
+    border.color: Theme.glassBorder
 
     function toneColor(tone) {
         if (tone === "green") return Theme.accent
