@@ -275,6 +275,37 @@ private Q_SLOTS:
         QVERIFY(visibleText(dialog).contains(QStringLiteral("Only the label can be changed.")));
     }
 
+    // The entry dialog reports every empty field at once, saves through the holder and the list
+    // follows.
+    void addressEntryDialog()
+    {
+        QQuickItem *page = load("AddressBookPage { anchors.fill: parent }");
+        auto *cubit = page->property("cubit").value<AddressBookCubit *>();
+        QTRY_VERIFY(!cubit->isLoading() && cubit->count() > 0);
+        const int before = cubit->count();
+        QMetaObject::invokeMethod(page, "openDialog", Q_ARG(QVariant, QVariant()));
+        QTRY_VERIFY(find(page, QStringLiteral("addressEntryDialog")) &&
+                    find(page, QStringLiteral("addressEntryDialog"))->isVisible());
+        QQuickItem *dialog = find(page, QStringLiteral("addressEntryDialog"));
+        QVERIFY(visibleText(dialog).contains(QStringLiteral("TRON (TRC20)"))); // first known network chosen
+        dialog->setProperty("chosenNetwork", QString());
+        QMetaObject::invokeMethod(dialog, "submit");
+        const QString shown = visibleText(dialog);
+        QVERIFY(shown.contains(QStringLiteral("Please enter a label")));
+        QVERIFY(shown.contains(QStringLiteral("Please enter an address")));
+        QVERIFY(shown.contains(QStringLiteral("Please select a network")));
+
+        find(dialog, QStringLiteral("labelField"))->setProperty("text", QStringLiteral("Cold wallet"));
+        find(dialog, QStringLiteral("addressInput"))
+            ->setProperty("text", QStringLiteral("0x52908400098527886E0F7030069857D2E4169EE7"));
+        dialog->setProperty("chosenNetwork", QStringLiteral("bsc"));
+        QMetaObject::invokeMethod(dialog, "submit");
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Address saved")));
+        QTRY_COMPARE(cubit->count(), before + 1);
+        QVERIFY(!find(page, QStringLiteral("addressEntryDialog")));
+
+    }
+
     // A developer's look at every screen in three languages: set ORVA_WALLET_SHOTS to a folder and
     // run under a display (xvfb-run); nothing runs otherwise.
     void screenshots()
