@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace {
 
@@ -130,6 +131,17 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
         control.applyInitialOptions();
         control.showPrepared();
     }
+#ifdef ORVA_DEV_ROUTE_OPENER
+    // Developer builds only: open a page by its path (ORVA_OPEN_ROUTE="/deposit"), for pages that
+    // no menu leads to. Pushed once start-up has settled on its first page; the router's own
+    // redirects (sign-in, consent) still apply.
+    if (const QString path = qEnvironmentVariable("ORVA_OPEN_ROUTE").trimmed(); path.startsWith(u'/')) {
+        QTimer::singleShot(2000, &AppRouter::instance(), [path] {
+            qCInfo(lcApp) << "Developer route opener:" << path;
+            AppRouter::instance().push(path);
+        });
+    }
+#endif
     // Closing the window (while it is not hidden to the tray instead) ends the client, but only
     // after the VPN core is stopped.
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -9,6 +9,9 @@
 #include "features/wallet/address_book/address_book_cubit.h"
 #include "features/wallet/wallet_cubit.h"
 #include "features/wallet/wallet_repository.h"
+#include "features/wallet/withdraw_confirm_cubit.h"
+#include "features/auth/auth_repository.h"
+#include "features/profile/profile_cubit.h"
 
 namespace {
 
@@ -37,4 +40,13 @@ void composeWallet(Registry &r)
     r.registerLazy<WalletCubit>([&r] { return std::make_shared<WalletCubit>(r.shared<WalletRepository>()); });
     r.registerFactory<AddressBookCubit>(
         [&r] { return std::make_unique<AddressBookCubit>(r.shared<WalletRepository>()); });
+    r.registerLazy<WithdrawConfirmFactory>([&r] {
+        auto factory = std::make_shared<WithdrawConfirmFactory>();
+        factory->make = [&r](WithdrawDetails details) {
+            return std::make_unique<WithdrawConfirmCubit>(
+                r.get<AuthRepository>(), r.shared<WalletRepository>(), r.get<WalletCubit>(), r.shared<TokenRegistry>(),
+                [&r] { return r.get<ProfileCubit>().email(); }, std::move(details));
+        };
+        return factory;
+    });
 }

@@ -225,10 +225,6 @@ const QStringList &unavailablePages()
         QStringLiteral("features/staking/redemption/RedemptionSuccessPage.qml"),
         QStringLiteral("features/staking/transfer/TransferPage.qml"),
         QStringLiteral("features/staking/transfer/TransferSuccessPage.qml"),
-        QStringLiteral("features/wallet/DepositPage.qml"),
-        QStringLiteral("features/wallet/TokenHistoryPage.qml"),
-        QStringLiteral("features/wallet/WithdrawPage.qml"),
-        QStringLiteral("features/wallet/address_book/AddressBookPage.qml"),
     };
     return pages;
 }

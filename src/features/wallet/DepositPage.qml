@@ -1,0 +1,200 @@
+import QtQuick
+import Orva
+
+// The deposit screen ("/deposit", optional "network"): token and network choice, the deposit
+// address with its QR code, copy and share.
+Item {
+    id: root
+    objectName: "depositPage"
+    property string network: ""
+    property DepositCubit cubit: null
+    property var life: ({ alive: true })
+
+    Component.onCompleted: cubit = WalletScreens.deposit(root, network)
+    Component.onDestruction: life.alive = false
+
+    function openSheet(title, options, withIcons, apply) {
+        const component = Qt.createComponent("widgets/OptionSheet.qml")
+        const life = root.life
+        Overlays.showAppSheet(component, { title: title, options: options, withIcons: withIcons }, true)
+            .then(function (index) {
+                if (life.alive && index !== undefined && index !== null)
+                    apply(index)
+            })
+    }
+    function copyAddress() {
+        if (!cubit || cubit.address === "")
+            return
+        ShareSheet.copy(cubit.address)
+        AppToast.success(qsTr("Address copied"))
+    }
+    function shareAddress() {
+        if (!cubit || cubit.address === "")
+            return
+        //: %1 token symbol, %2 network label; the address follows on the next line
+        const text = qsTr("My %1 (%2) deposit address:").arg(cubit.selectedSymbol).arg(cubit.shareLabel) + "\n" + cubit.address
+        if (ShareSheet.share(text))
+            AppToast.success(qsTr("Address copied"))
+    }
+
+    AppBackground { anchors.fill: parent }
+
+    SharedAppBar {
+        id: bar
+        title: qsTr("Deposit")
+        showBack: true
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: column.implicitHeight + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            x: 16
+            y: 8
+            width: Math.min(scroller.width - 32, 560)
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 10
+
+            Caption { text: qsTr("Currency") }
+            WalletSelector {
+                objectName: "depositTokenRow"
+                loading: root.cubit && root.cubit.tokensLoading
+                errorText: root.cubit && root.cubit.hasTokensFailure ? root.cubit.tokensFailureText : ""
+                showIcon: true
+                iconSymbol: root.cubit ? root.cubit.selectedSymbol : ""
+                iconUrl: root.cubit ? root.cubit.selectedIconUrl : ""
+                label: root.cubit ? root.cubit.selectedSymbol : ""
+                onRetry: root.cubit.retryTokens()
+                onTapped: root.openSheet(qsTr("Currency"), root.cubit.tokens, true, function (i) { root.cubit.selectToken(i) })
+            }
+            Caption { text: qsTr("Network") }
+            WalletSelector {
+                objectName: "depositNetworkRow"
+                loading: root.cubit && (root.cubit.tokensLoading || root.cubit.networksLoading)
+                errorText: root.cubit && root.cubit.hasNetworksFailure ? root.cubit.networksFailureText : ""
+                label: root.cubit && root.cubit.hasNetwork ? root.cubit.networkLabel : qsTr("Select network")
+                placeholder: !(root.cubit && root.cubit.hasNetwork)
+                enabledTap: root.cubit && root.cubit.networkSelectable
+                onRetry: root.cubit.retryNetworks()
+                onTapped: root.openSheet(qsTr("Network"), root.cubit.networks.map(function (n) { return { title: n.label, selected: n.selected } }), false,
+                                         function (i) { root.cubit.selectNetwork(i) })
+            }
+
+            Item { width: 1; height: 8 }
+
+            AppProgressRing {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 28
+                height: 28
+                visible: root.cubit && root.cubit.depositLoading
+                running: visible
+            }
+            Text {
+                objectName: "depositError"
+                width: parent.width
+                visible: root.cubit && !root.cubit.depositLoading && root.cubit.hasDepositFailure
+                text: root.cubit ? root.cubit.depositFailureText : ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: Theme.error
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                textFormat: Text.PlainText
+            }
+            Column {
+                objectName: "depositAddressArea"
+                width: parent.width
+                spacing: 14
+                visible: root.cubit && !root.cubit.depositLoading && !root.cubit.hasDepositFailure && root.cubit.hasDeposit
+
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 196
+                    height: 196
+                    radius: 14
+                    color: "white"
+                    QrCode {
+                        objectName: "depositQr"
+                        anchors.centerIn: parent
+                        width: 180
+                        height: 180
+                        text: root.cubit ? root.cubit.address : ""
+                    }
+                }
+                GlassCard {
+                    width: parent.width
+                    height: addressText.implicitHeight + 28
+                    radius: 12
+                    Text {
+                        id: addressText
+                        objectName: "depositAddress"
+                        x: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 28 - 32
+                        text: root.cubit ? root.cubit.address : ""
+                        wrapMode: Text.WrapAnywhere
+                        color: Theme.textPrimary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        textFormat: Text.PlainText
+                    }
+                    Icon {
+                        objectName: "copyAddress"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        glyph: WalletIcons.of("copy")
+                        size: 20
+                        color: Theme.accent
+                        MouseArea { anchors.fill: parent; anchors.margins: -6; cursorShape: Qt.PointingHandCursor; onClicked: root.copyAddress() }
+                    }
+                }
+                GlassSurface {
+                    width: parent.width
+                    height: notice.implicitHeight + 24
+                    radius: 12
+                    Row {
+                        x: 12
+                        y: 12
+                        width: parent.width - 24
+                        spacing: 10
+                        Icon { glyph: WalletIcons.of("info"); size: 18; color: Theme.warning }
+                        Text {
+                            id: notice
+                            objectName: "depositNotice"
+                            width: parent.width - 28
+                            wrapMode: Text.Wrap
+                            //: %1 is the token symbol
+                            text: qsTr("Only send %1 to this address. Sending any other asset may result in permanent loss.").arg(root.cubit ? root.cubit.noticeToken : "")
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                            textFormat: Text.PlainText
+                        }
+                    }
+                }
+                AppButton {
+                    objectName: "shareAddress"
+                    width: parent.width
+                    text: qsTr("Share")
+                    onClicked: root.shareAddress()
+                }
+            }
+        }
+    }
+
+    component Caption: Text {
+        color: Theme.textSecondary
+        font.family: Theme.fontFamily
+        font.pixelSize: 13
+        font.weight: Font.Medium
+    }
+}

@@ -1,0 +1,226 @@
+import QtQuick
+import Orva
+
+// One token's history ("/token-history?token=…"): type chips, a date range, day groups, paging.
+Item {
+    id: root
+    objectName: "tokenHistoryPage"
+    property string token: "USDT"
+    property TokenHistoryCubit cubit: null
+    property var life: ({ alive: true })
+
+    Component.onCompleted: cubit = WalletScreens.tokenHistory(root, token)
+    Component.onDestruction: life.alive = false
+
+    function title() {
+        //: %1 is the token symbol; the word order differs by language
+        return qsTr("%1 history").arg(token)
+    }
+    function headingText(key) {
+        if (key === "today") return qsTr("Today")
+        if (key === "yesterday") return qsTr("Yesterday")
+        return key
+    }
+    function openRange() {
+        const component = Qt.createComponent("widgets/DateRangeSheet.qml")
+        const props = {}
+        if (cubit.hasRange) {
+            props.initialStart = cubit.startDate
+            props.initialEnd = cubit.endDate
+        }
+        const life = root.life
+        const c = root.cubit
+        Overlays.showAppSheet(component, props, true).then(function (result) {
+            if (result && life.alive)
+                c.setRange(result.start, result.end)
+        })
+    }
+
+    AppBackground { anchors.fill: parent }
+
+    SharedAppBar {
+        id: bar
+        title: root.title()
+        showBack: true
+    }
+
+    Row {
+        id: filters
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+        anchors.topMargin: 4
+        spacing: 8
+        height: 36
+        WalletDateFilterChip {
+            id: dateChip
+            objectName: "dateChip"
+            active: root.cubit && root.cubit.hasRange
+            label: active ? root.cubit.rangeLabel : qsTr("Select time")
+            onTapped: root.openRange()
+        }
+        Rectangle {
+            objectName: "clearRange"
+            visible: root.cubit && root.cubit.hasRange
+            width: 34
+            height: 34
+            radius: 17
+            color: "transparent"
+            Icon { anchors.centerIn: parent; glyph: WalletIcons.of("refresh"); size: 18; color: Qt.rgba(1, 1, 1, 0.6) }
+            HoverOverlay { anchors.fill: parent; radius: 17 }
+            MouseArea { anchors.fill: parent; onClicked: root.cubit.clearRange() }
+        }
+        ListView {
+            id: chips
+            width: parent.width - dateChip.width - 8 - ((root.cubit && root.cubit.hasRange) ? 42 : 0)
+            height: 34
+            orientation: ListView.Horizontal
+            spacing: 8
+            clip: true
+            model: [
+                { value: "", key: "all" }, { value: "deposit", key: "deposit" }, { value: "withdraw", key: "withdraw" },
+                { value: "earn", key: "earn" }, { value: "purchase", key: "purchase" }, { value: "transfer", key: "transfer" },
+                { value: "redeem", key: "redeem" }, { value: "adjust", key: "adjust" }
+            ]
+            delegate: Rectangle {
+                readonly property bool selected: root.cubit && root.cubit.type === modelData.value
+                objectName: "typeChip_" + modelData.key
+                height: 34
+                width: chipText.implicitWidth + 24
+                radius: 17
+                color: selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12) : Theme.surface
+                border.width: 1
+                border.color: selected ? Theme.accent : Theme.inputBorder
+                Text {
+                    id: chipText
+                    anchors.centerIn: parent
+                    text: {
+                        switch (modelData.key) {
+                        case "all": return qsTr("All")
+                        case "deposit": return qsTr("Deposit")
+                        case "withdraw": return qsTr("Withdraw")
+                        case "earn": return qsTr("Earn")
+                        case "purchase": return qsTr("Purchase")
+                        case "transfer": return qsTr("Transfer")
+                        case "redeem": return qsTr("Redeem")
+                        }
+                        return qsTr("Adjustment")
+                    }
+                    color: parent.selected ? Theme.accent : Theme.textSecondary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    font.weight: parent.selected ? Font.DemiBold : Font.Medium
+                }
+                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.cubit.selectType(modelData.value) }
+            }
+        }
+    }
+
+    Item {
+        id: content
+        anchors.top: filters.bottom
+        anchors.topMargin: 12
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        readonly property bool empty: !root.cubit || root.cubit.count === 0
+
+        AppProgressRing {
+            objectName: "historySpinner"
+            anchors.centerIn: parent
+            width: 32
+            height: 32
+            visible: root.cubit && root.cubit.loading && content.empty
+            running: visible
+        }
+        Column {
+            objectName: "historyError"
+            anchors.centerIn: parent
+            width: parent.width - 64
+            spacing: 12
+            visible: root.cubit && !root.cubit.loading && root.cubit.hasFailure && content.empty
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: WalletIcons.of("error"); size: 40; color: Theme.error; opacity: 0.8 }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.cubit ? root.cubit.failureText : ""
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                textFormat: Text.PlainText
+            }
+            AppOutlinedButton {
+                objectName: "historyRetry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Retry")
+                textColor: Theme.accent
+                onClicked: root.cubit.reload()
+            }
+        }
+        Column {
+            objectName: "historyEmpty"
+            anchors.centerIn: parent
+            spacing: 12
+            visible: root.cubit && !root.cubit.loading && !root.cubit.hasFailure && content.empty
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: WalletIcons.of("receipt"); size: 44; color: Theme.textTertiary; opacity: 0.6 }
+            Text {
+                text: qsTr("No transactions for this token yet")
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+            }
+        }
+        ListView {
+            id: list
+            objectName: "historyList"
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            visible: !content.empty
+            clip: true
+            spacing: 8
+            cacheBuffer: 400
+            model: root.cubit ? root.cubit.rows : []
+            onContentYChanged: {
+                if (contentHeight > 0 && contentY + height >= contentHeight - 300)
+                    root.cubit.startLoadMore()
+            }
+            onDragEnded: if (contentY < -60) root.cubit.reload()
+            delegate: Loader {
+                width: ListView.view.width
+                sourceComponent: modelData.heading ? headingRow : cardRow
+                property var row: modelData
+            }
+            footer: Item {
+                width: list.width
+                height: 40
+                AppProgressRing {
+                    anchors.centerIn: parent
+                    width: 20
+                    height: 20
+                    visible: root.cubit && root.cubit.loadingMore
+                    running: visible
+                }
+            }
+        }
+        Component {
+            id: headingRow
+            Text {
+                objectName: "dayHeading"
+                text: root.headingText(row.key)
+                topPadding: 6
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+            }
+        }
+        Component {
+            id: cardRow
+            WalletTransactionCard { item: row }
+        }
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick
+import Orva
+
+// The history's date range: a start and an end date, each on year, month and day wheels, and
+// Confirm, which closes the sheet with {start, end}. Any other close gives nothing. The start is
+// never after the end: a wheel that moves one past the other takes the other along.
+AppSheetContainer {
+    id: root
+    objectName: "dateRangeSheet"
+    title: qsTr("Select time")
+    property var initialStart: undefined
+    property var initialEnd: undefined
+    property date startDate: initialStart ? initialStart : WalletViewLogic.defaultStart()
+    property date endDate: initialEnd ? initialEnd : new Date()
+    property bool editingStart: true
+    property bool syncing: false
+    readonly property int maxYear: WalletViewLogic.maxYear()
+    readonly property date edited: editingStart ? startDate : endDate
+    signal done(var result)
+
+    function fmt(d) { return WalletViewLogic.fmtDate(d) }
+    function monthNames(language) {
+        const names = []
+        const locale = Qt.locale(language)
+        for (let i = 0; i < 12; ++i)
+            names.push(locale.standaloneMonthName(i, Locale.ShortFormat))
+        return names
+    }
+    function syncWheels() {
+        syncing = true
+        const d = edited
+        years.currentIndex = d.getFullYear() - 2021
+        months.currentIndex = d.getMonth()
+        days.currentIndex = d.getDate() - 1
+        syncing = false
+    }
+    function switchTo(start) {
+        if (editingStart === start)
+            return
+        editingStart = start
+        syncWheels()
+    }
+    function wheelChanged() {
+        if (syncing || years.currentIndex < 0 || months.currentIndex < 0 || days.currentIndex < 0)
+            return
+        const d = WalletViewLogic.clampedDate(years.currentIndex + 2021, months.currentIndex + 1, days.currentIndex + 1)
+        if (editingStart) {
+            startDate = d
+            if (endDate < d)
+                endDate = d
+        } else {
+            endDate = d
+            if (startDate > d)
+                startDate = d
+        }
+    }
+    // After the first layout: a strictly ranged list settles on its first item while it is laid out.
+    Component.onCompleted: Qt.callLater(syncWheels)
+
+    Row {
+        width: parent ? parent.width : 300
+        height: 44
+        spacing: 8
+        DateChip { objectName: "startChip"; side: true; width: (parent.width - 16 - dash.width) / 2 }
+        Text {
+            id: dash
+            text: "—"
+            color: Qt.rgba(1, 1, 1, 0.4)
+            font.bold: true
+            font.pixelSize: 16
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        DateChip { objectName: "endChip"; side: false; width: (parent.width - 16 - dash.width) / 2 }
+    }
+
+    component DateChip: Rectangle {
+        id: chip
+        property bool side
+        readonly property bool current: root.editingStart === side
+        height: 40
+        radius: 10
+        color: current ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.06) : "transparent"
+        border.width: 1
+        border.color: current ? Theme.accent : Qt.rgba(1, 1, 1, 0.15)
+        Text {
+            anchors.centerIn: parent
+            text: root.fmt(chip.side ? root.startDate : root.endDate)
+            color: chip.current ? Theme.accent : Qt.rgba(1, 1, 1, 0.7)
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+        }
+        HoverOverlay { anchors.fill: parent; radius: 10 }
+        MouseArea { anchors.fill: parent; onClicked: root.switchTo(chip.side) }
+    }
+
+    Item {
+        width: parent ? parent.width : 300
+        height: 42 * 5
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 42
+            radius: 10
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.06)
+            border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.4)
+        }
+        Row {
+            anchors.fill: parent
+            Wheel {
+                id: years
+                objectName: "yearWheel"
+                width: parent.width * 3 / 9
+                model: root.maxYear - 2020
+                labelOf: function (i) { return String(2021 + i) }
+                boldIndex: root.edited.getFullYear() - 2021
+            }
+            Wheel {
+                id: months
+                objectName: "monthWheel"
+                width: parent.width * 4 / 9
+                model: 12
+                property var names: root.monthNames(LanguageManager.language)
+                labelOf: function (i) { return names[i] }
+                boldIndex: root.edited.getMonth()
+            }
+            Wheel {
+                id: days
+                objectName: "dayWheel"
+                width: parent.width * 2 / 9
+                model: 31
+                labelOf: function (i) { return String(i + 1) }
+                boldIndex: root.edited.getDate() - 1
+            }
+        }
+    }
+
+    component Wheel: ListView {
+        id: wheel
+        property var labelOf
+        property int boldIndex: -1
+        height: 42 * 5
+        clip: true
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        preferredHighlightBegin: 42 * 2
+        preferredHighlightEnd: 42 * 3
+        highlightMoveDuration: 0
+        boundsBehavior: Flickable.StopAtBounds
+        // Only the user's turns change the dates; the jumps of syncWheels do not.
+        onMovementEnded: root.wheelChanged()
+        delegate: Component {
+            Text {
+                width: ListView.view ? ListView.view.width : 0
+                height: 42
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: wheel.labelOf ? wheel.labelOf(index) : ""
+                color: index === wheel.boldIndex ? Theme.textPrimary : Qt.rgba(1, 1, 1, 0.3)
+                font.family: Theme.fontFamily
+                font.pixelSize: 17
+                font.bold: index === wheel.boldIndex
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        wheel.currentIndex = index
+                        root.wheelChanged()
+                    }
+                }
+            }
+        }
+    }
+
+    AppButton {
+        objectName: "confirmRange"
+        width: parent ? parent.width : 300
+        text: qsTr("Confirm")
+        onClicked: root.done({ start: root.startDate, end: root.endDate })
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Orva
+
+// A sheet of options (tokens or networks); closes with the tapped option's index.
+AppSheetContainer {
+    id: root
+    property var options: []   // [{title, subtitle, symbol, iconUrl, selected}]
+    property bool withIcons: false
+    signal done(var result)
+
+    Repeater {
+        model: root.options
+        AppSheetOptionTile {
+            objectName: "sheetOption"
+            width: parent ? parent.width : 300
+            title: modelData.title || ""
+            subtitle: modelData.subtitle || ""
+            selected: !!modelData.selected
+            leading: root.withIcons ? tokenIcon : null
+            onTapped: root.done(index)
+            Component {
+                id: tokenIcon
+                TokenIcon { size: 32; symbol: modelData.symbol || ""; iconUrl: modelData.iconUrl || "" }
+            }
+        }
+    }
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "core/money/decimal.h"
+#include "features/wallet/wallet_repository.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QTimer>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+
+class WalletCubit;
+
+// The withdraw screen's form. Every amount test, sum and difference is exact (money::Decimal):
+// the send rule, the warnings, the red "available" row and Max agree with each other. A fee
+// estimate in another token than the withdrawal keeps its own symbol and takes no part in Max,
+// Remaining, Total deduction, the balance warning or the send rule. Each estimate request is
+// numbered and only the newest one's answer is applied.
+class WithdrawForm final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made per screen by WalletScreens")
+    Q_DISABLE_COPY_MOVE(WithdrawForm)
+    Q_PROPERTY(bool tokensLoading READ tokensLoading NOTIFY changed)
+    Q_PROPERTY(bool hasTokensFailure READ hasTokensFailure NOTIFY changed)
+    Q_PROPERTY(QString tokensFailureText READ tokensFailureText NOTIFY textsChanged)
+    Q_PROPERTY(QVariantList tokens READ tokens NOTIFY changed)
+    Q_PROPERTY(bool hasToken READ hasToken NOTIFY changed)
+    Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
+    Q_PROPERTY(QString tokenIconUrl READ tokenIconUrl NOTIFY changed)
+    Q_PROPERTY(bool networksLoading READ networksLoading NOTIFY changed)
+    Q_PROPERTY(bool hasNetworksFailure READ hasNetworksFailure NOTIFY changed)
+    Q_PROPERTY(QString networksFailureText READ networksFailureText NOTIFY textsChanged)
+    Q_PROPERTY(QVariantList networks READ networks NOTIFY changed)
+    Q_PROPERTY(int networkCount READ networkCount NOTIFY changed)
+    Q_PROPERTY(bool hasNetwork READ hasNetwork NOTIFY changed)
+    Q_PROPERTY(QString networkName READ networkName NOTIFY changed)
+    Q_PROPERTY(QString networkId READ networkId NOTIFY changed)
+    Q_PROPERTY(bool networkAutoDetected READ networkAutoDetected NOTIFY changed)
+    Q_PROPERTY(QString address READ address NOTIFY changed)
+    Q_PROPERTY(bool hasAddressError READ hasAddressError NOTIFY changed)
+    Q_PROPERTY(QString addressErrorName READ addressErrorName NOTIFY changed)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
+    Q_PROPERTY(QString minimumText READ minimumText NOTIFY changed)
+    Q_PROPERTY(QString availableText READ availableText NOTIFY changed)
+    Q_PROPERTY(bool availableHighlighted READ availableHighlighted NOTIFY changed)
+    Q_PROPERTY(bool showRemaining READ showRemaining NOTIFY changed)
+    Q_PROPERTY(QString remainingText READ remainingText NOTIFY changed)
+    Q_PROPERTY(bool minimumWarning READ minimumWarning NOTIFY changed)
+    Q_PROPERTY(bool balanceWarning READ balanceWarning NOTIFY changed)
+    Q_PROPERTY(QString neededText READ neededText NOTIFY changed)
+    Q_PROPERTY(QString amountReceivedText READ amountReceivedText NOTIFY changed)
+    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    Q_PROPERTY(bool feeLoading READ feeLoading NOTIFY changed)
+    Q_PROPERTY(QString feeText READ feeText NOTIFY changed)
+    Q_PROPERTY(QString feeSymbol READ feeSymbol NOTIFY changed)
+    Q_PROPERTY(bool showTotal READ showTotal NOTIFY changed)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
+    Q_PROPERTY(bool canSend READ canSend NOTIFY changed)
+    Q_PROPERTY(bool saveToAddressBook READ saveToAddressBook WRITE setSaveToAddressBook NOTIFY changed)
+public:
+    static constexpr int debounceMs = 500;
+
+    WithdrawForm(std::shared_ptr<WalletRepository> repository, WalletCubit &wallet, QObject *parent = nullptr);
+
+    QCoro::Task<> fetchPaymentTokens();
+    QCoro::Task<> fetchNetworks();
+    QCoro::Task<> fetchEstimateFee();
+    QCoro::Task<> fillMaxAmount();
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void retryTokens();
+    Q_INVOKABLE void retryNetworks();
+    Q_INVOKABLE void selectToken(int index);
+    Q_INVOKABLE void selectNetwork(int index);
+    // Every change of the address field, and a picked address-book entry.
+    Q_INVOKABLE void setAddress(const QString &text);
+    // Every edit of the amount field. An edit that brings in any character other than a digit,
+    // "." or "," is refused (false) and the form keeps its text; commas become points. The view
+    // writes amountText back into its field after each call.
+    Q_INVOKABLE bool setAmount(const QString &text);
+    Q_INVOKABLE void startMax();
+    // The confirmation step's arguments, or an empty map when nothing is to be confirmed.
+    Q_INVOKABLE QVariantMap send() const;
+
+    bool tokensLoading() const { return m_tokensLoading; }
+    bool hasTokensFailure() const { return m_tokensFailure.has_value(); }
+    QString tokensFailureText() const;
+    QVariantList tokens() const;
+    bool hasToken() const { return m_token.has_value(); }
+    QString symbol() const;
+    QString tokenIconUrl() const;
+    bool networksLoading() const { return m_networksLoading; }
+    bool hasNetworksFailure() const { return m_networksFailure.has_value(); }
+    QString networksFailureText() const;
+    QVariantList networks() const;
+    int networkCount() const { return int(m_networks.size()); }
+    bool hasNetwork() const { return m_network.has_value(); }
+    QString networkName() const { return m_network ? m_network->name.value_or(QString()) : QString(); }
+    QString networkId() const { return m_network ? m_network->network.value_or(QString()) : QString(); }
+    bool networkAutoDetected() const { return m_autoDetected; }
+    QString address() const { return m_address; }
+    bool hasAddressError() const { return m_addressError.has_value() && !m_address.trimmed().isEmpty(); }
+    QString addressErrorName() const { return m_addressError.value_or(QString()); }
+    QString amountText() const { return m_amountText; }
+    QString minimumText() const;
+    QString availableText() const;
+    bool availableHighlighted() const;
+    bool showRemaining() const { return amount() > 0; }
+    QString remainingText() const;
+    bool minimumWarning() const;
+    bool balanceWarning() const;
+    QString neededText() const;
+    QString amountReceivedText() const { return formatCrypto(amount()); }
+    bool ready() const;
+    bool feeLoading() const { return m_feeLoading; }
+    QString feeText() const;
+    QString feeSymbol() const;
+    bool showTotal() const { return ready() && feeInToken() > 0; }
+    QString totalText() const { return formatCrypto(amount() + feeInToken()); }
+    bool canSend() const;
+    bool saveToAddressBook() const { return m_save; }
+    void setSaveToAddressBook(bool save);
+
+    // Exact derived values.
+    money::Decimal amount() const;
+    money::Decimal minimum() const;
+    money::Decimal available() const;
+    // The fee as it counts against the withdrawn token: 0 when the estimate names another token.
+    money::Decimal feeInToken() const;
+    bool feeIsOtherToken() const;
+    QString formatCrypto(const money::Decimal &x) const;
+    std::optional<int> tokenDecimals() const;
+    bool estimatePending() const { return m_debounce.isActive(); }
+
+Q_SIGNALS:
+    void changed();
+    void textsChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void publish();
+    void filterNetworksByToken();
+    void validateAddress();
+    void scheduleEstimateFee();
+    std::optional<TokenNetworkInfo> tokenNetworkEntry() const;
+    QString normalizedAmount() const;
+    void applyEstimate(quint64 request, const Result<EstimateFeeResponse> &result);
+
+    std::shared_ptr<WalletRepository> m_repository;
+    WalletCubit *m_wallet;
+    QString m_address;
+    QString m_amountText;
+    QList<PaymentToken> m_tokens;
+    std::optional<PaymentToken> m_token;
+    bool m_tokensLoading = true;
+    std::optional<Failure> m_tokensFailure;
+    QList<NetworkInfo> m_allNetworks;
+    QList<NetworkInfo> m_networks;
+    std::optional<NetworkInfo> m_network;
+    bool m_networksLoading = true;
+    std::optional<Failure> m_networksFailure;
+    bool m_autoDetected = false;
+    std::optional<QString> m_addressError; // the network's name when the address is invalid
+    std::optional<EstimateFeeResponse> m_estimate;
+    bool m_feeLoading = false;
+    quint64 m_estimateRequest = 0;
+    QTimer m_debounce;
+    bool m_save = true;
+};
