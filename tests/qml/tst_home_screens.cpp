@@ -4,8 +4,10 @@
 #include "features/connect/clash_stats_store.h"
 #include "features/connect/connect_cubit.h"
 #include "features/routing/country_rules_cubit.h"
+#include "features/routing/country_rules_storage.h"
 #include "features/connect/free_quota_service.h"
 #include "features/node/node_cubit.h"
+#include "features/node/node_sorting.h"
 #include "features/profile/profile_cubit.h"
 #include "features/routing/routing_rules_cubit.h"
 #include "screen_app.h"
@@ -99,7 +101,7 @@ void collectTexts(QQuickItem *item, const QString &path, QList<std::pair<QString
     if (!item->isVisible())
         return;
     const QString here = path + QLatin1Char('/') + (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName());
-    if (QByteArray(item->metaObject()->className()).startsWith("QQuickText"))
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
         out.append({here, item->property("text").toString()});
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)
@@ -215,6 +217,41 @@ class TstHomeScreens final : public QObject {
         return o;
     }
 
+    // A fresh client and home tab; `beforeHolders` runs once the client is composed and before any
+    // holder exists, e.g. to put values in storage that a holder reads when it is made.
+    void buildScreen(const std::function<void()> &beforeHolders = {})
+    {
+        m_app = std::make_unique<ScreenApp>();
+        if (beforeHolders)
+            beforeHolders();
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(900, 700);
+        QQmlComponent c(m_engine.get());
+        c.setData(kRoot, QUrl(QStringLiteral("qrc:/tst_home_screens/Root.qml")));
+        QObject *o = c.create();
+        if (!o)
+            for (const auto &e : c.errors())
+                qWarning() << e.toString();
+        QVERIFY2(o, qPrintable(c.errorString()));
+        m_root = qobject_cast<QQuickItem *>(o);
+        m_root->setParentItem(m_window->contentItem());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void tearDownScreen()
+    {
+        if (!m_root)
+            return;
+        delete m_root;
+        m_root = nullptr;
+        m_window.reset();
+        m_engine.reset();
+        m_app.reset();
+    }
+
 private Q_SLOTS:
     void initTestCase() { QCoro::Qml::registerTypes(); }
 
@@ -245,34 +282,13 @@ private Q_SLOTS:
         ToastCenter::instance().clear();
         if (QByteArray(QTest::currentTestFunction()) == "kitComponentsLoad")
             return;
-        m_app = std::make_unique<ScreenApp>();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(900, 700);
-        QQmlComponent c(m_engine.get());
-        c.setData(kRoot, QUrl(QStringLiteral("qrc:/tst_home_screens/Root.qml")));
-        QObject *o = c.create();
-        if (!o)
-            for (const auto &e : c.errors())
-                qWarning() << e.toString();
-        QVERIFY2(o, qPrintable(c.errorString()));
-        m_root = qobject_cast<QQuickItem *>(o);
-        m_root->setParentItem(m_window->contentItem());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        buildScreen();
     }
 
     void cleanup()
     {
         LanguageManager::instance().setLanguage(QStringLiteral("en"));
-        if (!m_root)
-            return;
-        delete m_root;
-        m_root = nullptr;
-        m_window.reset();
-        m_engine.reset();
-        m_app.reset();
+        tearDownScreen();
         ToastCenter::instance().clear();
     }
 
@@ -315,9 +331,14 @@ private Q_SLOTS:
             QSKIP("set ORVA_SCREENSHOT_DIR to take pictures");
         showProfile(false);
         showQuota(5400, 7200);
+        // Regions picked by hand, Vietnam now: the region dialog below has one to switch from.
+        auto &country = di().get<CountryRulesCubit>();
+        await(country.setManualAsync(true));
+        await(country.selectAsync(QStringLiteral("VN")));
         service().on("GET", QStringLiteral("/nodes"),
-                     FakeService::Reply::envelope(QJsonObject{{QStringLiteral("nodes"),
-                                                               QJsonArray{nodeJson("n1", "Tokyo 1", 42, false, "Tokyo", "Japan")}}}));
+                     FakeService::Reply::envelope(QJsonObject{
+                         {QStringLiteral("nodes"), QJsonArray{nodeJson("a", "Alpha", 80, false, {}, "Japan"),
+                                                              nodeJson("p", "Gold", 50, true)}}}));
         VpnNode tokyo = node("n1", "Tokyo 1", "Tokyo", "Japan");
         tokyo.flag = QString::fromUcs4(U"\U0001F1EF\U0001F1F5");
         const ConnectStatus statuses[] = {ConnectStatus::Disconnected, ConnectStatus::Connecting, ConnectStatus::Connected,
@@ -330,31 +351,23 @@ private Q_SLOTS:
         }
         // The home tab, the nodes sheet and a dialog over the region sheet in every language.
         LanguageManager::instance().addEngine(m_engine.get());
-        c->setProperty("status", 2);
-        fake("nodes")->setProperty("nodes", QVariantList{
-            QVariantMap{{"id", "a"}, {"name", "Alpha"}, {"country", "Japan"}, {"latency", 80}},
-            QVariantMap{{"id", "p"}, {"name", "Gold"}, {"premium", true}, {"latency", 50}}});
+        showConnect(ConnectStatus::Connected, tokyo, false, QDateTime::currentDateTime().addSecs(-3725));
         for (const char *language : {"en", "vi", "zh"}) {
             const QString tag = QString::fromLatin1(language);
             LanguageManager::instance().setLanguage(tag);
             QTest::qWait(800);
             QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/home_%1.png").arg(tag)));
 
-            QQmlComponent sheet(m_engine.get());
-            sheet.setData("import Orva\nNodesSheet {}", QUrl(QStringLiteral("qrc:/tst_home_screens/Shot.qml")));
-            QVariant promise;
-            const QVariantMap props{{"connectCubit", QVariant::fromValue(fake("connect"))},
-                                    {"profileCubit", QVariant::fromValue(fake("profile"))},
-                                    {"nodeCubit", QVariant::fromValue(fake("nodes"))}};
-            QMetaObject::invokeMethod(host(), "openSheet", Q_RETURN_ARG(QVariant, promise),
-                                      Q_ARG(QVariant, QVariant::fromValue(&sheet)), Q_ARG(QVariant, props), Q_ARG(QVariant, true));
-            QTest::qWait(900);
+            QVERIFY(openNodesSheet("qrc:/tst_home_screens/Shot.qml"));
+            QTest::qWait(600);
             QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/nodes_sheet_%1.png").arg(tag)));
             tap(find(m_root, "sortFieldButton"));
             QTest::qWait(500);
             QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/sort_menu_%1.png").arg(tag)));
             QTest::keyClick(m_window.get(), Qt::Key_Escape);
-            tap(find(m_root, "smartConnectRow"));
+            QTest::qWait(300);
+            // Dismissed over the barrier: picking a row would change the connection for the next pictures.
+            QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(450, 40));
             QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
 
             tap(find(m_root, "countryRulesCard"));
@@ -376,27 +389,25 @@ private Q_SLOTS:
     // switched tab reads exactly as one built in the new language.
     void languageSwitchRetranslatesEveryHomeText()
     {
-        const auto dress = [](QQuickItem *root) {
-            QObject *c = root->property("connect").value<QObject *>();
-            c->setProperty("hasSelectedNode", true);
-            c->setProperty("smartMode", false);
-            c->setProperty("selectedNode", QVariantMap{{"id", "n1"}, {"name", "Tokyo 1"}, {"country", "Japan"}});
-            c->setProperty("status", 2);
-            c->setProperty("proxyMode", 1);
-            root->property("country").value<QObject *>()->setProperty("code", "VN");
-            root->property("profile").value<QObject *>()->setProperty("hasProfile", true);
-            root->property("quota").value<QObject *>()->setProperty("remainingSeconds", 5400);
-            root->property("quota").value<QObject *>()->setProperty("totalSeconds", 7200);
-        };
         const auto texts = [](QQuickItem *root) {
             QList<std::pair<QString, QString>> out;
             collectTexts(find(root, "tab"), QString(), out);
             return out;
         };
         LanguageManager::instance().addEngine(m_engine.get());
-        dress(m_root);
+        // Every card with something to say: a region (picked while disconnected, so nothing
+        // reconnects), a profile, a quota and a connection to a picked node in global mode.
+        await(di().get<CountryRulesCubit>().selectAsync(QStringLiteral("VN")));
+        showProfile(false);
+        showQuota(5400, 7200);
+        showConnect(ConnectStatus::Connected, node("n1", "Tokyo 1", {}, "Japan"), false);
+        {
+            ConnectState s = connect().state();
+            s.proxyMode = ProxyMode::Global;
+            connect().setStateForTesting(s);
+        }
         const auto english = texts(m_root);
-        QVERIFY(english.size() > 10);
+        QVERIFY2(english.size() > 10, qPrintable(QString::number(english.size())));
         for (const char *language : {"vi", "zh", "en"}) {
             LanguageManager::instance().setLanguage(QString::fromLatin1(language));
             const auto switched = texts(m_root);
@@ -406,7 +417,6 @@ private Q_SLOTS:
             std::unique_ptr<QQuickItem> fresh(qobject_cast<QQuickItem *>(c.create()));
             QVERIFY2(fresh, qPrintable(c.errorString()));
             fresh->setParentItem(m_window->contentItem());
-            dress(fresh.get());
             const auto expected = texts(fresh.get());
             QCOMPARE(switched.size(), expected.size());
             for (qsizetype i = 0; i < switched.size(); ++i)
@@ -424,13 +434,21 @@ private Q_SLOTS:
     // A stored region outside the list reads as General, name and flag alike.
     void regionOutsideTheListShowsGeneral()
     {
+        // Stored before the list lost it: the holder starts from storage with it.
+        tearDownScreen();
+        buildScreen([] { di().get<CountryRulesStorage>().saveCode(QStringLiteral("FR")); });
+        auto &country = di().get<CountryRulesCubit>();
+        QCOMPARE(country.codeText(), QStringLiteral("FR"));
         QObject *card = find<QObject>(m_root, "countryRulesCard");
-        fake("country")->setProperty("code", "FR");
+        QVERIFY(card);
         QCOMPARE(card->property("title").toString(), QStringLiteral("General"));
         QCOMPARE(card->property("isoCode").toString(), QString());
-        fake("country")->setProperty("code", "vn");
+        await(country.selectAsync(QStringLiteral("vn")));
         QCOMPARE(card->property("title").toString(), QStringLiteral("Vietnam"));
         QCOMPARE(card->property("isoCode").toString(), QStringLiteral("VN"));
+        await(country.selectAsync(QStringLiteral("FR"))); // picked at run time: the same
+        QCOMPARE(card->property("title").toString(), QStringLiteral("General"));
+        QCOMPARE(card->property("isoCode").toString(), QString());
     }
 
     // The power button asks the holder to toggle, except while it disconnects. A connection attempt
@@ -646,6 +664,13 @@ private Q_SLOTS:
                                                               nodeJson("p", "Gold", 50, true)}}}));
         QQuickItem *sheet = openNodesSheet("qrc:/tst_home_screens/Sheet.qml");
         QVERIFY(sheet);
+        // Rows are sorted again whenever a probe round ends: find them by name.
+        const auto rowTitled = [this](const QString &title) -> QQuickItem * {
+            for (int i = 0; i < 3; ++i)
+                if (QQuickItem *row = find(m_root, QStringLiteral("nodeRow_%1").arg(i)); row && row->property("title") == title)
+                    return row;
+            return nullptr;
+        };
         auto *nodeCubit = sheet->property("cubit").value<NodeCubit *>();
         QVERIFY(nodeCubit);
         QCOMPARE(service().countTo(QStringLiteral("/nodes")), 1);
@@ -660,6 +685,16 @@ private Q_SLOTS:
             QQuickItem *list = find(m_root, "nodeList");
             QQuickItem *indicator = find(m_root, "nodesPull");
             QVERIFY(list && indicator);
+            // A probe round marks every node as being measured; count the rounds that start.
+            QTRY_VERIFY(nodeCubit->property("pingLoading").toStringList().isEmpty());
+            int rounds = 0;
+            bool probing = false;
+            QObject guard;
+            QObject::connect(nodeCubit, &NodeCubit::stateChanged, &guard, [&] {
+                const bool now = !nodeCubit->property("pingLoading").toStringList().isEmpty();
+                rounds += now && !probing;
+                probing = now;
+            });
             const auto pullBy = [&](int dy, bool &shown) {
                 const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
                 QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
@@ -675,14 +710,14 @@ private Q_SLOTS:
             bool shown = false;
             pullBy(45, shown);
             QVERIFY(shown);
-            QCOMPARE(n->property("pings").toInt(), 1);
+            QCOMPARE(rounds, 0);
             pullBy(160, shown);
-            QTRY_COMPARE(n->property("pings").toInt(), 2);
+            QTRY_COMPARE(rounds, 1);
             QTRY_VERIFY(!indicator->isVisible());
         }
         // A premium node for a user without membership: dimmed, opens the premium dialog, sheet stays.
-        QQuickItem *gold = find(m_root, "nodeRow_1");
-        QCOMPARE(gold->property("title").toString(), QStringLiteral("Gold"));
+        QQuickItem *gold = rowTitled(QStringLiteral("Gold"));
+        QVERIFY(gold);
         QCOMPARE(gold->opacity(), 0.55);
         tap(gold);
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
@@ -701,7 +736,7 @@ private Q_SLOTS:
             QVERIFY(label);
             QVERIFY(label->property("color").value<QColor>().lightnessF() > 0.8);
             tap(byName);
-            QTRY_COMPARE(find<QObject>(m_root, "nodeRows")->property("sortField").toInt(), 1);
+            QTRY_COMPARE(find<QObject>(m_root, "nodeRows")->property("sortField").toInt(), int(NodeSortField::Name));
         }
         // Filter Premium, then pick a free node under All.
         tap(find(m_root, "filterPremium"));
@@ -709,11 +744,7 @@ private Q_SLOTS:
         tap(find(m_root, "filterAll"));
         QTRY_COMPARE(find<QObject>(m_root, "nodeRows")->property("count").toInt(), 3);
         settle();
-        // Rows are sorted again now that every probe has answered; pick Beta wherever it went.
-        QQuickItem *beta = nullptr;
-        for (int i = 0; i < 3 && !beta; ++i)
-            if (QQuickItem *row = find(m_root, QStringLiteral("nodeRow_%1").arg(i)); row && row->property("title") == QStringLiteral("Beta"))
-                beta = row;
+        QQuickItem *beta = rowTitled(QStringLiteral("Beta"));
         tap(beta);
         QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
         QTRY_VERIFY(connect().state().selectedNode.has_value());

@@ -6,9 +6,9 @@ import Orva
 // (also the current one) asks for a fresh sort.
 Item {
     id: root
-    property int sortField: 0
-    property int sortDirection: 0
-    property int filter: 0
+    property int sortField: NodeListEnums.Latency
+    property int sortDirection: NodeListEnums.Ascending
+    property int filter: NodeListEnums.All
     signal sortFieldChosen(int field)
     signal sortDirectionChosen(int direction)
     signal filterChosen(int filter)
@@ -46,7 +46,7 @@ Item {
                 spacing: 4
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.sortField === 1 ? qsTr("Name") : qsTr("Latency")
+                    text: root.sortField === NodeListEnums.Name ? qsTr("Name") : qsTr("Latency")
                     color: Theme.textPrimary
                     style: Theme.Body
                     font.weight: Font.Medium
@@ -61,13 +61,13 @@ Item {
                 background: Rectangle { implicitWidth: 140; color: Theme.disabledFill; radius: 8 }
                 SortMenuItem {
                     objectName: "sortByLatency"
-                    text: (root.sortField === 0 ? "✓ " : "") + qsTr("Latency")
-                    onTriggered: root.sortFieldChosen(0)
+                    text: (root.sortField === NodeListEnums.Latency ? "✓ " : "") + qsTr("Latency")
+                    onTriggered: root.sortFieldChosen(NodeListEnums.Latency)
                 }
                 SortMenuItem {
                     objectName: "sortByName"
-                    text: (root.sortField === 1 ? "✓ " : "") + qsTr("Name")
-                    onTriggered: root.sortFieldChosen(1)
+                    text: (root.sortField === NodeListEnums.Name ? "✓ " : "") + qsTr("Name")
+                    onTriggered: root.sortFieldChosen(NodeListEnums.Name)
                 }
             }
         }
@@ -81,20 +81,21 @@ Item {
                 anchors.centerIn: parent
                 spacing: 2
                 Repeater {
-                    model: [Icons.arrowUp, Icons.arrowDown]
+                    model: [{ glyph: Icons.arrowUp, value: NodeListEnums.Ascending },
+                            { glyph: Icons.arrowDown, value: NodeListEnums.Descending }]
                     Rectangle {
-                        objectName: index === 0 ? "sortAscending" : "sortDescending"
+                        objectName: modelData.value === NodeListEnums.Ascending ? "sortAscending" : "sortDescending"
                         width: 28
                         height: 26
                         radius: 10
-                        color: root.sortDirection === index ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+                        color: root.sortDirection === modelData.value ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
                         Icon {
                             anchors.centerIn: parent
-                            glyph: modelData
+                            glyph: modelData.glyph
                             size: 16
-                            color: root.sortDirection === index ? Theme.textPrimary : Theme.textTertiary
+                            color: root.sortDirection === modelData.value ? Theme.textPrimary : Theme.textTertiary
                         }
-                        MouseArea { anchors.fill: parent; onClicked: root.sortDirectionChosen(index) }
+                        MouseArea { anchors.fill: parent; onClicked: root.sortDirectionChosen(modelData.value) }
                     }
                 }
             }
@@ -106,9 +107,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 14
         Repeater {
-            model: [{ label: qsTr("Premium"), value: 1 }, { label: qsTr("All"), value: 0 }]
+            model: [{ label: qsTr("Premium"), value: NodeListEnums.Premium }, { label: qsTr("All"), value: NodeListEnums.All }]
             AppText {
-                objectName: modelData.value === 1 ? "filterPremium" : "filterAll"
+                objectName: modelData.value === NodeListEnums.Premium ? "filterPremium" : "filterAll"
                 text: modelData.label
                 color: root.filter === modelData.value ? Theme.accent : Theme.textSecondary
                 style: Theme.Body
