@@ -145,18 +145,46 @@ private Q_SLOTS:
         QVERIFY(m_register);
     }
 
+    // Both builds of the library: the native one (ELF dynamic symbols) and, where the cross compiler is
+    // installed, the Windows DLL (its export table).
+    void exportsOnlyTheRegistrationFunction_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("exportTable");
+        QTest::newRow("native") << QStandardPaths::findExecutable(QStringLiteral("nm"))
+                                << QStringList{"-D", "--defined-only", m_library.fileName()} << false;
+#ifdef TUNLINK_PLUGIN_WINDOWS_DLL
+        QTest::newRow("Windows DLL") << QStringLiteral(TUNLINK_MINGW_OBJDUMP)
+                                     << QStringList{"-p", QStringLiteral(TUNLINK_PLUGIN_WINDOWS_DLL)} << true;
+#endif
+    }
+
     void exportsOnlyTheRegistrationFunction()
     {
-        const QString nm = QStandardPaths::findExecutable(QStringLiteral("nm"));
-        if (nm.isEmpty())
+        QFETCH(QString, tool);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, exportTable);
+        if (tool.isEmpty())
             QSKIP("nm is not installed");
+
         QProcess process;
-        process.start(nm, {QStringLiteral("-D"), QStringLiteral("--defined-only"), m_library.fileName()});
+        process.start(tool, arguments);
         QVERIFY(process.waitForFinished());
         QCOMPARE(process.exitCode(), 0);
+        QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+        if (exportTable) {
+            // "[Ordinal/Name Pointer] Table" and then one "[   n] Name" line per export, up to a blank line.
+            const qsizetype table = lines.indexOf(QStringLiteral("[Ordinal/Name Pointer] Table"));
+            QVERIFY2(table >= 0, "the DLL has no export table");
+            lines = lines.mid(table + 1);
+            lines = lines.mid(0, lines.indexOf(QString()));
+        }
         QStringList names;
-        for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-            names << line.split(' ', Qt::SkipEmptyParts).last();
+        for (const QString &line : lines) {
+            if (!line.trimmed().isEmpty())
+                names << line.split(' ', Qt::SkipEmptyParts).last();
+        }
         QCOMPARE(names, QStringList{QStringLiteral("TunlinkPluginCApiRegisterWithRegistrar")});
     }
 
