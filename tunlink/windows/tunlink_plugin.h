@@ -1,5 +1,6 @@
 #pragma once
 
+#include "embedding/method_channel.h"
 #include "embedding/plugin_registrar.h"
 
 #include <memory>
