@@ -10,6 +10,7 @@
 #include "core/utils/logging.h"
 #include "platform/preferences.h"
 #include "app/composition.h"
+#include "app/desktop_composition.h"
 #include "platform/secure_store.h"
 #include "core/di/registry.h"
 #include "platform/system_languages.h"
@@ -89,6 +90,9 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     // Until the language holder takes over, follow the system's first language.
     if (LanguageManager::instance().language().isEmpty())
         LanguageManager::instance().setLanguage(SystemLanguages::instance().languages().value(0));
+
+    // Links, the scheme registration, the tray channel and the shortcut: none is waited for.
+    DesktopStartup::start(registry);
 
     LanguageManager::instance().addEngine(&engine);
     // The Orva module's QML files live under qrc:/Orva; without this path only the types of the

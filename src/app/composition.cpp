@@ -38,6 +38,10 @@
 #include "features/settings/identities/linked_accounts_cubit.h"
 #include "features/settings/settings_cubit.h"
 #include "platform/preferences.h"
+#include "features/desktop/deep_link_service.h"
+#include "features/desktop/hot_key_service.h"
+#include "features/desktop/hot_key_storage.h"
+#include "features/desktop/menu_bar_service.h"
 
 void compose(Registry &r, const CompositionInputs &inputs)
 {
@@ -50,6 +54,7 @@ void compose(Registry &r, const CompositionInputs &inputs)
     composeTrailmark(r);
     composeWallet(r);
     composePremium(r);
+    composeDesktop(r);
     requireRegistrations(r);
 }
 
@@ -100,4 +105,9 @@ void requireRegistrations(Registry &r)
     r.require<LinkedAccountsCubit>();
     r.require<DeleteAccountCubit::Deps>();
     r.require<AccountTools::Deps>();
+    // Desktop
+    r.require<HotKeyStorage>();
+    r.require<HotKeyService>();
+    r.require<MenuBarService>();
+    r.require<DeepLinkService>();
 }

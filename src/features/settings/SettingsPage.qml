@@ -10,7 +10,6 @@ Item {
     property QtObject connectCubit: Kit.holder("ConnectCubit")
     property QtObject settingsCubit: null
     property QtObject localeCubit: Kit.holder("LocaleCubit")
-    property QtObject hotKeyService: Kit.holder("HotKeyService")
     // Where sheets of other areas live; a missing file leaves its row without effect.
     property url languageSheet: "qrc:/Orva/features/locale/LanguagePickerSheet.qml"
     property url softwareUpdateGroup: "qrc:/Orva/features/update/SoftwareUpdateGroup.qml"
@@ -119,11 +118,10 @@ Item {
                     objectName: "shortcutRow"
                     glyph: AccountIcons.keyboard
                     title: qsTr("Connection shortcut")
-                    subtitle: root.hotKeyService && root.hotKeyService.registered
+                    subtitle: HotKeyService.registered
                               ? qsTr("Press it anywhere to connect or disconnect")
                               : qsTr("Another app is using this shortcut")
-                    valueText: root.hotKeyService && root.hotKeyService.comboLabel !== undefined
-                               ? root.hotKeyService.comboLabel : ""
+                    valueText: HotKeyService.comboLabel
                     mutedIcon: true
                     trailingKind: "none"
                     hasAction: false
