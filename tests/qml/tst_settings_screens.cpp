@@ -14,6 +14,10 @@
 #include "core/network/api/session_api.h"
 #include "features/settings/devices/session_repository.h"
 #include "features/settings/settings_cubit.h"
+#include "features/desktop/hot_key_service.h"
+#include "features/desktop/hot_key_storage.h"
+#include "platform/method_channel.h"
+#include "core/utils/clock.h"
 #include "test_util.h"
 #include "shared/toast_center.h"
 
@@ -94,6 +98,7 @@ class TstSettingsScreens final : public QObject {
     FakeService m_service;
     std::unique_ptr<HttpClient> m_client;
     std::unique_ptr<QQmlEngine> m_engine;
+    HotKeyStorage m_hotKeyStorage{nullptr};
     std::unique_ptr<QObject> m_root;
     bool m_signedOut = false;
     bool m_userKnown = true;
@@ -164,6 +169,9 @@ private Q_SLOTS:
                 std::make_shared<IdentityRepository>(std::make_shared<IdentityApi>(*client)));
         });
         di().registerFactory<SettingsCubit>([this] { return std::make_unique<SettingsCubit>(settingsDeps()); });
+        // The shortcut row reads the app-wide shortcut service; no runner holds the channel here.
+        MethodChannelHost::reset();
+        di().registerReady<HotKeyService>(std::make_shared<HotKeyService>(HotKeyService::Deps{}, m_hotKeyStorage, Clock::system()));
         AppRouter::instance().resetForTesting();
         AppRouter::Hooks hooks = routerHooks(di());
         hooks.consentGiven = [] { return true; };
@@ -191,6 +199,17 @@ private Q_SLOTS:
         QVERIFY(!proxyRow->property("tappable").toBool());
         QCOMPARE(proxyRow->property("valueText").toString(), QString());
         QCOMPARE(proxyRow->property("subtitle").toString(), QStringLiteral("Connect the VPN to see the details"));
+
+        // The shortcut row shows the real combination and follows the registration's outcome.
+        QQuickItem *shortcutRow = find(page, QStringLiteral("shortcutRow"));
+        QCOMPARE(shortcutRow->property("valueText").toString(), QStringLiteral("Ctrl+Shift+Alt+V"));
+        QCOMPARE(shortcutRow->property("subtitle").toString(), QStringLiteral("Another app is using this shortcut"));
+        MethodChannelHost::setRunnerHandler(MethodChannel::hotKey, [](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {
+            co_return ChannelReply::success(true);
+        });
+        await(di().get<HotKeyService>().init());
+        QTRY_COMPARE(shortcutRow->property("subtitle").toString(), QStringLiteral("Press it anywhere to connect or disconnect"));
+        MethodChannelHost::reset();
 
         // Five rows in the account group: four dividers.
         int dividers = 0;
