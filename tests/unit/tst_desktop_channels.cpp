@@ -1,5 +1,6 @@
 #include "core/utils/clock.h"
 #include "core/config/preference_keys.h"
+#include "features/app/language_manager.h"
 #include "features/desktop/deep_link_service.h"
 #include "features/desktop/hot_key_combo.h"
 #include "features/desktop/hot_key_service.h"
@@ -485,6 +486,30 @@ private Q_SLOTS:
         QCOMPARE(quits, 1);
         QCOMPARE(runner.call(QStringLiteral("bogus")),
                  ChannelReply::error(QStringLiteral("unimplemented"), QStringLiteral("MenuBarService: unknown method bogus")));
+    }
+
+    void trayLabelsFollowTheLanguage()
+    {
+        FakeRunner runner(MethodChannel::menuBar);
+        MenuBarService::Deps d;
+        d.connectState = [] { return ConnectState{}; };
+        MenuBarService service(std::move(d));
+        QObject::connect(&LanguageManager::instance(), &LanguageManager::languageChanged, &service,
+                         &MenuBarService::onLanguageChanged);
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        await(service.init());
+        QCOMPARE(runner.last("labels").value("quit"), QVariant(QStringLiteral("Quit")));
+        const QList<QPair<QString, QString>> cases{{"vi", "Thoát"}, {"zh", "退出"}, {"de", "Quit"}};
+        for (const auto &[language, quit] : cases) {
+            runner.messages.clear();
+            LanguageManager::instance().setLanguage(language);
+            QTRY_COMPARE(runner.methods(), (QStringList{"labels", "update"}));
+            const QVariantMap labels = runner.last("labels");
+            QCOMPARE(labels.value("quit").toString(), quit);
+            QCOMPARE(labels.value("appName"), QVariant(QStringLiteral("ORVA VPN")));
+            QVERIFY(labels.value("stillRunning").toString().startsWith(QStringLiteral("ORVA VPN ")));
+        }
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
     }
 
     void trayRunnerFailuresAreDropped()
