@@ -18,6 +18,9 @@
 #include "core/storage/token_storage.h"
 #include "tunlink/tunlink.h"
 #include "platform/window_control.h"
+#ifdef ORVA_HAVE_XCB
+#include "platform/x11_hot_key_host.h"
+#endif
 
 #include <QCoroQml>
 #include <QGuiApplication>
@@ -91,6 +94,10 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     if (LanguageManager::instance().language().isEmpty())
         LanguageManager::instance().setLanguage(SystemLanguages::instance().languages().value(0));
 
+#ifdef ORVA_HAVE_XCB
+    // The shortcut's host side: only where there is an X11 display.
+    X11HotKeyHost::installForApplication(qApp);
+#endif
     // Links, the scheme registration, the tray channel and the shortcut: none is waited for.
     DesktopStartup::start(registry);
 
