@@ -1,6 +1,6 @@
 #include "app/app_startup.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -8,7 +8,8 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    // The tray icon and its menu are widgets on X11, so the application object is a QApplication.
+    QApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("ORVA VPN"));
     QGuiApplication::setOrganizationName(QStringLiteral("Orva"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ORVA_VERSION));

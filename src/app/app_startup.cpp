@@ -18,6 +18,7 @@
 #include "core/storage/token_storage.h"
 #include "tunlink/tunlink.h"
 #include "platform/window_control.h"
+#include "platform/tray_host.h"
 #ifdef ORVA_HAVE_XCB
 #include "platform/x11_hot_key_host.h"
 #endif
@@ -98,8 +99,18 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     // The shortcut's host side: only where there is an X11 display.
     X11HotKeyHost::installForApplication(qApp);
 #endif
+    // The tray's host side, fed only through the tray channel; every quit from it goes through quit().
+    TrayHost::Actions trayActions;
+    trayActions.showWindow = [] {
+        WindowControl::instance().show();
+        WindowControl::instance().focus();
+    };
+    trayActions.quit = [] { return quit(); };
+    auto *tray = new TrayHost(std::move(trayActions), &engine);
     // Links, the scheme registration, the tray channel and the shortcut: none is waited for.
     DesktopStartup::start(registry);
+    // Only now does the client answer the tray: "trayReady" must reach it.
+    startGuarded(tray->install(&engine), "Tray");
 
     LanguageManager::instance().addEngine(&engine);
     // The Orva module's QML files live under qrc:/Orva; without this path only the types of the
