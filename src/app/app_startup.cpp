@@ -19,6 +19,7 @@
 #include "tunlink/tunlink.h"
 #include "platform/window_control.h"
 #include "platform/tray_host.h"
+#include "platform/single_instance.h"
 #ifdef ORVA_HAVE_XCB
 #include "platform/x11_hot_key_host.h"
 #endif
@@ -59,7 +60,7 @@ QCoro::Task<> quit()
     QCoreApplication::quit();
 }
 
-QCoro::Task<> run(QQmlApplicationEngine &engine)
+QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> links)
 {
     QCoro::Qml::registerTypes();
 
@@ -79,6 +80,15 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     inputs.apiBaseUrl = QUrl(EnvConfig::apiBaseUrl());
     inputs.geoIpBaseUrl = QUrl(EnvConfig::geoIpBaseUrl());
     Registry &registry = di();
+    if (links) {
+        // A later start without a link only brings the window up.
+        if (auto *instance = qobject_cast<SingleInstance *>(links.get()))
+            QObject::connect(instance, &SingleInstance::showRequested, instance, [] {
+                WindowControl::instance().show();
+                WindowControl::instance().focus();
+            });
+        registry.registerReady<LinkSource>(links);
+    }
     compose(registry, inputs);
     // A forgotten registration stops the client here, by name, instead of failing quietly later.
     if (const QStringList missing = registry.missingRequired(); !missing.isEmpty())
