@@ -57,7 +57,7 @@ Rectangle {
             spacing: 8
             Image {
                 width: 24; height: 18
-                visible: source !== ""
+                visible: status === Image.Ready
                 source: root.host.flagSource(root.st.nodeCode !== undefined ? root.st.nodeCode : "")
             }
             Text {
@@ -118,7 +118,7 @@ Rectangle {
                     Image {
                         width: 20; height: 15
                         source: root.host.flagSource(modelData.code)
-                        visible: source !== ""
+                        visible: status === Image.Ready
                     }
                     Text {
                         text: modelData.name
