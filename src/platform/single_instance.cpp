@@ -90,9 +90,9 @@ void SingleInstance::accept()
             socket->deleteLater();
             if (line.size() > kMaxLinkBytes)
                 return;
-            if (line.isEmpty())
-                Q_EMIT showRequested();
-            else
+            // Every later start brings the window up; a link is then followed as well.
+            Q_EMIT showRequested();
+            if (!line.isEmpty())
                 Q_EMIT linkReceived(QString::fromUtf8(line));
         };
         connect(socket, &QLocalSocket::readyRead, this, [socket, finish] {

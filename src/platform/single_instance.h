@@ -34,7 +34,7 @@ public:
     QCoro::Task<std::optional<QString>> initialLink() override;
 
 Q_SIGNALS:
-    // A later start without a link: bring the window up.
+    // A later start: bring the window up.
     void showRequested();
 
 private:

@@ -50,8 +50,10 @@ private Q_SLOTS:
         QVERIFY(second.handOver(QStringLiteral("orva://checkout?x=1")));
         QTRY_COMPARE(links.count(), 1);
         QCOMPARE(links.at(0).at(0).toString(), QStringLiteral("orva://checkout?x=1"));
+        QCOMPARE(shows.count(), 1);
         QVERIFY(second.handOver(QString()));
-        QTRY_COMPARE(shows.count(), 1);
+        QTRY_COMPARE(shows.count(), 2);
+        QCOMPARE(links.count(), 1);
 
         // A peer that sends more than one link's worth is cut off without a link.
         QLocalSocket flood;
