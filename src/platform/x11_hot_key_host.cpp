@@ -1,5 +1,7 @@
 #include "platform/x11_hot_key_host.h"
 
+#include "core/utils/logging.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -135,6 +137,7 @@ bool X11HotKeyHost::nativeEventFilter(const QByteArray &eventType, void *message
     const uint16_t relevant = press->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_1 | XCB_MOD_MASK_4);
     if (press->detail != m_keyCode || relevant != m_modifiers)
         return false;
+    qCInfo(lcPlatform) << "Global shortcut pressed";
     Q_EMIT pressed();
     return true;
 }
@@ -150,5 +153,7 @@ QCoro::Task<ChannelReply> X11HotKeyHost::onRunnerCall(QString method, QVariant a
     // One combination per run: a second registration is refused rather than stacked.
     if (!m_grabbedVariants.isEmpty())
         co_return ChannelReply::error(QStringLiteral("already_registered"), QStringLiteral("a combination is already registered"));
-    co_return ChannelReply::success(grab(code.toInt(), args.value(QStringLiteral("modifiers")).toStringList()));
+    const bool grabbed = grab(code.toInt(), args.value(QStringLiteral("modifiers")).toStringList());
+    qCInfo(lcPlatform) << "Global shortcut" << (grabbed ? "registered" : "held by another program");
+    co_return ChannelReply::success(grabbed);
 }
