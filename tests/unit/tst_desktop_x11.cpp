@@ -17,27 +17,25 @@ class PrivateXServer {
 public:
     bool start()
     {
-        for (int n = 90 + QCoreApplication::applicationPid() % 200; n < 400; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            m_process.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-nolisten"),
-                                                     QStringLiteral("tcp"), QStringLiteral("-screen"),
-                                                     QStringLiteral("0"), QStringLiteral("320x240x24")});
-            if (!m_process.waitForStarted(3000))
-                return false;
-            display = QStringLiteral(":%1").arg(n).toLatin1();
-            for (int i = 0; i < 100; ++i) {
-                if (xcb_connection_t *c = xcb_connect(display.constData(), nullptr); c && !xcb_connection_has_error(c)) {
-                    xcb_disconnect(c);
-                    return true;
-                } else if (c) {
-                    xcb_disconnect(c);
-                }
-                QTest::qWait(50);
-            }
+        // The server picks a free display itself and writes its number to standard output.
+        m_process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                                                 QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                                 QStringLiteral("320x240x24")});
+        if (!m_process.waitForStarted(3000))
             return false;
+        QByteArray out;
+        for (int i = 0; i < 100 && !out.contains('\n'); ++i) {
+            m_process.waitForReadyRead(100);
+            out += m_process.readAllStandardOutput();
         }
-        return false;
+        if (!out.contains('\n'))
+            return false;
+        display = ':' + out.trimmed();
+        xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+        const bool ok = c && !xcb_connection_has_error(c);
+        if (c)
+            xcb_disconnect(c);
+        return ok;
     }
     ~PrivateXServer()
     {
@@ -56,7 +54,8 @@ struct Connection {
     explicit Connection(const QByteArray &display)
     {
         c = xcb_connect(display.constData(), nullptr);
-        root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        if (!xcb_connection_has_error(c))
+            root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     }
     ~Connection() { xcb_disconnect(c); }
 };
@@ -92,6 +91,7 @@ private Q_SLOTS:
             QSKIP("No X server could be started");
         Connection other(server.display);
         Connection mine(server.display);
+        QVERIFY(!xcb_connection_has_error(other.c) && !xcb_connection_has_error(mine.c));
         X11HotKeyHost host(mine.c, mine.root);
         const QStringList mods{"ctrl", "alt", "shift"};
 
