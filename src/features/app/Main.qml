@@ -16,7 +16,6 @@ Window {
 
     // Long-lived holders of other areas; null while they are not part of the build.
     readonly property QtObject localeCubit: Di.get("LocaleCubit")
-    readonly property QtObject menuBar: Di.get("MenuBarService")
 
     function localeNameOf(cubit) {
         if (!cubit)
@@ -55,7 +54,7 @@ Window {
     Binding {
         target: WindowControl
         property: "preventClose"
-        value: window.menuBar && window.menuBar.trayReady !== undefined ? !!window.menuBar.trayReady : false
+        value: MenuBarService.trayReady
     }
     Connections {
         target: WindowControl

@@ -10,11 +10,9 @@ HotKeyService::HotKeyService(Deps deps, const HotKeyStorage &storage, const Cloc
 {
 }
 
-HotKeyService::~HotKeyService()
-{
-    if (m_initialised)
-        m_channel.setMethodCallHandler({});
-}
+// The handler stays installed: it holds only a guarded pointer and answers "not implemented" once
+// the service is gone, and the process-wide service may outlive the channel table at exit.
+HotKeyService::~HotKeyService() = default;
 
 QCoro::Task<> HotKeyService::init()
 {

@@ -36,11 +36,9 @@ MenuBarService::MenuBarService(Deps deps, TrayFlags flags, MenuBarTimings timing
     connect(&m_detailTimer, &QTimer::timeout, this, [this] { pollDetails(); });
 }
 
-MenuBarService::~MenuBarService()
-{
-    if (m_initialised)
-        m_channel.setMethodCallHandler({});
-}
+// The handler stays installed: it holds only a guarded pointer and answers "not implemented" once
+// the service is gone, and the process-wide service may outlive the channel table at exit.
+MenuBarService::~MenuBarService() = default;
 
 QVariantMap MenuBarService::labels()
 {
