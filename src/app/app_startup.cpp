@@ -14,6 +14,7 @@
 #include "platform/preferences.h"
 #include "app/composition.h"
 #include "features/update/update_cubit.h"
+#include "app/desktop_composition.h"
 #include "platform/secure_store.h"
 #include "core/di/registry.h"
 #include "platform/system_languages.h"
@@ -23,6 +24,11 @@
 #include "platform/window_control.h"
 #include "core/utils/async_util.h"
 #include "platform/quit_signals.h"
+#include "platform/tray_host.h"
+#include "platform/single_instance.h"
+#ifdef ORVA_HAVE_XCB
+#include "platform/x11_hot_key_host.h"
+#endif
 
 #include <QCoroQml>
 #include <QGuiApplication>
@@ -75,7 +81,7 @@ void loadRootView(QQmlApplicationEngine &engine, const QUrl &url)
     engine.load(url);
 }
 
-QCoro::Task<> run(QQmlApplicationEngine &engine)
+QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> links)
 {
     QCoro::Qml::registerTypes();
 
@@ -95,6 +101,15 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     inputs.apiBaseUrl = QUrl(EnvConfig::apiBaseUrl());
     inputs.geoIpBaseUrl = QUrl(EnvConfig::geoIpBaseUrl());
     Registry &registry = di();
+    if (links) {
+        // A later start without a link only brings the window up.
+        if (auto *instance = qobject_cast<SingleInstance *>(links.get()))
+            QObject::connect(instance, &SingleInstance::showRequested, instance, [] {
+                WindowControl::instance().show();
+                WindowControl::instance().focus();
+            });
+        registry.registerReady<LinkSource>(links);
+    }
     compose(registry, inputs);
     // A forgotten registration stops the client here, by name, instead of failing quietly later.
     if (const QStringList missing = registry.missingRequired(); !missing.isEmpty())
@@ -114,6 +129,23 @@ QCoro::Task<> run(QQmlApplicationEngine &engine)
     // Until the language holder takes over, follow the system's first language.
     if (LanguageManager::instance().language().isEmpty())
         LanguageManager::instance().setLanguage(SystemLanguages::instance().languages().value(0));
+
+#ifdef ORVA_HAVE_XCB
+    // The shortcut's host side: only where there is an X11 display.
+    X11HotKeyHost::installForApplication(qApp);
+#endif
+    // The tray's host side, fed only through the tray channel; every quit from it goes through quit().
+    TrayHost::Actions trayActions;
+    trayActions.showWindow = [] {
+        WindowControl::instance().show();
+        WindowControl::instance().focus();
+    };
+    trayActions.quit = [] { return quit(); };
+    auto *tray = new TrayHost(std::move(trayActions), &engine);
+    // Links, the scheme registration, the tray channel and the shortcut: none is waited for.
+    DesktopStartup::start(registry);
+    // Only now does the client answer the tray: "trayReady" must reach it.
+    startGuarded(tray->install(&engine), "Tray");
 
     LanguageManager::instance().addEngine(&engine);
     // The Orva module's QML files live under qrc:/Orva; without this path only the types of the

@@ -7,13 +7,15 @@
 
 class QQmlApplicationEngine;
 class QUrl;
+class LinkSource;
 class Preferences;
 
 // The start-up sequence, in its fixed order, and the guard around work that runs detached.
 namespace AppStartup {
 // Runs the sequence and loads the root view into `engine`. Steps that fail are logged and
 // start-up goes on; the root view is shown in any case.
-QCoro::Task<> run(QQmlApplicationEngine &engine);
+// `links`: where links of the client's scheme come from (none: no outside links).
+QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> links = nullptr);
 // Runs `task` without waiting for it: an error escaping it is logged and dropped, never ends the
 // process.
 void startGuarded(QCoro::Task<> task, const char *what);

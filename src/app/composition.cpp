@@ -41,6 +41,10 @@
 #include "features/settings/identities/linked_accounts_cubit.h"
 #include "features/settings/settings_cubit.h"
 #include "platform/preferences.h"
+#include "features/desktop/deep_link_service.h"
+#include "features/desktop/hot_key_service.h"
+#include "features/desktop/hot_key_storage.h"
+#include "features/desktop/menu_bar_service.h"
 
 void compose(Registry &r, const CompositionInputs &inputs)
 {
@@ -55,6 +59,7 @@ void compose(Registry &r, const CompositionInputs &inputs)
     composePremium(r);
     composeUpdate(r);
     composeDiagnostics(r);
+    composeDesktop(r);
     requireRegistrations(r);
 }
 
@@ -110,4 +115,9 @@ void requireRegistrations(Registry &r)
     // Diagnostics
     r.require<AppLogCollector>();
     r.require<DevMenuController::Deps>();
+    // Desktop
+    r.require<HotKeyStorage>();
+    r.require<HotKeyService>();
+    r.require<MenuBarService>();
+    r.require<DeepLinkService>();
 }

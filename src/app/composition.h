@@ -45,6 +45,7 @@ void composePremium(Registry &r);                               // plans, checko
 void composeUpdate(Registry &r);                                // signed self-updates
 void composeWallet(Registry &r);                                // token wallet, address book
 void composeDiagnostics(Registry &r);                           // diagnostics screens, developer menu
+void composeDesktop(Registry &r);                               // tray, global shortcut, links
 
 // The router's view of the registry: consent, sign-in and the holders of its routes.
 AppRouter::Hooks routerHooks(Registry &r);

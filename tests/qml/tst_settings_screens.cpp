@@ -16,6 +16,10 @@
 #include "features/settings/settings_cubit.h"
 #include "screen_app.h"
 #include "features/app/language_manager.h"
+#include "features/desktop/hot_key_service.h"
+#include "features/desktop/hot_key_storage.h"
+#include "platform/method_channel.h"
+#include "core/utils/clock.h"
 #include "test_util.h"
 #include "shared/toast_center.h"
 
@@ -97,6 +101,7 @@ class TstSettingsScreens final : public QObject {
     std::unique_ptr<HttpClient> m_client;
     std::unique_ptr<ScreenApp> m_app;
     std::unique_ptr<QQmlEngine> m_engine;
+    HotKeyStorage m_hotKeyStorage{nullptr};
     std::unique_ptr<QObject> m_root;
     bool m_signedOut = false;
     bool m_userKnown = true;
@@ -168,6 +173,9 @@ private Q_SLOTS:
                 std::make_shared<IdentityRepository>(std::make_shared<IdentityApi>(*client)));
         });
         di().registerFactory<SettingsCubit>([this] { return std::make_unique<SettingsCubit>(settingsDeps()); });
+        // The shortcut row reads the app-wide shortcut service; no runner holds the channel here.
+        MethodChannelHost::reset();
+        di().registerReady<HotKeyService>(std::make_shared<HotKeyService>(HotKeyService::Deps{}, m_hotKeyStorage, Clock::system()));
         AppRouter::instance().resetForTesting();
         AppRouter::Hooks hooks = routerHooks(di());
         hooks.consentGiven = [] { return true; };
@@ -196,6 +204,17 @@ private Q_SLOTS:
         QVERIFY(!proxyRow->property("tappable").toBool());
         QCOMPARE(proxyRow->property("valueText").toString(), QString());
         QCOMPARE(proxyRow->property("subtitle").toString(), QStringLiteral("Connect the VPN to see the details"));
+
+        // The shortcut row shows the real combination and follows the registration's outcome.
+        QQuickItem *shortcutRow = find(page, QStringLiteral("shortcutRow"));
+        QCOMPARE(shortcutRow->property("valueText").toString(), QStringLiteral("Ctrl+Shift+Alt+V"));
+        QCOMPARE(shortcutRow->property("subtitle").toString(), QStringLiteral("Another app is using this shortcut"));
+        MethodChannelHost::setRunnerHandler(MethodChannel::hotKey, [](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {
+            co_return ChannelReply::success(true);
+        });
+        await(di().get<HotKeyService>().init());
+        QTRY_COMPARE(shortcutRow->property("subtitle").toString(), QStringLiteral("Press it anywhere to connect or disconnect"));
+        MethodChannelHost::reset();
 
         // Five rows in the account group: four dividers.
         int dividers = 0;

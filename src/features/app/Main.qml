@@ -32,6 +32,12 @@ Window {
         }
     }
 
+    // Close-to-tray: the tray's readiness decides whether the close button only hides.
+    Binding {
+        target: WindowControl
+        property: "preventClose"
+        value: MenuBarService.trayReady
+    }
     Connections {
         target: WindowControl
         function onCloseRequested() { WindowControl.hide() }

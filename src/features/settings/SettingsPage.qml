@@ -110,9 +110,10 @@ Item {
                     objectName: "shortcutRow"
                     glyph: AccountIcons.keyboard
                     title: qsTr("Connection shortcut")
-                    // The global shortcut is not part of this build yet, so it is never registered.
-                    subtitle: qsTr("Another app is using this shortcut")
-                    valueText: ""
+                    subtitle: HotKeyService.registered
+                              ? qsTr("Press it anywhere to connect or disconnect")
+                              : qsTr("Another app is using this shortcut")
+                    valueText: HotKeyService.comboLabel
                     mutedIcon: true
                     trailingKind: "none"
                     hasAction: false

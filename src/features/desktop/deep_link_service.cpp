@@ -1,0 +1,54 @@
+#include "features/desktop/deep_link_service.h"
+
+#include "features/premium/pending_checkout_storage.h"
+#include "platform/link_source.h"
+
+#include <QDebug>
+#include <QUrl>
+
+DeepLinkService::DeepLinkService(PendingCheckoutStorage &pending, LinkSource &source, Operations operations,
+                                 QObject *parent)
+    : QObject(parent), m_pending(pending), m_source(&source), m_ops(std::move(operations))
+{
+}
+
+QCoro::Task<> DeepLinkService::init()
+{
+    QPointer<DeepLinkService> self(this);
+    try {
+        if (!m_subscription && m_source)
+            m_subscription = connect(m_source, &LinkSource::linkReceived, this, &DeepLinkService::handleUri);
+        if (!m_initialHandled && m_source) {
+            const std::optional<QString> link = co_await m_source->initialLink();
+            if (!self)
+                co_return;
+            m_initialHandled = true;
+            if (link)
+                handleUri(*link);
+        }
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("[DeepLink] init failed: ") + QString::fromUtf8(e.what());
+    }
+}
+
+bool DeepLinkService::isCheckoutLink(const QString &link)
+{
+    if (link.size() > kMaxLinkLength)
+        return false;
+    const QUrl url(link, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("orva") && url.host() == QLatin1String("checkout");
+}
+
+void DeepLinkService::handleUri(const QString &link)
+{
+    if (!isCheckoutLink(link))
+        return;
+    m_pending.setDismissedOutTradeNo(std::nullopt);
+    if (m_ops.pendingScreenShowing && m_ops.pendingScreenShowing()) {
+        if (m_ops.pollNow)
+            m_ops.pollNow();
+        return;
+    }
+    if (m_ops.resume)
+        m_ops.resume();
+}

@@ -1,0 +1,202 @@
+#include "platform/tray_host.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QQuickView>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+namespace {
+bool isDisconnectAction(const QString &status)
+{
+    return status == QLatin1String("connected") || status == QLatin1String("connecting");
+}
+} // namespace
+
+TrayHost::TrayHost(Actions actions, QObject *parent) : QObject(parent), m_actions(std::move(actions))
+{
+    QPointer<TrayHost> self(this);
+    MethodChannelHost::setRunnerHandler(MethodChannel::menuBar,
+                                        [self](const QString &method, const QVariant &argument) -> QCoro::Task<ChannelReply> {
+                                            if (!self)
+                                                co_return ChannelReply::notImplemented();
+                                            co_return self->receive(method, argument);
+                                        });
+    // The popover's view must go before the engine it was made with.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { m_popover.reset(); });
+}
+
+TrayHost::~TrayHost()
+{
+    MethodChannelHost::setRunnerHandler(MethodChannel::menuBar, {});
+}
+
+ChannelReply TrayHost::receive(const QString &method, const QVariant &argument)
+{
+    const QVariantMap map = argument.toMap();
+    if (method == QLatin1String("labels")) {
+        m_labels = map;
+        refreshMenu();
+        Q_EMIT labelsChanged();
+    } else if (method == QLatin1String("update")) {
+        m_status = map;
+        refreshMenu();
+        Q_EMIT statusChanged();
+    } else if (method == QLatin1String("flag")) {
+        const QString code = map.value(QStringLiteral("code")).toString().toLower();
+        const QByteArray png = map.value(QStringLiteral("png")).toByteArray();
+        if (code.size() == 2 && !png.isEmpty())
+            m_flags.insert(code, png);
+        Q_EMIT nodesChanged();
+        Q_EMIT statusChanged();
+    } else if (method == QLatin1String("nodes")) {
+        m_nodes = map.value(QStringLiteral("nodes")).toList();
+        m_selectedId = map.value(QStringLiteral("selectedId")).toString();
+        Q_EMIT nodesChanged();
+    } else {
+        return ChannelReply::notImplemented();
+    }
+    return ChannelReply::success();
+}
+
+QCoro::Task<> TrayHost::install(QQmlEngine *engine)
+{
+    m_engine = engine;
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        const QString method = QStringLiteral("trayReady");
+        co_await MethodChannelHost::callClient(MethodChannel::menuBar, method, false);
+        co_return;
+    }
+    m_icon = std::make_unique<QSystemTrayIcon>(QIcon(QStringLiteral(":/Orva/assets/icons/logo.png")));
+    buildMenu();
+    m_icon->setContextMenu(m_menu.get());
+    connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            setPopoverShown(!(m_popover && m_popover->isVisible()));
+    });
+    m_icon->show();
+    const QString method = QStringLiteral("trayReady");
+    co_await MethodChannelHost::callClient(MethodChannel::menuBar, method, true);
+}
+
+void TrayHost::buildMenu()
+{
+    m_menu = std::make_unique<QMenu>();
+    m_openAction = m_menu->addAction(QString(), this, &TrayHost::openApp);
+    m_toggleAction = m_menu->addAction(QString(), this, &TrayHost::toggle);
+    m_settingsAction = m_menu->addAction(QString(), this, &TrayHost::openSettings);
+    m_menu->addSeparator();
+    m_quitAction = m_menu->addAction(QString(), this, &TrayHost::quit);
+    refreshMenu();
+}
+
+void TrayHost::refreshMenu()
+{
+    if (!m_menu)
+        return;
+    const QString status = m_status.value(QStringLiteral("status")).toString();
+    m_openAction->setText(label(QStringLiteral("openApp")));
+    m_toggleAction->setText(label(isDisconnectAction(status) ? QStringLiteral("disconnect") : QStringLiteral("connect")));
+    m_toggleAction->setEnabled(status != QLatin1String("disconnecting"));
+    m_settingsAction->setText(label(QStringLiteral("settings")));
+    m_quitAction->setText(label(QStringLiteral("quit")));
+    if (m_icon) {
+        static const QHash<QString, QString> statusKeys{{"connected", "statusConnected"},
+                                                       {"connecting", "statusConnecting"},
+                                                       {"disconnected", "statusDisconnected"},
+                                                       {"disconnecting", "statusDisconnecting"},
+                                                       {"error", "statusError"}};
+        m_icon->setToolTip(label(QStringLiteral("appName")) + QStringLiteral(" — ")
+                           + label(statusKeys.value(status, QStringLiteral("statusDisconnected"))));
+    }
+}
+
+void TrayHost::call(const QString &method, QVariant argument)
+{
+    [](QString m, QVariant a) -> QCoro::Task<> {
+        const QString channel = MethodChannel::menuBar;
+        co_await MethodChannelHost::callClient(channel, m, a);
+    }(method, std::move(argument));
+}
+
+void TrayHost::toggle() { call(QStringLiteral("toggle")); }
+void TrayHost::selectNode(const QString &id) { call(QStringLiteral("selectNode"), id); }
+
+void TrayHost::openApp()
+{
+    setPopoverShown(false);
+    if (m_actions.showWindow)
+        m_actions.showWindow();
+    call(QStringLiteral("openApp"));
+}
+
+void TrayHost::openSettings()
+{
+    setPopoverShown(false);
+    if (m_actions.showWindow)
+        m_actions.showWindow();
+    call(QStringLiteral("openSettings"));
+}
+
+void TrayHost::quit()
+{
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    setPopoverShown(false);
+    // The process ends only after the client has stopped the VPN.
+    [](QPointer<TrayHost> self) -> QCoro::Task<> {
+        const QString channel = MethodChannel::menuBar;
+        const QString method = QStringLiteral("prepareQuit");
+        co_await MethodChannelHost::callClient(channel, method);
+        if (self && self->m_actions.quit)
+            co_await self->m_actions.quit();
+    }(this);
+}
+
+QString TrayHost::flagSource(const QString &code) const
+{
+    const auto it = m_flags.constFind(code.toLower());
+    if (it == m_flags.cend())
+        return {};
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(it->toBase64());
+}
+
+void TrayHost::setPopoverShown(bool shown)
+{
+    if (shown && !m_popover && m_engine) {
+        m_popover = std::make_unique<QQuickView>(m_engine, nullptr);
+        m_popover->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_popover->setColor(Qt::transparent);
+        m_popover->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_popover->setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(static_cast<QObject *>(this))}});
+        m_popover->setSource(QUrl(QStringLiteral("qrc:/Orva/platform/TrayPopover.qml")));
+        m_popover->resize(320, 420);
+    }
+    if (!m_popover)
+        return;
+    const bool wasVisible = m_popover->isVisible();
+    if (shown) {
+        // Beside the tray icon, kept on the icon's screen.
+        const QRect iconArea = m_icon ? m_icon->geometry() : QRect();
+        QScreen *screen = iconArea.isValid() ? QGuiApplication::screenAt(iconArea.center()) : QGuiApplication::primaryScreen();
+        const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+        QPoint at = iconArea.isValid() ? QPoint(iconArea.center().x() - m_popover->width() / 2, iconArea.bottom() + 4)
+                                       : QPoint(avail.right() - m_popover->width(), avail.top());
+        if (at.y() + m_popover->height() > avail.bottom())
+            at.setY(iconArea.top() - m_popover->height() - 4);
+        at.setX(std::clamp(at.x(), avail.left(), std::max(avail.left(), avail.right() - m_popover->width())));
+        at.setY(std::clamp(at.y(), avail.top(), std::max(avail.top(), avail.bottom() - m_popover->height())));
+        m_popover->setPosition(at);
+        m_popover->show();
+        m_popover->requestActivate();
+    } else {
+        m_popover->hide();
+    }
+    if (wasVisible != shown)
+        call(QStringLiteral("popoverVisible"), shown);
+}

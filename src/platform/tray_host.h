@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/method_channel.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <QQmlEngine>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QQmlEngine;
+class QQuickView;
+class QSystemTrayIcon;
+
+// The runner's side of the tray channel on this desktop: the tray icon with its menu and a
+// frameless popover, both drawn only from what the client sends ("labels", "update", "flag",
+// "nodes"); what the user does goes back to the client as the channel's requests.
+class TrayHost final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TrayHost)
+    Q_PROPERTY(QVariantMap labels READ labels NOTIFY labelsChanged)
+    Q_PROPERTY(QVariantMap status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QVariantList nodes READ nodes NOTIFY nodesChanged)
+    Q_PROPERTY(QString selectedId READ selectedId NOTIFY nodesChanged)
+public:
+    struct Actions {
+        std::function<void()> showWindow;
+        // The client's one way out: stops the VPN and clears the proxy before the process ends.
+        std::function<QCoro::Task<>()> quit;
+    };
+
+    explicit TrayHost(Actions actions, QObject *parent = nullptr);
+    ~TrayHost() override;
+
+    // Handles the channel's messages and, where the system has a tray, shows the icon and tells
+    // the client "trayReady".
+    QCoro::Task<> install(QQmlEngine *engine);
+
+    QVariantMap labels() const { return m_labels; }
+    QVariantMap status() const { return m_status; }
+    QVariantList nodes() const { return m_nodes; }
+    QString selectedId() const { return m_selectedId; }
+    QSystemTrayIcon *icon() const { return m_icon.get(); }
+    QQuickView *popover() const { return m_popover.get(); }
+
+    // The popover's actions.
+    Q_INVOKABLE void toggle();
+    Q_INVOKABLE void selectNode(const QString &id);
+    Q_INVOKABLE void openApp();
+    Q_INVOKABLE void openSettings();
+    Q_INVOKABLE void quit();
+    Q_INVOKABLE QString flagSource(const QString &code) const;
+    Q_INVOKABLE void setPopoverShown(bool shown);
+    Q_INVOKABLE QString label(const QString &key) const { return m_labels.value(key).toString(); }
+
+    // The runner's handler of the client's messages.
+    ChannelReply receive(const QString &method, const QVariant &argument);
+
+Q_SIGNALS:
+    void labelsChanged();
+    void statusChanged();
+    void nodesChanged();
+
+private:
+    void buildMenu();
+    void refreshMenu();
+    void call(const QString &method, QVariant argument = {});
+
+    Actions m_actions;
+    QVariantMap m_labels;
+    QVariantMap m_status;
+    QVariantList m_nodes;
+    QString m_selectedId;
+    QHash<QString, QByteArray> m_flags;
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+    std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QQuickView> m_popover;
+    QPointer<QQmlEngine> m_engine;
+    QAction *m_openAction = nullptr;
+    QAction *m_toggleAction = nullptr;
+    QAction *m_settingsAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    bool m_quitting = false;
+};

@@ -1,0 +1,77 @@
+#include "platform/method_channel.h"
+#include "platform/tray_host.h"
+#include "test_util.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+// The tray host against a stand-in client on the channel.
+class TstDesktopTray final : public QObject {
+    Q_OBJECT
+    QStringList m_calls;
+    QVariantMap m_args;
+
+private Q_SLOTS:
+    void init()
+    {
+        MethodChannelHost::reset();
+        m_calls.clear();
+        MethodChannel(MethodChannel::menuBar).setMethodCallHandler([this](const QString &m, const QVariant &a) -> QCoro::Task<ChannelReply> {
+            m_calls << m;
+            m_args.insert(m, a);
+            co_return ChannelReply::success();
+        });
+    }
+
+    void offscreenHasNoTrayButShowsThePopover()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QStringList order;
+        TrayHost::Actions actions;
+        actions.quit = [&]() -> QCoro::Task<> { order << QStringLiteral("quit"); co_return; };
+        TrayHost host(actions);
+        await(host.install(&engine));
+        QCOMPARE(m_calls, QStringList{QStringLiteral("trayReady")});
+        QCOMPARE(m_args.value("trayReady"), QVariant(false)); // no system tray offscreen
+        QVERIFY(!host.icon());
+
+        const MethodChannel client(MethodChannel::menuBar);
+        await(client.invokeMethod(QStringLiteral("labels"), QVariantMap{{"appName", "ORVA VPN"}, {"connect", "Kết nối"},
+                                                                         {"statusDisconnected", "Chưa kết nối"}, {"smart", "Thông minh"}}));
+        await(client.invokeMethod(QStringLiteral("update"), QVariantMap{{"status", "disconnected"}, {"smartMode", true}}));
+        await(client.invokeMethod(QStringLiteral("nodes"),
+                                  QVariantMap{{"nodes", QVariantList{QVariantMap{{"id", "a"}, {"name", "Tokyo"}, {"code", "JP"},
+                                                                                 {"latencyMs", 30}, {"locked", false}}}},
+                                              {"selectedId", ""}}));
+        QCOMPARE(await(client.invokeMethod(QStringLiteral("bogus"))).kind, ChannelReply::Kind::NotImplemented);
+
+        host.setPopoverShown(true);
+        QVERIFY(host.popover());
+        QTRY_VERIFY(host.popover()->rootObject());
+        QQuickItem *root = host.popover()->rootObject();
+        QCOMPARE(root->findChild<QObject *>("trayStatus")->property("text").toString(), QStringLiteral("Chưa kết nối"));
+        QCOMPARE(root->findChild<QObject *>("trayNode")->property("text").toString(), QStringLiteral("Thông minh"));
+        QCOMPARE(m_args.value("popoverVisible"), QVariant(true));
+
+        await(client.invokeMethod(QStringLiteral("update"), QVariantMap{{"status", "connected"}, {"smartMode", false}, {"nodeName", "Tokyo"}}));
+        QCOMPARE(root->findChild<QObject *>("trayNode")->property("text").toString(), QStringLiteral("Tokyo"));
+
+        host.toggle();
+        host.selectNode(QStringLiteral("a"));
+        QCOMPARE(m_args.value("selectNode"), QVariant(QStringLiteral("a")));
+        m_calls.clear();
+        MethodChannel(MethodChannel::menuBar).setMethodCallHandler([&](const QString &m, const QVariant &) -> QCoro::Task<ChannelReply> {
+            order << m;
+            co_return ChannelReply::success();
+        });
+        host.quit();
+        host.quit(); // once
+        QTRY_COMPARE(order, (QStringList{"popoverVisible", "prepareQuit", "quit"}));
+    }
+};
+
+QTEST_MAIN(TstDesktopTray)
+#include "tst_desktop_tray.moc"

@@ -1,0 +1,531 @@
+#include "core/utils/clock.h"
+#include "core/config/preference_keys.h"
+#include "features/app/language_manager.h"
+#include "features/desktop/deep_link_service.h"
+#include "features/desktop/hot_key_combo.h"
+#include "features/desktop/hot_key_service.h"
+#include "features/desktop/hot_key_storage.h"
+#include "features/desktop/menu_bar_service.h"
+#include "features/desktop/tray_flags.h"
+#include "features/desktop/url_protocol.h"
+#include "features/premium/pending_checkout_storage.h"
+#include "platform/command_runner.h"
+#include "platform/link_source.h"
+#include "platform/method_channel.h"
+#include "platform/preferences.h"
+#include "test_util.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The runner's side of one channel: records every message and answers with a scripted reply.
+struct FakeRunner {
+    QString channel;
+    QList<QPair<QString, QVariant>> messages;
+    std::function<ChannelReply(const QString &, const QVariant &)> answer;
+
+    explicit FakeRunner(QString name) : channel(std::move(name))
+    {
+        MethodChannelHost::setRunnerHandler(channel, [this](const QString &m, const QVariant &a) -> QCoro::Task<ChannelReply> {
+            messages.append({m, a});
+            co_return answer ? answer(m, a) : ChannelReply::success();
+        });
+    }
+    QStringList methods() const
+    {
+        QStringList out;
+        for (const auto &m : messages)
+            out << m.first;
+        return out;
+    }
+    QVariantMap last(const QString &method) const
+    {
+        for (auto it = messages.crbegin(); it != messages.crend(); ++it)
+            if (it->first == method)
+                return it->second.toMap();
+        return {};
+    }
+    ChannelReply call(const QString &method, const QVariant &args = {})
+    {
+        return await(MethodChannelHost::callClient(channel, method, args));
+    }
+};
+
+class ScriptedRunner final : public CommandRunner {
+public:
+    QList<CommandLine> calls;
+    QList<CommandRunResult> outcomes; // in turn; empty gives exit code 0
+    QCoro::Task<CommandRunResult> run(CommandLine command) override
+    {
+        calls << command;
+        if (outcomes.isEmpty())
+            co_return CommandOutput{};
+        co_return outcomes.takeFirst();
+    }
+    QCoro::Task<PlatformResult<void>> startStreaming(CommandLine, LineSink, LineSink) override { co_return {}; }
+};
+
+QStringList debugLines;
+void captureDebug(QtMsgType, const QMessageLogContext &, const QString &msg) { debugLines << msg; }
+
+VpnNode node(const QString &id, const QString &flag, bool premium = false, std::optional<int> latency = std::nullopt)
+{
+    VpnNode n;
+    n.id = id;
+    n.name = QStringLiteral("Node ") + id;
+    n.flag = flag;
+    n.country = QStringLiteral("Country ") + id;
+    n.isPremium = premium;
+    n.latency = latency;
+    return n;
+}
+
+const QString kVn = QStringLiteral("\U0001F1FB\U0001F1F3");
+const QString kJp = QStringLiteral("\U0001F1EF\U0001F1F5");
+
+} // namespace
+
+class TstDesktopChannels final : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { MethodChannelHost::reset(); }
+
+    // ---- shortcut combination -------------------------------------------------------------
+
+    void storedCombo_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("default form") << "ctrl+shift+alt+V" << "Ctrl+Shift+Alt+V";
+        QTest::newRow("one modifier is invalid") << "ctrl+V" << "Ctrl+Shift+Alt+V";
+        QTest::newRow("repeated shift counts once") << "shift+shift+V" << "Ctrl+Shift+Alt+V";
+        QTest::newRow("shift with alt") << "shift+alt+V" << "Shift+Alt+V";
+        QTest::newRow("meta shown as Win, last") << "meta+shift+V" << "Shift+Win+V";
+        QTest::newRow("lower-case key") << "ctrl+shift+alt+v" << "Ctrl+Shift+Alt+V";
+        QTest::newRow("display form") << "Ctrl+Shift+Alt+V" << "Ctrl+Shift+Alt+V";
+        QTest::newRow("empty part") << "ctrl++V" << "Ctrl+Shift+Alt+V";
+        QTest::newRow("leading plus") << "+V" << "Ctrl+Shift+Alt+V";
+        QTest::newRow("digit key") << "alt+ctrl+7" << "Ctrl+Alt+7";
+        QTest::newRow("not a key") << "ctrl+alt+F1" << "Ctrl+Shift+Alt+V";
+    }
+    void storedCombo()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, label);
+        QTemporaryDir dir;
+        auto prefs = std::make_shared<Preferences>(dir.filePath(QStringLiteral("p.ini")));
+        prefs->setString(PrefKeys::hotKeyCombo, stored);
+        QCOMPARE(HotKeyStorage(prefs).read().label(), label);
+    }
+
+    void comboOrders()
+    {
+        const HotKeyCombo d = HotKeyCombo::defaultFor();
+        QCOMPARE(d.modifierNames(), (QStringList{"ctrl", "alt", "shift"}));
+        QCOMPARE(d.key().keyCode, 86);
+        const auto withMeta = HotKeyCombo::decode(QStringLiteral("meta+ctrl+shift+alt+0"));
+        QVERIFY(withMeta);
+        QCOMPARE(withMeta->modifierNames(), (QStringList{"ctrl", "alt", "shift", "meta"}));
+        QCOMPARE(withMeta->label(), QStringLiteral("Ctrl+Shift+Alt+Win+0"));
+        QCOMPARE(withMeta->key().keyCode, 48);
+        QCOMPARE(*HotKeyCombo::decode(QStringLiteral("alt+shift+ctrl+V")), d);
+        QCOMPARE(qHash(*HotKeyCombo::decode(QStringLiteral("alt+shift+ctrl+V"))), qHash(d));
+    }
+
+    // ---- shortcut service -----------------------------------------------------------------
+
+    void registration_data()
+    {
+        QTest::addColumn<int>("reply"); // 0 true, 1 false, 2 error, 3 no handler, 4 no value
+        QTest::addColumn<HotKeyStatus>("status");
+        QTest::newRow("registered") << 0 << HotKeyStatus::Registered;
+        QTest::newRow("refused") << 1 << HotKeyStatus::Conflict;
+        QTest::newRow("error reply") << 2 << HotKeyStatus::Conflict;
+        QTest::newRow("no runner") << 3 << HotKeyStatus::Unsupported;
+        QTest::newRow("no value") << 4 << HotKeyStatus::Conflict;
+    }
+    void registration()
+    {
+        QFETCH(int, reply);
+        QFETCH(HotKeyStatus, status);
+        std::optional<FakeRunner> runner;
+        if (reply != 3) {
+            runner.emplace(MethodChannel::hotKey);
+            runner->answer = [reply](const QString &, const QVariant &) {
+                return reply == 0 ? ChannelReply::success(true)
+                       : reply == 1 ? ChannelReply::success(false)
+                       : reply == 2 ? ChannelReply::error(QStringLiteral("busy"))
+                                    : ChannelReply::success();
+            };
+        }
+        HotKeyStorage storage(nullptr);
+        ManualClock clock(QDateTime::fromMSecsSinceEpoch(1'000'000, Qt::UTC));
+        HotKeyService service({}, storage, clock);
+        await(service.init());
+        await(service.init()); // once per run
+        QCOMPARE(service.status(), status);
+        QCOMPARE(service.comboLabel(), QStringLiteral("Ctrl+Shift+Alt+V"));
+        if (runner) {
+            QCOMPARE(runner->methods(), QStringList{QStringLiteral("register")});
+            QCOMPARE(runner->last(QStringLiteral("register")),
+                     (QVariantMap{{"keyCode", 86}, {"modifiers", QStringList{"ctrl", "alt", "shift"}}}));
+        }
+    }
+
+    void presses()
+    {
+        FakeRunner runner(MethodChannel::hotKey);
+        HotKeyStorage storage(nullptr);
+        ManualClock clock(QDateTime::fromMSecsSinceEpoch(1'000'000, Qt::UTC));
+        ConnectStatus status = ConnectStatus::Connected;
+        bool signedIn = true;
+        int toggles = 0, shows = 0;
+        QStringList toasts;
+        HotKeyService::Deps d;
+        d.signedIn = [&]() -> QCoro::Task<bool> { co_return signedIn; };
+        d.connectStatus = [&] { return status; };
+        d.toggle = [&] { ++toggles; };
+        d.showWindow = [&]() -> QCoro::Task<> { ++shows; co_return; };
+        d.infoToast = [&](const QString &m) { toasts << m; };
+        HotKeyService service(std::move(d), storage, clock);
+        await(service.init());
+
+        QVERIFY(runner.call(QStringLiteral("onHotKey")).isSuccess());
+        QCOMPARE(toggles, 1);
+        QCOMPARE(toasts, QStringList{QStringLiteral("Disconnecting…")});
+        clock.advanceMs(500); // too soon
+        runner.call(QStringLiteral("onHotKey"));
+        QCOMPARE(toggles, 1);
+        clock.advanceMs(300); // exactly 800 ms after the handled one
+        status = ConnectStatus::Disconnecting;
+        runner.call(QStringLiteral("onHotKey")); // ignored, and opens no new window
+        QCOMPARE(toggles, 1);
+        status = ConnectStatus::Disconnected;
+        runner.call(QStringLiteral("onHotKey"));
+        QCOMPARE(toggles, 2);
+        QCOMPARE(toasts.last(), QStringLiteral("Connecting…"));
+
+        clock.advanceMs(800);
+        signedIn = false;
+        runner.call(QStringLiteral("onHotKey"));
+        QCOMPARE(toggles, 2);
+        QCOMPARE(shows, 1);
+
+        const ChannelReply unknown = runner.call(QStringLiteral("frob"));
+        QCOMPARE(unknown, ChannelReply::error(QStringLiteral("unimplemented"), QStringLiteral("HotKeyService: unknown method frob")));
+    }
+
+    // ---- link scheme ----------------------------------------------------------------------
+
+    void registrationCommands()
+    {
+        const auto cmds = buildRegistrationCommands(QStringLiteral("C:\\Program Files\\Orva\\orva.exe"),
+                                                    QStringLiteral("HKCU\\Software\\Classes"));
+        QCOMPARE(cmds.size(), 3);
+        QCOMPARE(cmds[0], (QStringList{"add", "HKCU\\Software\\Classes\\orva", "/ve", "/t", "REG_SZ", "/d",
+                                       "URL:ORVA VPN Protocol", "/f"}));
+        QCOMPARE(cmds[1], (QStringList{"add", "HKCU\\Software\\Classes\\orva", "/v", "URL Protocol", "/t", "REG_SZ",
+                                       "/d", "", "/f"}));
+        QCOMPARE(cmds[2], (QStringList{"add", "HKCU\\Software\\Classes\\orva\\shell\\open\\command", "/ve", "/t",
+                                       "REG_SZ", "/d", "\"C:\\Program Files\\Orva\\orva.exe\" \"%1\"", "/f"}));
+    }
+
+    void windowsRegistration_data()
+    {
+        QTest::addColumn<int>("failAt"); // -1 none
+        QTest::addColumn<bool>("startError");
+        QTest::addColumn<int>("commandsRun");
+        QTest::addColumn<QStringList>("debug");
+        QTest::newRow("all succeed") << -1 << false << 3 << QStringList{};
+        QTest::newRow("second fails") << 1 << false << 2
+                                      << QStringList{"[DeepLink] protocol registration under HKCU\\Software\\Classes failed"};
+        QTest::newRow("cannot start") << 0 << true << 1
+                                      << QStringList{"[DeepLink] windows protocol registration failed: no reg",
+                                                     "[DeepLink] protocol registration under HKCU\\Software\\Classes failed"};
+    }
+    void windowsRegistration()
+    {
+        QFETCH(int, failAt);
+        QFETCH(bool, startError);
+        QFETCH(int, commandsRun);
+        QFETCH(QStringList, debug);
+        ScriptedRunner runner;
+        for (int i = 0; i < 3; ++i) {
+            if (i != failAt)
+                runner.outcomes << CommandRunResult(CommandOutput{});
+            else if (startError)
+                runner.outcomes << CommandRunResult(std::unexpected(PlatformError(QStringLiteral("no reg"))));
+            else
+                runner.outcomes << CommandRunResult(CommandOutput{1, {}, {}});
+        }
+        debugLines.clear();
+        const auto previous = qInstallMessageHandler(captureDebug);
+        const bool ok = await(registerWindowsUrlProtocol(runner, QStringLiteral("C:\\o.exe")));
+        qInstallMessageHandler(previous);
+        QCOMPARE(ok, failAt < 0);
+        QCOMPARE(runner.calls.size(), commandsRun);
+        for (const CommandLine &c : runner.calls) {
+            QCOMPARE(c.program, QStringLiteral("reg"));
+            QVERIFY(!c.arguments.join(' ').contains(QStringLiteral("HKLM"))); // never machine-wide
+        }
+        QCOMPARE(debugLines, debug);
+    }
+
+    void desktopRegistration()
+    {
+        QTemporaryDir dir;
+        ScriptedRunner runner;
+        const QString exe = QStringLiteral("/opt/my \"vpn\"/bin$/orva\\x%");
+        QVERIFY(await(registerDesktopUrlProtocol(runner, exe, dir.path())));
+        QFile f(dir.filePath(QStringLiteral("applications/orva-vpn.desktop")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QVERIFY(text.contains(QStringLiteral("MimeType=x-scheme-handler/orva;\n")));
+        QVERIFY2(text.contains(QStringLiteral("Exec=\"/opt/my \\\\\"vpn\\\\\"/bin\\\\$/orva\\\\\\\\x%%\" %u\n")), qPrintable(text));
+        QCOMPARE(runner.calls.size(), 1);
+        QCOMPARE(runner.calls[0], (CommandLine{QStringLiteral("xdg-mime"),
+                                               {"default", "orva-vpn.desktop", "x-scheme-handler/orva"}}));
+        runner.outcomes << CommandRunResult(CommandOutput{2, {}, {}});
+        QVERIFY(!await(registerDesktopUrlProtocol(runner, exe, dir.path())));
+    }
+
+    void checkoutLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << "orva://checkout" << true;
+        QTest::newRow("path and query") << "orva://checkout/done?order=1" << true;
+        QTest::newRow("capitals") << "ORVA://CHECKOUT" << true;
+        QTest::newRow("other host") << "orva://wallet" << false;
+        QTest::newRow("other scheme") << "https://checkout" << false;
+        QTest::newRow("garbage") << "::orva" << false;
+        QTest::newRow("overlong") << QStringLiteral("orva://checkout/") + QString(5000, QLatin1Char('a')) << false;
+    }
+    void checkoutLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, accepted);
+        QCOMPARE(DeepLinkService::isCheckoutLink(link), accepted);
+    }
+
+    void deepLinkRouting()
+    {
+        QTemporaryDir dir;
+        ManualClock clock(QDateTime::currentDateTimeUtc());
+        PendingCheckoutStorage pending(std::make_shared<Preferences>(dir.filePath(QStringLiteral("p.ini"))), clock);
+        ManualLinkSource source(QStringLiteral("orva://checkout"));
+        bool showing = false, shellAlive = false;
+        int polls = 0, resumes = 0;
+        DeepLinkService::Operations ops;
+        ops.pendingScreenShowing = [&] { return showing; };
+        ops.pollNow = [&] { ++polls; };
+        ops.resume = [&] { if (shellAlive) ++resumes; return shellAlive; };
+        DeepLinkService service(pending, source, ops);
+
+        // At start-up, before the home shell exists: only the put-off order is lifted.
+        pending.setDismissedOutTradeNo(QStringLiteral("T1"));
+        await(service.init());
+        QCOMPARE(pending.dismissedOutTradeNo(), std::nullopt);
+        QCOMPARE(polls + resumes, 0);
+        source.setInitial(QStringLiteral("orva://checkout"));
+        await(service.init()); // neither subscribes twice nor handles the start link again
+        QCOMPARE(polls + resumes, 0);
+
+        shellAlive = true;
+        source.deliver(QStringLiteral("orva://checkout"));
+        QCOMPARE(resumes, 1);
+        showing = true;
+        source.deliver(QStringLiteral("orva://checkout?x=1"));
+        QCOMPARE(polls, 1);
+        QCOMPARE(resumes, 1); // no second pending page
+        pending.setDismissedOutTradeNo(QStringLiteral("T2"));
+        source.deliver(QStringLiteral("other://checkout"));
+        QCOMPARE(pending.dismissedOutTradeNo(), std::optional<QString>(QStringLiteral("T2")));
+        QCOMPARE(polls, 1);
+    }
+
+    // ---- tray -----------------------------------------------------------------------------
+
+    void trayFlags()
+    {
+        TrayFlags flags;
+        const auto png = flags.png(QStringLiteral("VN"));
+        QVERIFY(png);
+        const QImage image = QImage::fromData(*png, "PNG");
+        QCOMPARE(image.size(), QSize(96, 72));
+        QVERIFY(!flags.png(QStringLiteral("")));
+        QVERIFY(!flags.png(QStringLiteral("qq"))); // no such flag
+        QVERIFY(!flags.png(QStringLiteral("../vn")));
+        QVERIFY(flags.isPending(QStringLiteral("VN")));
+        flags.markSent(QStringLiteral("VN"));
+        QVERIFY(!flags.isPending(QStringLiteral("vn")));
+        QVERIFY(!flags.isPending(QString()));
+    }
+
+    void trayMessages()
+    {
+        FakeRunner runner(MethodChannel::menuBar);
+        ConnectState state;
+        state.smartMode = false;
+        state.selectedNode = node(QStringLiteral("a"), kVn);
+        bool premium = false;
+        bool signedIn = true;
+        int toggles = 0, shows = 0, quits = 0, smart = 0;
+        QStringList selected;
+        QList<VpnNode> fetched{node(QStringLiteral("a"), kVn, false, 40), node(QStringLiteral("p"), kJp, true),
+                               node(QStringLiteral("x"), QStringLiteral("EU"))};
+        MenuBarService::Deps d;
+        d.connectState = [&] { return state; };
+        d.stats = [] { return MenuBarService::Stats{55, 10.5, 2.5}; };
+        d.email = [] { return QStringLiteral("u@example.com"); };
+        d.isPremium = [&] { return premium; };
+        d.readNodeCache = [] { return std::optional<NodeCache>(); };
+        d.fetchNodes = [&]() -> QCoro::Task<std::optional<QList<VpnNode>>> { co_return fetched; };
+        d.configJson = [] { return std::optional<QString>(); };
+        d.coreRequest = [](QString m, QString p) -> QCoro::Task<ClashApiResult> {
+            co_return ClashApiResult{m, p, 200,
+                                     QStringLiteral(R"({"downloadTotal":1234.9,"uploadTotal":99,"memory":7,"connections":[{},{}]})"),
+                                     std::nullopt, {}};
+        };
+        d.toggle = [&]() -> QCoro::Task<> { ++toggles; co_return; };
+        d.selectSmart = [&]() -> QCoro::Task<> { ++smart; state.smartMode = true; co_return; };
+        d.selectNode = [&](const VpnNode &n) { selected << n.id; };
+        d.disconnectForQuit = [&]() -> QCoro::Task<> { ++quits; co_return; };
+        d.signedIn = [&]() -> QCoro::Task<bool> { co_return signedIn; };
+        d.showWindow = [&]() -> QCoro::Task<> { ++shows; co_return; };
+        MenuBarService service(std::move(d));
+
+        // Before init nothing is sent and calls go unanswered.
+        QCOMPARE(runner.call(QStringLiteral("toggle")), ChannelReply::notImplemented());
+        await(service.init());
+        QCOMPARE(runner.methods(), (QStringList{"labels", "flag", "update"}));
+        const QVariantMap labels = runner.last(QStringLiteral("labels"));
+        QCOMPARE(labels.size(), 30);
+        QCOMPARE(labels.value("appName"), QVariant(QStringLiteral("ORVA VPN")));
+        QCOMPARE(runner.last("flag").value("code"), QVariant(QStringLiteral("vn")));
+        QVariantMap update = runner.last(QStringLiteral("update"));
+        QCOMPARE(update.size(), 19);
+        QCOMPARE(update.value("status"), QVariant(QStringLiteral("disconnected")));
+        QCOMPARE(update.value("nodeCode"), QVariant(QStringLiteral("VN")));
+        QCOMPARE(update.value("mode"), QVariant(QStringLiteral("rule")));
+        QCOMPARE(update.value("latencyMs").toInt(), 0); // stats ignored while not connected
+        QCOMPARE(update.value("downRate").toDouble(), 0.0);
+        QCOMPARE(update.value("proxyHost"), QVariant(QString()));
+        QVERIFY(!service.statusTimerActive());
+
+        // Connected: the 1 s push runs; the popover adds the detail poll and the node list.
+        state.status = ConnectStatus::Connected;
+        service.onConnectStateChanged();
+        QVERIFY(service.statusTimerActive());
+        QVERIFY(!service.detailTimerActive());
+        runner.messages.clear();
+        QVERIFY(runner.call(QStringLiteral("popoverVisible"), true).isSuccess());
+        QVERIFY(service.detailTimerActive());
+        QTRY_VERIFY(runner.methods().contains(QStringLiteral("nodes")));
+        update = runner.last(QStringLiteral("update"));
+        QCOMPARE(update.value("latencyMs").toInt(), 55);
+        QCOMPARE(update.value("downloadTotal").toLongLong(), 1234);
+        QCOMPARE(update.value("connections").toLongLong(), 2);
+        QCOMPARE(update.value("proxyHost"), QVariant(QStringLiteral("127.0.0.1")));
+        QCOMPARE(update.value("proxyPort"), QVariant(QStringLiteral("2080")));
+        const QVariantMap nodes = runner.last(QStringLiteral("nodes"));
+        QCOMPARE(nodes.value("selectedId"), QVariant(QStringLiteral("a")));
+        const QVariantList list = nodes.value("nodes").toList();
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list[0].toMap().value("latencyMs").toInt(), 40);
+        QCOMPARE(list[1].toMap().value("locked").toBool(), true);
+        QCOMPARE(list[1].toMap().value("code"), QVariant(QStringLiteral("JP")));
+        QCOMPARE(list[2].toMap().value("code"), QVariant(QString()));
+        QCOMPARE(list[2].toMap().value("latencyMs").toInt(), -1);
+        QCOMPARE(runner.methods().count(QStringLiteral("flag")), 1); // jp only; vn went before, EU has none
+
+        // A text for popoverVisible counts as hidden: the detail poll stops, the 1 s push stays.
+        runner.call(QStringLiteral("popoverVisible"), QStringLiteral("true"));
+        QVERIFY(!service.detailTimerActive());
+        QVERIFY(service.statusTimerActive());
+
+        // Node picks: premium refused for a free user, unknown ids ignored, non-text is smart.
+        runner.messages.clear();
+        runner.call(QStringLiteral("selectNode"), QStringLiteral("p"));
+        runner.call(QStringLiteral("selectNode"), QStringLiteral("nope"));
+        runner.call(QStringLiteral("selectNode"), QStringLiteral("x"));
+        QCOMPARE(selected, QStringList{QStringLiteral("x")});
+        QTRY_COMPARE(runner.methods().count(QStringLiteral("nodes")), 3);
+        QCOMPARE(runner.methods().count(QStringLiteral("update")), 3);
+        runner.call(QStringLiteral("selectNode"), 42);
+        QCOMPARE(smart, 1);
+        premium = true;
+        runner.call(QStringLiteral("selectNode"), QStringLiteral("p"));
+        QCOMPARE(selected.last(), QStringLiteral("p"));
+
+        // Leaving the connected state clears the figures.
+        state.status = ConnectStatus::Disconnected;
+        service.onConnectStateChanged();
+        QVERIFY(!service.statusTimerActive());
+        QTRY_COMPARE(runner.last("update").value("downloadTotal").toLongLong(), 0);
+
+        // toggle needs a signed-in user; signed out it shows the window.
+        runner.call(QStringLiteral("toggle"));
+        QCOMPARE(toggles, 1);
+        signedIn = false;
+        runner.call(QStringLiteral("toggle"));
+        QCOMPARE(toggles, 1);
+        QCOMPARE(shows, 1);
+
+        QSignalSpy ready(&service, &MenuBarService::trayReadyChanged);
+        runner.call(QStringLiteral("trayReady"), 1);
+        QVERIFY(!service.trayReady());
+        runner.call(QStringLiteral("trayReady"), true);
+        QVERIFY(service.trayReady());
+        QCOMPARE(ready.count(), 1);
+        QVERIFY(runner.call(QStringLiteral("prepareQuit")).isSuccess());
+        QCOMPARE(quits, 1);
+        QCOMPARE(runner.call(QStringLiteral("bogus")),
+                 ChannelReply::error(QStringLiteral("unimplemented"), QStringLiteral("MenuBarService: unknown method bogus")));
+    }
+
+    void trayLabelsFollowTheLanguage()
+    {
+        FakeRunner runner(MethodChannel::menuBar);
+        MenuBarService::Deps d;
+        d.connectState = [] { return ConnectState{}; };
+        MenuBarService service(std::move(d));
+        QObject::connect(&LanguageManager::instance(), &LanguageManager::languageChanged, &service,
+                         &MenuBarService::onLanguageChanged);
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        await(service.init());
+        QCOMPARE(runner.last("labels").value("quit"), QVariant(QStringLiteral("Quit")));
+        const QList<QPair<QString, QString>> cases{{"vi", "Thoát"}, {"zh", "退出"}, {"de", "Quit"}};
+        for (const auto &[language, quit] : cases) {
+            runner.messages.clear();
+            LanguageManager::instance().setLanguage(language);
+            QTRY_COMPARE(runner.methods(), (QStringList{"labels", "update"}));
+            const QVariantMap labels = runner.last("labels");
+            QCOMPARE(labels.value("quit").toString(), quit);
+            QCOMPARE(labels.value("appName"), QVariant(QStringLiteral("ORVA VPN")));
+            QVERIFY(labels.value("stillRunning").toString().startsWith(QStringLiteral("ORVA VPN ")));
+        }
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+    }
+
+    void trayRunnerFailuresAreDropped()
+    {
+        FakeRunner runner(MethodChannel::menuBar);
+        runner.answer = [](const QString &, const QVariant &) { return ChannelReply::error(QStringLiteral("x")); };
+        MenuBarService::Deps d;
+        d.connectState = [] { return ConnectState{}; };
+        MenuBarService service(std::move(d));
+        await(service.init());
+        QCOMPARE(runner.methods(), (QStringList{"labels", "update"}));
+        MethodChannelHost::reset(); // no runner at all
+        service.onConnectStateChanged();
+        QVERIFY(!service.statusTimerActive());
+    }
+};
+
+QTEST_MAIN(TstDesktopChannels)
+#include "tst_desktop_channels.moc"
