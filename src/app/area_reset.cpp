@@ -3,6 +3,7 @@
 #include "core/di/registry.h"
 #include "features/premium/pending_checkout_storage.h"
 #include "features/trailmark/trailmark_cubit.h"
+#include "features/staking/staking_cubit.h"
 #include "features/wallet/wallet_cubit.h"
 
 namespace {
@@ -21,6 +22,7 @@ void resetAreaHolders(Registry &r)
 {
     resetIfMade<TrailmarkCubit>(r);
     resetIfMade<WalletCubit>(r);
+    resetIfMade<StakingCubit>(r);
     // The stored checkout belongs to the account that created it; the crypto refusal stays for the run.
     if (r.isRegistered<PendingCheckoutStorage>())
         r.get<PendingCheckoutStorage>().clear();

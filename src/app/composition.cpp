@@ -33,6 +33,8 @@
 #include "features/settings/account_tools.h"
 #include "features/trailmark/trailmark_cubit.h"
 #include "features/wallet/wallet_cubit.h"
+#include "features/staking/staking_cubit.h"
+#include "features/staking/staking_repository.h"
 #include "features/settings/delete_account_cubit.h"
 #include "features/settings/devices/devices_cubit.h"
 #include "features/settings/identities/linked_accounts_cubit.h"
@@ -50,6 +52,7 @@ void compose(Registry &r, const CompositionInputs &inputs)
     composeTrailmark(r);
     composeWallet(r);
     composePremium(r);
+    composeStaking(r);
     requireRegistrations(r);
 }
 
@@ -97,6 +100,9 @@ void requireRegistrations(Registry &r)
     r.require<PendingCheckoutStorage>();
     // Wallet
     r.require<WalletCubit>();
+    // Staking
+    r.require<StakingCubit>();
+    r.require<StakingRepository>();
     r.require<LinkedAccountsCubit>();
     r.require<DeleteAccountCubit::Deps>();
     r.require<AccountTools::Deps>();

@@ -40,6 +40,7 @@ void composeSession(Registry &r);                               // session end, 
 void composeTrailmark(Registry &r);                             // points programme
 void composePremium(Registry &r);                               // plans, checkout, orders
 void composeWallet(Registry &r);                                // token wallet, address book
+void composeStaking(Registry &r);                               // staking packages, earnings
 
 // The router's view of the registry: consent, sign-in and the holders of its routes.
 AppRouter::Hooks routerHooks(Registry &r);
