@@ -26,7 +26,8 @@ StakingCubit::purchasePackage(QString tierId, QString paymentMethod, int quantit
     const quint64 session = m_session;
     auto repository = m_repository;
     emitState(state().copyWith({.isPurchasing = true, .clearPurchaseResult = true}));
-    const auto r = co_await repository->purchase(tierId, paymentMethod.toLower(), quantity);
+    const QString method = paymentMethod.toLower();
+    const auto r = co_await repository->purchase(tierId, method, quantity);
     if (!self)
         co_return r ? std::optional(*r) : std::nullopt;
     if (!r) {
@@ -46,7 +47,8 @@ QCoro::Task<std::optional<StakingRenewResponse>> StakingCubit::renewPackage(qint
     const quint64 session = m_session;
     auto repository = m_repository;
     emitState(state().copyWith({.isRenewing = true}));
-    const auto r = co_await repository->renewPackage(packageId, paymentMethod.toLower());
+    const QString method = paymentMethod.toLower();
+    const auto r = co_await repository->renewPackage(packageId, method);
     if (!self)
         co_return r ? std::optional(*r) : std::nullopt;
     if (!r) {

@@ -100,7 +100,9 @@ QCoro::Task<Result<StakingPurchaseResponse>> StakingRepository::purchase(QString
                                                                          int quantity)
 {
     try {
-        auto r = unwrap(co_await m_api->purchase({tierId, paymentMethod, quantity}));
+        // Named first: a braced temporary inside co_await is destroyed twice by this compiler.
+        StakingPurchaseRequest request{tierId, paymentMethod, quantity};
+        auto r = unwrap(co_await m_api->purchase(std::move(request)));
         if (r)
             m_analytics->logStakingPurchaseSuccess(tierId);
         co_return r;
@@ -112,7 +114,8 @@ QCoro::Task<Result<StakingPurchaseResponse>> StakingRepository::purchase(QString
 QCoro::Task<Result<StakingRenewResponse>> StakingRepository::renewPackage(qint64 id, QString paymentMethod)
 {
     try {
-        auto r = unwrap(co_await m_api->renewPackage(id, {paymentMethod}));
+        StakingRenewRequest request{paymentMethod};
+        auto r = unwrap(co_await m_api->renewPackage(id, std::move(request)));
         if (r)
             m_analytics->logStakingRenewSuccess(id);
         co_return r;
@@ -136,7 +139,8 @@ QCoro::Task<Result<StakingRedeemResponse>> StakingRepository::redeemPackage(qint
 QCoro::Task<Result<Unit>> StakingRepository::setAutoRenew(qint64 id, bool enabled)
 {
     try {
-        auto r = ApiReplies::withoutData(co_await m_api->setAutoRenew(id, {enabled}));
+        StakingSetAutoRenewRequest request{enabled};
+        auto r = ApiReplies::withoutData(co_await m_api->setAutoRenew(id, request));
         if (r)
             m_analytics->logStakingAutoRenew(id, enabled);
         co_return r;
@@ -148,7 +152,8 @@ QCoro::Task<Result<Unit>> StakingRepository::setAutoRenew(qint64 id, bool enable
 QCoro::Task<Result<Unit>> StakingRepository::transferEarnings(money::Decimal amount)
 {
     try {
-        auto r = ApiReplies::withoutData(co_await m_api->transferEarnings({amount}));
+        StakingTransferRequest request{amount};
+        auto r = ApiReplies::withoutData(co_await m_api->transferEarnings(std::move(request)));
         if (r)
             m_analytics->logTransferEarningsSuccess(amount.toDouble());
         co_return r;
