@@ -89,7 +89,7 @@ private Q_SLOTS:
                      Reply::envelope(QJsonValue(QJsonValue::Undefined), 5004, QStringLiteral("no")));
         auto task = cubit.toggleAutoRenew(false);
         QCOMPARE(cubit.state().autoRenew(), false); // moves at once
-        await(cubit.toggleAutoRenew(true));           // refused while one is under way
+        await(cubit.toggleAutoRenew(true));         // refused while one is under way
         await(std::move(task));
         QCOMPARE(cubit.state().autoRenew(), true);
         QCOMPARE(cubit.state().error->code, 5004);

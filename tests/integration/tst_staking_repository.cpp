@@ -133,20 +133,24 @@ private Q_SLOTS:
                  QStringLiteral("start_time=2026-12-01T00:00:00.000Z&page=2&page_size=20"));
 
         // Code-only answers: integer or fractional 0 is success, a missing code is -1.
-        f.service.on("PUT", QStringLiteral("/staking/packages/7/auto-renew"), Reply::raw(R"({"code":0})", 200, "application/json"));
+        f.service.on("PUT", QStringLiteral("/staking/packages/7/auto-renew"),
+                     Reply::raw(R"({"code":0})", 200, "application/json"));
         QVERIFY(await(f.repository->setAutoRenew(7, true)));
         QCOMPARE(f.service.requests().last().body, QByteArray(R"({"enabled":true})"));
         QCOMPARE(f.analytics->lastEvent().name, QStringLiteral("staking_auto_renew"));
-        f.service.on("PUT", QStringLiteral("/staking/packages/7/auto-renew"), Reply::raw(R"({"code":0.0})", 200, "application/json"));
+        f.service.on("PUT", QStringLiteral("/staking/packages/7/auto-renew"),
+                     Reply::raw(R"({"code":0.0})", 200, "application/json"));
         QVERIFY(await(f.repository->setAutoRenew(7, false)));
-        f.service.on("PUT", QStringLiteral("/staking/packages/7/auto-renew"), Reply::raw(R"({})", 200, "application/json"));
+        f.service.on("PUT", QStringLiteral("/staking/packages/7/auto-renew"),
+                     Reply::raw(R"({})", 200, "application/json"));
         const auto noCode = await(f.repository->setAutoRenew(7, false));
         QVERIFY(!noCode);
         QCOMPARE(noCode.error(), Failure::server(QString(), -1));
 
         // A purchase with code 0 and no data is a failure and is not counted.
         f.analytics->logStakingRenewSuccess(1);
-        f.service.on("POST", QStringLiteral("/staking/purchase"), Reply::raw(R"({"code":0,"data":null})", 200, "application/json"));
+        f.service.on("POST", QStringLiteral("/staking/purchase"),
+                     Reply::raw(R"({"code":0,"data":null})", 200, "application/json"));
         const auto noData = await(f.repository->purchase(QStringLiteral("a"), QStringLiteral("orva"), 1));
         QVERIFY(!noData);
         QCOMPARE(noData.error().code, 0);
@@ -161,7 +165,9 @@ private Q_SLOTS:
     void orvaPriceComesFromTheWalletPrices()
     {
         Fixture f(false);
-        auto prices = [](const QJsonArray &list) { return Reply::envelope(QJsonObject{{QStringLiteral("prices"), list}}); };
+        auto prices = [](const QJsonArray &list) {
+            return Reply::envelope(QJsonObject{{QStringLiteral("prices"), list}});
+        };
         f.service.on("GET", QStringLiteral("/wallet/prices"),
                      prices({QJsonObject{{QStringLiteral("symbol"), QStringLiteral("orva")},
                                          {QStringLiteral("price_usdt"), QStringLiteral("0.125")}}}));

@@ -13,16 +13,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("deadline");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("deadline a day ahead") << "2025-01-09T11:59:30Z" << "2025-01-10T12:00:00Z" << QString()
-                                              << "1d 00h 00m 30s";
+        QTest::newRow("deadline a day ahead") << "2025-01-09T11:59:30Z"
+                                              << "2025-01-10T12:00:00Z" << QString() << "1d 00h 00m 30s";
         QTest::newRow("end without zone + 3 days") << "2025-01-12T23:00:00Z" << QString() << "2025-01-10T00:00:00"
                                                    << "01h 00m 00s";
-        QTest::newRow("unreadable deadline falls back") << "2025-01-12T23:00:00Z" << "soon" << "2025-01-10T00:00:00Z"
+        QTest::newRow("unreadable deadline falls back") << "2025-01-12T23:00:00Z"
+                                                        << "soon"
+                                                        << "2025-01-10T00:00:00Z"
                                                         << "01h 00m 00s";
-        QTest::newRow("deadline passed") << "2025-01-11T00:00:00Z" << "2025-01-10T12:00:00Z" << QString() << QString();
+        QTest::newRow("deadline passed") << "2025-01-11T00:00:00Z"
+                                         << "2025-01-10T12:00:00Z" << QString() << QString();
         QTest::newRow("neither") << "2025-01-11T00:00:00Z" << QString() << QString() << QString();
-        QTest::newRow("months ahead") << "2025-01-01T00:00:00Z" << "2025-04-01T00:00:00Z" << QString()
-                                      << "90d 00h 00m 00s";
+        QTest::newRow("months ahead") << "2025-01-01T00:00:00Z"
+                                      << "2025-04-01T00:00:00Z" << QString() << "90d 00h 00m 00s";
     }
     void deadlineRules()
     {

@@ -58,8 +58,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reads");
         QTest::newRow("tier without id") << QByteArray(R"({"tiers":[{"name":"A"}]})") << false;
         QTest::newRow("tier id as number") << QByteArray(R"({"tiers":[{"id":1,"name":"A"}]})") << false;
-        QTest::newRow("staking_days as text") << QByteArray(R"({"tiers":[{"id":"a","name":"A","staking_days":"30"}]})")
-                                              << false;
+        QTest::newRow("staking_days as text")
+            << QByteArray(R"({"tiers":[{"id":"a","name":"A","staking_days":"30"}]})") << false;
         QTest::newRow("staking_days with fraction")
             << QByteArray(R"({"tiers":[{"id":"a","name":"A","staking_days":30.5}]})") << false;
         QTest::newRow("name as number") << QByteArray(R"({"tiers":[{"id":"a","name":5}]})") << false;
@@ -82,7 +82,8 @@ private Q_SLOTS:
 
     void packagesNeedAnIdButDetailsDoNot()
     {
-        const auto list = StakingPackageListResponse::fromJson(parse(R"({"list":null,"page":2,"page_size":20,"total":7})"));
+        const auto list =
+            StakingPackageListResponse::fromJson(parse(R"({"list":null,"page":2,"page_size":20,"total":7})"));
         QVERIFY(list.list.isEmpty());
         QCOMPARE(list.page, 2);
         QCOMPARE(list.total, 7);
@@ -91,7 +92,8 @@ private Q_SLOTS:
         const auto detail = StakingPackageDetailResponse::fromJson(parse(R"({"status":"active","auto_renew":true})"));
         QVERIFY(!detail.id);
         QCOMPARE(detail.autoRenew, true);
-        QVERIFY_THROWS_EXCEPTION(JsonReadError, StakingPackageDetailResponse::fromJson(parse(R"({"auto_renew":"yes"})")));
+        QVERIFY_THROWS_EXCEPTION(JsonReadError,
+                                 StakingPackageDetailResponse::fromJson(parse(R"({"auto_renew":"yes"})")));
 
         StakingPackageItem p;
         p.status = QStringLiteral("Pending_Renewal");
@@ -119,7 +121,8 @@ private Q_SLOTS:
 
     void requestsWriteTheirKeysInOrder()
     {
-        QCOMPARE(QString::fromStdString(StakingPurchaseRequest{QStringLiteral("pro"), QStringLiteral("usdt"), 2}.toJson().dump()),
+        QCOMPARE(QString::fromStdString(
+                     StakingPurchaseRequest{QStringLiteral("pro"), QStringLiteral("usdt"), 2}.toJson().dump()),
                  QStringLiteral(R"({"tier_id":"pro","payment_method":"usdt","quantity":2})"));
         QCOMPARE(QString::fromStdString(StakingTransferRequest{Decimal::parseOr0(u"12.5")}.toJson().dump()),
                  QStringLiteral(R"({"amount":12.5})"));

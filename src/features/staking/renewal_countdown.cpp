@@ -5,7 +5,9 @@
 
 #include <chrono>
 
-RenewalCountdown::RenewalCountdown(QObject *parent) : RenewalCountdown(Clock::system(), parent) {}
+RenewalCountdown::RenewalCountdown(QObject *parent) : RenewalCountdown(Clock::system(), parent)
+{
+}
 
 RenewalCountdown::RenewalCountdown(const Clock &clock, QObject *parent) : QObject(parent), m_clock(clock)
 {

@@ -19,8 +19,8 @@ void StakingCubit::emitState(StakingState next)
         Q_EMIT stateChanged();
 }
 
-QCoro::Task<std::optional<StakingPurchaseResponse>>
-StakingCubit::purchasePackage(QString tierId, QString paymentMethod, int quantity)
+QCoro::Task<std::optional<StakingPurchaseResponse>> StakingCubit::purchasePackage(QString tierId, QString paymentMethod,
+                                                                                  int quantity)
 {
     QPointer<StakingCubit> self(this);
     const quint64 session = m_session;

@@ -31,10 +31,9 @@ public:
     virtual QCoro::Task<Result<StakingPackageDetailResponse>> getPackageDetail(qint64 id);
     virtual QCoro::Task<Result<StakingPackageEarningsResponse>>
     getPackageEarnings(qint64 id, std::optional<QString> startTime, std::optional<QString> endTime, int page);
-    virtual QCoro::Task<Result<StakingEarningsListResponse>>
-    getEarnings(std::optional<QString> startTime, std::optional<QString> endTime, int page);
-    virtual QCoro::Task<Result<StakingPurchaseResponse>> purchase(QString tierId, QString paymentMethod,
-                                                                  int quantity);
+    virtual QCoro::Task<Result<StakingEarningsListResponse>> getEarnings(std::optional<QString> startTime,
+                                                                         std::optional<QString> endTime, int page);
+    virtual QCoro::Task<Result<StakingPurchaseResponse>> purchase(QString tierId, QString paymentMethod, int quantity);
     virtual QCoro::Task<Result<StakingRenewResponse>> renewPackage(qint64 id, QString paymentMethod);
     virtual QCoro::Task<Result<StakingRedeemResponse>> redeemPackage(qint64 id);
     virtual QCoro::Task<Result<Unit>> setAutoRenew(qint64 id, bool enabled);

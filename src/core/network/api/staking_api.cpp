@@ -105,7 +105,7 @@ QCoro::Task<StakingApi::Reply<StakingSummaryResponse>> StakingApi::getSummary()
 }
 
 QCoro::Task<StakingApi::Reply<StakingPackageListResponse>> StakingApi::getPackages(int pageSize,
-                                                                                  std::optional<QString> status)
+                                                                                   std::optional<QString> status)
 {
     QUrlQuery q;
     if (status)

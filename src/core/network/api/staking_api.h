@@ -30,8 +30,8 @@ public:
     // Query: "start_time" and "end_time" when given, "page", "page_size" = 20.
     virtual QCoro::Task<Reply<StakingPackageEarningsResponse>>
     getPackageEarnings(qint64 id, std::optional<QString> startTime, std::optional<QString> endTime, int page);
-    virtual QCoro::Task<Reply<StakingEarningsListResponse>>
-    getEarnings(std::optional<QString> startTime, std::optional<QString> endTime, int page);
+    virtual QCoro::Task<Reply<StakingEarningsListResponse>> getEarnings(std::optional<QString> startTime,
+                                                                        std::optional<QString> endTime, int page);
     virtual QCoro::Task<Reply<StakingPurchaseResponse>> purchase(StakingPurchaseRequest request);
     virtual QCoro::Task<Reply<StakingRenewResponse>> renewPackage(qint64 id, StakingRenewRequest request);
     virtual QCoro::Task<Reply<StakingRedeemResponse>> redeemPackage(qint64 id);

@@ -69,10 +69,9 @@ template <typename T> WJson listJson(const QList<T> &items)
 StakingTierItem StakingTierItem::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "StakingTierItem");
-    return {reqText(f, "id"),           reqText(f, "name"),      dec(f, "price"),
-            dec(f, "annual_rate"),      dec(f, "daily_reward"),  dec(f, "total_reward"),
-            f.whole("staking_days"),    f.whole("nodes"),        f.whole("remaining"),
-            f.text("status"),           f.text("badge")};
+    return {reqText(f, "id"),       reqText(f, "name"),     dec(f, "price"),         dec(f, "annual_rate"),
+            dec(f, "daily_reward"), dec(f, "total_reward"), f.whole("staking_days"), f.whole("nodes"),
+            f.whole("remaining"),   f.text("status"),       f.text("badge")};
 }
 
 WJson StakingTierItem::toJson() const
@@ -256,8 +255,8 @@ WJson StakingPackageDetailResponse::toJson() const
 StakingEarningsItem StakingEarningsItem::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "StakingEarningsItem");
-    return {f.whole("id"), f.whole("package_id"), f.text("package_no"), dec(f, "amount"),
-            f.text("type"), f.text("memo"),       f.text("created_at")};
+    return {f.whole("id"),  f.whole("package_id"), f.text("package_no"), dec(f, "amount"),
+            f.text("type"), f.text("memo"),        f.text("created_at")};
 }
 
 WJson StakingEarningsItem::toJson() const
@@ -276,8 +275,8 @@ WJson StakingEarningsItem::toJson() const
 StakingEarningsListResponse StakingEarningsListResponse::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "StakingEarningsListResponse");
-    return {f.list<StakingEarningsItem>("list", &StakingEarningsItem::fromJson), f.whole("page"),
-            f.whole("page_size"), f.whole("total")};
+    return {f.list<StakingEarningsItem>("list", &StakingEarningsItem::fromJson), f.whole("page"), f.whole("page_size"),
+            f.whole("total")};
 }
 
 WJson StakingEarningsListResponse::toJson() const
@@ -293,8 +292,8 @@ WJson StakingEarningsListResponse::toJson() const
 StakingPackageEarningsResponse StakingPackageEarningsResponse::fromJson(const WJsonIn &json)
 {
     const Fields f(json, "StakingPackageEarningsResponse");
-    return {f.text("package_no"), f.list<StakingEarningsItem>("list", &StakingEarningsItem::fromJson),
-            f.whole("page"), f.whole("page_size"), f.whole("total")};
+    return {f.text("package_no"), f.list<StakingEarningsItem>("list", &StakingEarningsItem::fromJson), f.whole("page"),
+            f.whole("page_size"), f.whole("total")};
 }
 
 WJson StakingPackageEarningsResponse::toJson() const
