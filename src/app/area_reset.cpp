@@ -4,6 +4,7 @@
 #include "features/diagnostics/app_log_collector.h"
 #include "features/premium/pending_checkout_storage.h"
 #include "features/trailmark/trailmark_cubit.h"
+#include "features/staking/staking_cubit.h"
 #include "features/wallet/wallet_cubit.h"
 
 namespace {
@@ -25,6 +26,7 @@ void resetAreaHolders(Registry &r)
     // The in-app log keeps this user's service exchanges.
     if (r.isMade<AppLogCollector>())
         r.get<AppLogCollector>().clear();
+    resetIfMade<StakingCubit>(r);
     // The stored checkout belongs to the account that created it; the crypto refusal stays for the run.
     if (r.isRegistered<PendingCheckoutStorage>())
         r.get<PendingCheckoutStorage>().clear();

@@ -36,6 +36,8 @@
 #include "features/update/update_cubit.h"
 #include "features/trailmark/trailmark_cubit.h"
 #include "features/wallet/wallet_cubit.h"
+#include "features/staking/staking_cubit.h"
+#include "features/staking/staking_repository.h"
 #include "features/settings/delete_account_cubit.h"
 #include "features/settings/devices/devices_cubit.h"
 #include "features/settings/identities/linked_accounts_cubit.h"
@@ -60,6 +62,7 @@ void compose(Registry &r, const CompositionInputs &inputs)
     composeUpdate(r);
     composeDiagnostics(r);
     composeDesktop(r);
+    composeStaking(r);
     requireRegistrations(r);
 }
 
@@ -109,6 +112,9 @@ void requireRegistrations(Registry &r)
     r.require<UpdateCubit>();
     // Wallet
     r.require<WalletCubit>();
+    // Staking
+    r.require<StakingCubit>();
+    r.require<StakingRepository>();
     r.require<LinkedAccountsCubit>();
     r.require<DeleteAccountCubit::Deps>();
     r.require<AccountTools::Deps>();

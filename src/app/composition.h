@@ -46,6 +46,7 @@ void composeUpdate(Registry &r);                                // signed self-u
 void composeWallet(Registry &r);                                // token wallet, address book
 void composeDiagnostics(Registry &r);                           // diagnostics screens, developer menu
 void composeDesktop(Registry &r);                               // tray, global shortcut, links
+void composeStaking(Registry &r);                               // staking packages, earnings
 
 // The router's view of the registry: consent, sign-in and the holders of its routes.
 AppRouter::Hooks routerHooks(Registry &r);

@@ -1,0 +1,182 @@
+#include "features/staking/staking_repository.h"
+
+#include "core/analytics/analytics_service.h"
+#include "core/network/api/wallet_api.h"
+#include "core/network/api_reply_rules.h"
+#include "features/staking/staking_storage.h"
+
+namespace {
+
+template <typename T> Result<T> unwrap(const ApiReply<T> &reply)
+{
+    return ApiReplies::withData<T, T>(reply, [](const T &v) -> Result<T> { return v; });
+}
+
+} // namespace
+
+StakingRepository::StakingRepository(std::shared_ptr<StakingApi> api, std::shared_ptr<WalletApi> walletApi,
+                                     std::shared_ptr<StakingStorage> storage,
+                                     std::shared_ptr<AnalyticsService> analytics)
+    : m_api(std::move(api)), m_walletApi(std::move(walletApi)), m_storage(std::move(storage)),
+      m_analytics(std::move(analytics))
+{
+}
+
+QCoro::Task<Result<StakingTierListResponse>> StakingRepository::getTiers()
+{
+    try {
+        const auto reply = co_await m_api->getTiers();
+        if (!reply) {
+            if (auto cached = m_storage->readTiersStale())
+                co_return *cached;
+            co_return fail(failureFromDio(reply.error()));
+        }
+        if (reply->code == 0 && reply->data) {
+            m_storage->saveTiers(*reply->data);
+            co_return *reply->data;
+        }
+        if (auto cached = m_storage->readTiersStale())
+            co_return *cached;
+        if (reply->code == 401)
+            co_return fail(Failure::auth());
+        co_return fail(Failure::server(reply->message, reply->code));
+    } catch (const std::exception &e) {
+        if (auto cached = m_storage->readTiersStale())
+            co_return *cached;
+        co_return fail(ApiReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<StakingSummaryResponse>> StakingRepository::getSummary()
+{
+    try {
+        co_return unwrap(co_await m_api->getSummary());
+    } catch (const std::exception &e) {
+        co_return fail(ApiReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<StakingPackageListResponse>> StakingRepository::getPackages(int pageSize,
+                                                                               std::optional<QString> status)
+{
+    try {
+        co_return unwrap(co_await m_api->getPackages(pageSize, status));
+    } catch (const std::exception &e) {
+        co_return fail(ApiReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<StakingPackageDetailResponse>> StakingRepository::getPackageDetail(qint64 id)
+{
+    try {
+        co_return unwrap(co_await m_api->getPackageDetail(id));
+    } catch (const std::exception &e) {
+        co_return fail(ApiReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<StakingPackageEarningsResponse>>
+StakingRepository::getPackageEarnings(qint64 id, std::optional<QString> startTime, std::optional<QString> endTime,
+                                      int page)
+{
+    try {
+        co_return unwrap(co_await m_api->getPackageEarnings(id, startTime, endTime, page));
+    } catch (const std::exception &e) {
+        co_return fail(ApiReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<StakingEarningsListResponse>>
+StakingRepository::getEarnings(std::optional<QString> startTime, std::optional<QString> endTime, int page)
+{
+    try {
+        co_return unwrap(co_await m_api->getEarnings(startTime, endTime, page));
+    } catch (const std::exception &e) {
+        co_return fail(ApiReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<StakingPurchaseResponse>> StakingRepository::purchase(QString tierId, QString paymentMethod,
+                                                                         int quantity)
+{
+    try {
+        // Named first: a braced temporary inside co_await is destroyed twice by this compiler.
+        StakingPurchaseRequest request{tierId, paymentMethod, quantity};
+        auto r = unwrap(co_await m_api->purchase(std::move(request)));
+        if (r)
+            m_analytics->logStakingPurchaseSuccess(tierId);
+        co_return r;
+    } catch (const std::exception &e) {
+        co_return fail(ApiReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<StakingRenewResponse>> StakingRepository::renewPackage(qint64 id, QString paymentMethod)
+{
+    try {
+        StakingRenewRequest request{paymentMethod};
+        auto r = unwrap(co_await m_api->renewPackage(id, std::move(request)));
+        if (r)
+            m_analytics->logStakingRenewSuccess(id);
+        co_return r;
+    } catch (const std::exception &e) {
+        co_return fail(ApiReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<StakingRedeemResponse>> StakingRepository::redeemPackage(qint64 id)
+{
+    try {
+        auto r = unwrap(co_await m_api->redeemPackage(id));
+        if (r)
+            m_analytics->logStakingRenewSuccess(id); // redemptions are counted with renewals
+        co_return r;
+    } catch (const std::exception &e) {
+        co_return fail(ApiReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<Unit>> StakingRepository::setAutoRenew(qint64 id, bool enabled)
+{
+    try {
+        StakingSetAutoRenewRequest request{enabled};
+        auto r = ApiReplies::withoutData(co_await m_api->setAutoRenew(id, request));
+        if (r)
+            m_analytics->logStakingAutoRenew(id, enabled);
+        co_return r;
+    } catch (const std::exception &e) {
+        co_return fail(ApiReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<Unit>> StakingRepository::transferEarnings(money::Decimal amount)
+{
+    try {
+        StakingTransferRequest request{amount};
+        auto r = ApiReplies::withoutData(co_await m_api->transferEarnings(std::move(request)));
+        if (r)
+            m_analytics->logTransferEarningsSuccess(amount.toDouble());
+        co_return r;
+    } catch (const std::exception &e) {
+        co_return fail(ApiReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<PricesResponse>> StakingRepository::getPrices()
+{
+    try {
+        co_return unwrap(co_await m_walletApi->getPrices());
+    } catch (const std::exception &e) {
+        co_return fail(ApiReplies::unexpected(e));
+    }
+}
+
+QCoro::Task<Result<PriceItem>> StakingRepository::getOrvaPrice()
+{
+    const auto prices = co_await getPrices();
+    if (!prices)
+        co_return fail(prices.error());
+    if (auto orva = prices->getPrice(QStringLiteral("ORVA")))
+        co_return *orva;
+    co_return fail(Failure::server(QStringLiteral("ORVA price not found")));
+}
