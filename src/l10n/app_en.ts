@@ -2198,4 +2198,1759 @@
         <translation>Sign out</translation>
     </message>
 </context>
+<context>
+    <name>HotKeyService</name>
+    <message>
+        <location filename="../features/desktop/hot_key_service.cpp" line="103"/>
+        <source>Disconnecting…</source>
+        <translation>Disconnecting…</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/hot_key_service.cpp" line="103"/>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarService</name>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="49"/>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="50"/>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="51"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="52"/>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="53"/>
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="54"/>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="55"/>
+        <source>Disconnecting</source>
+        <translation>Disconnecting</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="56"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="57"/>
+        <source>Node</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="58"/>
+        <source>No node selected</source>
+        <translation>No node selected</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="59"/>
+        <source>Smart</source>
+        <translation>Smart</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="60"/>
+        <source>Ping</source>
+        <translation>Ping</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="61"/>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="62"/>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="63"/>
+        <source>Total down</source>
+        <translation>Total down</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="64"/>
+        <source>Total up</source>
+        <translation>Total up</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="65"/>
+        <source>Connections</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="66"/>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="67"/>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="68"/>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="69"/>
+        <source>Rule</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="70"/>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="71"/>
+        <source>Direct</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="72"/>
+        <source>Open app</source>
+        <translation>Open app</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="73"/>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="74"/>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="76"/>
+        <source>ORVA VPN is still running — click the tray icon to reopen</source>
+        <extracomment>Keep the product name &quot;ORVA VPN&quot; as it is.</extracomment>
+        <translation>ORVA VPN is still running — click the tray icon to reopen</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="77"/>
+        <source>Local proxy</source>
+        <translation>Local proxy</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="78"/>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+</context>
+<context>
+    <name>BenefitsGrid</name>
+    <message>
+        <location filename="../features/premium/BenefitsGrid.qml" line="11"/>
+        <source>Unlimited high-speed bandwidth</source>
+        <translation>Unlimited high-speed bandwidth</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/BenefitsGrid.qml" line="12"/>
+        <source>Access to all premium nodes</source>
+        <translation>Access to all premium nodes</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/BenefitsGrid.qml" line="13"/>
+        <source>Military-grade encryption</source>
+        <translation>Military-grade encryption</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/BenefitsGrid.qml" line="14"/>
+        <source>Priority connection &amp; support</source>
+        <translation>Priority connection &amp; support</translation>
+    </message>
+</context>
+<context>
+    <name>CheckoutOrderRow</name>
+    <message>
+        <location filename="../features/premium/CheckoutOrderRow.qml" line="12"/>
+        <source>Order</source>
+        <translation>Order</translation>
+    </message>
+</context>
+<context>
+    <name>CheckoutPendingPage</name>
+    <message>
+        <location filename="../features/premium/CheckoutPendingPage.qml" line="62"/>
+        <source>The payment page could not be opened</source>
+        <translation>The payment page could not be opened</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutPendingPage.qml" line="96"/>
+        <source>Waiting for payment</source>
+        <translation>Waiting for payment</translation>
+    </message>
+</context>
+<context>
+    <name>CheckoutTerminalBody</name>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="16"/>
+        <source>Payment confirmed</source>
+        <translation>Payment confirmed</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="17"/>
+        <source>We couldn&apos;t verify your membership yet. Check your connection and try again — your payment is safe.</source>
+        <translation>We couldn&apos;t verify your membership yet. Check your connection and try again — your payment is safe.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="18"/>
+        <source>Check again</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="20"/>
+        <source>Checkout expired</source>
+        <translation>Checkout expired</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="21"/>
+        <source>The checkout window elapsed. Nothing was charged.</source>
+        <translation>The checkout window elapsed. Nothing was charged.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="22"/>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="30"/>
+        <source>Start a new checkout</source>
+        <translation>Start a new checkout</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="24"/>
+        <source>Payment failed</source>
+        <translation>Payment failed</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="25"/>
+        <source>The payment could not be completed.</source>
+        <translation>The payment could not be completed.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="26"/>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="28"/>
+        <source>Payment received — plan not activated</source>
+        <translation>Payment received — plan not activated</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="29"/>
+        <source>The amount received didn&apos;t match the plan price, so the plan was not activated. Please contact support with the order number above and we&apos;ll resolve it, or start a new checkout with the exact amount.</source>
+        <translation>The amount received didn&apos;t match the plan price, so the plan was not activated. Please contact support with the order number above and we&apos;ll resolve it, or start a new checkout with the exact amount.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="32"/>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Something went wrong. Please try again.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="33"/>
+        <source>Something went wrong with this checkout. Please try again later.</source>
+        <translation>Something went wrong with this checkout. Please try again later.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="34"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CheckoutWaitingBody</name>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="15"/>
+        <source>Still confirming. We&apos;ll update this automatically once the payment confirms — you can safely leave this screen.</source>
+        <translation>Still confirming. We&apos;ll update this automatically once the payment confirms — you can safely leave this screen.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="17"/>
+        <source>Payment detected — confirming on-chain</source>
+        <translation>Payment detected — confirming on-chain</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="18"/>
+        <source>Confirmed — activating your membership</source>
+        <translation>Confirmed — activating your membership</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="19"/>
+        <source>Waiting for your payment</source>
+        <translation>Waiting for your payment</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="26"/>
+        <source>Send exactly this amount</source>
+        <translation>Send exactly this amount</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="46"/>
+        <source>Please transfer exactly the amount shown. Sending less will not activate the plan; any amount sent in excess is not refunded automatically. In either case, contact support with your order number and we will resolve it.</source>
+        <translation>Please transfer exactly the amount shown. Sending less will not activate the plan; any amount sent in excess is not refunded automatically. In either case, contact support with your order number and we will resolve it.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="91"/>
+        <source>Reopen payment page</source>
+        <translation>Reopen payment page</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="98"/>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmBillingPage</name>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="25"/>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Something went wrong. Please try again.</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="31"/>
+        <source>Confirm billing</source>
+        <translation>Confirm billing</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="49"/>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="51"/>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="53"/>
+        <source>Your balance</source>
+        <translation>Your balance</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="55"/>
+        <source>After purchase</source>
+        <translation>After purchase</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="69"/>
+        <source>Confirm &amp; Pay</source>
+        <translation>Confirm &amp; Pay</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="79"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmSubscriptionSheet</name>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="9"/>
+        <source>Confirm Subscription</source>
+        <translation>Confirm Subscription</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="18"/>
+        <source>You will be redirected to a secure payment page. The order is valid for 15 minutes.</source>
+        <translation>You will be redirected to a secure payment page. The order is valid for 15 minutes.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="33"/>
+        <source>Billing Period</source>
+        <translation>Billing Period</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="35"/>
+        <source>Payment method</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="36"/>
+        <source>Crypto (USDT)</source>
+        <translation>Crypto (USDT)</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="39"/>
+        <source>USDT amount</source>
+        <translation>USDT amount</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="59"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="66"/>
+        <source>Create Order</source>
+        <translation>Create Order</translation>
+    </message>
+</context>
+<context>
+    <name>LegalFooter</name>
+    <message>
+        <location filename="../features/premium/LegalFooter.qml" line="13"/>
+        <source>Terms of Service</source>
+        <translation>Terms of Service</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/LegalFooter.qml" line="22"/>
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+</context>
+<context>
+    <name>OrderCard</name>
+    <message>
+        <location filename="../features/premium/OrderCard.qml" line="76"/>
+        <source>Payment Method</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderCard.qml" line="76"/>
+        <source>Admin Grant</source>
+        <translation>Admin Grant</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderCard.qml" line="77"/>
+        <source>Billing Period</source>
+        <translation>Billing Period</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/premium/OrderCard.qml" line="77"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderCard.qml" line="78"/>
+        <source>Created At</source>
+        <translation>Created At</translation>
+    </message>
+</context>
+<context>
+    <name>OrderDetailsSheet</name>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="8"/>
+        <source>Order Details</source>
+        <translation>Order Details</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="15"/>
+        <source>Order Number</source>
+        <translation>Order Number</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="16"/>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="17"/>
+        <source>Billing Period</source>
+        <translation>Billing Period</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="17"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="18"/>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="19"/>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="20"/>
+        <source>Created At</source>
+        <translation>Created At</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="22"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>OrderHistoryPage</name>
+    <message>
+        <location filename="../features/premium/OrderHistoryPage.qml" line="16"/>
+        <source>All Orders</source>
+        <translation>All Orders</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderHistoryPage.qml" line="56"/>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderHistoryPage.qml" line="73"/>
+        <source>No orders yet</source>
+        <translation>No orders yet</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderHistoryPage.qml" line="106"/>
+        <source>Order History</source>
+        <translation>Order History</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/premium/OrderHistoryPage.qml" line="116"/>
+        <source>%n order(s)</source>
+        <translation>
+            <numerusform>%n order</numerusform>
+            <numerusform>%n orders</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PremiumHero</name>
+    <message>
+        <location filename="../features/premium/PremiumHero.qml" line="25"/>
+        <source>ORVA Premium</source>
+        <translation>ORVA Premium</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/PremiumHero.qml" line="34"/>
+        <source>A secure, fast, and stable private network</source>
+        <translation>A secure, fast, and stable private network</translation>
+    </message>
+</context>
+<context>
+    <name>PremiumTexts</name>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="11"/>
+        <source>Pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="13"/>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="15"/>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="17"/>
+        <source>Refunded</source>
+        <translation>Refunded</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="37"/>
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionPage</name>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="20"/>
+        <source>Crypto payment is temporarily unavailable</source>
+        <translation>Crypto payment is temporarily unavailable</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="22"/>
+        <location filename="../features/premium/SubscriptionPage.qml" line="120"/>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Something went wrong. Please try again.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="36"/>
+        <source>Order still pending</source>
+        <translation>Order still pending</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="37"/>
+        <source>You already have a crypto order waiting for payment. Creating a new one abandons it — if you&apos;ve paid the old order, don&apos;t start a new one.</source>
+        <translation>You already have a crypto order waiting for payment. Creating a new one abandons it — if you&apos;ve paid the old order, don&apos;t start a new one.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="40"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="41"/>
+        <source>Create new</source>
+        <translation>Create new</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="61"/>
+        <source>Go Premium</source>
+        <translation>Go Premium</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="67"/>
+        <source>Order History</source>
+        <translation>Order History</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="100"/>
+        <source>Premium benefits</source>
+        <translation>Premium benefits</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="137"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="139"/>
+        <source>Subscribe</source>
+        <translation>Subscribe</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionSuccessPage</name>
+    <message numerus="yes">
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="17"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="68"/>
+        <source>You&apos;re Premium!</source>
+        <translation>You&apos;re Premium!</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="78"/>
+        <source>Premium is now active on your account.</source>
+        <translation>Premium is now active on your account.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="94"/>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="96"/>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="109"/>
+        <source>USDT amount</source>
+        <translation>USDT amount</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="117"/>
+        <source>Start exploring</source>
+        <translation>Start exploring</translation>
+    </message>
+</context>
+<context>
+    <name>TokenSubscriptionBody</name>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="15"/>
+        <source>%1 USDT / month</source>
+        <translation>%1 USDT / month</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="34"/>
+        <source>Payment awaiting confirmation — view</source>
+        <translation>Payment awaiting confirmation — view</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="51"/>
+        <source>Billing Period</source>
+        <translation>Billing Period</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="96"/>
+        <source>Payment unavailable</source>
+        <translation>Payment unavailable</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="104"/>
+        <source>Couldn&apos;t load payment methods.</source>
+        <translation>Couldn&apos;t load payment methods.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="119"/>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="136"/>
+        <source>Payment method</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="147"/>
+        <source>Crypto (USDT)</source>
+        <translation>Crypto (USDT)</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="167"/>
+        <source>USDT amount</source>
+        <translation>USDT amount</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="192"/>
+        <source>Only send USDT through the selected network. Using another network may result in permanent loss.</source>
+        <translation>Only send USDT through the selected network. Using another network may result in permanent loss.</translation>
+    </message>
+</context>
+<context>
+    <name>PointsStorePage</name>
+    <message>
+        <location filename="../features/trailmark/PointsStorePage.qml" line="13"/>
+        <source>Redemption Store</source>
+        <translation>Redemption Store</translation>
+    </message>
+</context>
+<context>
+    <name>RewardHistoryPage</name>
+    <message>
+        <location filename="../features/trailmark/RewardHistoryPage.qml" line="17"/>
+        <source>Reward History</source>
+        <translation>Reward History</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/RewardHistoryPage.qml" line="45"/>
+        <source>No records yet</source>
+        <translation>No records yet</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkBalanceHeader</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkBalanceHeader.qml" line="29"/>
+        <source>Days earned</source>
+        <translation>Days earned</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkBalanceHeader.qml" line="36"/>
+        <source>Membership left</source>
+        <translation>Membership left</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkCheckinCard</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="23"/>
+        <source>Daily Check-in</source>
+        <translation>Daily Check-in</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="32"/>
+        <source>Day %1 / %2</source>
+        <translation>Day %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="56"/>
+        <source>+%1 Points daily · +%2 Points on completion</source>
+        <translation>+%1 Points daily · +%2 Points on completion</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="63"/>
+        <source>Up to %1 Points per %2-day cycle</source>
+        <translation>Up to %1 Points per %2-day cycle</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="90"/>
+        <source>Stay connected %1 min today to unlock check-in</source>
+        <translation>Stay connected %1 min today to unlock check-in</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="98"/>
+        <source>Checked in today</source>
+        <translation>Checked in today</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="98"/>
+        <source>Check in</source>
+        <translation>Check in</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkErrorView</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkErrorView.qml" line="12"/>
+        <source>Something went wrong</source>
+        <translation>Something went wrong</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkErrorView.qml" line="18"/>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkFrequencyBadge</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkFrequencyBadge.qml" line="19"/>
+        <source>Repeatable</source>
+        <translation>Repeatable</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkFrequencyBadge.qml" line="19"/>
+        <source>One-time</source>
+        <translation>One-time</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkLedgerTile</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="23"/>
+        <source>Daily check-in reward</source>
+        <translation>Daily check-in reward</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="24"/>
+        <source>Streak completion bonus</source>
+        <translation>Streak completion bonus</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="25"/>
+        <source>Task reward: %1</source>
+        <translation>Task reward: %1</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="26"/>
+        <source>Redeemed %1-day membership</source>
+        <translation>Redeemed %1-day membership</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="28"/>
+        <source>Reward</source>
+        <translation>Reward</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="58"/>
+        <source>Balance %1 Points</source>
+        <translation>Balance %1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="79"/>
+        <source>Membership days</source>
+        <translation>Membership days</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkPage</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="42"/>
+        <source>Checked in · +%1 Points</source>
+        <translation>Checked in · +%1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="44"/>
+        <source>You&apos;ve already checked in today</source>
+        <translation>You&apos;ve already checked in today</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="46"/>
+        <source>Streak complete! Bonus awarded</source>
+        <translation>Streak complete! Bonus awarded</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="48"/>
+        <source>Reward claimed</source>
+        <translation>Reward claimed</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="50"/>
+        <source>Already claimed</source>
+        <translation>Already claimed</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="52"/>
+        <source>Redeemed successfully</source>
+        <translation>Redeemed successfully</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="54"/>
+        <source>Not enough Points</source>
+        <translation>Not enough Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="56"/>
+        <source>Connect for at least %1 min today to check in</source>
+        <translation>Connect for at least %1 min today to check in</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="58"/>
+        <source>You haven&apos;t met this task&apos;s condition yet</source>
+        <translation>You haven&apos;t met this task&apos;s condition yet</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="60"/>
+        <source>Out of stock</source>
+        <translation>Out of stock</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="63"/>
+        <source>Something went wrong, please try again</source>
+        <translation>Something went wrong, please try again</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="77"/>
+        <source>Reward History</source>
+        <translation>Reward History</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="154"/>
+        <source>Redemption Store</source>
+        <translation>Redemption Store</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkProductTile</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkProductTile.qml" line="27"/>
+        <source>%1-day membership</source>
+        <translation>%1-day membership</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkProductTile.qml" line="34"/>
+        <source>%1 Points</source>
+        <translation>%1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkProductTile.qml" line="43"/>
+        <source>%1 more Points needed</source>
+        <translation>%1 more Points needed</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkProductTile.qml" line="53"/>
+        <source>Redeem</source>
+        <translation>Redeem</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkTaskTile</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTaskTile.qml" line="47"/>
+        <source>+%1 Membership days</source>
+        <translation>+%1 Membership days</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTaskTile.qml" line="48"/>
+        <source>+%1 Points</source>
+        <translation>+%1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTaskTile.qml" line="70"/>
+        <source>Claimed</source>
+        <translation>Claimed</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTaskTile.qml" line="77"/>
+        <source>Claim</source>
+        <translation>Claim</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkTasksSection</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTasksSection.qml" line="18"/>
+        <source>Tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTasksSection.qml" line="59"/>
+        <source>All tasks done — check in daily to keep earning Points</source>
+        <translation>All tasks done — check in daily to keep earning Points</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareUpdateGroup</name>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="10"/>
+        <source>Software update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="22"/>
+        <source>App update</source>
+        <translation>App update</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="23"/>
+        <source>Current version %1 (build %2)</source>
+        <translation>Current version %1 (build %2)</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="24"/>
+        <source>Never checked</source>
+        <translation>Never checked</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="25"/>
+        <source>Last checked %1</source>
+        <translation>Last checked %1</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="35"/>
+        <source>Check automatically</source>
+        <translation>Check automatically</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="36"/>
+        <source>Check periodically and notify me when a new version is available</source>
+        <translation>Check periodically and notify me when a new version is available</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="54"/>
+        <source>Ready to install</source>
+        <translation>Ready to install</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="55"/>
+        <source>Check now</source>
+        <translation>Check now</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialogHost</name>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="37"/>
+        <source>VPN is connected</source>
+        <translation>VPN is connected</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="38"/>
+        <source>Installing the update will disconnect your VPN. You can reconnect once the app restarts.</source>
+        <translation>Installing the update will disconnect your VPN. You can reconnect once the app restarts.</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="41"/>
+        <location filename="../features/update/UpdateDialogHost.qml" line="57"/>
+        <source>Maybe Later</source>
+        <translation>Maybe Later</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="42"/>
+        <source>Disconnect &amp; Install</source>
+        <translation>Disconnect &amp; Install</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="50"/>
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="52"/>
+        <source>Update Required</source>
+        <translation>Update Required</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="53"/>
+        <source>New Version Available</source>
+        <translation>New Version Available</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="60"/>
+        <source>Update Now</source>
+        <translation>Update Now</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="63"/>
+        <location filename="../features/update/UpdateDialogHost.qml" line="68"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="65"/>
+        <source>Install and Relaunch</source>
+        <translation>Install and Relaunch</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="69"/>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="139"/>
+        <source>%1 %2 is available — you have %3. Download it now?</source>
+        <translation>%1 %2 is available — you have %3. Download it now?</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="149"/>
+        <source>What&apos;s New</source>
+        <translation>What&apos;s New</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="186"/>
+        <source>Skip this version</source>
+        <translation>Skip this version</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="206"/>
+        <source>Downloading update…</source>
+        <translation>Downloading update…</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="207"/>
+        <source>Ready to install</source>
+        <translation>Ready to install</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="208"/>
+        <source>Installing…</source>
+        <translation>Installing…</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="209"/>
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="228"/>
+        <source>Something went wrong. You can try again.</source>
+        <translation>Something went wrong. You can try again.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialogs</name>
+    <message>
+        <location filename="../features/update/update_dialogs.cpp" line="88"/>
+        <source>You&apos;re on the latest version</source>
+        <translation>You&apos;re on the latest version</translation>
+    </message>
+    <message>
+        <location filename="../features/update/update_dialogs.cpp" line="97"/>
+        <source>Failed to check for updates</source>
+        <translation>Failed to check for updates</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookPage</name>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="47"/>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="52"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="48"/>
+        <source>Are you sure you want to delete this saved address?</source>
+        <translation>Are you sure you want to delete this saved address?</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="51"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="58"/>
+        <source>Address deleted</source>
+        <translation>Address deleted</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="60"/>
+        <source>Something went wrong</source>
+        <translation>Something went wrong</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="72"/>
+        <source>Address book</source>
+        <translation>Address book</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="85"/>
+        <source>Add address</source>
+        <translation>Add address</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="98"/>
+        <source>Search by label or address</source>
+        <translation>Search by label or address</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="145"/>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="158"/>
+        <source>No saved addresses yet</source>
+        <translation>No saved addresses yet</translation>
+    </message>
+</context>
+<context>
+    <name>AddressEntryDialog</name>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="61"/>
+        <source>Please enter a label</source>
+        <translation>Please enter a label</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="62"/>
+        <source>Please enter an address</source>
+        <translation>Please enter an address</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="63"/>
+        <source>Please select a network</source>
+        <translation>Please select a network</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="69"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="83"/>
+        <source>Something went wrong</source>
+        <translation>Something went wrong</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="81"/>
+        <source>Address saved</source>
+        <translation>Address saved</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="108"/>
+        <source>Edit address</source>
+        <translation>Edit address</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="108"/>
+        <source>Add address</source>
+        <translation>Add address</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="114"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="119"/>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="124"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="129"/>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="135"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="139"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="144"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="160"/>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="166"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="172"/>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="181"/>
+        <source>Only the label can be changed. To edit the address, network or token, delete this entry and add a new one.</source>
+        <translation>Only the label can be changed. To edit the address, network or token, delete this entry and add a new one.</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="194"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="201"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DateRangeSheet</name>
+    <message>
+        <location filename="../features/wallet/widgets/DateRangeSheet.qml" line="10"/>
+        <source>Select time</source>
+        <translation>Select time</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/DateRangeSheet.qml" line="167"/>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>DepositPage</name>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="30"/>
+        <location filename="../features/wallet/DepositPage.qml" line="38"/>
+        <source>Address copied</source>
+        <translation>Address copied</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="36"/>
+        <source>My %1 (%2) deposit address:</source>
+        <extracomment>%1 token symbol, %2 network label; the address follows on the next line</extracomment>
+        <translation>My %1 (%2) deposit address:</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="45"/>
+        <source>Deposit</source>
+        <translation>Deposit</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="67"/>
+        <location filename="../features/wallet/DepositPage.qml" line="77"/>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="79"/>
+        <location filename="../features/wallet/DepositPage.qml" line="88"/>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="84"/>
+        <source>Select network</source>
+        <translation>Select network</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="177"/>
+        <source>Only send %1 to this address. Sending any other asset may result in permanent loss.</source>
+        <extracomment>%1 is the token symbol</extracomment>
+        <translation>Only send %1 to this address. Sending any other asset may result in permanent loss.</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="188"/>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+</context>
+<context>
+    <name>TokenHistoryPage</name>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="18"/>
+        <source>%1 history</source>
+        <extracomment>%1 is the token symbol; the word order differs by language</extracomment>
+        <translation>%1 history</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="21"/>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="22"/>
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="61"/>
+        <source>Select time</source>
+        <translation>Select time</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="101"/>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="102"/>
+        <source>Deposit</source>
+        <translation>Deposit</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="103"/>
+        <source>Withdraw</source>
+        <translation>Withdraw</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="104"/>
+        <source>Earn</source>
+        <translation>Earn</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="105"/>
+        <source>Purchase</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="106"/>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="107"/>
+        <source>Redeem</source>
+        <translation>Redeem</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="109"/>
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="159"/>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="171"/>
+        <source>No transactions for this token yet</source>
+        <translation>No transactions for this token yet</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <location filename="../features/wallet/widgets/WalletSelector.qml" line="9"/>
+        <source>Loading…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletSelector.qml" line="11"/>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
+    <name>WalletTransactionCard</name>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="22"/>
+        <source>Deposit</source>
+        <translation>Deposit</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="23"/>
+        <source>Withdraw</source>
+        <translation>Withdraw</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="24"/>
+        <source>Earn</source>
+        <translation>Earn</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="25"/>
+        <source>Purchase</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="26"/>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="27"/>
+        <source>Redeem</source>
+        <translation>Redeem</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="28"/>
+        <source>Adjustment (credit)</source>
+        <translation>Adjustment (credit)</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="29"/>
+        <source>Adjustment (debit)</source>
+        <translation>Adjustment (debit)</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="30"/>
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="31"/>
+        <source>Transaction</source>
+        <translation>Transaction</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="37"/>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="38"/>
+        <source>Pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="39"/>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="139"/>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="140"/>
+        <source>Tx hash</source>
+        <translation>Tx hash</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="141"/>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="142"/>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="155"/>
+        <source>View on explorer</source>
+        <translation>View on explorer</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="218"/>
+        <source>Address copied</source>
+        <translation>Address copied</translation>
+    </message>
+</context>
+<context>
+    <name>WithdrawConfirmPage</name>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="20"/>
+        <source>Could not find your email address. Please try again later.</source>
+        <translation>Could not find your email address. Please try again later.</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="21"/>
+        <source>Enter the 6-digit code</source>
+        <translation>Enter the 6-digit code</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="22"/>
+        <source>This code no longer matches your withdrawal. Request a new code.</source>
+        <translation>This code no longer matches your withdrawal. Request a new code.</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="36"/>
+        <source>Network fee changed</source>
+        <translation>Network fee changed</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="36"/>
+        <source>The fee was updated. Please review and submit again.</source>
+        <translation>The fee was updated. Please review and submit again.</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="39"/>
+        <source>Withdrawal request submitted</source>
+        <translation>Withdrawal request submitted</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="49"/>
+        <source>Confirm withdrawal</source>
+        <translation>Confirm withdrawal</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="78"/>
+        <source>You will receive %1 %2</source>
+        <extracomment>%1 amount, %2 token symbol</extracomment>
+        <translation>You will receive %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="89"/>
+        <source>via %1</source>
+        <extracomment>%1 is the network id</extracomment>
+        <translation>via %1</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="107"/>
+        <source>RECIPIENT</source>
+        <translation>RECIPIENT</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="136"/>
+        <source>Amount received</source>
+        <translation>Amount received</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="142"/>
+        <source>Network fee</source>
+        <translation>Network fee</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="149"/>
+        <source>Total deduction</source>
+        <translation>Total deduction</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="156"/>
+        <source>Sending code…</source>
+        <translation>Sending code…</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="156"/>
+        <source>Enter the code sent to your email</source>
+        <translation>Enter the code sent to your email</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="165"/>
+        <source>6-digit code</source>
+        <translation>6-digit code</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="180"/>
+        <source>Resend code</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>Resend code</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="180"/>
+        <source>Resend in %1s</source>
+        <translation>Resend in %1s</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="197"/>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>WithdrawPage</name>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="74"/>
+        <source>Withdraw</source>
+        <translation>Withdraw</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="96"/>
+        <location filename="../features/wallet/WithdrawPage.qml" line="104"/>
+        <location filename="../features/wallet/WithdrawPage.qml" line="107"/>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="110"/>
+        <source>Send to</source>
+        <translation>Send to</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="120"/>
+        <source>Recipient address</source>
+        <translation>Recipient address</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="145"/>
+        <source>Invalid %1 address</source>
+        <extracomment>%1 is the network&apos;s name</extracomment>
+        <translation>Invalid %1 address</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="153"/>
+        <source>%1 network detected</source>
+        <extracomment>%1 is the network&apos;s name</extracomment>
+        <translation>%1 network detected</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="156"/>
+        <location filename="../features/wallet/WithdrawPage.qml" line="174"/>
+        <source>Select a network</source>
+        <translation>Select a network</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="165"/>
+        <source>Choose network</source>
+        <translation>Choose network</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="167"/>
+        <source>Select a token first</source>
+        <translation>Select a token first</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="169"/>
+        <source>No networks available for %1</source>
+        <extracomment>%1 is the token symbol</extracomment>
+        <translation>No networks available for %1</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="179"/>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="201"/>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="211"/>
+        <source>Minimum withdrawal</source>
+        <translation>Minimum withdrawal</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="216"/>
+        <source>Amount available</source>
+        <translation>Amount available</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="223"/>
+        <source>Remaining</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="232"/>
+        <source>Minimum withdrawal is %1 %2</source>
+        <extracomment>%1 minimum amount, %2 token symbol</extracomment>
+        <translation>Minimum withdrawal is %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="240"/>
+        <source>Insufficient balance: %1 %2 needed, %3 available</source>
+        <extracomment>%1 amount plus fee, %2 token symbol, %3 available amount</extracomment>
+        <translation>Insufficient balance: %1 %2 needed, %3 available</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="256"/>
+        <source>Save this address to my address book</source>
+        <translation>Save this address to my address book</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="283"/>
+        <source>Amount received</source>
+        <translation>Amount received</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="293"/>
+        <source>Network fee</source>
+        <translation>Network fee</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="323"/>
+        <source>Total deduction</source>
+        <translation>Total deduction</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="330"/>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+</context>
 </TS>

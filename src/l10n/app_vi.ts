@@ -2197,4 +2197,1755 @@
         <translation>Đăng xuất</translation>
     </message>
 </context>
+<context>
+    <name>HotKeyService</name>
+    <message>
+        <location filename="../features/desktop/hot_key_service.cpp" line="103"/>
+        <source>Disconnecting…</source>
+        <translation>Đang ngắt kết nối…</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/hot_key_service.cpp" line="103"/>
+        <source>Connecting…</source>
+        <translation>Đang kết nối…</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarService</name>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="49"/>
+        <source>Connect</source>
+        <translation>Kết nối</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="50"/>
+        <source>Disconnect</source>
+        <translation>Ngắt kết nối</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="51"/>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="52"/>
+        <source>Connected</source>
+        <translation>Đã kết nối</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="53"/>
+        <source>Connecting</source>
+        <translation>Đang kết nối</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="54"/>
+        <source>Not connected</source>
+        <translation>Chưa kết nối</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="55"/>
+        <source>Disconnecting</source>
+        <translation>Đang ngắt kết nối</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="56"/>
+        <source>Error</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="57"/>
+        <source>Node</source>
+        <translation>Máy chủ</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="58"/>
+        <source>No node selected</source>
+        <translation>Chưa chọn máy chủ</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="59"/>
+        <source>Smart</source>
+        <translation>Thông minh</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="60"/>
+        <source>Ping</source>
+        <translation>Độ trễ</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="61"/>
+        <source>Download</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="62"/>
+        <source>Upload</source>
+        <translation>Tải lên</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="63"/>
+        <source>Total down</source>
+        <translation>Tổng tải xuống</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="64"/>
+        <source>Total up</source>
+        <translation>Tổng tải lên</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="65"/>
+        <source>Connections</source>
+        <translation>Kết nối</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="66"/>
+        <source>Memory</source>
+        <translation>Bộ nhớ</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="67"/>
+        <source>Session</source>
+        <translation>Phiên</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="68"/>
+        <source>Mode</source>
+        <translation>Chế độ</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="69"/>
+        <source>Rule</source>
+        <translation>Theo quy tắc</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="70"/>
+        <source>Global</source>
+        <translation>Toàn cục</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="71"/>
+        <source>Direct</source>
+        <translation>Trực tiếp</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="72"/>
+        <source>Open app</source>
+        <translation>Mở ứng dụng</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="73"/>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="74"/>
+        <source>Quit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="76"/>
+        <source>ORVA VPN is still running — click the tray icon to reopen</source>
+        <extracomment>Keep the product name &quot;ORVA VPN&quot; as it is.</extracomment>
+        <translation>ORVA VPN vẫn đang chạy — nhấn vào biểu tượng trên khay hệ thống để mở lại</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="77"/>
+        <source>Local proxy</source>
+        <translation>Proxy cục bộ</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="78"/>
+        <source>Copied</source>
+        <translation>Đã sao chép</translation>
+    </message>
+</context>
+<context>
+    <name>BenefitsGrid</name>
+    <message>
+        <location filename="../features/premium/BenefitsGrid.qml" line="11"/>
+        <source>Unlimited high-speed bandwidth</source>
+        <translation>Băng thông tốc độ cao không giới hạn</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/BenefitsGrid.qml" line="12"/>
+        <source>Access to all premium nodes</source>
+        <translation>Truy cập mọi máy chủ cao cấp</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/BenefitsGrid.qml" line="13"/>
+        <source>Military-grade encryption</source>
+        <translation>Mã hóa cấp quân sự</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/BenefitsGrid.qml" line="14"/>
+        <source>Priority connection &amp; support</source>
+        <translation>Ưu tiên kết nối và hỗ trợ</translation>
+    </message>
+</context>
+<context>
+    <name>CheckoutOrderRow</name>
+    <message>
+        <location filename="../features/premium/CheckoutOrderRow.qml" line="12"/>
+        <source>Order</source>
+        <translation>Đơn hàng</translation>
+    </message>
+</context>
+<context>
+    <name>CheckoutPendingPage</name>
+    <message>
+        <location filename="../features/premium/CheckoutPendingPage.qml" line="62"/>
+        <source>The payment page could not be opened</source>
+        <translation>Không mở được trang thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutPendingPage.qml" line="96"/>
+        <source>Waiting for payment</source>
+        <translation>Đang chờ thanh toán</translation>
+    </message>
+</context>
+<context>
+    <name>CheckoutTerminalBody</name>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="16"/>
+        <source>Payment confirmed</source>
+        <translation>Đã xác nhận thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="17"/>
+        <source>We couldn&apos;t verify your membership yet. Check your connection and try again — your payment is safe.</source>
+        <translation>Chưa thể xác minh gói thành viên của bạn. Hãy kiểm tra kết nối và thử lại — khoản thanh toán của bạn vẫn an toàn.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="18"/>
+        <source>Check again</source>
+        <translation>Kiểm tra lại</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="20"/>
+        <source>Checkout expired</source>
+        <translation>Phiên thanh toán đã hết hạn</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="21"/>
+        <source>The checkout window elapsed. Nothing was charged.</source>
+        <translation>Đã hết thời gian thanh toán. Bạn chưa bị trừ tiền.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="22"/>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="30"/>
+        <source>Start a new checkout</source>
+        <translation>Bắt đầu thanh toán mới</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="24"/>
+        <source>Payment failed</source>
+        <translation>Thanh toán thất bại</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="25"/>
+        <source>The payment could not be completed.</source>
+        <translation>Không thể hoàn tất thanh toán.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="26"/>
+        <source>Try again</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="28"/>
+        <source>Payment received — plan not activated</source>
+        <translation>Đã nhận thanh toán — gói chưa được kích hoạt</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="29"/>
+        <source>The amount received didn&apos;t match the plan price, so the plan was not activated. Please contact support with the order number above and we&apos;ll resolve it, or start a new checkout with the exact amount.</source>
+        <translation>Số tiền nhận được không khớp với giá gói nên gói chưa được kích hoạt. Vui lòng liên hệ hỗ trợ kèm mã đơn hàng ở trên để được giải quyết, hoặc bắt đầu thanh toán mới với đúng số tiền.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="32"/>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Đã xảy ra lỗi. Vui lòng thử lại.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="33"/>
+        <source>Something went wrong with this checkout. Please try again later.</source>
+        <translation>Phiên thanh toán này gặp sự cố. Vui lòng thử lại sau.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="34"/>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+<context>
+    <name>CheckoutWaitingBody</name>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="15"/>
+        <source>Still confirming. We&apos;ll update this automatically once the payment confirms — you can safely leave this screen.</source>
+        <translation>Vẫn đang xác nhận. Chúng tôi sẽ tự động cập nhật khi thanh toán được xác nhận — bạn có thể rời màn hình này.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="17"/>
+        <source>Payment detected — confirming on-chain</source>
+        <translation>Đã nhận thấy thanh toán — đang xác nhận trên chuỗi</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="18"/>
+        <source>Confirmed — activating your membership</source>
+        <translation>Đã xác nhận — đang kích hoạt gói thành viên</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="19"/>
+        <source>Waiting for your payment</source>
+        <translation>Đang chờ bạn thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="26"/>
+        <source>Send exactly this amount</source>
+        <translation>Gửi chính xác số tiền này</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="46"/>
+        <source>Please transfer exactly the amount shown. Sending less will not activate the plan; any amount sent in excess is not refunded automatically. In either case, contact support with your order number and we will resolve it.</source>
+        <translation>Vui lòng chuyển đúng số tiền hiển thị. Gửi thiếu sẽ không kích hoạt gói; số tiền gửi thừa không được hoàn lại tự động. Trong cả hai trường hợp, hãy liên hệ bộ phận hỗ trợ kèm mã đơn hàng để được giải quyết.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="91"/>
+        <source>Reopen payment page</source>
+        <translation>Mở lại trang thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="98"/>
+        <source>Later</source>
+        <translation>Để sau</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmBillingPage</name>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="25"/>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Đã xảy ra lỗi. Vui lòng thử lại.</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="31"/>
+        <source>Confirm billing</source>
+        <translation>Xác nhận thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="49"/>
+        <source>Plan</source>
+        <translation>Gói</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="51"/>
+        <source>Amount</source>
+        <translation>Số tiền</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="53"/>
+        <source>Your balance</source>
+        <translation>Số dư của bạn</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="55"/>
+        <source>After purchase</source>
+        <translation>Sau khi mua</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="69"/>
+        <source>Confirm &amp; Pay</source>
+        <translation>Xác nhận và thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="79"/>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmSubscriptionSheet</name>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="9"/>
+        <source>Confirm Subscription</source>
+        <translation>Xác nhận đăng ký</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="18"/>
+        <source>You will be redirected to a secure payment page. The order is valid for 15 minutes.</source>
+        <translation>Bạn sẽ được chuyển đến trang thanh toán an toàn. Đơn hàng có hiệu lực trong 15 phút.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="33"/>
+        <source>Billing Period</source>
+        <translation>Chu kỳ thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="35"/>
+        <source>Payment method</source>
+        <translation>Phương thức thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="36"/>
+        <source>Crypto (USDT)</source>
+        <translation>Tiền mã hóa (USDT)</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="39"/>
+        <source>USDT amount</source>
+        <translation>Số tiền USDT</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="59"/>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="66"/>
+        <source>Create Order</source>
+        <translation>Tạo đơn hàng</translation>
+    </message>
+</context>
+<context>
+    <name>LegalFooter</name>
+    <message>
+        <location filename="../features/premium/LegalFooter.qml" line="13"/>
+        <source>Terms of Service</source>
+        <translation>Điều khoản dịch vụ</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/LegalFooter.qml" line="22"/>
+        <source>Privacy Policy</source>
+        <translation>Chính sách quyền riêng tư</translation>
+    </message>
+</context>
+<context>
+    <name>OrderCard</name>
+    <message>
+        <location filename="../features/premium/OrderCard.qml" line="76"/>
+        <source>Payment Method</source>
+        <translation>Phương thức thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderCard.qml" line="76"/>
+        <source>Admin Grant</source>
+        <translation>Quản trị viên cấp</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderCard.qml" line="77"/>
+        <source>Billing Period</source>
+        <translation>Chu kỳ thanh toán</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/premium/OrderCard.qml" line="77"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n ngày</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderCard.qml" line="78"/>
+        <source>Created At</source>
+        <translation>Ngày tạo</translation>
+    </message>
+</context>
+<context>
+    <name>OrderDetailsSheet</name>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="8"/>
+        <source>Order Details</source>
+        <translation>Chi tiết đơn hàng</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="15"/>
+        <source>Order Number</source>
+        <translation>Mã đơn hàng</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="16"/>
+        <source>Plan</source>
+        <translation>Gói</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="17"/>
+        <source>Billing Period</source>
+        <translation>Chu kỳ thanh toán</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="17"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n ngày</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="18"/>
+        <source>Amount</source>
+        <translation>Số tiền</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="19"/>
+        <source>Network</source>
+        <translation>Mạng</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="20"/>
+        <source>Created At</source>
+        <translation>Ngày tạo</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="22"/>
+        <source>Status</source>
+        <translation>Trạng thái</translation>
+    </message>
+</context>
+<context>
+    <name>OrderHistoryPage</name>
+    <message>
+        <location filename="../features/premium/OrderHistoryPage.qml" line="16"/>
+        <source>All Orders</source>
+        <translation>Tất cả đơn hàng</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderHistoryPage.qml" line="56"/>
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderHistoryPage.qml" line="73"/>
+        <source>No orders yet</source>
+        <translation>Chưa có đơn hàng nào</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderHistoryPage.qml" line="106"/>
+        <source>Order History</source>
+        <translation>Lịch sử đơn hàng</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/premium/OrderHistoryPage.qml" line="116"/>
+        <source>%n order(s)</source>
+        <translation>
+            <numerusform>%n đơn hàng</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PremiumHero</name>
+    <message>
+        <location filename="../features/premium/PremiumHero.qml" line="25"/>
+        <source>ORVA Premium</source>
+        <translation>ORVA Premium</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/PremiumHero.qml" line="34"/>
+        <source>A secure, fast, and stable private network</source>
+        <translation>Mạng riêng an toàn, nhanh và ổn định</translation>
+    </message>
+</context>
+<context>
+    <name>PremiumTexts</name>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="11"/>
+        <source>Pending</source>
+        <translation>Đang chờ</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="13"/>
+        <source>Completed</source>
+        <translation>Hoàn tất</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="15"/>
+        <source>Cancelled</source>
+        <translation>Đã hủy</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="17"/>
+        <source>Refunded</source>
+        <translation>Đã hoàn tiền</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="37"/>
+        <source>Free</source>
+        <translation>Miễn phí</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionPage</name>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="20"/>
+        <source>Crypto payment is temporarily unavailable</source>
+        <translation>Thanh toán bằng tiền mã hóa tạm thời không khả dụng</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="22"/>
+        <location filename="../features/premium/SubscriptionPage.qml" line="120"/>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Đã xảy ra lỗi. Vui lòng thử lại.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="36"/>
+        <source>Order still pending</source>
+        <translation>Đơn hàng vẫn đang chờ</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="37"/>
+        <source>You already have a crypto order waiting for payment. Creating a new one abandons it — if you&apos;ve paid the old order, don&apos;t start a new one.</source>
+        <translation>Bạn đang có một đơn hàng tiền mã hóa chờ thanh toán. Tạo đơn mới sẽ bỏ đơn cũ — nếu bạn đã thanh toán đơn cũ, đừng tạo đơn mới.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="40"/>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="41"/>
+        <source>Create new</source>
+        <translation>Tạo mới</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="61"/>
+        <source>Go Premium</source>
+        <translation>Nâng cấp Premium</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="67"/>
+        <source>Order History</source>
+        <translation>Lịch sử đơn hàng</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="100"/>
+        <source>Premium benefits</source>
+        <translation>Quyền lợi Premium</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="137"/>
+        <source>Total</source>
+        <translation>Tổng cộng</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="139"/>
+        <source>Subscribe</source>
+        <translation>Đăng ký</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionSuccessPage</name>
+    <message numerus="yes">
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="17"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n ngày</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="68"/>
+        <source>You&apos;re Premium!</source>
+        <translation>Bạn đã là Premium!</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="78"/>
+        <source>Premium is now active on your account.</source>
+        <translation>Premium đã được kích hoạt cho tài khoản của bạn.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="94"/>
+        <source>Plan</source>
+        <translation>Gói</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="96"/>
+        <source>Duration</source>
+        <translation>Thời hạn</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="109"/>
+        <source>USDT amount</source>
+        <translation>Số tiền USDT</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="117"/>
+        <source>Start exploring</source>
+        <translation>Bắt đầu khám phá</translation>
+    </message>
+</context>
+<context>
+    <name>TokenSubscriptionBody</name>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="15"/>
+        <source>%1 USDT / month</source>
+        <translation>%1 USDT / tháng</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="34"/>
+        <source>Payment awaiting confirmation — view</source>
+        <translation>Thanh toán đang chờ xác nhận — xem</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="51"/>
+        <source>Billing Period</source>
+        <translation>Chu kỳ thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="96"/>
+        <source>Payment unavailable</source>
+        <translation>Không thể thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="104"/>
+        <source>Couldn&apos;t load payment methods.</source>
+        <translation>Không tải được phương thức thanh toán.</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="119"/>
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="136"/>
+        <source>Payment method</source>
+        <translation>Phương thức thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="147"/>
+        <source>Crypto (USDT)</source>
+        <translation>Tiền mã hóa (USDT)</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="167"/>
+        <source>USDT amount</source>
+        <translation>Số tiền USDT</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="192"/>
+        <source>Only send USDT through the selected network. Using another network may result in permanent loss.</source>
+        <translation>Chỉ gửi USDT qua mạng đã chọn. Dùng mạng khác có thể làm mất tiền vĩnh viễn.</translation>
+    </message>
+</context>
+<context>
+    <name>PointsStorePage</name>
+    <message>
+        <location filename="../features/trailmark/PointsStorePage.qml" line="13"/>
+        <source>Redemption Store</source>
+        <translation>Cửa hàng đổi thưởng</translation>
+    </message>
+</context>
+<context>
+    <name>RewardHistoryPage</name>
+    <message>
+        <location filename="../features/trailmark/RewardHistoryPage.qml" line="17"/>
+        <source>Reward History</source>
+        <translation>Lịch sử thưởng</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/RewardHistoryPage.qml" line="45"/>
+        <source>No records yet</source>
+        <translation>Chưa có bản ghi nào</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkBalanceHeader</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkBalanceHeader.qml" line="29"/>
+        <source>Days earned</source>
+        <translation>Ngày đã nhận</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkBalanceHeader.qml" line="36"/>
+        <source>Membership left</source>
+        <translation>Hội viên còn lại</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkCheckinCard</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="23"/>
+        <source>Daily Check-in</source>
+        <translation>Điểm danh hằng ngày</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="32"/>
+        <source>Day %1 / %2</source>
+        <translation>Ngày %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="56"/>
+        <source>+%1 Points daily · +%2 Points on completion</source>
+        <translation>+%1 Points mỗi ngày · +%2 Points khi hoàn thành</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="63"/>
+        <source>Up to %1 Points per %2-day cycle</source>
+        <translation>Tối đa %1 Points mỗi chu kỳ %2 ngày</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="90"/>
+        <source>Stay connected %1 min today to unlock check-in</source>
+        <translation>Giữ kết nối %1 phút hôm nay để mở khóa điểm danh</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="98"/>
+        <source>Checked in today</source>
+        <translation>Hôm nay đã điểm danh</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="98"/>
+        <source>Check in</source>
+        <translation>Điểm danh</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkErrorView</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkErrorView.qml" line="12"/>
+        <source>Something went wrong</source>
+        <translation>Đã xảy ra lỗi</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkErrorView.qml" line="18"/>
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkFrequencyBadge</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkFrequencyBadge.qml" line="19"/>
+        <source>Repeatable</source>
+        <translation>Lặp lại</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkFrequencyBadge.qml" line="19"/>
+        <source>One-time</source>
+        <translation>Một lần</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkLedgerTile</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="23"/>
+        <source>Daily check-in reward</source>
+        <translation>Thưởng điểm danh hằng ngày</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="24"/>
+        <source>Streak completion bonus</source>
+        <translation>Thưởng hoàn thành chuỗi</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="25"/>
+        <source>Task reward: %1</source>
+        <translation>Thưởng nhiệm vụ: %1</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="26"/>
+        <source>Redeemed %1-day membership</source>
+        <translation>Đã đổi hội viên %1 ngày</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="28"/>
+        <source>Reward</source>
+        <translation>Phần thưởng</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="58"/>
+        <source>Balance %1 Points</source>
+        <translation>Số dư %1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="79"/>
+        <source>Membership days</source>
+        <translation>Ngày hội viên</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkPage</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="42"/>
+        <source>Checked in · +%1 Points</source>
+        <translation>Đã điểm danh · +%1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="44"/>
+        <source>You&apos;ve already checked in today</source>
+        <translation>Hôm nay bạn đã điểm danh rồi</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="46"/>
+        <source>Streak complete! Bonus awarded</source>
+        <translation>Hoàn thành chuỗi! Đã nhận thưởng thêm</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="48"/>
+        <source>Reward claimed</source>
+        <translation>Đã nhận thưởng</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="50"/>
+        <source>Already claimed</source>
+        <translation>Đã nhận rồi</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="52"/>
+        <source>Redeemed successfully</source>
+        <translation>Đổi thành công</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="54"/>
+        <source>Not enough Points</source>
+        <translation>Không đủ Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="56"/>
+        <source>Connect for at least %1 min today to check in</source>
+        <translation>Hãy kết nối ít nhất %1 phút hôm nay để điểm danh</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="58"/>
+        <source>You haven&apos;t met this task&apos;s condition yet</source>
+        <translation>Bạn chưa đạt điều kiện của nhiệm vụ này</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="60"/>
+        <source>Out of stock</source>
+        <translation>Đã hết hàng</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="63"/>
+        <source>Something went wrong, please try again</source>
+        <translation>Đã xảy ra lỗi, vui lòng thử lại</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="77"/>
+        <source>Reward History</source>
+        <translation>Lịch sử thưởng</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="154"/>
+        <source>Redemption Store</source>
+        <translation>Cửa hàng đổi thưởng</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkProductTile</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkProductTile.qml" line="27"/>
+        <source>%1-day membership</source>
+        <translation>Hội viên %1 ngày</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkProductTile.qml" line="34"/>
+        <source>%1 Points</source>
+        <translation>%1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkProductTile.qml" line="43"/>
+        <source>%1 more Points needed</source>
+        <translation>Cần thêm %1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkProductTile.qml" line="53"/>
+        <source>Redeem</source>
+        <translation>Đổi</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkTaskTile</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTaskTile.qml" line="47"/>
+        <source>+%1 Membership days</source>
+        <translation>+%1 ngày hội viên</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTaskTile.qml" line="48"/>
+        <source>+%1 Points</source>
+        <translation>+%1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTaskTile.qml" line="70"/>
+        <source>Claimed</source>
+        <translation>Đã nhận</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTaskTile.qml" line="77"/>
+        <source>Claim</source>
+        <translation>Nhận</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkTasksSection</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTasksSection.qml" line="18"/>
+        <source>Tasks</source>
+        <translation>Nhiệm vụ</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTasksSection.qml" line="59"/>
+        <source>All tasks done — check in daily to keep earning Points</source>
+        <translation>Đã hoàn thành mọi nhiệm vụ — hãy điểm danh mỗi ngày để tiếp tục nhận Points</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareUpdateGroup</name>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="10"/>
+        <source>Software update</source>
+        <translation>Cập nhật phần mềm</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="22"/>
+        <source>App update</source>
+        <translation>Cập nhật ứng dụng</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="23"/>
+        <source>Current version %1 (build %2)</source>
+        <translation>Phiên bản hiện tại %1 (bản dựng %2)</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="24"/>
+        <source>Never checked</source>
+        <translation>Chưa kiểm tra lần nào</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="25"/>
+        <source>Last checked %1</source>
+        <translation>Kiểm tra lần cuối %1</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="35"/>
+        <source>Check automatically</source>
+        <translation>Tự động kiểm tra</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="36"/>
+        <source>Check periodically and notify me when a new version is available</source>
+        <translation>Kiểm tra định kỳ và thông báo cho tôi khi có phiên bản mới</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="54"/>
+        <source>Ready to install</source>
+        <translation>Sẵn sàng cài đặt</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="55"/>
+        <source>Check now</source>
+        <translation>Kiểm tra ngay</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialogHost</name>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="37"/>
+        <source>VPN is connected</source>
+        <translation>VPN đang kết nối</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="38"/>
+        <source>Installing the update will disconnect your VPN. You can reconnect once the app restarts.</source>
+        <translation>Cài đặt bản cập nhật sẽ ngắt kết nối VPN của bạn. Bạn có thể kết nối lại khi ứng dụng khởi động lại.</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="41"/>
+        <location filename="../features/update/UpdateDialogHost.qml" line="57"/>
+        <source>Maybe Later</source>
+        <translation>Để sau</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="42"/>
+        <source>Disconnect &amp; Install</source>
+        <translation>Ngắt kết nối và cài đặt</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="50"/>
+        <source>Update failed</source>
+        <translation>Cập nhật thất bại</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="52"/>
+        <source>Update Required</source>
+        <translation>Cần cập nhật</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="53"/>
+        <source>New Version Available</source>
+        <translation>Đã có phiên bản mới</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="60"/>
+        <source>Update Now</source>
+        <translation>Cập nhật ngay</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="63"/>
+        <location filename="../features/update/UpdateDialogHost.qml" line="68"/>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="65"/>
+        <source>Install and Relaunch</source>
+        <translation>Cài và khởi động lại</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="69"/>
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="139"/>
+        <source>%1 %2 is available — you have %3. Download it now?</source>
+        <translation>%1 %2 đã có — bạn đang dùng %3. Tải xuống ngay?</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="149"/>
+        <source>What&apos;s New</source>
+        <translation>Có gì mới</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="186"/>
+        <source>Skip this version</source>
+        <translation>Bỏ qua phiên bản này</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="206"/>
+        <source>Downloading update…</source>
+        <translation>Đang tải bản cập nhật…</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="207"/>
+        <source>Ready to install</source>
+        <translation>Sẵn sàng cài đặt</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="208"/>
+        <source>Installing…</source>
+        <translation>Đang cài đặt…</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="209"/>
+        <source>Checking for updates…</source>
+        <translation>Đang kiểm tra cập nhật…</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="228"/>
+        <source>Something went wrong. You can try again.</source>
+        <translation>Đã xảy ra lỗi. Bạn có thể thử lại.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialogs</name>
+    <message>
+        <location filename="../features/update/update_dialogs.cpp" line="88"/>
+        <source>You&apos;re on the latest version</source>
+        <translation>Bạn đang dùng phiên bản mới nhất</translation>
+    </message>
+    <message>
+        <location filename="../features/update/update_dialogs.cpp" line="97"/>
+        <source>Failed to check for updates</source>
+        <translation>Không thể kiểm tra cập nhật</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookPage</name>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="47"/>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="52"/>
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="48"/>
+        <source>Are you sure you want to delete this saved address?</source>
+        <translation>Bạn có chắc muốn xóa địa chỉ đã lưu này không?</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="51"/>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="58"/>
+        <source>Address deleted</source>
+        <translation>Đã xóa địa chỉ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="60"/>
+        <source>Something went wrong</source>
+        <translation>Đã có lỗi xảy ra</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="72"/>
+        <source>Address book</source>
+        <translation>Sổ địa chỉ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="85"/>
+        <source>Add address</source>
+        <translation>Thêm địa chỉ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="98"/>
+        <source>Search by label or address</source>
+        <translation>Tìm theo nhãn hoặc địa chỉ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="145"/>
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="158"/>
+        <source>No saved addresses yet</source>
+        <translation>Chưa có địa chỉ nào được lưu</translation>
+    </message>
+</context>
+<context>
+    <name>AddressEntryDialog</name>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="61"/>
+        <source>Please enter a label</source>
+        <translation>Vui lòng nhập nhãn</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="62"/>
+        <source>Please enter an address</source>
+        <translation>Vui lòng nhập địa chỉ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="63"/>
+        <source>Please select a network</source>
+        <translation>Vui lòng chọn mạng lưới</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="69"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="83"/>
+        <source>Something went wrong</source>
+        <translation>Đã có lỗi xảy ra</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="81"/>
+        <source>Address saved</source>
+        <translation>Đã lưu địa chỉ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="108"/>
+        <source>Edit address</source>
+        <translation>Sửa địa chỉ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="108"/>
+        <source>Add address</source>
+        <translation>Thêm địa chỉ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="114"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="119"/>
+        <source>Label</source>
+        <translation>Nhãn</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="124"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="129"/>
+        <source>Address</source>
+        <translation>Địa chỉ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="135"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="139"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="144"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="160"/>
+        <source>Network</source>
+        <translation>Mạng lưới</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="166"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="172"/>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="181"/>
+        <source>Only the label can be changed. To edit the address, network or token, delete this entry and add a new one.</source>
+        <translation>Chỉ có thể thay đổi nhãn. Để sửa địa chỉ, mạng lưới hoặc token, hãy xóa mục này và thêm mục mới.</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="194"/>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="201"/>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+</context>
+<context>
+    <name>DateRangeSheet</name>
+    <message>
+        <location filename="../features/wallet/widgets/DateRangeSheet.qml" line="10"/>
+        <source>Select time</source>
+        <translation>Chọn thời gian</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/DateRangeSheet.qml" line="167"/>
+        <source>Confirm</source>
+        <translation>Xác nhận</translation>
+    </message>
+</context>
+<context>
+    <name>DepositPage</name>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="30"/>
+        <location filename="../features/wallet/DepositPage.qml" line="38"/>
+        <source>Address copied</source>
+        <translation>Đã sao chép địa chỉ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="36"/>
+        <source>My %1 (%2) deposit address:</source>
+        <extracomment>%1 token symbol, %2 network label; the address follows on the next line</extracomment>
+        <translation>Địa chỉ nạp %1 (%2) của tôi:</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="45"/>
+        <source>Deposit</source>
+        <translation>Nạp tiền</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="67"/>
+        <location filename="../features/wallet/DepositPage.qml" line="77"/>
+        <source>Currency</source>
+        <translation>Loại tiền</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="79"/>
+        <location filename="../features/wallet/DepositPage.qml" line="88"/>
+        <source>Network</source>
+        <translation>Mạng lưới</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="84"/>
+        <source>Select network</source>
+        <translation>Chọn mạng lưới</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="177"/>
+        <source>Only send %1 to this address. Sending any other asset may result in permanent loss.</source>
+        <extracomment>%1 is the token symbol</extracomment>
+        <translation>Chỉ gửi %1 tới địa chỉ này. Gửi tài sản khác có thể dẫn đến mất vĩnh viễn.</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="188"/>
+        <source>Share</source>
+        <translation>Chia sẻ</translation>
+    </message>
+</context>
+<context>
+    <name>TokenHistoryPage</name>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="18"/>
+        <source>%1 history</source>
+        <extracomment>%1 is the token symbol; the word order differs by language</extracomment>
+        <translation>Lịch sử %1</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="21"/>
+        <source>Today</source>
+        <translation>Hôm nay</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="22"/>
+        <source>Yesterday</source>
+        <translation>Hôm qua</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="61"/>
+        <source>Select time</source>
+        <translation>Chọn thời gian</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="101"/>
+        <source>All</source>
+        <translation>Tất cả</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="102"/>
+        <source>Deposit</source>
+        <translation>Nạp tiền</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="103"/>
+        <source>Withdraw</source>
+        <translation>Rút tiền</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="104"/>
+        <source>Earn</source>
+        <translation>Lợi nhuận</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="105"/>
+        <source>Purchase</source>
+        <translation>Mua</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="106"/>
+        <source>Transfer</source>
+        <translation>Chuyển</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="107"/>
+        <source>Redeem</source>
+        <translation>Quy đổi</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="109"/>
+        <source>Adjustment</source>
+        <translation>Điều chỉnh</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="159"/>
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="171"/>
+        <source>No transactions for this token yet</source>
+        <translation>Chưa có giao dịch cho mã thông báo này</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <location filename="../features/wallet/widgets/WalletSelector.qml" line="9"/>
+        <source>Loading…</source>
+        <translation>Đang tải…</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletSelector.qml" line="11"/>
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+</context>
+<context>
+    <name>WalletTransactionCard</name>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="22"/>
+        <source>Deposit</source>
+        <translation>Nạp tiền</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="23"/>
+        <source>Withdraw</source>
+        <translation>Rút tiền</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="24"/>
+        <source>Earn</source>
+        <translation>Lợi nhuận</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="25"/>
+        <source>Purchase</source>
+        <translation>Mua</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="26"/>
+        <source>Transfer</source>
+        <translation>Chuyển</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="27"/>
+        <source>Redeem</source>
+        <translation>Quy đổi</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="28"/>
+        <source>Adjustment (credit)</source>
+        <translation>Điều chỉnh (cộng)</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="29"/>
+        <source>Adjustment (debit)</source>
+        <translation>Điều chỉnh (trừ)</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="30"/>
+        <source>Adjustment</source>
+        <translation>Điều chỉnh</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="31"/>
+        <source>Transaction</source>
+        <translation>Giao dịch</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="37"/>
+        <source>Completed</source>
+        <translation>Hoàn thành</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="38"/>
+        <source>Pending</source>
+        <translation>Đang xử lý</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="39"/>
+        <source>Failed</source>
+        <translation>Thất bại</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="139"/>
+        <source>Network</source>
+        <translation>Mạng lưới</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="140"/>
+        <source>Tx hash</source>
+        <translation>Mã giao dịch</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="141"/>
+        <source>To</source>
+        <translation>Đến</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="142"/>
+        <source>From</source>
+        <translation>Từ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="155"/>
+        <source>View on explorer</source>
+        <translation>Xem trên explorer</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="218"/>
+        <source>Address copied</source>
+        <translation>Đã sao chép địa chỉ</translation>
+    </message>
+</context>
+<context>
+    <name>WithdrawConfirmPage</name>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="20"/>
+        <source>Could not find your email address. Please try again later.</source>
+        <translation>Không tìm thấy địa chỉ email của bạn. Vui lòng thử lại sau.</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="21"/>
+        <source>Enter the 6-digit code</source>
+        <translation>Nhập mã gồm 6 chữ số</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="22"/>
+        <source>This code no longer matches your withdrawal. Request a new code.</source>
+        <translation>Mã này không còn khớp với lệnh rút của bạn. Hãy yêu cầu mã mới.</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="36"/>
+        <source>Network fee changed</source>
+        <translation>Phí mạng lưới đã thay đổi</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="36"/>
+        <source>The fee was updated. Please review and submit again.</source>
+        <translation>Phí đã được cập nhật. Vui lòng kiểm tra và gửi lại.</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="39"/>
+        <source>Withdrawal request submitted</source>
+        <translation>Đã gửi yêu cầu rút tiền</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="49"/>
+        <source>Confirm withdrawal</source>
+        <translation>Xác nhận rút tiền</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="78"/>
+        <source>You will receive %1 %2</source>
+        <extracomment>%1 amount, %2 token symbol</extracomment>
+        <translation>Bạn sẽ nhận %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="89"/>
+        <source>via %1</source>
+        <extracomment>%1 is the network id</extracomment>
+        <translation>qua %1</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="107"/>
+        <source>RECIPIENT</source>
+        <translation>NGƯỜI NHẬN</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="136"/>
+        <source>Amount received</source>
+        <translation>Số tiền nhận được</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="142"/>
+        <source>Network fee</source>
+        <translation>Phí mạng lưới</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="149"/>
+        <source>Total deduction</source>
+        <translation>Tổng khấu trừ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="156"/>
+        <source>Sending code…</source>
+        <translation>Đang gửi mã…</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="156"/>
+        <source>Enter the code sent to your email</source>
+        <translation>Nhập mã đã gửi tới email của bạn</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="165"/>
+        <source>6-digit code</source>
+        <translation>Mã 6 số</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="180"/>
+        <source>Resend code</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>Gửi lại mã</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="180"/>
+        <source>Resend in %1s</source>
+        <translation>Gửi lại sau %1s</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="197"/>
+        <source>Send</source>
+        <translation>Gửi</translation>
+    </message>
+</context>
+<context>
+    <name>WithdrawPage</name>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="74"/>
+        <source>Withdraw</source>
+        <translation>Rút tiền</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="96"/>
+        <location filename="../features/wallet/WithdrawPage.qml" line="104"/>
+        <location filename="../features/wallet/WithdrawPage.qml" line="107"/>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="110"/>
+        <source>Send to</source>
+        <translation>Gửi đến</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="120"/>
+        <source>Recipient address</source>
+        <translation>Địa chỉ người nhận</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="145"/>
+        <source>Invalid %1 address</source>
+        <extracomment>%1 is the network&apos;s name</extracomment>
+        <translation>Địa chỉ %1 không hợp lệ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="153"/>
+        <source>%1 network detected</source>
+        <extracomment>%1 is the network&apos;s name</extracomment>
+        <translation>Đã phát hiện mạng %1</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="156"/>
+        <location filename="../features/wallet/WithdrawPage.qml" line="174"/>
+        <source>Select a network</source>
+        <translation>Chọn mạng lưới</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="165"/>
+        <source>Choose network</source>
+        <translation>Chọn mạng lưới</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="167"/>
+        <source>Select a token first</source>
+        <translation>Hãy chọn token trước</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="169"/>
+        <source>No networks available for %1</source>
+        <extracomment>%1 is the token symbol</extracomment>
+        <translation>Không có mạng lưới khả dụng cho %1</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="179"/>
+        <source>Amount</source>
+        <translation>Số tiền</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="201"/>
+        <source>Max</source>
+        <translation>Tối đa</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="211"/>
+        <source>Minimum withdrawal</source>
+        <translation>Rút tối thiểu</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="216"/>
+        <source>Amount available</source>
+        <translation>Số dư khả dụng</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="223"/>
+        <source>Remaining</source>
+        <translation>Còn lại</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="232"/>
+        <source>Minimum withdrawal is %1 %2</source>
+        <extracomment>%1 minimum amount, %2 token symbol</extracomment>
+        <translation>Mức rút tối thiểu là %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="240"/>
+        <source>Insufficient balance: %1 %2 needed, %3 available</source>
+        <extracomment>%1 amount plus fee, %2 token symbol, %3 available amount</extracomment>
+        <translation>Số dư không đủ: cần %1 %2, hiện có %3</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="256"/>
+        <source>Save this address to my address book</source>
+        <translation>Lưu địa chỉ này vào sổ địa chỉ của tôi</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="283"/>
+        <source>Amount received</source>
+        <translation>Số tiền nhận được</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="293"/>
+        <source>Network fee</source>
+        <translation>Phí mạng lưới</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="323"/>
+        <source>Total deduction</source>
+        <translation>Tổng khấu trừ</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="330"/>
+        <source>Send</source>
+        <translation>Gửi</translation>
+    </message>
+</context>
 </TS>

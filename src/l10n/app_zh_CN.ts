@@ -2197,4 +2197,1755 @@
         <translation>登出</translation>
     </message>
 </context>
+<context>
+    <name>HotKeyService</name>
+    <message>
+        <location filename="../features/desktop/hot_key_service.cpp" line="103"/>
+        <source>Disconnecting…</source>
+        <translation>正在断开连接…</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/hot_key_service.cpp" line="103"/>
+        <source>Connecting…</source>
+        <translation>正在连接…</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarService</name>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="49"/>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="50"/>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="51"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="52"/>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="53"/>
+        <source>Connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="54"/>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="55"/>
+        <source>Disconnecting</source>
+        <translation>正在断开</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="56"/>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="57"/>
+        <source>Node</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="58"/>
+        <source>No node selected</source>
+        <translation>未选择节点</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="59"/>
+        <source>Smart</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="60"/>
+        <source>Ping</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="61"/>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="62"/>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="63"/>
+        <source>Total down</source>
+        <translation>累计下载</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="64"/>
+        <source>Total up</source>
+        <translation>累计上传</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="65"/>
+        <source>Connections</source>
+        <translation>连接数</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="66"/>
+        <source>Memory</source>
+        <translation>内存</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="67"/>
+        <source>Session</source>
+        <translation>本次连接</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="68"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="69"/>
+        <source>Rule</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="70"/>
+        <source>Global</source>
+        <translation>全局</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="71"/>
+        <source>Direct</source>
+        <translation>直连</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="72"/>
+        <source>Open app</source>
+        <translation>打开应用</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="73"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="74"/>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="76"/>
+        <source>ORVA VPN is still running — click the tray icon to reopen</source>
+        <extracomment>Keep the product name &quot;ORVA VPN&quot; as it is.</extracomment>
+        <translation>ORVA VPN 仍在运行 — 点击托盘图标即可重新打开</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="77"/>
+        <source>Local proxy</source>
+        <translation>本地代理</translation>
+    </message>
+    <message>
+        <location filename="../features/desktop/menu_bar_service.cpp" line="78"/>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+</context>
+<context>
+    <name>BenefitsGrid</name>
+    <message>
+        <location filename="../features/premium/BenefitsGrid.qml" line="11"/>
+        <source>Unlimited high-speed bandwidth</source>
+        <translation>无限高速带宽</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/BenefitsGrid.qml" line="12"/>
+        <source>Access to all premium nodes</source>
+        <translation>访问所有高级节点</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/BenefitsGrid.qml" line="13"/>
+        <source>Military-grade encryption</source>
+        <translation>军用级加密</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/BenefitsGrid.qml" line="14"/>
+        <source>Priority connection &amp; support</source>
+        <translation>优先连接与支持</translation>
+    </message>
+</context>
+<context>
+    <name>CheckoutOrderRow</name>
+    <message>
+        <location filename="../features/premium/CheckoutOrderRow.qml" line="12"/>
+        <source>Order</source>
+        <translation>订单</translation>
+    </message>
+</context>
+<context>
+    <name>CheckoutPendingPage</name>
+    <message>
+        <location filename="../features/premium/CheckoutPendingPage.qml" line="62"/>
+        <source>The payment page could not be opened</source>
+        <translation>无法打开支付页面</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutPendingPage.qml" line="96"/>
+        <source>Waiting for payment</source>
+        <translation>等待付款</translation>
+    </message>
+</context>
+<context>
+    <name>CheckoutTerminalBody</name>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="16"/>
+        <source>Payment confirmed</source>
+        <translation>付款已确认</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="17"/>
+        <source>We couldn&apos;t verify your membership yet. Check your connection and try again — your payment is safe.</source>
+        <translation>暂时无法验证您的会员资格。请检查网络后重试 — 您的付款是安全的。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="18"/>
+        <source>Check again</source>
+        <translation>再次检查</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="20"/>
+        <source>Checkout expired</source>
+        <translation>支付已过期</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="21"/>
+        <source>The checkout window elapsed. Nothing was charged.</source>
+        <translation>支付时限已过，未产生任何扣款。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="22"/>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="30"/>
+        <source>Start a new checkout</source>
+        <translation>发起新的支付</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="24"/>
+        <source>Payment failed</source>
+        <translation>支付失败</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="25"/>
+        <source>The payment could not be completed.</source>
+        <translation>无法完成支付。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="26"/>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="28"/>
+        <source>Payment received — plan not activated</source>
+        <translation>已收到付款 — 套餐未激活</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="29"/>
+        <source>The amount received didn&apos;t match the plan price, so the plan was not activated. Please contact support with the order number above and we&apos;ll resolve it, or start a new checkout with the exact amount.</source>
+        <translation>收到的金额与套餐价格不符，因此套餐未激活。请携带上方的订单号联系客服处理，或按准确金额发起新的支付。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="32"/>
+        <source>Something went wrong. Please try again.</source>
+        <translation>出了点问题，请重试。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="33"/>
+        <source>Something went wrong with this checkout. Please try again later.</source>
+        <translation>此次支付出现问题，请稍后再试。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutTerminalBody.qml" line="34"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CheckoutWaitingBody</name>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="15"/>
+        <source>Still confirming. We&apos;ll update this automatically once the payment confirms — you can safely leave this screen.</source>
+        <translation>仍在确认中。付款确认后我们会自动更新 — 您可以放心离开此页面。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="17"/>
+        <source>Payment detected — confirming on-chain</source>
+        <translation>已检测到付款 — 正在链上确认</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="18"/>
+        <source>Confirmed — activating your membership</source>
+        <translation>已确认 — 正在激活会员</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="19"/>
+        <source>Waiting for your payment</source>
+        <translation>等待您付款</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="26"/>
+        <source>Send exactly this amount</source>
+        <translation>请准确发送此金额</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="46"/>
+        <source>Please transfer exactly the amount shown. Sending less will not activate the plan; any amount sent in excess is not refunded automatically. In either case, contact support with your order number and we will resolve it.</source>
+        <translation>请准确转账所示金额。少付将无法激活套餐；多付的金额不会自动退还。无论哪种情况，请携带订单号联系客服，我们会为您处理。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="91"/>
+        <source>Reopen payment page</source>
+        <translation>重新打开支付页面</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/CheckoutWaitingBody.qml" line="98"/>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmBillingPage</name>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="25"/>
+        <source>Something went wrong. Please try again.</source>
+        <translation>出了点问题，请重试。</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="31"/>
+        <source>Confirm billing</source>
+        <translation>确认账单</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="49"/>
+        <source>Plan</source>
+        <translation>套餐</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="51"/>
+        <source>Amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="53"/>
+        <source>Your balance</source>
+        <translation>您的余额</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="55"/>
+        <source>After purchase</source>
+        <translation>购买后</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="69"/>
+        <source>Confirm &amp; Pay</source>
+        <translation>确认并支付</translation>
+    </message>
+    <message>
+        <location filename="../shared/billing/ConfirmBillingPage.qml" line="79"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmSubscriptionSheet</name>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="9"/>
+        <source>Confirm Subscription</source>
+        <translation>确认订阅</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="18"/>
+        <source>You will be redirected to a secure payment page. The order is valid for 15 minutes.</source>
+        <translation>您将被跳转到安全的支付页面。订单有效期为 15 分钟。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="33"/>
+        <source>Billing Period</source>
+        <translation>计费周期</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="35"/>
+        <source>Payment method</source>
+        <translation>支付方式</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="36"/>
+        <source>Crypto (USDT)</source>
+        <translation>加密货币 (USDT)</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="39"/>
+        <source>USDT amount</source>
+        <translation>USDT 金额</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="59"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/ConfirmSubscriptionSheet.qml" line="66"/>
+        <source>Create Order</source>
+        <translation>创建订单</translation>
+    </message>
+</context>
+<context>
+    <name>LegalFooter</name>
+    <message>
+        <location filename="../features/premium/LegalFooter.qml" line="13"/>
+        <source>Terms of Service</source>
+        <translation>服务条款</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/LegalFooter.qml" line="22"/>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+</context>
+<context>
+    <name>OrderCard</name>
+    <message>
+        <location filename="../features/premium/OrderCard.qml" line="76"/>
+        <source>Payment Method</source>
+        <translation>支付方式</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderCard.qml" line="76"/>
+        <source>Admin Grant</source>
+        <translation>管理员赠送</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderCard.qml" line="77"/>
+        <source>Billing Period</source>
+        <translation>计费周期</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/premium/OrderCard.qml" line="77"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderCard.qml" line="78"/>
+        <source>Created At</source>
+        <translation>创建时间</translation>
+    </message>
+</context>
+<context>
+    <name>OrderDetailsSheet</name>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="8"/>
+        <source>Order Details</source>
+        <translation>订单详情</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="15"/>
+        <source>Order Number</source>
+        <translation>订单号</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="16"/>
+        <source>Plan</source>
+        <translation>套餐</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="17"/>
+        <source>Billing Period</source>
+        <translation>计费周期</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="17"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="18"/>
+        <source>Amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="19"/>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="20"/>
+        <source>Created At</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderDetailsSheet.qml" line="22"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>OrderHistoryPage</name>
+    <message>
+        <location filename="../features/premium/OrderHistoryPage.qml" line="16"/>
+        <source>All Orders</source>
+        <translation>全部订单</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderHistoryPage.qml" line="56"/>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderHistoryPage.qml" line="73"/>
+        <source>No orders yet</source>
+        <translation>暂无订单</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/OrderHistoryPage.qml" line="106"/>
+        <source>Order History</source>
+        <translation>订单记录</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../features/premium/OrderHistoryPage.qml" line="116"/>
+        <source>%n order(s)</source>
+        <translation>
+            <numerusform>%n 个订单</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PremiumHero</name>
+    <message>
+        <location filename="../features/premium/PremiumHero.qml" line="25"/>
+        <source>ORVA Premium</source>
+        <translation>ORVA 高级版</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/PremiumHero.qml" line="34"/>
+        <source>A secure, fast, and stable private network</source>
+        <translation>安全、快速、稳定的私人网络</translation>
+    </message>
+</context>
+<context>
+    <name>PremiumTexts</name>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="11"/>
+        <source>Pending</source>
+        <translation>待处理</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="13"/>
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="15"/>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="17"/>
+        <source>Refunded</source>
+        <translation>已退款</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/premium_texts.cpp" line="37"/>
+        <source>Free</source>
+        <translation>免费</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionPage</name>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="20"/>
+        <source>Crypto payment is temporarily unavailable</source>
+        <translation>加密货币支付暂不可用</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="22"/>
+        <location filename="../features/premium/SubscriptionPage.qml" line="120"/>
+        <source>Something went wrong. Please try again.</source>
+        <translation>出了点问题，请重试。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="36"/>
+        <source>Order still pending</source>
+        <translation>订单仍在等待</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="37"/>
+        <source>You already have a crypto order waiting for payment. Creating a new one abandons it — if you&apos;ve paid the old order, don&apos;t start a new one.</source>
+        <translation>您已有一笔待付款的加密货币订单。新建订单将放弃该订单 — 如果您已支付旧订单，请不要新建。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="40"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="41"/>
+        <source>Create new</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="61"/>
+        <source>Go Premium</source>
+        <translation>升级高级版</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="67"/>
+        <source>Order History</source>
+        <translation>订单记录</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="100"/>
+        <source>Premium benefits</source>
+        <translation>高级版权益</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="137"/>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionPage.qml" line="139"/>
+        <source>Subscribe</source>
+        <translation>订阅</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionSuccessPage</name>
+    <message numerus="yes">
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="17"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="68"/>
+        <source>You&apos;re Premium!</source>
+        <translation>您已是高级会员！</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="78"/>
+        <source>Premium is now active on your account.</source>
+        <translation>您的账户已开通高级版。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="94"/>
+        <source>Plan</source>
+        <translation>套餐</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="96"/>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="109"/>
+        <source>USDT amount</source>
+        <translation>USDT 金额</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/SubscriptionSuccessPage.qml" line="117"/>
+        <source>Start exploring</source>
+        <translation>开始探索</translation>
+    </message>
+</context>
+<context>
+    <name>TokenSubscriptionBody</name>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="15"/>
+        <source>%1 USDT / month</source>
+        <translation>%1 USDT / 月</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="34"/>
+        <source>Payment awaiting confirmation — view</source>
+        <translation>付款待确认 — 查看</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="51"/>
+        <source>Billing Period</source>
+        <translation>计费周期</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="96"/>
+        <source>Payment unavailable</source>
+        <translation>支付不可用</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="104"/>
+        <source>Couldn&apos;t load payment methods.</source>
+        <translation>无法加载支付方式。</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="119"/>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="136"/>
+        <source>Payment method</source>
+        <translation>支付方式</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="147"/>
+        <source>Crypto (USDT)</source>
+        <translation>加密货币 (USDT)</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="167"/>
+        <source>USDT amount</source>
+        <translation>USDT 金额</translation>
+    </message>
+    <message>
+        <location filename="../features/premium/TokenSubscriptionBody.qml" line="192"/>
+        <source>Only send USDT through the selected network. Using another network may result in permanent loss.</source>
+        <translation>请仅通过所选网络发送 USDT。使用其他网络可能导致永久损失。</translation>
+    </message>
+</context>
+<context>
+    <name>PointsStorePage</name>
+    <message>
+        <location filename="../features/trailmark/PointsStorePage.qml" line="13"/>
+        <source>Redemption Store</source>
+        <translation>兑换商店</translation>
+    </message>
+</context>
+<context>
+    <name>RewardHistoryPage</name>
+    <message>
+        <location filename="../features/trailmark/RewardHistoryPage.qml" line="17"/>
+        <source>Reward History</source>
+        <translation>奖励记录</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/RewardHistoryPage.qml" line="45"/>
+        <source>No records yet</source>
+        <translation>暂无记录</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkBalanceHeader</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkBalanceHeader.qml" line="29"/>
+        <source>Days earned</source>
+        <translation>已获天数</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkBalanceHeader.qml" line="36"/>
+        <source>Membership left</source>
+        <translation>会员剩余</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkCheckinCard</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="23"/>
+        <source>Daily Check-in</source>
+        <translation>每日签到</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="32"/>
+        <source>Day %1 / %2</source>
+        <translation>第 %1 / %2 天</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="56"/>
+        <source>+%1 Points daily · +%2 Points on completion</source>
+        <translation>每日 +%1 Points · 完成周期 +%2 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="63"/>
+        <source>Up to %1 Points per %2-day cycle</source>
+        <translation>每 %2 天周期最多 %1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="90"/>
+        <source>Stay connected %1 min today to unlock check-in</source>
+        <translation>今日保持连接 %1 分钟即可解锁签到</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="98"/>
+        <source>Checked in today</source>
+        <translation>今日已签到</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkCheckinCard.qml" line="98"/>
+        <source>Check in</source>
+        <translation>签到</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkErrorView</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkErrorView.qml" line="12"/>
+        <source>Something went wrong</source>
+        <translation>出错了</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkErrorView.qml" line="18"/>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkFrequencyBadge</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkFrequencyBadge.qml" line="19"/>
+        <source>Repeatable</source>
+        <translation>可重复</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkFrequencyBadge.qml" line="19"/>
+        <source>One-time</source>
+        <translation>一次性</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkLedgerTile</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="23"/>
+        <source>Daily check-in reward</source>
+        <translation>每日签到奖励</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="24"/>
+        <source>Streak completion bonus</source>
+        <translation>连续签到完成奖励</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="25"/>
+        <source>Task reward: %1</source>
+        <translation>任务奖励：%1</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="26"/>
+        <source>Redeemed %1-day membership</source>
+        <translation>已兑换 %1 天会员</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="28"/>
+        <source>Reward</source>
+        <translation>奖励</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="58"/>
+        <source>Balance %1 Points</source>
+        <translation>余额 %1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkLedgerTile.qml" line="79"/>
+        <source>Membership days</source>
+        <translation>会员天数</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkPage</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="42"/>
+        <source>Checked in · +%1 Points</source>
+        <translation>已签到 · +%1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="44"/>
+        <source>You&apos;ve already checked in today</source>
+        <translation>你今天已经签到过了</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="46"/>
+        <source>Streak complete! Bonus awarded</source>
+        <translation>连续签到完成！已发放奖励</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="48"/>
+        <source>Reward claimed</source>
+        <translation>奖励已领取</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="50"/>
+        <source>Already claimed</source>
+        <translation>已领取过</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="52"/>
+        <source>Redeemed successfully</source>
+        <translation>兑换成功</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="54"/>
+        <source>Not enough Points</source>
+        <translation>Points 不足</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="56"/>
+        <source>Connect for at least %1 min today to check in</source>
+        <translation>今日需连接至少 %1 分钟才能签到</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="58"/>
+        <source>You haven&apos;t met this task&apos;s condition yet</source>
+        <translation>你尚未满足此任务的条件</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="60"/>
+        <source>Out of stock</source>
+        <translation>已售罄</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="63"/>
+        <source>Something went wrong, please try again</source>
+        <translation>出错了，请重试</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="77"/>
+        <source>Reward History</source>
+        <translation>奖励记录</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkPage.qml" line="154"/>
+        <source>Redemption Store</source>
+        <translation>兑换商店</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkProductTile</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkProductTile.qml" line="27"/>
+        <source>%1-day membership</source>
+        <translation>%1 天会员</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkProductTile.qml" line="34"/>
+        <source>%1 Points</source>
+        <translation>%1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkProductTile.qml" line="43"/>
+        <source>%1 more Points needed</source>
+        <translation>还需 %1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkProductTile.qml" line="53"/>
+        <source>Redeem</source>
+        <translation>兑换</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkTaskTile</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTaskTile.qml" line="47"/>
+        <source>+%1 Membership days</source>
+        <translation>+%1 天会员</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTaskTile.qml" line="48"/>
+        <source>+%1 Points</source>
+        <translation>+%1 Points</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTaskTile.qml" line="70"/>
+        <source>Claimed</source>
+        <translation>已领取</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTaskTile.qml" line="77"/>
+        <source>Claim</source>
+        <translation>领取</translation>
+    </message>
+</context>
+<context>
+    <name>TrailmarkTasksSection</name>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTasksSection.qml" line="18"/>
+        <source>Tasks</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <location filename="../features/trailmark/TrailmarkTasksSection.qml" line="59"/>
+        <source>All tasks done — check in daily to keep earning Points</source>
+        <translation>任务已全部完成 — 每日签到继续赚取 Points</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareUpdateGroup</name>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="10"/>
+        <source>Software update</source>
+        <translation>软件更新</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="22"/>
+        <source>App update</source>
+        <translation>应用更新</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="23"/>
+        <source>Current version %1 (build %2)</source>
+        <translation>当前版本 %1（构建 %2）</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="24"/>
+        <source>Never checked</source>
+        <translation>从未检查</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="25"/>
+        <source>Last checked %1</source>
+        <translation>上次检查 %1</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="35"/>
+        <source>Check automatically</source>
+        <translation>自动检查</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="36"/>
+        <source>Check periodically and notify me when a new version is available</source>
+        <translation>定期检查，有新版本时通知我</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="54"/>
+        <source>Ready to install</source>
+        <translation>可以安装</translation>
+    </message>
+    <message>
+        <location filename="../features/update/SoftwareUpdateGroup.qml" line="55"/>
+        <source>Check now</source>
+        <translation>立即检查</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialogHost</name>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="37"/>
+        <source>VPN is connected</source>
+        <translation>VPN 已连接</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="38"/>
+        <source>Installing the update will disconnect your VPN. You can reconnect once the app restarts.</source>
+        <translation>安装更新将断开 VPN 连接。应用重新启动后可再次连接。</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="41"/>
+        <location filename="../features/update/UpdateDialogHost.qml" line="57"/>
+        <source>Maybe Later</source>
+        <translation>稍后再说</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="42"/>
+        <source>Disconnect &amp; Install</source>
+        <translation>断开并安装</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="50"/>
+        <source>Update failed</source>
+        <translation>更新失败</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="52"/>
+        <source>Update Required</source>
+        <translation>需要更新</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="53"/>
+        <source>New Version Available</source>
+        <translation>有新版本可用</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="60"/>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="63"/>
+        <location filename="../features/update/UpdateDialogHost.qml" line="68"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="65"/>
+        <source>Install and Relaunch</source>
+        <translation>安装并重新启动</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="69"/>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="139"/>
+        <source>%1 %2 is available — you have %3. Download it now?</source>
+        <translation>%1 %2 已发布，您当前的版本是 %3。现在下载吗？</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="149"/>
+        <source>What&apos;s New</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="186"/>
+        <source>Skip this version</source>
+        <translation>跳过此版本</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="206"/>
+        <source>Downloading update…</source>
+        <translation>正在下载更新…</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="207"/>
+        <source>Ready to install</source>
+        <translation>可以安装</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="208"/>
+        <source>Installing…</source>
+        <translation>正在安装…</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="209"/>
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <location filename="../features/update/UpdateDialogHost.qml" line="228"/>
+        <source>Something went wrong. You can try again.</source>
+        <translation>出了点问题，请重试。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialogs</name>
+    <message>
+        <location filename="../features/update/update_dialogs.cpp" line="88"/>
+        <source>You&apos;re on the latest version</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <location filename="../features/update/update_dialogs.cpp" line="97"/>
+        <source>Failed to check for updates</source>
+        <translation>检查更新失败</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookPage</name>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="47"/>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="52"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="48"/>
+        <source>Are you sure you want to delete this saved address?</source>
+        <translation>确定要删除此保存的地址吗？</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="51"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="58"/>
+        <source>Address deleted</source>
+        <translation>地址已删除</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="60"/>
+        <source>Something went wrong</source>
+        <translation>出错了，请稍后重试</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="72"/>
+        <source>Address book</source>
+        <translation>地址簿</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="85"/>
+        <source>Add address</source>
+        <translation>添加地址</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="98"/>
+        <source>Search by label or address</source>
+        <translation>按标签或地址搜索</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="145"/>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressBookPage.qml" line="158"/>
+        <source>No saved addresses yet</source>
+        <translation>暂无保存的地址</translation>
+    </message>
+</context>
+<context>
+    <name>AddressEntryDialog</name>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="61"/>
+        <source>Please enter a label</source>
+        <translation>请输入标签</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="62"/>
+        <source>Please enter an address</source>
+        <translation>请输入地址</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="63"/>
+        <source>Please select a network</source>
+        <translation>请选择网络</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="69"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="83"/>
+        <source>Something went wrong</source>
+        <translation>出错了，请稍后重试</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="81"/>
+        <source>Address saved</source>
+        <translation>地址已保存</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="108"/>
+        <source>Edit address</source>
+        <translation>编辑地址</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="108"/>
+        <source>Add address</source>
+        <translation>添加地址</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="114"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="119"/>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="124"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="129"/>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="135"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="139"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="144"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="160"/>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="166"/>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="172"/>
+        <source>Token</source>
+        <translation>代币</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="181"/>
+        <source>Only the label can be changed. To edit the address, network or token, delete this entry and add a new one.</source>
+        <translation>仅可修改标签。如需更改地址、网络或代币，请删除此条目后重新添加。</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="194"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/address_book/AddressEntryDialog.qml" line="201"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>DateRangeSheet</name>
+    <message>
+        <location filename="../features/wallet/widgets/DateRangeSheet.qml" line="10"/>
+        <source>Select time</source>
+        <translation>选择时间</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/DateRangeSheet.qml" line="167"/>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
+    <name>DepositPage</name>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="30"/>
+        <location filename="../features/wallet/DepositPage.qml" line="38"/>
+        <source>Address copied</source>
+        <translation>地址已复制</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="36"/>
+        <source>My %1 (%2) deposit address:</source>
+        <extracomment>%1 token symbol, %2 network label; the address follows on the next line</extracomment>
+        <translation>我的 %1（%2）充值地址：</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="45"/>
+        <source>Deposit</source>
+        <translation>充值</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="67"/>
+        <location filename="../features/wallet/DepositPage.qml" line="77"/>
+        <source>Currency</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="79"/>
+        <location filename="../features/wallet/DepositPage.qml" line="88"/>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="84"/>
+        <source>Select network</source>
+        <translation>选择网络</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="177"/>
+        <source>Only send %1 to this address. Sending any other asset may result in permanent loss.</source>
+        <extracomment>%1 is the token symbol</extracomment>
+        <translation>请仅向此地址转入 %1。转入其他资产可能导致永久损失。</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/DepositPage.qml" line="188"/>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+</context>
+<context>
+    <name>TokenHistoryPage</name>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="18"/>
+        <source>%1 history</source>
+        <extracomment>%1 is the token symbol; the word order differs by language</extracomment>
+        <translation>%1 记录</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="21"/>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="22"/>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="61"/>
+        <source>Select time</source>
+        <translation>选择时间</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="101"/>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="102"/>
+        <source>Deposit</source>
+        <translation>充值</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="103"/>
+        <source>Withdraw</source>
+        <translation>提现</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="104"/>
+        <source>Earn</source>
+        <translation>收益</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="105"/>
+        <source>Purchase</source>
+        <translation>购买</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="106"/>
+        <source>Transfer</source>
+        <translation>转账</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="107"/>
+        <source>Redeem</source>
+        <translation>赎回</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="109"/>
+        <source>Adjustment</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="159"/>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/TokenHistoryPage.qml" line="171"/>
+        <source>No transactions for this token yet</source>
+        <translation>该代币暂无交易记录</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <location filename="../features/wallet/widgets/WalletSelector.qml" line="9"/>
+        <source>Loading…</source>
+        <translation>加载中…</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletSelector.qml" line="11"/>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>WalletTransactionCard</name>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="22"/>
+        <source>Deposit</source>
+        <translation>充值</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="23"/>
+        <source>Withdraw</source>
+        <translation>提现</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="24"/>
+        <source>Earn</source>
+        <translation>收益</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="25"/>
+        <source>Purchase</source>
+        <translation>购买</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="26"/>
+        <source>Transfer</source>
+        <translation>转账</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="27"/>
+        <source>Redeem</source>
+        <translation>赎回</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="28"/>
+        <source>Adjustment (credit)</source>
+        <translation>调整（增加）</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="29"/>
+        <source>Adjustment (debit)</source>
+        <translation>调整（扣减）</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="30"/>
+        <source>Adjustment</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="31"/>
+        <source>Transaction</source>
+        <translation>交易</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="37"/>
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="38"/>
+        <source>Pending</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="39"/>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="139"/>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="140"/>
+        <source>Tx hash</source>
+        <translation>交易哈希</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="141"/>
+        <source>To</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="142"/>
+        <source>From</source>
+        <translation>来自</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="155"/>
+        <source>View on explorer</source>
+        <translation>在区块浏览器查看</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/widgets/WalletTransactionCard.qml" line="218"/>
+        <source>Address copied</source>
+        <translation>地址已复制</translation>
+    </message>
+</context>
+<context>
+    <name>WithdrawConfirmPage</name>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="20"/>
+        <source>Could not find your email address. Please try again later.</source>
+        <translation>未找到您的邮箱地址，请稍后再试。</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="21"/>
+        <source>Enter the 6-digit code</source>
+        <translation>请输入 6 位验证码</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="22"/>
+        <source>This code no longer matches your withdrawal. Request a new code.</source>
+        <translation>此验证码与您的提现信息不再匹配，请重新获取验证码。</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="36"/>
+        <source>Network fee changed</source>
+        <translation>网络手续费已变更</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="36"/>
+        <source>The fee was updated. Please review and submit again.</source>
+        <translation>手续费已更新，请确认后重新提交。</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="39"/>
+        <source>Withdrawal request submitted</source>
+        <translation>提现申请已提交</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="49"/>
+        <source>Confirm withdrawal</source>
+        <translation>确认提现</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="78"/>
+        <source>You will receive %1 %2</source>
+        <extracomment>%1 amount, %2 token symbol</extracomment>
+        <translation>您将收到 %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="89"/>
+        <source>via %1</source>
+        <extracomment>%1 is the network id</extracomment>
+        <translation>通过 %1</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="107"/>
+        <source>RECIPIENT</source>
+        <translation>收款方</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="136"/>
+        <source>Amount received</source>
+        <translation>实际到账金额</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="142"/>
+        <source>Network fee</source>
+        <translation>网络手续费</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="149"/>
+        <source>Total deduction</source>
+        <translation>共计扣除</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="156"/>
+        <source>Sending code…</source>
+        <translation>正在发送验证码…</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="156"/>
+        <source>Enter the code sent to your email</source>
+        <translation>请输入发送至您邮箱的验证码</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="165"/>
+        <source>6-digit code</source>
+        <translation>6位验证码</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="180"/>
+        <source>Resend code</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>重新发送验证码</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="180"/>
+        <source>Resend in %1s</source>
+        <translation>%1秒后重新发送</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawConfirmPage.qml" line="197"/>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>WithdrawPage</name>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="74"/>
+        <source>Withdraw</source>
+        <translation>提现</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="96"/>
+        <location filename="../features/wallet/WithdrawPage.qml" line="104"/>
+        <location filename="../features/wallet/WithdrawPage.qml" line="107"/>
+        <source>Token</source>
+        <translation>代币</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="110"/>
+        <source>Send to</source>
+        <translation>发送至</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="120"/>
+        <source>Recipient address</source>
+        <translation>收款地址</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="145"/>
+        <source>Invalid %1 address</source>
+        <extracomment>%1 is the network&apos;s name</extracomment>
+        <translation>%1 地址无效</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="153"/>
+        <source>%1 network detected</source>
+        <extracomment>%1 is the network&apos;s name</extracomment>
+        <translation>已识别 %1 网络</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="156"/>
+        <location filename="../features/wallet/WithdrawPage.qml" line="174"/>
+        <source>Select a network</source>
+        <translation>选择网络</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="165"/>
+        <source>Choose network</source>
+        <translation>选择网络</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="167"/>
+        <source>Select a token first</source>
+        <translation>请先选择代币</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="169"/>
+        <source>No networks available for %1</source>
+        <extracomment>%1 is the token symbol</extracomment>
+        <translation>%1 暂无可用网络</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="179"/>
+        <source>Amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="201"/>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="211"/>
+        <source>Minimum withdrawal</source>
+        <translation>最低提现</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="216"/>
+        <source>Amount available</source>
+        <translation>可用余额</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="223"/>
+        <source>Remaining</source>
+        <translation>剩余</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="232"/>
+        <source>Minimum withdrawal is %1 %2</source>
+        <extracomment>%1 minimum amount, %2 token symbol</extracomment>
+        <translation>最低提现金额为 %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="240"/>
+        <source>Insufficient balance: %1 %2 needed, %3 available</source>
+        <extracomment>%1 amount plus fee, %2 token symbol, %3 available amount</extracomment>
+        <translation>余额不足：需要 %1 %2，可用 %3</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="256"/>
+        <source>Save this address to my address book</source>
+        <translation>将此地址保存到我的地址簿</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="283"/>
+        <source>Amount received</source>
+        <translation>实际到账金额</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="293"/>
+        <source>Network fee</source>
+        <translation>网络手续费</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="323"/>
+        <source>Total deduction</source>
+        <translation>共计扣除</translation>
+    </message>
+    <message>
+        <location filename="../features/wallet/WithdrawPage.qml" line="330"/>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
 </TS>
