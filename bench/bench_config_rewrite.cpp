@@ -17,23 +17,29 @@ class BenchConfigRewrite final : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QJsonArray outbounds{QJsonObject{{QStringLiteral("type"), QStringLiteral("direct")}, {QStringLiteral("tag"), QStringLiteral("direct")}}};
+        QJsonArray outbounds{QJsonObject{{QStringLiteral("type"), QStringLiteral("direct")},
+                                         {QStringLiteral("tag"), QStringLiteral("direct")}}};
         for (int i = 0; i < 2000; ++i)
-            outbounds.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")},
-                                         {QStringLiteral("tag"), QStringLiteral("node-%1").arg(i)},
-                                         {QStringLiteral("server"), QStringLiteral("10.%1.%2.%3").arg(i / 65536).arg((i / 256) % 256).arg(i % 256)},
-                                         {QStringLiteral("server_port"), 443},
-                                         {QStringLiteral("uuid"), QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'))}});
+            outbounds.append(
+                QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")},
+                            {QStringLiteral("tag"), QStringLiteral("node-%1").arg(i)},
+                            {QStringLiteral("server"),
+                             QStringLiteral("10.%1.%2.%3").arg(i / 65536).arg((i / 256) % 256).arg(i % 256)},
+                            {QStringLiteral("server_port"), 443},
+                            {QStringLiteral("uuid"),
+                             QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'))}});
         QJsonArray rules{QJsonObject{{QStringLiteral("action"), QStringLiteral("sniff")}}};
         for (int r = 0; r < 48; ++r) {
             QJsonArray domains;
             for (int d = 0; d < 3000; ++d)
                 domains.append(QStringLiteral("host-%1-%2.example-domain.com").arg(r).arg(d));
-            rules.append(QJsonObject{{QStringLiteral("domain_suffix"), domains}, {QStringLiteral("outbound"), QStringLiteral("proxy")}});
+            rules.append(QJsonObject{{QStringLiteral("domain_suffix"), domains},
+                                     {QStringLiteral("outbound"), QStringLiteral("proxy")}});
         }
         const QJsonObject config{
             {QStringLiteral("inbounds"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("tun")}},
-                                                    QJsonObject{{QStringLiteral("type"), QStringLiteral("mixed")}, {QStringLiteral("listen_port"), 7890}}}},
+                                                    QJsonObject{{QStringLiteral("type"), QStringLiteral("mixed")},
+                                                                {QStringLiteral("listen_port"), 7890}}}},
             {QStringLiteral("outbounds"), outbounds},
             {QStringLiteral("route"), QJsonObject{{QStringLiteral("rules"), rules}}}};
         m_config = QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));
@@ -43,7 +49,8 @@ private Q_SLOTS:
     void loaderRewrite()
     {
         QString out;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             out = rewriteNodeRoutes(m_config);
         }
         QVERIFY(out.size() > m_config.size());
@@ -52,7 +59,8 @@ private Q_SLOTS:
     void rewritesOneAfterTheOther()
     {
         QString out;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             out = excludeNodeIpsFromTun(injectNodeDirectRoute(m_config));
         }
         QCOMPARE(out, rewriteNodeRoutes(m_config));
@@ -65,7 +73,8 @@ private Q_SLOTS:
     void orderedJsonParseAndDumpOnly()
     {
         QString out;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const QByteArray utf8 = m_config.toUtf8();
             const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(utf8.constBegin(), utf8.constEnd());
             const std::string text = doc.dump();
@@ -78,7 +87,8 @@ private Q_SLOTS:
     {
         const QString once = rewriteNodeRoutes(m_config);
         QString twice;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             twice = rewriteNodeRoutes(once);
         }
         QCOMPARE(twice, once);

@@ -59,7 +59,8 @@ QByteArray makeBody(int records)
             {QStringLiteral("country_code"), QStringLiteral("DE")},
         });
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("code"), 0}, {QStringLiteral("message"), QStringLiteral("ok")},
+    return QJsonDocument(QJsonObject{{QStringLiteral("code"), 0},
+                                     {QStringLiteral("message"), QStringLiteral("ok")},
                                      {QStringLiteral("data"), data}})
         .toJson(QJsonDocument::Compact);
 }
@@ -84,7 +85,8 @@ private Q_SLOTS:
         if (records == 10000)
             qInfo("body: %lld bytes", qint64(response.body.size()));
         qsizetype read = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const auto env = ApiResponse<QList<Record>>::fromJson(response.json(), readList);
             read = env.data->size();
         }
@@ -96,7 +98,8 @@ private Q_SLOTS:
     {
         HttpResponse response;
         response.body = makeBody(10000);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QVERIFY(response.json().isObject());
         }
     }

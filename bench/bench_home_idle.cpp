@@ -1,20 +1,20 @@
 #include "features/connect/clash_stats_store.h"
 #include "features/connect/connect_cubit.h"
-#include "features/routing/country_rules_cubit.h"
 #include "features/connect/free_quota_service.h"
 #include "features/profile/profile_cubit.h"
+#include "features/routing/country_rules_cubit.h"
 #include "screen_app.h"
 #include "test_util.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
-#include <QRandomGenerator>
-#include <QTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <sys/resource.h>
@@ -65,7 +65,7 @@ private Q_SLOTS:
                            {QStringLiteral("membership"), QJsonObject{{QStringLiteral("is_premium"), false}}}}));
         app.service.on("GET", QStringLiteral("/nodes/free-quota"),
                        FakeService::Reply::envelope(QJsonObject{{QStringLiteral("remaining_seconds"), 3000},
-                                                               {QStringLiteral("total_seconds"), 3600}}));
+                                                                {QStringLiteral("total_seconds"), 3600}}));
         di().get<ProfileCubit>().load();
         QTRY_VERIFY(di().get<ProfileCubit>().hasProfile());
         await(di().get<CountryRulesCubit>().setManualAsync(true));

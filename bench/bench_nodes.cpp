@@ -16,7 +16,8 @@ class BenchNodes final : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        const QStringList countries{QStringLiteral("Singapore"), QStringLiteral("Japan"), QStringLiteral("Germany"), QStringLiteral("United States")};
+        const QStringList countries{QStringLiteral("Singapore"), QStringLiteral("Japan"), QStringLiteral("Germany"),
+                                    QStringLiteral("United States")};
         QJsonArray nodes;
         for (int i = 0; i < 2000; ++i)
             nodes.append(QJsonObject{{QStringLiteral("id"), i},
@@ -31,13 +32,15 @@ private Q_SLOTS:
                                      {QStringLiteral("load"), i % 100},
                                      {QStringLiteral("status"), QStringLiteral("online")},
                                      {QStringLiteral("is_premium"), i % 3 == 0}});
-        m_body = QJsonDocument(QJsonObject{{QStringLiteral("nodes"), nodes}, {QStringLiteral("total_nodes"), 2000}}).toJson(QJsonDocument::Compact);
+        m_body = QJsonDocument(QJsonObject{{QStringLiteral("nodes"), nodes}, {QStringLiteral("total_nodes"), 2000}})
+                     .toJson(QJsonDocument::Compact);
     }
 
     void readFilterSort()
     {
         QList<VpnNode> picked;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const NodesListResponse r = NodesListResponse::fromJson(QJsonDocument::fromJson(m_body).object());
             picked.clear();
             for (const VpnNode &n : r.nodes)

@@ -3,10 +3,10 @@
 #include "features/node/node_storage.h"
 #include "screen_app.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>

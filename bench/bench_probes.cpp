@@ -32,7 +32,8 @@ private Q_SLOTS:
 
         QList<std::optional<int>> results;
         TcpPing::resetPeak();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             results = await(TcpPing::pingAll(targets));
         }
         QCOMPARE(results.size(), 1000);

@@ -1,5 +1,5 @@
-#include "features/routing/routing_rules_cubit.h"
 #include "core/network/models/rule_models.h"
+#include "features/routing/routing_rules_cubit.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -23,7 +23,8 @@ private Q_SLOTS:
     void read()
     {
         const QJsonObject json = choices();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const UserRoutingConfig c = UserRoutingConfig::fromJson(json);
             QCOMPARE(c.appSelections.size(), kChoices);
         }
@@ -34,7 +35,8 @@ private Q_SLOTS:
         const UserRoutingConfig a = UserRoutingConfig::fromJson(choices());
         UserRoutingConfig b = a;
         std::reverse(b.appSelections.begin(), b.appSelections.end());
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QVERIFY(a == b);
         }
     }

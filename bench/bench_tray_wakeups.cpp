@@ -23,8 +23,9 @@ protected:
     {
         if (m_counting && event->type() == QEvent::Timer) {
             const auto *t = qobject_cast<QTimer *>(watched);
-            const bool tray = t && reinterpret_cast<const char *>(t) >= reinterpret_cast<const char *>(m_service)
-                              && reinterpret_cast<const char *>(t) < reinterpret_cast<const char *>(m_service) + sizeof(MenuBarService);
+            const bool tray =
+                t && reinterpret_cast<const char *>(t) >= reinterpret_cast<const char *>(m_service) &&
+                reinterpret_cast<const char *>(t) < reinterpret_cast<const char *>(m_service) + sizeof(MenuBarService);
             ++m_counts[tray ? QStringLiteral("MenuBarService: QTimer %1 ms").arg(t->interval())
                             : QStringLiteral("other: %1").arg(QString::fromLatin1(watched->metaObject()->className()))];
         }
@@ -53,11 +54,13 @@ protected:
 private Q_SLOTS:
     void connectedTray()
     {
-        const int seconds = qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 10;
-        MethodChannelHost::setRunnerHandler(MethodChannel::menuBar, [this](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {
-            ++m_messages;
-            co_return ChannelReply::success();
-        });
+        const int seconds =
+            qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 10;
+        MethodChannelHost::setRunnerHandler(MethodChannel::menuBar,
+                                            [this](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {
+                                                ++m_messages;
+                                                co_return ChannelReply::success();
+                                            });
         ConnectState state;
         state.status = ConnectStatus::Connected;
         state.connectedAt = QDateTime::currentDateTimeUtc();
@@ -65,7 +68,8 @@ private Q_SLOTS:
         d.connectState = [&] { return state; };
         d.stats = [] { return MenuBarService::Stats{42, 1000, 200}; };
         d.coreRequest = [](QString m, QString p) -> QCoro::Task<ClashApiResult> {
-            co_return ClashApiResult{m, p, 200, QStringLiteral(R"({"downloadTotal":1,"uploadTotal":2,"connections":[]})"), std::nullopt, {}};
+            co_return ClashApiResult{
+                m, p, 200, QStringLiteral(R"({"downloadTotal":1,"uploadTotal":2,"connections":[]})"), std::nullopt, {}};
         };
         d.fetchNodes = []() -> QCoro::Task<std::optional<QList<VpnNode>>> { co_return QList<VpnNode>{}; };
         MenuBarService service(std::move(d));

@@ -1,5 +1,5 @@
-#include "update_routes.h"
 #include "features/update/update_verifier.h"
+#include "update_routes.h"
 
 #include <QElapsedTimer>
 #include <QFile>

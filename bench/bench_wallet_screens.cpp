@@ -16,11 +16,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -40,7 +40,8 @@ private Q_SLOTS:
         item.setSize(QSizeF(300, 300));
         const QString address(100, u'T');
         QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             item.setText(address + QString::number(QRandomGenerator::global()->bounded(10))); // encode + draw
             QPainter painter(&image);
             item.paint(&painter);
@@ -54,17 +55,18 @@ private Q_SLOTS:
         QVERIFY(service.start());
         QJsonArray list;
         for (int i = 0; i < 5000; ++i)
-            list.append(QJsonObject{{QStringLiteral("id"), QString::number(i)},
-                                    {QStringLiteral("type"), i % 2 ? QStringLiteral("deposit") : QStringLiteral("withdraw")},
-                                    {QStringLiteral("status"), QStringLiteral("completed")},
-                                    {QStringLiteral("amount"), QStringLiteral("12.5")},
-                                    {QStringLiteral("token"), QStringLiteral("USDT")},
-                                    {QStringLiteral("network"), QStringLiteral("tron")},
-                                    {QStringLiteral("created_at"),
-                                     QDateTime::currentDateTimeUtc().addSecs(-i * 600).toString(Qt::ISODate)}});
-        service.on("GET", QStringLiteral("/wallet/transactions"),
-                   FakeService::Reply::envelope(QJsonObject{{QStringLiteral("list"), list},
-                                                            {QStringLiteral("total"), 5000}}));
+            list.append(
+                QJsonObject{{QStringLiteral("id"), QString::number(i)},
+                            {QStringLiteral("type"), i % 2 ? QStringLiteral("deposit") : QStringLiteral("withdraw")},
+                            {QStringLiteral("status"), QStringLiteral("completed")},
+                            {QStringLiteral("amount"), QStringLiteral("12.5")},
+                            {QStringLiteral("token"), QStringLiteral("USDT")},
+                            {QStringLiteral("network"), QStringLiteral("tron")},
+                            {QStringLiteral("created_at"),
+                             QDateTime::currentDateTimeUtc().addSecs(-i * 600).toString(Qt::ISODate)}});
+        service.on(
+            "GET", QStringLiteral("/wallet/transactions"),
+            FakeService::Reply::envelope(QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("total"), 5000}}));
         HttpClient client(QUrl(service.baseUrl()));
         Registry &r = di();
         r.reset();

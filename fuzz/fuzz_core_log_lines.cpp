@@ -1,9 +1,9 @@
 // The VPN core's output and log stream: bytes split into lines (cut at the line cap), ANSI codes
 // stripped, levels read, and stored log records read back.
+#include "core/utils/json_reader.h"
 #include "features/connect/clash_log_entry.h"
 #include "features/connect/clash_log_store.h"
 #include "platform/command_runner.h"
-#include "core/utils/json_reader.h"
 #include "tunlink/tunlink.h"
 
 #include <QJsonDocument>

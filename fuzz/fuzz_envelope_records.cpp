@@ -15,8 +15,7 @@
 #include <cstdint>
 
 namespace {
-template<typename T>
-void readAs(const QJsonValue &body)
+template <typename T> void readAs(const QJsonValue &body)
 {
     try {
         const auto r = ApiResponse<T>::fromJson(body, [](const QJsonValue &v) { return T::fromJson(v); });

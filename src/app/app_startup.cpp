@@ -2,30 +2,30 @@
 
 #include "core/analytics/analytics_service.h"
 
+#include "app/composition.h"
+#include "app/desktop_composition.h"
+#include "core/analytics/firebase_bootstrap.h"
+#include "core/config/env_config.h"
+#include "core/di/registry.h"
 #include "core/router/app_router.h"
+#include "core/storage/token_storage.h"
+#include "core/utils/async_util.h"
+#include "core/utils/guarded_task.h"
+#include "core/utils/logging.h"
+#include "features/app/language_manager.h"
 #include "features/connect/clash_log_store.h"
 #include "features/connect/connect_cubit.h"
-#include "core/config/env_config.h"
-#include "core/analytics/firebase_bootstrap.h"
-#include "core/utils/guarded_task.h"
-#include "shared/kit_fonts.h"
-#include "features/app/language_manager.h"
-#include "core/utils/logging.h"
-#include "platform/preferences.h"
-#include "app/composition.h"
-#include "features/update/update_cubit.h"
-#include "app/desktop_composition.h"
-#include "platform/secure_store.h"
-#include "core/di/registry.h"
-#include "platform/system_languages.h"
 #include "features/connect/free_quota_service.h"
-#include "core/storage/token_storage.h"
-#include "tunlink/tunlink.h"
-#include "platform/window_control.h"
-#include "core/utils/async_util.h"
+#include "features/update/update_cubit.h"
+#include "platform/preferences.h"
 #include "platform/quit_signals.h"
-#include "platform/tray_host.h"
+#include "platform/secure_store.h"
 #include "platform/single_instance.h"
+#include "platform/system_languages.h"
+#include "platform/tray_host.h"
+#include "platform/window_control.h"
+#include "shared/kit_fonts.h"
+#include "tunlink/tunlink.h"
 #ifdef ORVA_HAVE_XCB
 #include "platform/x11_hot_key_host.h"
 #endif
@@ -61,7 +61,8 @@ QCoro::Task<> quit()
         co_return;
     quitting = true;
     if (di().isMade<ConnectCubit>()) {
-        QCoro::Task<> stop = guardedTask(di().get<ConnectCubit>().disconnectForQuit(), "Stopping the VPN core before quitting");
+        QCoro::Task<> stop =
+            guardedTask(di().get<ConnectCubit>().disconnectForQuit(), "Stopping the VPN core before quitting");
         // A core that will not stop must not keep the client from ending (a log-out waits for us).
         const auto stopped = co_await awaitWithin(
             [](QCoro::Task<> t) -> QCoro::Task<bool> {
@@ -177,11 +178,11 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     // Closing the window (while it is not hidden to the tray instead) ends the client, but only
     // after the VPN core is stopped.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, qGuiApp,
-                     [] { startGuarded(quit(), "Quitting"); });
+    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, qGuiApp, [] { startGuarded(quit(), "Quitting"); });
     // Log-out, shutdown or a terminal end the client the same way.
     auto *quitSignals = new QuitSignals(qGuiApp);
-    QObject::connect(quitSignals, &QuitSignals::quitRequested, qGuiApp, [] { startGuarded(quit(), "Quitting on request"); });
+    QObject::connect(quitSignals, &QuitSignals::quitRequested, qGuiApp,
+                     [] { startGuarded(quit(), "Quitting on request"); });
 }
 
 } // namespace AppStartup

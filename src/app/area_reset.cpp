@@ -3,15 +3,14 @@
 #include "core/di/registry.h"
 #include "features/diagnostics/app_log_collector.h"
 #include "features/premium/pending_checkout_storage.h"
-#include "features/trailmark/trailmark_cubit.h"
 #include "features/staking/staking_cubit.h"
+#include "features/trailmark/trailmark_cubit.h"
 #include "features/wallet/wallet_cubit.h"
 
 namespace {
 
 // Resets a holder only when it was made: a reset never builds a holder nobody has used.
-template<typename T>
-void resetIfMade(Registry &r)
+template <typename T> void resetIfMade(Registry &r)
 {
     if (r.isMade<T>())
         r.get<T>().reset();

@@ -21,8 +21,10 @@ void composeAuth(Registry &r)
             &r.get<AnalyticsService>());
     });
     r.registerFactory<LoginCubit>([&r] {
-        return std::make_unique<LoginCubit>(r.get<AuthRepository>(), r.get<GoogleSignInService>(), r.get<TokenStorage>());
+        return std::make_unique<LoginCubit>(r.get<AuthRepository>(), r.get<GoogleSignInService>(),
+                                            r.get<TokenStorage>());
     });
     r.registerFactory<RegisterCubit>([&r] { return std::make_unique<RegisterCubit>(r.get<AuthRepository>()); });
-    r.registerFactory<ForgotPasswordCubit>([&r] { return std::make_unique<ForgotPasswordCubit>(r.get<AuthRepository>()); });
+    r.registerFactory<ForgotPasswordCubit>(
+        [&r] { return std::make_unique<ForgotPasswordCubit>(r.get<AuthRepository>()); });
 }

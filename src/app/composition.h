@@ -34,19 +34,19 @@ struct CompositionInputs {
 // it below, calls it from compose() and lists its holders in requireRegistrations().
 void compose(Registry &r, const CompositionInputs &inputs);
 
-void composeCore(Registry &r, const CompositionInputs &inputs); // storage, network, server APIs
-void composeAuth(Registry &r);                                  // sign-in, registration, reset
+void composeCore(Registry &r, const CompositionInputs &inputs);    // storage, network, server APIs
+void composeAuth(Registry &r);                                     // sign-in, registration, reset
 void composeConnect(Registry &r, const CompositionInputs &inputs); // nodes, routing, the connection
-void composeAccount(Registry &r);                               // profile, notifications, locale
-void composeSettings(Registry &r);                              // settings, devices, identities
-void composeSession(Registry &r);                               // session end, router hooks
-void composeTrailmark(Registry &r);                             // points programme
-void composePremium(Registry &r);                               // plans, checkout, orders
-void composeUpdate(Registry &r);                                // signed self-updates
-void composeWallet(Registry &r);                                // token wallet, address book
-void composeDiagnostics(Registry &r);                           // diagnostics screens, developer menu
-void composeDesktop(Registry &r);                               // tray, global shortcut, links
-void composeStaking(Registry &r);                               // staking packages, earnings
+void composeAccount(Registry &r);                                  // profile, notifications, locale
+void composeSettings(Registry &r);                                 // settings, devices, identities
+void composeSession(Registry &r);                                  // session end, router hooks
+void composeTrailmark(Registry &r);                                // points programme
+void composePremium(Registry &r);                                  // plans, checkout, orders
+void composeUpdate(Registry &r);                                   // signed self-updates
+void composeWallet(Registry &r);                                   // token wallet, address book
+void composeDiagnostics(Registry &r);                              // diagnostics screens, developer menu
+void composeDesktop(Registry &r);                                  // tray, global shortcut, links
+void composeStaking(Registry &r);                                  // staking packages, earnings
 
 // The router's view of the registry: consent, sign-in and the holders of its routes.
 AppRouter::Hooks routerHooks(Registry &r);

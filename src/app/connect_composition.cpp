@@ -2,7 +2,6 @@
 
 #include "core/analytics/analytics_service.h"
 #include "core/di/registry.h"
-#include "features/connect/log_storage_service.h"
 #include "core/network/api/node_api.h"
 #include "core/network/api/rules_api.h"
 #include "core/network/clash_api_client.h"
@@ -11,6 +10,7 @@
 #include "features/connect/clash_stats_store.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/free_quota_service.h"
+#include "features/connect/log_storage_service.h"
 #include "features/connect/vpn_config_loader.h"
 #include "features/node/node_cubit.h"
 #include "features/node/node_repository.h"
@@ -30,7 +30,8 @@
 void composeConnect(Registry &r, const CompositionInputs &in)
 {
     r.registerLazy<NodeStorage>([&r] { return std::make_shared<NodeStorage>(r.shared<Preferences>()); });
-    r.registerLazy<CountryRulesStorage>([&r] { return std::make_shared<CountryRulesStorage>(r.shared<Preferences>()); });
+    r.registerLazy<CountryRulesStorage>(
+        [&r] { return std::make_shared<CountryRulesStorage>(r.shared<Preferences>()); });
     r.registerLazy<NodeRepository>([&r] { return std::make_shared<NodeRepository>(r.get<NodeApi>()); });
     r.registerLazy<RulesRepository>([&r] { return std::make_shared<RulesRepository>(r.get<RulesApi>()); });
     r.registerLazy<VpnConfigLoader>([&r] { return std::make_shared<VpnConfigLoader>(r.get<NodeApi>()); });
@@ -43,8 +44,7 @@ void composeConnect(Registry &r, const CompositionInputs &in)
         options.tunnel = tunnel;
         return std::make_shared<ConnectCubit>(
             r.get<VpnConfigLoader>(), r.get<ClashApiClient>(), r.get<NodeRepository>(), r.get<NodeStorage>(),
-            r.get<CountryRulesStorage>(), r.get<AnalyticsService>(),
-            [&r] { return r.get<ProfileCubit>().isPremium(); },
+            r.get<CountryRulesStorage>(), r.get<AnalyticsService>(), [&r] { return r.get<ProfileCubit>().isPremium(); },
             [&r]() -> std::optional<qint64> { return r.get<FreeQuotaService>().freshRemainingSeconds(); },
             std::move(options));
     });
@@ -67,11 +67,11 @@ void composeConnect(Registry &r, const CompositionInputs &in)
     });
     r.registerLazy<LogStorageService>([] { return std::make_shared<LogStorageService>(); });
     r.registerLazy<ClashLogStore>([&r] {
-        return std::make_shared<ClashLogStore>(
-            r.get<ConnectCubit>(), r.get<LogStorageService>(),
-            [](QObject *context, std::function<void(const QString &)> onLine) {
-                QObject::connect(Tunlink::processLogs(), &TunlinkLogStream::line, context, std::move(onLine));
-            });
+        return std::make_shared<ClashLogStore>(r.get<ConnectCubit>(), r.get<LogStorageService>(),
+                                               [](QObject *context, std::function<void(const QString &)> onLine) {
+                                                   QObject::connect(Tunlink::processLogs(), &TunlinkLogStream::line,
+                                                                    context, std::move(onLine));
+                                               });
     });
     r.registerLazy<ClashStatsStore>(
         [&r] { return std::make_shared<ClashStatsStore>(r.get<ClashApiClient>(), r.get<ConnectCubit>()); });
@@ -81,8 +81,7 @@ void composeConnect(Registry &r, const CompositionInputs &in)
                                            r.get<ConnectCubit>());
     });
     r.registerFactory<RoutingRulesCubit>([&r] {
-        return std::make_unique<RoutingRulesCubit>(r.get<RulesRepository>(), [&r]() -> QCoro::Task<> {
-            return r.get<ConnectCubit>().reloadAndReconnect();
-        });
+        return std::make_unique<RoutingRulesCubit>(
+            r.get<RulesRepository>(), [&r]() -> QCoro::Task<> { return r.get<ConnectCubit>().reloadAndReconnect(); });
     });
 }

@@ -35,15 +35,13 @@ void composeCore(Registry &r, const CompositionInputs &in)
     r.registerLazy<ConsentStorage>([&r] { return std::make_shared<ConsentStorage>(r.shared<Preferences>()); });
     r.registerLazy<TokenStorage>([store = in.secureStore] { return std::make_shared<TokenStorage>(store); });
     r.registerLazy<StartupGate>([&r] {
-        return std::make_shared<StartupGate>([&r] {
-            return StartupChecks::startupWaitCondition(r.get<ConsentStorage>(), r.shared<TokenStorage>());
-        });
+        return std::make_shared<StartupGate>(
+            [&r] { return StartupChecks::startupWaitCondition(r.get<ConsentStorage>(), r.shared<TokenStorage>()); });
     });
 
     // The session-end steps that belong to other areas are handed over by composeSession().
-    r.registerLazy<SessionExpiredHandler>([&r] {
-        return std::make_shared<SessionExpiredHandler>([&r] { return r.shared<TokenStorage>(); });
-    });
+    r.registerLazy<SessionExpiredHandler>(
+        [&r] { return std::make_shared<SessionExpiredHandler>([&r] { return r.shared<TokenStorage>(); }); });
     r.registerLazy<AuthInterceptor>([&r, base = in.apiBaseUrl] {
         return std::make_shared<AuthInterceptor>(r.shared<TokenStorage>(), base, r.get<SessionExpiredHandler>());
     });
@@ -60,6 +58,7 @@ void composeCore(Registry &r, const CompositionInputs &in)
     r.registerLazy<RulesApi>([&r] { return std::make_shared<RulesApi>(r.get<DioClient>().httpClient()); });
     r.registerLazy<SessionApi>([&r] { return std::make_shared<SessionApi>(r.get<DioClient>().httpClient()); });
     r.registerLazy<IdentityApi>([&r] { return std::make_shared<IdentityApi>(r.get<DioClient>().httpClient()); });
-    r.registerLazy<NotificationApi>([&r] { return std::make_shared<NotificationApi>(r.get<DioClient>().httpClient()); });
+    r.registerLazy<NotificationApi>(
+        [&r] { return std::make_shared<NotificationApi>(r.get<DioClient>().httpClient()); });
     r.registerLazy<ProfileApi>([&r] { return std::make_shared<ProfileApi>(r.get<DioClient>().httpClient()); });
 }

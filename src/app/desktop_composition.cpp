@@ -1,5 +1,5 @@
-#include "app/composition.h"
 #include "app/desktop_composition.h"
+#include "app/composition.h"
 
 #include "app/app_startup.h"
 #include "core/di/registry.h"
@@ -91,7 +91,8 @@ void composeDesktop(Registry &r)
     r.registerLazy<MenuBarService>([&r] {
         auto service = std::make_shared<MenuBarService>(menuBarDeps(r));
         MenuBarService *s = service.get();
-        QObject::connect(&r.get<ConnectCubit>(), &ConnectCubit::stateChanged, s, &MenuBarService::onConnectStateChanged);
+        QObject::connect(&r.get<ConnectCubit>(), &ConnectCubit::stateChanged, s,
+                         &MenuBarService::onConnectStateChanged);
         QObject::connect(&r.get<ProfileCubit>(), &ProfileCubit::stateChanged, s, &MenuBarService::onProfileChanged);
         QObject::connect(&LanguageManager::instance(), &LanguageManager::languageChanged, s,
                          &MenuBarService::onLanguageChanged);
@@ -123,14 +124,18 @@ void start(Registry &r)
     const QString executable = QCoreApplication::applicationFilePath();
     std::shared_ptr<CommandRunner> runner = r.shared<CommandRunner>();
 #ifdef Q_OS_WIN
-    AppStartup::startGuarded([](std::shared_ptr<CommandRunner> runner, QString exe) -> QCoro::Task<> {
-        co_await registerWindowsUrlProtocol(*runner, exe);
-    }(runner, executable), "Link scheme registration");
+    AppStartup::startGuarded(
+        [](std::shared_ptr<CommandRunner> runner, QString exe) -> QCoro::Task<> {
+            co_await registerWindowsUrlProtocol(*runner, exe);
+        }(runner, executable),
+        "Link scheme registration");
 #else
-    AppStartup::startGuarded([](std::shared_ptr<CommandRunner> runner, QString exe) -> QCoro::Task<> {
-        co_await registerDesktopUrlProtocol(*runner, exe,
-                                            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    }(runner, executable), "Link scheme registration");
+    AppStartup::startGuarded(
+        [](std::shared_ptr<CommandRunner> runner, QString exe) -> QCoro::Task<> {
+            co_await registerDesktopUrlProtocol(*runner, exe,
+                                                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        }(runner, executable),
+        "Link scheme registration");
 #endif
     AppStartup::startGuarded(r.get<MenuBarService>().init(), "Tray channel");
     AppStartup::startGuarded(r.get<HotKeyService>().init(), "Global shortcut");

@@ -2,11 +2,11 @@
 
 #include "features/home/checkout_resume_source.h"
 
-#include "features/connect/connect_cubit.h"
-#include "features/routing/country_rules_cubit.h"
-#include "features/connect/free_quota_service.h"
 #include "core/di/registry.h"
 #include "core/startup/startup_gate.h"
+#include "features/connect/connect_cubit.h"
+#include "features/connect/free_quota_service.h"
+#include "features/routing/country_rules_cubit.h"
 
 #include <QMetaObject>
 
@@ -22,8 +22,7 @@ std::function<void()> invokeOn(Registry &r, const char *className, const char *m
     };
 }
 
-template<typename T>
-T *registered(Registry &r)
+template <typename T> T *registered(Registry &r)
 {
     return r.isRegistered<T>() ? &r.get<T>() : nullptr;
 }

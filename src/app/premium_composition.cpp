@@ -1,16 +1,16 @@
 #include "app/premium_composition.h"
 
+#include "core/di/registry.h"
+#include "core/network/dio_client.h"
 #include "core/router/app_router.h"
+#include "core/utils/clock.h"
 #include "features/home/checkout_resume_source.h"
 #include "features/premium/checkout_screen_tracker.h"
-#include "core/utils/clock.h"
-#include "core/network/dio_client.h"
 #include "features/premium/pending_checkout_storage.h"
-#include "platform/preferences.h"
 #include "features/premium/premium_api.h"
 #include "features/premium/premium_repository.h"
-#include "core/di/registry.h"
 #include "features/premium/token_format_source.h"
+#include "platform/preferences.h"
 
 #include <QUrl>
 

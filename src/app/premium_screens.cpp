@@ -1,16 +1,16 @@
 #include "app/premium_screens.h"
 
 #include "core/analytics/analytics_service.h"
+#include "core/di/registry.h"
+#include "core/utils/clock.h"
 #include "features/premium/checkout_cubit.h"
 #include "features/premium/checkout_screen_tracker.h"
-#include "core/utils/clock.h"
 #include "features/premium/order_history_cubit.h"
 #include "features/premium/pending_checkout_storage.h"
 #include "features/premium/premium_cubit.h"
 #include "features/premium/premium_repository.h"
-#include "features/profile/profile_cubit.h"
-#include "core/di/registry.h"
 #include "features/premium/token_format_source.h"
+#include "features/profile/profile_cubit.h"
 #include "platform/url_opener.h"
 
 PremiumScreens *PremiumScreens::create(QQmlEngine *engine, QJSEngine *)

@@ -46,12 +46,11 @@ void composeSession(Registry &r)
 }
 
 ConsentController::ConsentController(QObject *parent)
-    : ConsentController(
-          Deps{
-              [] { di().get<ConsentStorage>().accept(); },
-              [] { return StartupChecks::hasStoredToken(di().shared<TokenStorage>()); },
-              [](const QString &location) { AppRouter::instance().go(location); },
-          },
-          parent)
+    : ConsentController(Deps{
+                            [] { di().get<ConsentStorage>().accept(); },
+                            [] { return StartupChecks::hasStoredToken(di().shared<TokenStorage>()); },
+                            [](const QString &location) { AppRouter::instance().go(location); },
+                        },
+                        parent)
 {
 }

@@ -108,6 +108,7 @@ DeleteAccountCubit::DeleteAccountCubit(QObject *parent)
 }
 
 AccountTools::AccountTools(QObject *parent)
-    : AccountTools(di().isRegistered<AccountTools::Deps>() ? di().get<AccountTools::Deps>() : AccountTools::Deps{}, parent)
+    : AccountTools(di().isRegistered<AccountTools::Deps>() ? di().get<AccountTools::Deps>() : AccountTools::Deps{},
+                   parent)
 {
 }

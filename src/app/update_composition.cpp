@@ -1,21 +1,21 @@
 #include "app/update_composition.h"
 
-#include "platform/app_folders.h"
 #include "app/app_startup.h"
-#include "core/utils/clock.h"
-#include "platform/command_runner.h"
-#include "features/connect/connect_cubit.h"
+#include "core/config/env_config.h"
 #include "core/di/registry.h"
 #include "core/network/dio_client.h"
-#include "core/config/env_config.h"
+#include "core/startup/startup_gate.h"
+#include "core/utils/clock.h"
+#include "features/connect/connect_cubit.h"
 #include "features/home/home_shell_controller.h"
 #include "features/settings/account_tools.h"
 #include "features/update/app_update_api.h"
 #include "features/update/appcast_update_service.h"
 #include "features/update/update_cubit.h"
 #include "features/update/update_dialogs.h"
+#include "platform/app_folders.h"
+#include "platform/command_runner.h"
 #include "platform/preferences.h"
-#include "core/startup/startup_gate.h"
 
 #include <QDir>
 
@@ -59,7 +59,8 @@ void composeUpdate(Registry &r)
         bool ok = false;
         const qint64 build = v.buildNumber.trimmed().toLongLong(&ok);
         config.runningBuild = ok ? build : 0;
-        config.downloadDir = QDir(AppFolders::platformDefault()->applicationSupport()).filePath(QStringLiteral("updates"));
+        config.downloadDir =
+            QDir(AppFolders::platformDefault()->applicationSupport()).filePath(QStringLiteral("updates"));
         return std::make_shared<AppcastUpdateService>(
             config, Ed25519UpdateVerifier(builtInUpdatePublicKey()), di().get<AppUpdateApi>(),
             std::make_shared<ProcessCommandRunner>(),

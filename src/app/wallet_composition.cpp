@@ -1,17 +1,17 @@
 #include "app/wallet_composition.h"
 
+#include "core/analytics/analytics_service.h"
 #include "core/di/registry.h"
-#include "features/premium/token_format_source.h"
 #include "core/network/api/wallet_api.h"
 #include "core/network/dio_client.h"
-#include "core/analytics/analytics_service.h"
 #include "core/utils/token_registry.h"
+#include "features/auth/auth_repository.h"
+#include "features/premium/token_format_source.h"
+#include "features/profile/profile_cubit.h"
 #include "features/wallet/address_book/address_book_cubit.h"
 #include "features/wallet/wallet_cubit.h"
 #include "features/wallet/wallet_repository.h"
 #include "features/wallet/withdraw_confirm_cubit.h"
-#include "features/auth/auth_repository.h"
-#include "features/profile/profile_cubit.h"
 
 namespace {
 

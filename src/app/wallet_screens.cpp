@@ -7,8 +7,7 @@
 
 namespace {
 
-template<typename T>
-T *adopt(std::unique_ptr<T> holder, QObject *owner)
+template <typename T> T *adopt(std::unique_ptr<T> holder, QObject *owner)
 {
     holder->setParent(owner);
     T *raw = holder.release();
@@ -27,27 +26,26 @@ AddressBookCubit *WalletScreens::addressBook(QObject *owner)
 
 TokenHistoryCubit *WalletScreens::tokenHistory(QObject *owner, const QString &token)
 {
-    auto *raw = adopt(std::make_unique<TokenHistoryCubit>(di().shared<WalletRepository>(),
-                                                          di().shared<TokenRegistry>(), token),
-                      owner);
+    auto *raw =
+        adopt(std::make_unique<TokenHistoryCubit>(di().shared<WalletRepository>(), di().shared<TokenRegistry>(), token),
+              owner);
     raw->reload();
     return raw;
 }
 
 DepositCubit *WalletScreens::deposit(QObject *owner, const QString &network)
 {
-    auto *raw = adopt(std::make_unique<DepositCubit>(di().shared<WalletRepository>(),
-                                                     network.isEmpty() ? std::nullopt
-                                                                       : std::optional<QString>(network)),
-                      owner);
+    auto *raw =
+        adopt(std::make_unique<DepositCubit>(di().shared<WalletRepository>(),
+                                             network.isEmpty() ? std::nullopt : std::optional<QString>(network)),
+              owner);
     raw->start();
     return raw;
 }
 
 WithdrawForm *WalletScreens::withdrawForm(QObject *owner)
 {
-    auto *raw = adopt(std::make_unique<WithdrawForm>(di().shared<WalletRepository>(), di().get<WalletCubit>()),
-                      owner);
+    auto *raw = adopt(std::make_unique<WithdrawForm>(di().shared<WalletRepository>(), di().get<WalletCubit>()), owner);
     raw->start();
     return raw;
 }
@@ -75,10 +73,11 @@ QVariantList WalletScreens::addressRows(AddressBookCubit *cubit, const QString &
     if (!cubit)
         return rows;
     const QString q = query.trimmed().toLower();
-    for (const WithdrawAddress &a : cubit->filterByNetwork(network.isEmpty() ? std::nullopt
-                                                                             : std::optional<QString>(network))) {
+    for (const WithdrawAddress &a :
+         cubit->filterByNetwork(network.isEmpty() ? std::nullopt : std::optional<QString>(network))) {
         if (!q.isEmpty()) {
-            const bool hit = (a.address && a.address->toLower().contains(q)) || (a.label && a.label->toLower().contains(q));
+            const bool hit =
+                (a.address && a.address->toLower().contains(q)) || (a.label && a.label->toLower().contains(q));
             if (!hit)
                 continue;
         }

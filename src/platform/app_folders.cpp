@@ -9,20 +9,14 @@ namespace {
 class StandardAppFolders final : public AppFolders {
 public:
     QString temporary() const override { return QDir::tempPath(); }
-    QString downloads() const override
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    }
+    QString downloads() const override { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
     QString applicationSupport() const override
     {
         const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         QDir().mkpath(dir);
         return dir;
     }
-    QString documents() const override
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    }
+    QString documents() const override { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
     QString executableDir() const override { return QCoreApplication::applicationDirPath(); }
 };
 
@@ -40,8 +34,23 @@ QString FixedAppFolders::sub(const char *name) const
     return dir;
 }
 
-QString FixedAppFolders::temporary() const { return sub("tmp"); }
-QString FixedAppFolders::downloads() const { return sub("downloads"); }
-QString FixedAppFolders::applicationSupport() const { return sub("support"); }
-QString FixedAppFolders::documents() const { return sub("documents"); }
-QString FixedAppFolders::executableDir() const { return sub("bin"); }
+QString FixedAppFolders::temporary() const
+{
+    return sub("tmp");
+}
+QString FixedAppFolders::downloads() const
+{
+    return sub("downloads");
+}
+QString FixedAppFolders::applicationSupport() const
+{
+    return sub("support");
+}
+QString FixedAppFolders::documents() const
+{
+    return sub("documents");
+}
+QString FixedAppFolders::executableDir() const
+{
+    return sub("bin");
+}

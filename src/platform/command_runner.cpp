@@ -91,7 +91,7 @@ QCoro::Task<CommandRunResult> ProcessCommandRunner::run(CommandLine command)
 }
 
 QCoro::Task<PlatformResult<void>> ProcessCommandRunner::startStreaming(CommandLine command, LineSink onStdout,
-                                                                               LineSink onStderr)
+                                                                       LineSink onStderr)
 {
     auto *process = new QProcess(this);
     process->setProgram(command.program);

@@ -66,7 +66,7 @@ public:
     // Starts a long-running program and hands every output line to the sinks; the process is not
     // watched after that. `onReadError` gets the label ("stdout"/"stderr") and the error text.
     virtual QCoro::Task<PlatformResult<void>> startStreaming(CommandLine command, LineSink onStdout,
-                                                                     LineSink onStderr) = 0;
+                                                             LineSink onStderr) = 0;
 
     // Starts a program that outlives the client (an installer); resolves once it has started. The
     // base answers that this runner cannot do it.
@@ -77,14 +77,15 @@ class ProcessCommandRunner final : public QObject, public CommandRunner {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProcessCommandRunner)
 public:
-    explicit ProcessCommandRunner(std::chrono::milliseconds runLimit = std::chrono::seconds(60), QObject *parent = nullptr)
+    explicit ProcessCommandRunner(std::chrono::milliseconds runLimit = std::chrono::seconds(60),
+                                  QObject *parent = nullptr)
         : QObject(parent), m_runLimit(runLimit)
     {
     }
 
     QCoro::Task<CommandRunResult> run(CommandLine command) override;
     QCoro::Task<PlatformResult<void>> startStreaming(CommandLine command, LineSink onStdout,
-                                                             LineSink onStderr) override;
+                                                     LineSink onStderr) override;
     QCoro::Task<PlatformResult<void>> startDetached(CommandLine command) override;
 
 private:

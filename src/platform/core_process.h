@@ -24,8 +24,7 @@ public:
 
     // Starts the core with `arguments`; output lines go to the sinks. The error is why it could
     // not be started.
-    virtual QCoro::Task<PlatformResult<void>> launch(QStringList arguments, LineSink onStdout,
-                                                             LineSink onStderr) = 0;
+    virtual QCoro::Task<PlatformResult<void>> launch(QStringList arguments, LineSink onStdout, LineSink onStderr) = 0;
     // Whether a core runs. Never fails: anything that goes wrong reads as "not running".
     virtual QCoro::Task<bool> isRunning() = 0;
     // A close request, then a forced end. The error is why the request could not be made; whether

@@ -38,8 +38,7 @@ LocalCoreProcess::LocalCoreProcess(std::shared_ptr<CommandRunner> runner, QStrin
 {
 }
 
-QCoro::Task<PlatformResult<void>> LocalCoreProcess::launch(QStringList arguments, LineSink onStdout,
-                                                                   LineSink onStderr)
+QCoro::Task<PlatformResult<void>> LocalCoreProcess::launch(QStringList arguments, LineSink onStdout, LineSink onStderr)
 {
     CommandLine command{coreExecutable(), std::move(arguments)};
     co_return co_await m_runner->startStreaming(std::move(command), std::move(onStdout), std::move(onStderr));

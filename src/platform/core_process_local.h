@@ -19,8 +19,7 @@ public:
 
     QString applicationFolder() const override { return m_folder; }
     QString coreExecutable() const override { return m_folder + QLatin1Char('/') + m_fileName; }
-    QCoro::Task<PlatformResult<void>> launch(QStringList arguments, LineSink onStdout,
-                                                     LineSink onStderr) override;
+    QCoro::Task<PlatformResult<void>> launch(QStringList arguments, LineSink onStdout, LineSink onStderr) override;
     QCoro::Task<bool> isRunning() override;
     QCoro::Task<PlatformResult<void>> requestStop() override;
     QCoro::Task<PlatformResult<void>> forceStop() override;

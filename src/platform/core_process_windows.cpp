@@ -14,7 +14,7 @@ QString WindowsCoreProcess::coreExecutable() const
 }
 
 QCoro::Task<PlatformResult<void>> WindowsCoreProcess::launch(QStringList arguments, LineSink onStdout,
-                                                                     LineSink onStderr)
+                                                             LineSink onStderr)
 {
     CommandLine command{coreExecutable(), std::move(arguments)};
     co_return co_await m_runner->startStreaming(std::move(command), std::move(onStdout), std::move(onStderr));

@@ -14,8 +14,7 @@ public:
 
     QString applicationFolder() const override { return m_folder; }
     QString coreExecutable() const override;
-    QCoro::Task<PlatformResult<void>> launch(QStringList arguments, LineSink onStdout,
-                                                     LineSink onStderr) override;
+    QCoro::Task<PlatformResult<void>> launch(QStringList arguments, LineSink onStdout, LineSink onStderr) override;
     QCoro::Task<bool> isRunning() override;
     QCoro::Task<PlatformResult<void>> requestStop() override;
     QCoro::Task<PlatformResult<void>> forceStop() override;

@@ -18,7 +18,9 @@ public:
 // Fixed answers, for tests.
 class FixedDeviceInfo final : public DeviceInfo {
 public:
-    FixedDeviceInfo(QString computer, QString product) : m_computer(std::move(computer)), m_product(std::move(product)) {}
+    FixedDeviceInfo(QString computer, QString product) : m_computer(std::move(computer)), m_product(std::move(product))
+    {
+    }
     QString computerName() const override { return m_computer; }
     QString productName() const override { return m_product; }
 

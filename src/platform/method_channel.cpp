@@ -50,8 +50,7 @@ void MethodChannelHost::setRunnerHandler(const QString &channel, MethodChannel::
         handlers().runner.remove(channel);
 }
 
-QCoro::Task<ChannelReply> MethodChannelHost::callClient(QString channel, QString method,
-                                                        QVariant arguments)
+QCoro::Task<ChannelReply> MethodChannelHost::callClient(QString channel, QString method, QVariant arguments)
 {
     MethodChannel::Handler handler = handlers().client.value(channel);
     co_return co_await dispatch(std::move(handler), method, arguments);

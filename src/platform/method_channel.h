@@ -17,7 +17,10 @@ struct ChannelReply {
     QString message;
 
     static ChannelReply success(QVariant value = {}) { return {Kind::Success, std::move(value), {}, {}}; }
-    static ChannelReply error(QString code, QString message = {}) { return {Kind::Error, {}, std::move(code), std::move(message)}; }
+    static ChannelReply error(QString code, QString message = {})
+    {
+        return {Kind::Error, {}, std::move(code), std::move(message)};
+    }
     static ChannelReply notImplemented() { return {}; }
     bool isSuccess() const { return kind == Kind::Success; }
     bool operator==(const ChannelReply &) const = default;
@@ -50,8 +53,7 @@ private:
 class MethodChannelHost final {
 public:
     static void setRunnerHandler(const QString &channel, MethodChannel::Handler handler);
-    static QCoro::Task<ChannelReply> callClient(QString channel, QString method,
-                                                QVariant arguments = {});
+    static QCoro::Task<ChannelReply> callClient(QString channel, QString method, QVariant arguments = {});
     // Tests: remove every handler on both sides.
     static void reset();
 };

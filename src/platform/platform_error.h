@@ -17,5 +17,4 @@ struct PlatformError {
     bool operator==(const PlatformError &) const = default;
 };
 
-template<typename T>
-using PlatformResult = std::expected<T, PlatformError>;
+template <typename T> using PlatformResult = std::expected<T, PlatformError>;

@@ -53,8 +53,8 @@ std::optional<qint64> Preferences::getInt(const QString &key) const
     const QVariant v = m_settings->value(key);
     if (!v.isValid())
         return std::nullopt;
-    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt
-        || v.typeId() == QMetaType::ULongLong)
+    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt ||
+        v.typeId() == QMetaType::ULongLong)
         return v.toLongLong();
     if (v.typeId() == QMetaType::QString) {
         bool ok = false;

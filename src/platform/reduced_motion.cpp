@@ -28,7 +28,8 @@ public:
 #else
 QString gtkFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(QStringLiteral("gtk-3.0"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("gtk-3.0"));
 }
 #endif
 
@@ -44,7 +45,8 @@ bool readPlatformSetting()
     if (!QFileInfo::exists(file))
         return false;
     QSettings settings(file, QSettings::IniFormat);
-    const QString value = settings.value(QStringLiteral("Settings/gtk-enable-animations")).toString().trimmed().toLower();
+    const QString value =
+        settings.value(QStringLiteral("Settings/gtk-enable-animations")).toString().trimmed().toLower();
     return value == QLatin1String("false") || value == QLatin1String("0");
 #endif
 }
@@ -69,7 +71,8 @@ void ReducedMotion::watchPlatformSetting()
         const QString file = QDir(folder).filePath(QStringLiteral("settings.ini"));
         const QString parent = QFileInfo(folder).absolutePath();
         for (const QString &path : {parent, folder, file})
-            if (QFileInfo::exists(path) && !m_watcher->files().contains(path) && !m_watcher->directories().contains(path))
+            if (QFileInfo::exists(path) && !m_watcher->files().contains(path) &&
+                !m_watcher->directories().contains(path))
                 m_watcher->addPath(path);
     };
     rewatch();

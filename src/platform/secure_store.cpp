@@ -2,15 +2,15 @@
 
 #include "core/utils/logging.h"
 
+#include <QCoroFuture>
+#include <QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
-#include <QPromise>
-#include <QCoroFuture>
-#include <QCoroSignal>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPromise>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -93,10 +93,7 @@ public:
     {
         co_return co_await (co_await chosen())->write(key, value);
     }
-    QCoro::Task<StoreResult<void>> remove(QString key) override
-    {
-        co_return co_await (co_await chosen())->remove(key);
-    }
+    QCoro::Task<StoreResult<void>> remove(QString key) override { co_return co_await (co_await chosen())->remove(key); }
     QCoro::Task<bool> keepsSecrets() override { co_return co_await (co_await chosen())->keepsSecrets(); }
     QCoro::Task<void> discardLeftovers() override { co_await (co_await chosen())->discardLeftovers(); }
 
@@ -144,7 +141,9 @@ std::shared_ptr<SecureStore> SecureStore::createDefault()
 #endif
 }
 
-FileSecureStore::FileSecureStore(QString folder) : m_folder(std::move(folder)) {}
+FileSecureStore::FileSecureStore(QString folder) : m_folder(std::move(folder))
+{
+}
 
 QString FileSecureStore::filePath() const
 {
@@ -183,7 +182,8 @@ StoreResult<QVariantMap> FileSecureStore::load() const
 
 StoreResult<void> FileSecureStore::save(const QVariantMap &entries) const
 {
-    const QFileDevice::Permissions userOnlyDir = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions userOnlyDir =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     const QFileDevice::Permissions userOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if (!QDir().mkpath(m_folder))
         return std::unexpected(SecureStoreError{QStringLiteral("cannot create the credential folder")});

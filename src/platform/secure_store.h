@@ -12,8 +12,7 @@ struct SecureStoreError {
     QString message;
 };
 
-template<typename T>
-using StoreResult = std::expected<T, SecureStoreError>;
+template <typename T> using StoreResult = std::expected<T, SecureStoreError>;
 
 // The signed-in user's secure credential store: text values by key. Every operation reports the
 // store's own errors; an absent key reads as nothing and deletes without error.

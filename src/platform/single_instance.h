@@ -19,7 +19,8 @@ public:
     static constexpr qsizetype kMaxLinkBytes = 4096;
 
     // `socketPath`: the socket's full path (normally in $XDG_RUNTIME_DIR).
-    explicit SingleInstance(QString socketPath, std::optional<QString> startLink = std::nullopt, QObject *parent = nullptr);
+    explicit SingleInstance(QString socketPath, std::optional<QString> startLink = std::nullopt,
+                            QObject *parent = nullptr);
     ~SingleInstance() override;
 
     static QString defaultSocketPath();

@@ -9,7 +9,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-LocalSystemProxy::LocalSystemProxy(QString recordFile) : m_file(std::move(recordFile)) {}
+LocalSystemProxy::LocalSystemProxy(QString recordFile) : m_file(std::move(recordFile))
+{
+}
 
 QString LocalSystemProxy::defaultRecordFile()
 {

@@ -34,7 +34,8 @@ QString wininetRefreshBlock()
         QStringLiteral("using System.Runtime.InteropServices;"),
         QStringLiteral("public class WinInet {"),
         QStringLiteral("    [DllImport(\"wininet.dll\", SetLastError=true)]"),
-        QStringLiteral("    public static extern bool InternetSetOption(IntPtr hInternet, int dwOption, IntPtr lpBuffer, int dwBufferLength);"),
+        QStringLiteral("    public static extern bool InternetSetOption(IntPtr hInternet, int dwOption, IntPtr "
+                       "lpBuffer, int dwBufferLength);"),
         QStringLiteral("    public const int INTERNET_OPTION_SETTINGS_CHANGED = 39;"),
         QStringLiteral("    public const int INTERNET_OPTION_REFRESH = 37;"),
         QStringLiteral("    public static void Refresh() {"),
@@ -56,8 +57,8 @@ std::optional<QString> setProxyScript(const QString &host, int port, const QStri
                QStringLiteral("Set-ItemProperty -Path $regPath -Name ProxyEnable -Value 1"),
                QStringLiteral("Set-ItemProperty -Path $regPath -Name ProxyServer -Value '%1:%2'").arg(host).arg(port),
                QStringLiteral("Set-ItemProperty -Path $regPath -Name ProxyOverride -Value '%1'").arg(bypass),
-           })
-           + wininetRefreshBlock() + QLatin1Char('\n');
+           }) +
+           wininetRefreshBlock() + QLatin1Char('\n');
 }
 
 QString clearProxyScript()
@@ -67,26 +68,27 @@ QString clearProxyScript()
                QStringLiteral("Set-ItemProperty -Path $regPath -Name ProxyEnable -Value 0"),
                QStringLiteral("Remove-ItemProperty -Path $regPath -Name ProxyServer -ErrorAction SilentlyContinue"),
                QStringLiteral("Remove-ItemProperty -Path $regPath -Name ProxyOverride -ErrorAction SilentlyContinue"),
-           })
-           + wininetRefreshBlock()
-           + joinLines({
+           }) +
+           wininetRefreshBlock() +
+           joinLines({
                QString(),
                QStringLiteral("# Verify"),
-               QStringLiteral("$val = (Get-ItemProperty -Path $regPath -Name ProxyEnable -ErrorAction SilentlyContinue).ProxyEnable"),
+               QStringLiteral("$val = (Get-ItemProperty -Path $regPath -Name ProxyEnable -ErrorAction "
+                              "SilentlyContinue).ProxyEnable"),
                QStringLiteral("if ($val -ne 0) { exit 1 }"),
            });
 }
 
 QString readProxyEnableScript()
 {
-    return QStringLiteral("(Get-ItemProperty '") + registryPath
-           + QStringLiteral("' -Name ProxyEnable -ErrorAction SilentlyContinue).ProxyEnable");
+    return QStringLiteral("(Get-ItemProperty '") + registryPath +
+           QStringLiteral("' -Name ProxyEnable -ErrorAction SilentlyContinue).ProxyEnable");
 }
 
 QString readProxyServerScript()
 {
-    return QStringLiteral("(Get-ItemProperty '") + registryPath
-           + QStringLiteral("' -Name ProxyServer -ErrorAction SilentlyContinue).ProxyServer");
+    return QStringLiteral("(Get-ItemProperty '") + registryPath +
+           QStringLiteral("' -Name ProxyServer -ErrorAction SilentlyContinue).ProxyServer");
 }
 
 } // namespace WindowsProxyScripts

@@ -7,7 +7,8 @@
 // The exact PowerShell scripts that set, clear and read the Windows system proxy. Only fixed text
 // and a checked port number go into them.
 namespace WindowsProxyScripts {
-inline const QString registryPath = QStringLiteral("HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings");
+inline const QString registryPath =
+    QStringLiteral("HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings");
 
 // Makes running programs re-read the proxy settings.
 QString wininetRefreshBlock();

@@ -17,7 +17,8 @@ QCoro::Task<PlatformResult<void>> WindowsSystemProxy::set(QString host, int port
 
 QCoro::Task<PlatformResult<SystemProxy::ClearOutcome>> WindowsSystemProxy::clearOnce()
 {
-    const CommandRunResult r = co_await m_runner->run(WindowsCoreCommands::powershell(WindowsProxyScripts::clearProxyScript()));
+    const CommandRunResult r =
+        co_await m_runner->run(WindowsCoreCommands::powershell(WindowsProxyScripts::clearProxyScript()));
     if (!r)
         co_return std::unexpected(r.error());
     co_return r->exitCode == 0 ? ClearOutcome::Cleared : ClearOutcome::NotVerified;
@@ -25,7 +26,8 @@ QCoro::Task<PlatformResult<SystemProxy::ClearOutcome>> WindowsSystemProxy::clear
 
 QCoro::Task<PlatformResult<QString>> WindowsSystemProxy::readEnabled()
 {
-    const CommandRunResult r = co_await m_runner->run(WindowsCoreCommands::powershell(WindowsProxyScripts::readProxyEnableScript()));
+    const CommandRunResult r =
+        co_await m_runner->run(WindowsCoreCommands::powershell(WindowsProxyScripts::readProxyEnableScript()));
     if (!r)
         co_return std::unexpected(r.error());
     co_return r->standardOutput.trimmed();
@@ -33,7 +35,8 @@ QCoro::Task<PlatformResult<QString>> WindowsSystemProxy::readEnabled()
 
 QCoro::Task<PlatformResult<QString>> WindowsSystemProxy::readServer()
 {
-    const CommandRunResult r = co_await m_runner->run(WindowsCoreCommands::powershell(WindowsProxyScripts::readProxyServerScript()));
+    const CommandRunResult r =
+        co_await m_runner->run(WindowsCoreCommands::powershell(WindowsProxyScripts::readProxyServerScript()));
     if (!r)
         co_return std::unexpected(r.error());
     co_return r->standardOutput.trimmed();

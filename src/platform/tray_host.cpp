@@ -19,12 +19,12 @@ bool isDisconnectAction(const QString &status)
 TrayHost::TrayHost(Actions actions, QObject *parent) : QObject(parent), m_actions(std::move(actions))
 {
     QPointer<TrayHost> self(this);
-    MethodChannelHost::setRunnerHandler(MethodChannel::menuBar,
-                                        [self](const QString &method, const QVariant &argument) -> QCoro::Task<ChannelReply> {
-                                            if (!self)
-                                                co_return ChannelReply::notImplemented();
-                                            co_return self->receive(method, argument);
-                                        });
+    MethodChannelHost::setRunnerHandler(
+        MethodChannel::menuBar, [self](const QString &method, const QVariant &argument) -> QCoro::Task<ChannelReply> {
+            if (!self)
+                co_return ChannelReply::notImplemented();
+            co_return self->receive(method, argument);
+        });
     // The popover's view must go before the engine it was made with.
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { m_popover.reset(); });
@@ -100,18 +100,19 @@ void TrayHost::refreshMenu()
         return;
     const QString status = m_status.value(QStringLiteral("status")).toString();
     m_openAction->setText(label(QStringLiteral("openApp")));
-    m_toggleAction->setText(label(isDisconnectAction(status) ? QStringLiteral("disconnect") : QStringLiteral("connect")));
+    m_toggleAction->setText(
+        label(isDisconnectAction(status) ? QStringLiteral("disconnect") : QStringLiteral("connect")));
     m_toggleAction->setEnabled(status != QLatin1String("disconnecting"));
     m_settingsAction->setText(label(QStringLiteral("settings")));
     m_quitAction->setText(label(QStringLiteral("quit")));
     if (m_icon) {
         static const QHash<QString, QString> statusKeys{{"connected", "statusConnected"},
-                                                       {"connecting", "statusConnecting"},
-                                                       {"disconnected", "statusDisconnected"},
-                                                       {"disconnecting", "statusDisconnecting"},
-                                                       {"error", "statusError"}};
-        m_icon->setToolTip(label(QStringLiteral("appName")) + QStringLiteral(" — ")
-                           + label(statusKeys.value(status, QStringLiteral("statusDisconnected"))));
+                                                        {"connecting", "statusConnecting"},
+                                                        {"disconnected", "statusDisconnected"},
+                                                        {"disconnecting", "statusDisconnecting"},
+                                                        {"error", "statusError"}};
+        m_icon->setToolTip(label(QStringLiteral("appName")) + QStringLiteral(" — ") +
+                           label(statusKeys.value(status, QStringLiteral("statusDisconnected"))));
     }
 }
 
@@ -123,8 +124,14 @@ void TrayHost::call(const QString &method, QVariant argument)
     }(method, std::move(argument));
 }
 
-void TrayHost::toggle() { call(QStringLiteral("toggle")); }
-void TrayHost::selectNode(const QString &id) { call(QStringLiteral("selectNode"), id); }
+void TrayHost::toggle()
+{
+    call(QStringLiteral("toggle"));
+}
+void TrayHost::selectNode(const QString &id)
+{
+    call(QStringLiteral("selectNode"), id);
+}
 
 void TrayHost::openApp()
 {
@@ -183,7 +190,8 @@ void TrayHost::setPopoverShown(bool shown)
     if (shown) {
         // Beside the tray icon, kept on the icon's screen.
         const QRect iconArea = m_icon ? m_icon->geometry() : QRect();
-        QScreen *screen = iconArea.isValid() ? QGuiApplication::screenAt(iconArea.center()) : QGuiApplication::primaryScreen();
+        QScreen *screen =
+            iconArea.isValid() ? QGuiApplication::screenAt(iconArea.center()) : QGuiApplication::primaryScreen();
         const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
         QPoint at = iconArea.isValid() ? QPoint(iconArea.center().x() - m_popover->width() / 2, iconArea.bottom() + 4)
                                        : QPoint(avail.right() - m_popover->width(), avail.top());

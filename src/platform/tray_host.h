@@ -6,8 +6,8 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QVariantMap>
 #include <QQmlEngine>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>

@@ -20,8 +20,8 @@ UrlOpener *UrlOpener::create(QQmlEngine *, QJSEngine *)
 bool UrlOpener::isOpenable(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
 }
 
 bool UrlOpener::open(const QString &text)

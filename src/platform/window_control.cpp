@@ -61,8 +61,8 @@ void WindowControl::setMaximizable(bool maximizable)
     if (!m_window)
         return;
     Qt::WindowFlags flags = m_window->flags();
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+             Qt::WindowCloseButtonHint;
     flags.setFlag(Qt::WindowMaximizeButtonHint, maximizable);
     m_window->setFlags(flags);
 }

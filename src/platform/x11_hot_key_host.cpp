@@ -42,12 +42,12 @@ X11HotKeyHost *X11HotKeyHost::installForApplication(QObject *parent)
     auto *host = new X11HotKeyHost(c, it.data->root, parent);
     QCoreApplication::instance()->installNativeEventFilter(host);
     QPointer<X11HotKeyHost> self(host);
-    MethodChannelHost::setRunnerHandler(MethodChannel::hotKey,
-                                        [self](const QString &method, const QVariant &arguments) -> QCoro::Task<ChannelReply> {
-                                            if (!self)
-                                                co_return ChannelReply::notImplemented();
-                                            co_return co_await self->onRunnerCall(method, arguments);
-                                        });
+    MethodChannelHost::setRunnerHandler(
+        MethodChannel::hotKey, [self](const QString &method, const QVariant &arguments) -> QCoro::Task<ChannelReply> {
+            if (!self)
+                co_return ChannelReply::notImplemented();
+            co_return co_await self->onRunnerCall(method, arguments);
+        });
     QObject::connect(host, &X11HotKeyHost::pressed, host, [] {
         [](void) -> QCoro::Task<> {
             const QString channel = MethodChannel::hotKey;
@@ -93,10 +93,11 @@ bool X11HotKeyHost::grab(int windowsKeyCode, const QStringList &modifiers)
     if (!sym || !mask || !m_connection)
         return false;
     std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(xcb_key_symbols_alloc(m_connection),
-                                                                               &xcb_key_symbols_free);
+                                                                                &xcb_key_symbols_free);
     if (!symbols)
         return false;
-    std::unique_ptr<xcb_keycode_t, decltype(&std::free)> codes(xcb_key_symbols_get_keycode(symbols.get(), *sym), &std::free);
+    std::unique_ptr<xcb_keycode_t, decltype(&std::free)> codes(xcb_key_symbols_get_keycode(symbols.get(), *sym),
+                                                               &std::free);
     if (!codes || codes.get()[0] == XCB_NO_SYMBOL)
         return false;
     m_keyCode = codes.get()[0];
@@ -134,7 +135,8 @@ bool X11HotKeyHost::nativeEventFilter(const QByteArray &eventType, void *message
     if ((event->response_type & ~0x80) != XCB_KEY_PRESS)
         return false;
     auto *press = reinterpret_cast<xcb_key_press_event_t *>(event);
-    const uint16_t relevant = press->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_1 | XCB_MOD_MASK_4);
+    const uint16_t relevant =
+        press->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_1 | XCB_MOD_MASK_4);
     if (press->detail != m_keyCode || relevant != m_modifiers)
         return false;
     qCInfo(lcPlatform) << "Global shortcut pressed";
@@ -152,7 +154,8 @@ QCoro::Task<ChannelReply> X11HotKeyHost::onRunnerCall(QString method, QVariant a
         co_return ChannelReply::error(QStringLiteral("bad_arguments"), QStringLiteral("keyCode must be an integer"));
     // One combination per run: a second registration is refused rather than stacked.
     if (!m_grabbedVariants.isEmpty())
-        co_return ChannelReply::error(QStringLiteral("already_registered"), QStringLiteral("a combination is already registered"));
+        co_return ChannelReply::error(QStringLiteral("already_registered"),
+                                      QStringLiteral("a combination is already registered"));
     const bool grabbed = grab(code.toInt(), args.value(QStringLiteral("modifiers")).toStringList());
     qCInfo(lcPlatform) << "Global shortcut" << (grabbed ? "registered" : "held by another program");
     co_return ChannelReply::success(grabbed);

@@ -12,37 +12,37 @@ class Icons final : public QObject {
     QML_SINGLETON
     Q_DISABLE_COPY_MOVE(Icons)
 
-    Q_PROPERTY(QString home READ home CONSTANT) // home tab of the sidebar
-    Q_PROPERTY(QString account READ account CONSTANT) // account tab of the sidebar
-    Q_PROPERTY(QString power READ power CONSTANT) // power button
-    Q_PROPERTY(QString back READ back CONSTANT) // back button
-    Q_PROPERTY(QString bell READ bell CONSTANT) // notification bell (outline)
-    Q_PROPERTY(QString checkCircle READ checkCircle CONSTANT) // success toast
-    Q_PROPERTY(QString errorCircle READ errorCircle CONSTANT) // error toast, error views
+    Q_PROPERTY(QString home READ home CONSTANT)                       // home tab of the sidebar
+    Q_PROPERTY(QString account READ account CONSTANT)                 // account tab of the sidebar
+    Q_PROPERTY(QString power READ power CONSTANT)                     // power button
+    Q_PROPERTY(QString back READ back CONSTANT)                       // back button
+    Q_PROPERTY(QString bell READ bell CONSTANT)                       // notification bell (outline)
+    Q_PROPERTY(QString checkCircle READ checkCircle CONSTANT)         // success toast
+    Q_PROPERTY(QString errorCircle READ errorCircle CONSTANT)         // error toast, error views
     Q_PROPERTY(QString warningTriangle READ warningTriangle CONSTANT) // warning toast
-    Q_PROPERTY(QString infoCircle READ infoCircle CONSTANT) // info toast, notes
-    Q_PROPERTY(QString close READ close CONSTANT) // close cross, clear buttons
-    Q_PROPERTY(QString refresh READ refresh CONSTANT) // refresh
-    Q_PROPERTY(QString sync READ sync CONSTANT) // routing region switch
-    Q_PROPERTY(QString globe READ globe CONSTANT) // globe: smart connect, fallback flags
-    Q_PROPERTY(QString premium READ premium CONSTANT) // premium badge
-    Q_PROPERTY(QString eyeOpen READ eyeOpen CONSTANT) // password shown
-    Q_PROPERTY(QString eyeOff READ eyeOff CONSTANT) // password hidden
-    Q_PROPERTY(QString search READ search CONSTANT) // search field
-    Q_PROPERTY(QString searchOff READ searchOff CONSTANT) // empty search results
-    Q_PROPERTY(QString route READ route CONSTANT) // routing note
-    Q_PROPERTY(QString smart READ smart CONSTANT) // smart connect card
-    Q_PROPERTY(QString linkMode READ linkMode CONSTANT) // proxy-mode card
-    Q_PROPERTY(QString data READ data CONSTANT) // available data stat
-    Q_PROPERTY(QString devices READ devices CONSTANT) // device allowance stat
-    Q_PROPERTY(QString latency READ latency CONSTANT) // latency stat
-    Q_PROPERTY(QString download READ download CONSTANT) // download rate
-    Q_PROPERTY(QString upload READ upload CONSTANT) // upload rate
-    Q_PROPERTY(QString chevronDown READ chevronDown CONSTANT) // menu chevron
-    Q_PROPERTY(QString arrowUp READ arrowUp CONSTANT) // ascending
-    Q_PROPERTY(QString arrowDown READ arrowDown CONSTANT) // descending
-    Q_PROPERTY(QString place READ place CONSTANT) // fallback of a card without icon
-    Q_PROPERTY(QString timer READ timer CONSTANT) // free time
+    Q_PROPERTY(QString infoCircle READ infoCircle CONSTANT)           // info toast, notes
+    Q_PROPERTY(QString close READ close CONSTANT)                     // close cross, clear buttons
+    Q_PROPERTY(QString refresh READ refresh CONSTANT)                 // refresh
+    Q_PROPERTY(QString sync READ sync CONSTANT)                       // routing region switch
+    Q_PROPERTY(QString globe READ globe CONSTANT)                     // globe: smart connect, fallback flags
+    Q_PROPERTY(QString premium READ premium CONSTANT)                 // premium badge
+    Q_PROPERTY(QString eyeOpen READ eyeOpen CONSTANT)                 // password shown
+    Q_PROPERTY(QString eyeOff READ eyeOff CONSTANT)                   // password hidden
+    Q_PROPERTY(QString search READ search CONSTANT)                   // search field
+    Q_PROPERTY(QString searchOff READ searchOff CONSTANT)             // empty search results
+    Q_PROPERTY(QString route READ route CONSTANT)                     // routing note
+    Q_PROPERTY(QString smart READ smart CONSTANT)                     // smart connect card
+    Q_PROPERTY(QString linkMode READ linkMode CONSTANT)               // proxy-mode card
+    Q_PROPERTY(QString data READ data CONSTANT)                       // available data stat
+    Q_PROPERTY(QString devices READ devices CONSTANT)                 // device allowance stat
+    Q_PROPERTY(QString latency READ latency CONSTANT)                 // latency stat
+    Q_PROPERTY(QString download READ download CONSTANT)               // download rate
+    Q_PROPERTY(QString upload READ upload CONSTANT)                   // upload rate
+    Q_PROPERTY(QString chevronDown READ chevronDown CONSTANT)         // menu chevron
+    Q_PROPERTY(QString arrowUp READ arrowUp CONSTANT)                 // ascending
+    Q_PROPERTY(QString arrowDown READ arrowDown CONSTANT)             // descending
+    Q_PROPERTY(QString place READ place CONSTANT)                     // fallback of a card without icon
+    Q_PROPERTY(QString timer READ timer CONSTANT)                     // free time
 
 public:
     explicit Icons(QObject *parent = nullptr) : QObject(parent) {}

@@ -27,10 +27,10 @@ std::optional<QString> isoCodeFromFlagEmoji(const QString &emoji)
 QString networkShortLabel(const QString &chain)
 {
     static const QHash<QString, QString> labels{
-        {QStringLiteral("tron"), QStringLiteral("TRC20")},  {QStringLiteral("eth"), QStringLiteral("ERC20")},
+        {QStringLiteral("tron"), QStringLiteral("TRC20")},     {QStringLiteral("eth"), QStringLiteral("ERC20")},
         {QStringLiteral("ethereum"), QStringLiteral("ERC20")}, {QStringLiteral("solana"), QStringLiteral("SOL")},
-        {QStringLiteral("btc"), QStringLiteral("BTC")},     {QStringLiteral("bsc"), QStringLiteral("BEP20")},
-        {QStringLiteral("polygon"), QStringLiteral("POL")},  {QStringLiteral("arbitrum"), QStringLiteral("ARB")},
+        {QStringLiteral("btc"), QStringLiteral("BTC")},        {QStringLiteral("bsc"), QStringLiteral("BEP20")},
+        {QStringLiteral("polygon"), QStringLiteral("POL")},    {QStringLiteral("arbitrum"), QStringLiteral("ARB")},
     };
     const QString key = chain.toLower();
     const auto it = labels.constFind(key);
@@ -91,10 +91,17 @@ QString ordinal(int n)
     QString suffix = QStringLiteral("th");
     if (lastTwo < 11 || lastTwo > 13) {
         switch (n % 10) {
-        case 1: suffix = QStringLiteral("st"); break;
-        case 2: suffix = QStringLiteral("nd"); break;
-        case 3: suffix = QStringLiteral("rd"); break;
-        default: break;
+        case 1:
+            suffix = QStringLiteral("st");
+            break;
+        case 2:
+            suffix = QStringLiteral("nd");
+            break;
+        case 3:
+            suffix = QStringLiteral("rd");
+            break;
+        default:
+            break;
         }
     }
     return QString::number(n) + suffix;

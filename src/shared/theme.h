@@ -113,7 +113,20 @@ public:
     static QColor powerCore() { return QColor::fromRgba(0xFF0A0A0A); }
 
     // The text styles of AppText, smallest first.
-    enum TextStyle { Caption, Small, Label, Body, BodyLarge, Subtitle, TitleSmall, Title, TitleLarge, Headline, DisplaySmall, Display };
+    enum TextStyle {
+        Caption,
+        Small,
+        Label,
+        Body,
+        BodyLarge,
+        Subtitle,
+        TitleSmall,
+        Title,
+        TitleLarge,
+        Headline,
+        DisplaySmall,
+        Display
+    };
     Q_ENUM(TextStyle)
     static int captionSize() { return 11; }
     static int smallSize() { return 12; }

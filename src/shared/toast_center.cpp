@@ -9,11 +9,16 @@ QVariant ToastModel::data(const QModelIndex &index, int role) const
         return {};
     const Toast &t = m_rows.at(index.row());
     switch (role) {
-    case IdRole: return t.id;
-    case KindRole: return t.kind;
-    case MessageRole: return t.message;
-    case DescriptionRole: return t.description;
-    default: return {};
+    case IdRole:
+        return t.id;
+    case KindRole:
+        return t.kind;
+    case MessageRole:
+        return t.message;
+    case DescriptionRole:
+        return t.description;
+    default:
+        return {};
     }
 }
 

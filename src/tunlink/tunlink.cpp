@@ -1,9 +1,9 @@
 #include "tunlink/tunlink.h"
 
+#include "core/utils/logging.h"
 #include "platform/core_process.h"
 #include "platform/core_process_local.h"
 #include "platform/core_process_windows.h"
-#include "core/utils/logging.h"
 #include "platform/system_proxy.h"
 #include "platform/system_proxy_local.h"
 #include "platform/system_proxy_windows.h"
@@ -142,7 +142,8 @@ std::optional<MixedInbound> extractMixedInbound(const std::optional<QString> &co
         const double d = port.toDouble();
         const bool fits = std::isfinite(d) && std::abs(d) <= 1e15;
         const QJsonValue listen = inbound.value(QStringLiteral("listen"));
-        return MixedInbound{listen.isString() ? listen.toString() : QString(), fits ? qint64(std::trunc(d)) : qint64(-1)};
+        return MixedInbound{listen.isString() ? listen.toString() : QString(),
+                            fits ? qint64(std::trunc(d)) : qint64(-1)};
     }
     return std::nullopt;
 }
@@ -195,21 +196,23 @@ QCoro::Task<std::expected<bool, QString>> Tunlink::start(QVariantMap options)
     const QStringList args{QStringLiteral("run"), QStringLiteral("-D"), folder, QStringLiteral("-c"), configPath};
     debug(QStringLiteral("[Tunlink] Starting: ") + exe + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
 
-    const auto launched = co_await p.core->launch(args, [](const QString &l) { publishProcessLog(l); },
-                                                  [](const QString &l) { publishProcessLog(l); });
+    const auto launched = co_await p.core->launch(
+        args, [](const QString &l) { publishProcessLog(l); }, [](const QString &l) { publishProcessLog(l); });
     if (!launched) {
         debug(QStringLiteral("[Tunlink] Failed to start singbox: ") + launched.error().message);
-        publishProcessLog(QStringLiteral("FATAL could not exec ") + exe + QStringLiteral(": ") + launched.error().message);
+        publishProcessLog(QStringLiteral("FATAL could not exec ") + exe + QStringLiteral(": ") +
+                          launched.error().message);
     }
 
     co_await QCoro::sleepFor(t.aliveCheck);
     const bool running = co_await p.core->isRunning();
-    debug(QStringLiteral("[Tunlink] singbox process running: ") + (running ? QStringLiteral("true") : QStringLiteral("false")));
+    debug(QStringLiteral("[Tunlink] singbox process running: ") +
+          (running ? QStringLiteral("true") : QStringLiteral("false")));
     if (!running) {
-        debug(QStringLiteral("[Tunlink] ERROR: singbox failed to start. Possible causes: ") + kStartFailureCauses
-              + QStringLiteral(". Binary path: ") + exe);
-        publishProcessLog(QStringLiteral("ERROR sing-box is not running after start. Possible causes: ")
-                          + kStartFailureCauses + QStringLiteral(". Binary: ") + exe);
+        debug(QStringLiteral("[Tunlink] ERROR: singbox failed to start. Possible causes: ") + kStartFailureCauses +
+              QStringLiteral(". Binary path: ") + exe);
+        publishProcessLog(QStringLiteral("ERROR sing-box is not running after start. Possible causes: ") +
+                          kStartFailureCauses + QStringLiteral(". Binary: ") + exe);
         co_return false;
     }
     co_await setSystemProxy(port);
@@ -286,7 +289,9 @@ QCoro::Task<void> Tunlink::clearSystemProxy()
     for (int attempt = 1; attempt <= 2; ++attempt) {
         const auto r = co_await p.proxy->clearOnce();
         if (!r) {
-            debug(QStringLiteral("[Tunlink] Failed to clear system proxy (attempt %1): %2").arg(attempt).arg(r.error().message));
+            debug(QStringLiteral("[Tunlink] Failed to clear system proxy (attempt %1): %2")
+                      .arg(attempt)
+                      .arg(r.error().message));
         } else if (*r == SystemProxy::ClearOutcome::Cleared) {
             debug(QStringLiteral("[Tunlink] Windows system proxy cleared (attempt %1)").arg(attempt));
             co_return;

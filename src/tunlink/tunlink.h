@@ -18,10 +18,10 @@ class SystemProxy;
 
 // Every fixed wait of core control, with the product's values; tests pass short ones.
 struct TunlinkTimings {
-    std::chrono::milliseconds aliveCheck{500};     // after launching, before the liveness check
+    std::chrono::milliseconds aliveCheck{500};      // after launching, before the liveness check
     std::chrono::milliseconds politeStopWait{2000}; // after the close request
-    std::chrono::milliseconds forceStopWait{500};  // after the forced end
-    std::chrono::milliseconds stopSettle{200};     // at the end of a stop
+    std::chrono::milliseconds forceStopWait{500};   // after the forced end
+    std::chrono::milliseconds stopSettle{200};      // at the end of a stop
     TcpProbeTimings probes{};
 };
 

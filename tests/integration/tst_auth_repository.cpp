@@ -1,10 +1,10 @@
 #include "core/analytics/analytics_service.h"
 #include "core/network/api/auth_api.h"
-#include "features/auth/auth_repository.h"
+#include "core/storage/token_storage.h"
 #include "fake_service.h"
+#include "features/auth/auth_repository.h"
 #include "platform/secure_store_memory.h"
 #include "test_util.h"
-#include "core/storage/token_storage.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,16 +1,16 @@
 // Sign-in, registration, password reset and change through their state holders, over loopback.
 #include "core/analytics/analytics_service.h"
-#include "core/network/api/auth_api.h"
-#include "features/auth/auth_repository.h"
 #include "core/config/env_config.h"
+#include "core/network/api/auth_api.h"
+#include "core/storage/token_storage.h"
 #include "fake_service.h"
+#include "features/auth/auth_repository.h"
 #include "features/auth/forgot_password_cubit.h"
 #include "features/auth/google_sign_in_service.h"
 #include "features/auth/login_cubit.h"
 #include "features/auth/register_cubit.h"
 #include "platform/secure_store_memory.h"
 #include "test_util.h"
-#include "core/storage/token_storage.h"
 
 #include <QCoroNetworkReply>
 #include <QJsonDocument>

@@ -15,16 +15,17 @@ class TstConnectCubit final : public QObject {
         QStringList out;
         for (const QJsonObject &j : rig.coreJournal())
             if (j.value(QStringLiteral("method")).toString() == method)
-                out << j.value(QStringLiteral("path")).toString() + QLatin1Char(' ') + j.value(QStringLiteral("body")).toString();
+                out << j.value(QStringLiteral("path")).toString() + QLatin1Char(' ') +
+                           j.value(QStringLiteral("body")).toString();
         return out;
     }
 
 private Q_SLOTS:
     void cleanup()
     {
-        for (const char *knob : {"FAKE_CORE_EXIT_AT_START", "FAKE_CORE_REFUSE_SELECT", "FAKE_CORE_REFUSE_MODE", "FAKE_CORE_HANG",
-                                 "FAKE_CORE_GARBAGE", "FAKE_CORE_CLOSE_STREAMS", "FAKE_CORE_ANSWER_DELAY_MS",
-                                 "FAKE_CORE_EXIT_AFTER_MS"})
+        for (const char *knob :
+             {"FAKE_CORE_EXIT_AT_START", "FAKE_CORE_REFUSE_SELECT", "FAKE_CORE_REFUSE_MODE", "FAKE_CORE_HANG",
+              "FAKE_CORE_GARBAGE", "FAKE_CORE_CLOSE_STREAMS", "FAKE_CORE_ANSWER_DELAY_MS", "FAKE_CORE_EXIT_AFTER_MS"})
             qunsetenv(knob);
     }
 
@@ -37,11 +38,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("connected"); // else it ends disconnected
         QTest::newRow("selection hangs") << QByteArray("FAKE_CORE_HANG") << QByteArray("/proxies") << true;
         QTest::newRow("answers that are not JSON") << QByteArray("FAKE_CORE_GARBAGE") << QByteArray("1") << true;
-        QTest::newRow("streams close after one message") << QByteArray("FAKE_CORE_CLOSE_STREAMS") << QByteArray("1") << true;
+        QTest::newRow("streams close after one message")
+            << QByteArray("FAKE_CORE_CLOSE_STREAMS") << QByteArray("1") << true;
         QTest::newRow("slow answers") << QByteArray("FAKE_CORE_ANSWER_DELAY_MS") << QByteArray("400") << true;
         QTest::newRow("mode refused") << QByteArray("FAKE_CORE_REFUSE_MODE") << QByteArray("1") << true;
         QTest::newRow("selection refused") << QByteArray("FAKE_CORE_REFUSE_SELECT") << QByteArray("1") << true;
-        QTest::newRow("core ends after the start check") << QByteArray("FAKE_CORE_EXIT_AFTER_MS") << QByteArray("600") << false;
+        QTest::newRow("core ends after the start check")
+            << QByteArray("FAKE_CORE_EXIT_AFTER_MS") << QByteArray("600") << false;
     }
     void misbehavingCore()
     {
@@ -75,14 +78,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<int>("status");
-        QTest::addColumn<int>("error");      // ConnectError, or -1
+        QTest::addColumn<int>("error");       // ConnectError, or -1
         QTest::addColumn<QString>("message"); // expected errorMessage, empty for none
-        QTest::newRow("quota used up (quick check)") << "quick" << int(ConnectStatus::Disconnected) << int(ConnectError::QuotaExpired) << "";
-        QTest::newRow("quota used up (service)") << "service" << int(ConnectStatus::Disconnected) << int(ConnectError::QuotaExpired) << "";
-        QTest::newRow("node list fails") << "nodes" << int(ConnectStatus::Error) << int(ConnectError::NoNodesAvailable) << "";
-        QTest::newRow("subscription refused") << "subscription" << int(ConnectStatus::Error) << -1 << "No subscription for you";
-        QTest::newRow("empty configuration") << "emptyConfig" << int(ConnectStatus::Error) << -1 << "Empty VPN config from subscription URL";
-        QTest::newRow("core dies at start") << "coreDies" << int(ConnectStatus::Error) << int(ConnectError::StartFailed) << "";
+        QTest::newRow("quota used up (quick check)")
+            << "quick" << int(ConnectStatus::Disconnected) << int(ConnectError::QuotaExpired) << "";
+        QTest::newRow("quota used up (service)")
+            << "service" << int(ConnectStatus::Disconnected) << int(ConnectError::QuotaExpired) << "";
+        QTest::newRow("node list fails") << "nodes" << int(ConnectStatus::Error) << int(ConnectError::NoNodesAvailable)
+                                         << "";
+        QTest::newRow("subscription refused")
+            << "subscription" << int(ConnectStatus::Error) << -1 << "No subscription for you";
+        QTest::newRow("empty configuration")
+            << "emptyConfig" << int(ConnectStatus::Error) << -1 << "Empty VPN config from subscription URL";
+        QTest::newRow("core dies at start")
+            << "coreDies" << int(ConnectStatus::Error) << int(ConnectError::StartFailed) << "";
     }
     void failures()
     {
@@ -100,8 +109,9 @@ private Q_SLOTS:
         else if (scenario == QLatin1String("nodes"))
             rig.service.on("GET", QStringLiteral("/nodes"), FakeService::Reply::raw("not json", 200));
         else if (scenario == QLatin1String("subscription"))
-            rig.service.on("GET", QStringLiteral("/nodes/subscription"),
-                           FakeService::Reply::envelope(QJsonValue::Undefined, 7, QStringLiteral("No subscription for you")));
+            rig.service.on(
+                "GET", QStringLiteral("/nodes/subscription"),
+                FakeService::Reply::envelope(QJsonValue::Undefined, 7, QStringLiteral("No subscription for you")));
         else if (scenario == QLatin1String("emptyConfig"))
             rig.service.on("GET", QStringLiteral("/sub/config"), FakeService::Reply::raw("   ", 200));
         else if (scenario == QLatin1String("coreDies"))
@@ -135,9 +145,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("select");
         QTest::addColumn<QString>("patch");
-        QTest::newRow("rule") << int(ProxyMode::Rule) << "/proxies/proxy {\"name\":\"n1\"}" << "/configs {\"mode\":\"rule\"}";
-        QTest::newRow("global") << int(ProxyMode::Global) << "/proxies/GLOBAL {\"name\":\"n1\"}" << "/configs {\"mode\":\"global\"}";
-        QTest::newRow("direct") << int(ProxyMode::Direct) << "/proxies/proxy {\"name\":\"direct\"}" << "/configs {\"mode\":\"direct\"}";
+        QTest::newRow("rule") << int(ProxyMode::Rule) << "/proxies/proxy {\"name\":\"n1\"}"
+                              << "/configs {\"mode\":\"rule\"}";
+        QTest::newRow("global") << int(ProxyMode::Global) << "/proxies/GLOBAL {\"name\":\"n1\"}"
+                                << "/configs {\"mode\":\"global\"}";
+        QTest::newRow("direct") << int(ProxyMode::Direct) << "/proxies/proxy {\"name\":\"direct\"}"
+                                << "/configs {\"mode\":\"direct\"}";
     }
     void selectionByMode()
     {
@@ -168,7 +181,8 @@ private Q_SLOTS:
         // A hot swap is not silent: the refusal becomes a warning and the connection stays.
         await(rig.cubit->selectProxyModeAsync(ProxyMode::Global));
         QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
-        QVERIFY(rig.cubit->state().errorMessage->startsWith(QStringLiteral("Clash API rejected outbound \"n1\" (HTTP 400)")));
+        QVERIFY(rig.cubit->state().errorMessage->startsWith(
+            QStringLiteral("Clash API rejected outbound \"n1\" (HTTP 400)")));
         await(rig.cubit->disconnect());
     }
 
@@ -216,8 +230,9 @@ private Q_SLOTS:
         // A second controller, as after a restart of the application.
         ConnectCubitOptions options;
         options.timings = RoadRig::fastTimings();
-        ConnectCubit fresh(*rig.configLoader, *rig.clashApi, *rig.nodeRepository, *rig.nodeStorage, *rig.countryRules,
-                           *rig.analytics, [] { return false; }, [] { return std::optional<qint64>(); }, std::move(options));
+        ConnectCubit fresh(
+            *rig.configLoader, *rig.clashApi, *rig.nodeRepository, *rig.nodeStorage, *rig.countryRules, *rig.analytics,
+            [] { return false; }, [] { return std::optional<qint64>(); }, std::move(options));
         await(fresh.syncFromSystemAsync());
         QCOMPARE(fresh.state().status, ConnectStatus::Connected);
         QCOMPARE(fresh.state().selectedNode->id, QStringLiteral("n1"));

@@ -1,9 +1,9 @@
-#include "core/utils/clock.h"
-#include "features/routing/country_detection_service.h"
-#include "features/routing/country_rules_cubit.h"
 #include "connect_road_rig.h"
+#include "core/utils/clock.h"
 #include "features/connect/free_quota_service.h"
 #include "features/node/node_cubit.h"
+#include "features/routing/country_detection_service.h"
+#include "features/routing/country_rules_cubit.h"
 #include "test_util.h"
 
 #include <QSignalSpy>
@@ -32,9 +32,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("serviceFails");
         QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("no cache, service answers") << false << false << int(NodeStatus::Loaded) << QStringList{"n1", "n2"};
+        QTest::newRow("no cache, service answers")
+            << false << false << int(NodeStatus::Loaded) << QStringList{"n1", "n2"};
         QTest::newRow("cache, service answers") << true << false << int(NodeStatus::Loaded) << QStringList{"n1", "n2"};
-        QTest::newRow("cache, service fails: cache stays, no error") << true << true << int(NodeStatus::Loaded) << QStringList{"old"};
+        QTest::newRow("cache, service fails: cache stays, no error")
+            << true << true << int(NodeStatus::Loaded) << QStringList{"old"};
         QTest::newRow("no cache, service fails") << false << true << int(NodeStatus::Error) << QStringList{};
     }
     void nodeListCacheThenService()
@@ -136,7 +138,8 @@ private Q_SLOTS:
         const auto configFetches = [&rig](const QString &code) {
             int n = 0;
             for (const auto &r : rig.service.requests())
-                n += r.path == QLatin1String("/sub/config") && r.query.queryItemValue(QStringLiteral("country")) == code;
+                n +=
+                    r.path == QLatin1String("/sub/config") && r.query.queryItemValue(QStringLiteral("country")) == code;
             return n;
         };
         rig.states.clear();

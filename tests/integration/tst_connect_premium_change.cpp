@@ -1,6 +1,6 @@
+#include "app/composition.h"
 #include "connect_road_rig.h"
 #include "core/di/registry.h"
-#include "app/composition.h"
 #include "test_util.h"
 
 #include <QTest>

@@ -30,21 +30,26 @@ private Q_SLOTS:
         QCOMPARE(rig.record().proxyServer, QStringLiteral("127.0.0.1:%1").arg(rig.mixedPort));
 
         // Service requests in order: quota, node list (smart choice), subscription, configuration.
-        QCOMPARE(rig.servicePaths(), (QStringList{QStringLiteral("/nodes/free-quota"), QStringLiteral("/nodes"),
-                                                  QStringLiteral("/nodes/subscription"), QStringLiteral("/sub/config")}));
+        QCOMPARE(rig.servicePaths(),
+                 (QStringList{QStringLiteral("/nodes/free-quota"), QStringLiteral("/nodes"),
+                              QStringLiteral("/nodes/subscription"), QStringLiteral("/sub/config")}));
         // Core requests: the node selected in "proxy", the mode set, the connections dropped.
         QStringList calls;
         for (const QJsonObject &j : rig.coreJournal()) {
-            const QString call = j.value(QStringLiteral("method")).toString() + QLatin1Char(' ') + j.value(QStringLiteral("path")).toString();
+            const QString call = j.value(QStringLiteral("method")).toString() + QLatin1Char(' ') +
+                                 j.value(QStringLiteral("path")).toString();
             if (call != QLatin1String("GET /version"))
-                calls << call + (j.value(QStringLiteral("body")).toString().isEmpty() ? QString() : QLatin1Char(' ') + j.value(QStringLiteral("body")).toString());
+                calls << call + (j.value(QStringLiteral("body")).toString().isEmpty()
+                                     ? QString()
+                                     : QLatin1Char(' ') + j.value(QStringLiteral("body")).toString());
         }
         QVERIFY2(calls.mid(0, 3) == (QStringList{QStringLiteral("PUT /proxies/proxy {\"name\":\"n1\"}"),
                                                  QStringLiteral("PATCH /configs {\"mode\":\"rule\"}"),
                                                  QStringLiteral("DELETE /connections")}),
                  qPrintable(calls.join(QLatin1String(" | "))));
         QVERIFY(rig.nodeStorage->readConnectedAt().has_value());
-        QCOMPARE(rig.nodeStorage->readConnectedAt()->toMSecsSinceEpoch(), rig.cubit->state().connectedAt->toMSecsSinceEpoch());
+        QCOMPARE(rig.nodeStorage->readConnectedAt()->toMSecsSinceEpoch(),
+                 rig.cubit->state().connectedAt->toMSecsSinceEpoch());
         QCOMPARE(rig.analytics->lastEvent().name, QStringLiteral("vpn_connect_success"));
 
         // Traffic and the live log stream flow while connected.

@@ -1,9 +1,9 @@
-#include "features/settings/account_reset.h"
 #include "connect_road_rig.h"
-#include "platform/secure_store_memory.h"
-#include "core/utils/session_expired_handler.h"
-#include "test_util.h"
 #include "core/storage/token_storage.h"
+#include "core/utils/session_expired_handler.h"
+#include "features/settings/account_reset.h"
+#include "platform/secure_store_memory.h"
+#include "test_util.h"
 #include "tunlink/tunlink.h"
 
 #include <QTest>
@@ -58,20 +58,16 @@ class TstConnectRoadSessionEnd final : public QObject {
     }
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        qunsetenv("FAKE_CORE_ANSWER_DELAY_MS");
-    }
+    void cleanup() { qunsetenv("FAKE_CORE_ANSWER_DELAY_MS"); }
 
     void sessionEndDuringAnAttemptLeavesNothingRunning_data()
     {
         QTest::addColumn<Event>("event");
         QTest::addColumn<Moment>("moment");
-        const QList<std::pair<const char *, Event>> events{
-            {"sign-out", Event::SignOut},
-            {"session expiry", Event::SessionExpiry},
-            {"quit", Event::Quit},
-            {"quit during sign-out", Event::QuitDuringSignOut}};
+        const QList<std::pair<const char *, Event>> events{{"sign-out", Event::SignOut},
+                                                           {"session expiry", Event::SessionExpiry},
+                                                           {"quit", Event::Quit},
+                                                           {"quit during sign-out", Event::QuitDuringSignOut}};
         const QList<std::pair<const char *, Moment>> moments{{"before the core starts", Moment::BeforeCoreStarts},
                                                              {"while the core starts", Moment::WhileCoreStarts},
                                                              {"after the proxy is set", Moment::AfterProxySet}};

@@ -1,5 +1,5 @@
-#include "platform/command_runner.h"
 #include "connect_road_rig.h"
+#include "platform/command_runner.h"
 #include "test_util.h"
 
 #include <QFileInfo>
@@ -17,7 +17,8 @@ class TestConnectStreams final : public QObject {
     {
         int n = 0;
         for (const QJsonObject &j : rig.coreJournal())
-            n += j.value(QStringLiteral("method")) == QLatin1String("WS") && j.value(QStringLiteral("path")) == QLatin1String("/traffic");
+            n += j.value(QStringLiteral("method")) == QLatin1String("WS") &&
+                 j.value(QStringLiteral("path")) == QLatin1String("/traffic");
         return n;
     }
 
@@ -36,10 +37,7 @@ class TestConnectStreams final : public QObject {
     }
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        qunsetenv("FAKE_CORE_CLOSE_STREAMS");
-    }
+    void cleanup() { qunsetenv("FAKE_CORE_CLOSE_STREAMS"); }
 
     void trafficStreamThatEndsIsOpenedAgain_data()
     {
@@ -71,12 +69,14 @@ private Q_SLOTS:
         await(rig.cubit->connect());
         QTRY_VERIFY_WITH_TIMEOUT(rig.logStore->streaming(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(logQueries(rig).size(), 1, 5000);
-        QVERIFY2(logQueries(rig).constFirst().contains(QStringLiteral("level=info")), qPrintable(logQueries(rig).constFirst()));
+        QVERIFY2(logQueries(rig).constFirst().contains(QStringLiteral("level=info")),
+                 qPrintable(logQueries(rig).constFirst()));
 
         await(rig.logStore->setLevel(QStringLiteral("warning")));
         QCOMPARE(rig.logStore->level(), QStringLiteral("warning"));
         QTRY_COMPARE_WITH_TIMEOUT(logQueries(rig).size(), 2, 5000);
-        QVERIFY2(logQueries(rig).constLast().contains(QStringLiteral("level=warning")), qPrintable(logQueries(rig).constLast()));
+        QVERIFY2(logQueries(rig).constLast().contains(QStringLiteral("level=warning")),
+                 qPrintable(logQueries(rig).constLast()));
         QVERIFY(rig.logStore->streaming());
         // The same level again opens nothing.
         await(rig.logStore->setLevel(QStringLiteral("warning")));
@@ -128,7 +128,9 @@ private Q_SLOTS:
         f.write("[");
         int i = 0;
         for (qint64 written = 0; written < 12 * 1024 * 1024; ++i) {
-            const QByteArray line = ClashLogEntry{QStringLiteral("info"), big + QString::number(i), QDateTime::currentDateTime()}.toJsonBytes();
+            const QByteArray line =
+                ClashLogEntry{QStringLiteral("info"), big + QString::number(i), QDateTime::currentDateTime()}
+                    .toJsonBytes();
             f.write(line + ',');
             written += line.size() + 1;
         }

@@ -1,6 +1,6 @@
+#include "core/network/tcp_probe.h"
 #include "platform/core_process_local.h"
 #include "platform/system_proxy_local.h"
-#include "core/network/tcp_probe.h"
 #include "test_util.h"
 #include "tunlink/tunlink.h"
 
@@ -26,13 +26,15 @@ QString configWith(const QJsonArray &inbounds)
         {QStringLiteral("outbounds"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("direct")},
                                                              {QStringLiteral("tag"), QStringLiteral("direct")}}}},
         {QStringLiteral("experimental"),
-         QJsonObject{{QStringLiteral("clash_api"), QJsonObject{{QStringLiteral("external_controller"), QStringLiteral("127.0.0.1:0")}}}}}};
+         QJsonObject{{QStringLiteral("clash_api"),
+                      QJsonObject{{QStringLiteral("external_controller"), QStringLiteral("127.0.0.1:0")}}}}}};
     return QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));
 }
 
 QJsonObject mixed(const QJsonValue &port)
 {
-    QJsonObject o{{QStringLiteral("type"), QStringLiteral("mixed")}, {QStringLiteral("listen"), QStringLiteral("127.0.0.1")}};
+    QJsonObject o{{QStringLiteral("type"), QStringLiteral("mixed")},
+                  {QStringLiteral("listen"), QStringLiteral("127.0.0.1")}};
     if (!port.isUndefined())
         o.insert(QStringLiteral("listen_port"), port);
     return o;
@@ -98,8 +100,10 @@ private Q_SLOTS:
         QVERIFY(m_dir->isValid());
         QVERIFY(QDir().mkpath(folder()));
         QVERIFY(QFile::copy(QStringLiteral(FAKE_CORE_PATH), folder() + QStringLiteral("/singbox")));
-        QFile::setPermissions(folder() + QStringLiteral("/singbox"), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner);
-        m_core = std::make_shared<LocalCoreProcess>(std::make_shared<ProcessCommandRunner>(), folder(), QStringLiteral("singbox"));
+        QFile::setPermissions(folder() + QStringLiteral("/singbox"),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner);
+        m_core = std::make_shared<LocalCoreProcess>(std::make_shared<ProcessCommandRunner>(), folder(),
+                                                    QStringLiteral("singbox"));
         m_proxy = std::make_shared<LocalSystemProxy>(recordFile());
         Tunlink::setPlatform({m_core, m_proxy});
         TunlinkTimings t;
@@ -115,7 +119,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (const char *knob : {"FAKE_CORE_EXIT_AT_START", "FAKE_CORE_IGNORE_TERM", "FAKE_CORE_BAD_UTF8", "FAKE_CORE_EXIT_AFTER_MS"})
+        for (const char *knob :
+             {"FAKE_CORE_EXIT_AT_START", "FAKE_CORE_IGNORE_TERM", "FAKE_CORE_BAD_UTF8", "FAKE_CORE_EXIT_AFTER_MS"})
             qunsetenv(knob);
         // Leave no core behind, whatever the test did.
         for (qint64 pid : m_core->runningCorePids())
@@ -137,7 +142,8 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(written.readAll()), config);
         QCOMPARE(written.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 
-        QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] Starting: %1/singbox run -D %1 -c %1/config.json").arg(folder())));
+        QVERIFY(m_debug.contains(
+            QStringLiteral("[Tunlink] Starting: %1/singbox run -D %1 -c %1/config.json").arg(folder())));
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] singbox process running: true")));
         QVERIFY(await(Tunlink::isConnected()));
         QVERIFY(!await(Tunlink::isTunnelDown()));
@@ -156,7 +162,8 @@ private Q_SLOTS:
         QVERIFY(!await(Tunlink::isConnected()));
         QCOMPARE(record(), (LocalSystemProxy::Record{0, std::nullopt, std::nullopt}));
         // Proxy cleared before the stop request; DNS flushed after it; no forced end.
-        QCOMPARE(m_core->actions(), (QStringList{QStringLiteral("stop"), QStringLiteral("stop"), QStringLiteral("flushdns")}));
+        QCOMPARE(m_core->actions(),
+                 (QStringList{QStringLiteral("stop"), QStringLiteral("stop"), QStringLiteral("flushdns")}));
     }
 
     void stopForcesACoreThatIgnoresThePoliteStop()
@@ -169,7 +176,8 @@ private Q_SLOTS:
         QVERIFY(!await(Tunlink::isConnected()));
         QCOMPARE(record().proxyEnable, 0);
         QCOMPARE(m_core->actions().mid(1),
-                 (QStringList{QStringLiteral("stop"), QStringLiteral("force-stop"), QStringLiteral("cleanup-adapters"), QStringLiteral("flushdns")}));
+                 (QStringList{QStringLiteral("stop"), QStringLiteral("force-stop"), QStringLiteral("cleanup-adapters"),
+                              QStringLiteral("flushdns")}));
     }
 
     void startStopsAnOlderCoreFirst()
@@ -190,8 +198,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("server");
         QTest::newRow("no mixed inbound") << configWith({QJsonObject{{QStringLiteral("type"), QStringLiteral("tun")}}})
                                           << QStringLiteral("127.0.0.1:2080");
-        QTest::newRow("mixed without port") << configWith({mixed(QJsonValue(QJsonValue::Undefined)), mixed(7000)})
-                                            << QStringLiteral("127.0.0.1:2080");
+        QTest::newRow("mixed without port")
+            << configWith({mixed(QJsonValue(QJsonValue::Undefined)), mixed(7000)}) << QStringLiteral("127.0.0.1:2080");
         QTest::newRow("first of two") << configWith({mixed(7890), mixed(7000)}) << QStringLiteral("127.0.0.1:7890");
         QTest::newRow("fraction cut") << configWith({mixed(7890.7)}) << QStringLiteral("127.0.0.1:7890");
     }
@@ -214,7 +222,8 @@ private Q_SLOTS:
         QTest::newRow("missing") << QVariant() << QByteArray() << noConfig;
         QTest::newRow("blank") << QVariant(QStringLiteral("  \n ")) << QByteArray() << noConfig;
         QTest::newRow("not json") << QVariant(QStringLiteral("{not json")) << QByteArray() << notRunning;
-        QTest::newRow("core exits at once") << QVariant(configOnPort(7894)) << QByteArray("FAKE_CORE_EXIT_AT_START") << notRunning;
+        QTest::newRow("core exits at once")
+            << QVariant(configOnPort(7894)) << QByteArray("FAKE_CORE_EXIT_AT_START") << notRunning;
         QTest::newRow("port out of range") << QVariant(configOnPort(70000)) << QByteArray()
                                            << QStringLiteral("[Tunlink] ERROR: mixed inbound port out of range: 70000");
         QTest::newRow("port zero") << QVariant(configOnPort(0)) << QByteArray()
@@ -246,9 +255,13 @@ private Q_SLOTS:
     {
         patientAliveCheck();
         QVERIFY(!start(QStringLiteral("{not json")));
-        QTRY_VERIFY(std::any_of(m_lines.cbegin(), m_lines.cend(), [](const QString &l) { return l.startsWith(QLatin1String("FATAL[0000] decode config")); }));
-        QVERIFY(m_lines.contains(QStringLiteral("ERROR sing-box is not running after start. Possible causes: UAC denied, "
-                                                "missing wintun.dll, or invalid config. Binary: %1/singbox").arg(folder())));
+        QTRY_VERIFY(std::any_of(m_lines.cbegin(), m_lines.cend(), [](const QString &l) {
+            return l.startsWith(QLatin1String("FATAL[0000] decode config"));
+        }));
+        QVERIFY(
+            m_lines.contains(QStringLiteral("ERROR sing-box is not running after start. Possible causes: UAC denied, "
+                                            "missing wintun.dll, or invalid config. Binary: %1/singbox")
+                                 .arg(folder())));
     }
 
     void missingCoreFileIsReportedAsFatal()
@@ -286,7 +299,8 @@ private Q_SLOTS:
         QCOMPARE(record(), foreign);
         QVERIFY(m_core->actions().isEmpty());
         // Ours at the default mixed port (no configuration left behind): cleared.
-        QVERIFY(LocalSystemProxy::writeRecord(recordFile(), {1, QStringLiteral("127.0.0.1:2080"), QStringLiteral("x")}));
+        QVERIFY(
+            LocalSystemProxy::writeRecord(recordFile(), {1, QStringLiteral("127.0.0.1:2080"), QStringLiteral("x")}));
         await(Tunlink::ensureProxyCleared());
         QCOMPARE(record().proxyEnable, 0);
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] Stale proxy detected on startup, clearing...")));

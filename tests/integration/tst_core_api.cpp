@@ -7,12 +7,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QWebSocket>
 
 using namespace std::chrono_literals;
@@ -48,13 +48,18 @@ private Q_SLOTS:
             {QStringLiteral("outbounds"),
              QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("selector")},
                                     {QStringLiteral("tag"), QStringLiteral("proxy")},
-                                    {QStringLiteral("outbounds"), QJsonArray{QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("direct")}}},
-                        QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")}, {QStringLiteral("tag"), QStringLiteral("n1")}},
-                        QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")}, {QStringLiteral("tag"), QStringLiteral("n2")}},
-                        QJsonObject{{QStringLiteral("type"), QStringLiteral("direct")}, {QStringLiteral("tag"), QStringLiteral("direct")}}}},
+                                    {QStringLiteral("outbounds"),
+                                     QJsonArray{QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("direct")}}},
+                        QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")},
+                                    {QStringLiteral("tag"), QStringLiteral("n1")}},
+                        QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")},
+                                    {QStringLiteral("tag"), QStringLiteral("n2")}},
+                        QJsonObject{{QStringLiteral("type"), QStringLiteral("direct")},
+                                    {QStringLiteral("tag"), QStringLiteral("direct")}}}},
             {QStringLiteral("experimental"),
-             QJsonObject{{QStringLiteral("clash_api"), QJsonObject{{QStringLiteral("external_controller"), QStringLiteral("127.0.0.1:0")},
-                                                                   {QStringLiteral("secret"), m_secret}}}}}};
+             QJsonObject{{QStringLiteral("clash_api"),
+                          QJsonObject{{QStringLiteral("external_controller"), QStringLiteral("127.0.0.1:0")},
+                                      {QStringLiteral("secret"), m_secret}}}}}};
         QFile f(m_dir.filePath(QStringLiteral("config.json")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QJsonDocument(config).toJson());
@@ -203,16 +208,23 @@ private Q_SLOTS:
         FakeService svc;
         QVERIFY(svc.start());
         ClashApiClient api(QUrl(svc.baseUrl()), QString());
-        svc.on("GET", QStringLiteral("/group/proxy/delay"),
-               FakeService::Reply::json(QJsonObject{{QStringLiteral("a"), 120}, {QStringLiteral("b"), 0}, {QStringLiteral("c"), QStringLiteral("x")},
-                                                    {QStringLiteral("d"), 0.5}, {QStringLiteral("e"), 99.9},
-                                                    {QStringLiteral("_errors"), QJsonObject{{QStringLiteral("f"), 1}}}}));
-        QCOMPARE(await(api.groupDelay(QStringLiteral("proxy"))), (QMap<QString, int>{{QStringLiteral("a"), 120}, {QStringLiteral("e"), 99}}));
-        svc.on("GET", QStringLiteral("/proxies/proxy"), FakeService::Reply::json(QJsonObject{{QStringLiteral("now"), QString()}}));
+        svc.on(
+            "GET", QStringLiteral("/group/proxy/delay"),
+            FakeService::Reply::json(QJsonObject{{QStringLiteral("a"), 120},
+                                                 {QStringLiteral("b"), 0},
+                                                 {QStringLiteral("c"), QStringLiteral("x")},
+                                                 {QStringLiteral("d"), 0.5},
+                                                 {QStringLiteral("e"), 99.9},
+                                                 {QStringLiteral("_errors"), QJsonObject{{QStringLiteral("f"), 1}}}}));
+        QCOMPARE(await(api.groupDelay(QStringLiteral("proxy"))),
+                 (QMap<QString, int>{{QStringLiteral("a"), 120}, {QStringLiteral("e"), 99}}));
+        svc.on("GET", QStringLiteral("/proxies/proxy"),
+               FakeService::Reply::json(QJsonObject{{QStringLiteral("now"), QString()}}));
         QVERIFY(!await(api.currentProxyTag()));
         svc.on("GET", QStringLiteral("/proxies/proxy"), FakeService::Reply::raw("not json"));
         QVERIFY(!await(api.currentProxyTag()));
-        svc.on("GET", QStringLiteral("/proxies/proxy/delay"), FakeService::Reply::json(QJsonObject{{QStringLiteral("delay"), QStringLiteral("5")}}));
+        svc.on("GET", QStringLiteral("/proxies/proxy/delay"),
+               FakeService::Reply::json(QJsonObject{{QStringLiteral("delay"), QStringLiteral("5")}}));
         QVERIFY(!await(api.proxyDelay()));
         svc.on("GET", QStringLiteral("/proxies/proxy/delay"), FakeService::Reply::raw("{\"message\":\"x\"}", 503));
         QVERIFY(!await(api.proxyDelay()));

@@ -1,5 +1,5 @@
-#include "fake_service.h"
 #include "core/network/http_client.h"
+#include "fake_service.h"
 #include "test_util.h"
 
 #include <QJsonObject>
@@ -12,9 +12,8 @@ private Q_SLOTS:
     {
         FakeService svc;
         QVERIFY(svc.start());
-        svc.on("POST", QStringLiteral("/echo"), [](const FakeService::Request &r) {
-            return FakeService::Reply::envelope(r.json());
-        });
+        svc.on("POST", QStringLiteral("/echo"),
+               [](const FakeService::Request &r) { return FakeService::Reply::envelope(r.json()); });
         HttpClient client(QUrl(svc.baseUrl()));
         const HttpResult r = await(client.post(QStringLiteral("/echo"), QJsonObject{{QStringLiteral("a"), 1}}));
         QVERIFY(r.has_value());
@@ -27,7 +26,8 @@ private Q_SLOTS:
     {
         FakeService svc;
         QVERIFY(svc.start());
-        svc.on("GET", QStringLiteral("/gone"), FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 404, QStringLiteral("x"), 404));
+        svc.on("GET", QStringLiteral("/gone"),
+               FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 404, QStringLiteral("x"), 404));
         svc.on("GET", QStringLiteral("/drop"), FakeService::Reply::dropped());
         svc.on("GET", QStringLiteral("/slow"), FakeService::Reply::envelope().after(2000));
         HttpClient client(QUrl(svc.baseUrl()));

@@ -1,16 +1,16 @@
+#include "core/error/failure_helpers.h"
 #include "core/network/auth_interceptor.h"
 #include "core/network/client_context_interceptor.h"
 #include "core/network/device_context.h"
-#include "platform/device_info.h"
 #include "core/network/dio_client.h"
 #include "core/network/exchange_logger.h"
-#include "core/error/failure_helpers.h"
-#include "features/auth/auth_repository.h"
-#include "fake_service.h"
-#include "platform/secure_store_memory.h"
-#include "core/utils/session_expired_handler.h"
-#include "test_util.h"
 #include "core/storage/token_storage.h"
+#include "core/utils/session_expired_handler.h"
+#include "fake_service.h"
+#include "features/auth/auth_repository.h"
+#include "platform/device_info.h"
+#include "platform/secure_store_memory.h"
+#include "test_util.h"
 
 #include <QCoroFuture>
 #include <QJsonObject>
@@ -64,7 +64,8 @@ struct Stack {
         svc.on("GET", QStringLiteral("/data"), [delays](const FakeService::Request &r) {
             const int n = r.query.queryItemValue(QStringLiteral("n")).toInt();
             if (r.header("Authorization") != "Bearer access-1")
-                return FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 401, QStringLiteral("expired"), 401)
+                return FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 401, QStringLiteral("expired"),
+                                                    401)
                     .after(delays.value(n));
             return FakeService::Reply::envelope(QJsonObject{{QStringLiteral("n"), n}});
         });
@@ -112,9 +113,11 @@ private Q_SLOTS:
         s.svc.on("POST", QStringLiteral("/auth/refresh"), [&s](const FakeService::Request &r) {
             const QString given = r.json().toObject().value(QStringLiteral("refresh_token")).toString();
             if (given != QLatin1String("refresh-0"))
-                return FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1011, QStringLiteral("bad"), 401);
-            return FakeService::Reply::envelope(QJsonObject{{QStringLiteral("access_token"), QStringLiteral("access-1")},
-                                                            {QStringLiteral("refresh_token"), QStringLiteral("refresh-1")}})
+                return FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1011, QStringLiteral("bad"),
+                                                    401);
+            return FakeService::Reply::envelope(
+                       QJsonObject{{QStringLiteral("access_token"), QStringLiteral("access-1")},
+                                   {QStringLiteral("refresh_token"), QStringLiteral("refresh-1")}})
                 .after(250);
         });
         s.serveData({{1, 120}, {2, 60}, {3, 0}});
@@ -122,7 +125,14 @@ private Q_SLOTS:
         const QList<HttpResult> results = await(all3(s));
         for (int i = 0; i < 3; ++i) {
             QVERIFY2(results[i].has_value(), qPrintable(results[i] ? QString() : results[i].error().message));
-            QCOMPARE(results[i]->json().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("n")).toInt(), i + 1);
+            QCOMPARE(results[i]
+                         ->json()
+                         .toObject()
+                         .value(QStringLiteral("data"))
+                         .toObject()
+                         .value(QStringLiteral("n"))
+                         .toInt(),
+                     i + 1);
         }
         QCOMPARE(s.svc.countTo(QStringLiteral("/auth/refresh")), 1);
         QCOMPARE(s.retriedOrder(), (QList<int>{3, 2, 1}));
@@ -135,8 +145,9 @@ private Q_SLOTS:
         QVERIFY(!s.auth->isRefreshing());
         QCOMPARE(s.auth->queuedCount(), 0);
         // Handled 401s and retries are not logged as errors; the renewal itself is not logged.
-        QVERIFY(std::none_of(s.logLines.cbegin(), s.logLines.cend(),
-                             [](const QString &l) { return l.contains(QLatin1String("ERROR")) || l.contains(QLatin1String("refresh")); }));
+        QVERIFY(std::none_of(s.logLines.cbegin(), s.logLines.cend(), [](const QString &l) {
+            return l.contains(QLatin1String("ERROR")) || l.contains(QLatin1String("refresh"));
+        }));
     }
 
     void refusedRenewal_data()
@@ -202,8 +213,9 @@ private Q_SLOTS:
         // After a sign-in, a 401 starts a renewal again.
         s.auth->resetSessionState();
         s.store->entries.insert(TokenStorage::kRefreshKey, QStringLiteral("refresh-0"));
-        s.svc.on("POST", QStringLiteral("/auth/refresh"),
-                 FakeService::Reply::envelope(QJsonObject{{QStringLiteral("access_token"), QStringLiteral("access-1")}}));
+        s.svc.on(
+            "POST", QStringLiteral("/auth/refresh"),
+            FakeService::Reply::envelope(QJsonObject{{QStringLiteral("access_token"), QStringLiteral("access-1")}}));
         const HttpResult again = await(s.getData(5));
         QVERIFY(again.has_value());
         // The answer had no refresh token: the stored one stays.
@@ -226,12 +238,26 @@ private Q_SLOTS:
         Stack s(TokenRefresherTimings{300ms, 300ms});
         FakeService::Reply reply;
         switch (mode) {
-        case 0: reply = FakeService::Reply::dropped(); break;
-        case 1: reply = FakeService::Reply::raw("<html>down</html>", 503, "text/html").after(100); break;
-        case 2: reply = FakeService::Reply::envelope(QJsonObject{{QStringLiteral("access_token"), QStringLiteral("access-1")}}).after(1500); break;
-        case 4: reply = FakeService::Reply::raw(R"({"code":1,"message":"slow"})", 408, "application/json").after(100); break;
-        case 5: reply = FakeService::Reply::raw(R"({"code":1018,"message":"later"})", 429, "application/json").after(100); break;
-        default: reply = FakeService::Reply::raw("not json", 200, "text/plain").after(100); break;
+        case 0:
+            reply = FakeService::Reply::dropped();
+            break;
+        case 1:
+            reply = FakeService::Reply::raw("<html>down</html>", 503, "text/html").after(100);
+            break;
+        case 2:
+            reply =
+                FakeService::Reply::envelope(QJsonObject{{QStringLiteral("access_token"), QStringLiteral("access-1")}})
+                    .after(1500);
+            break;
+        case 4:
+            reply = FakeService::Reply::raw(R"({"code":1,"message":"slow"})", 408, "application/json").after(100);
+            break;
+        case 5:
+            reply = FakeService::Reply::raw(R"({"code":1018,"message":"later"})", 429, "application/json").after(100);
+            break;
+        default:
+            reply = FakeService::Reply::raw("not json", 200, "text/plain").after(100);
+            break;
         }
         s.svc.on("POST", QStringLiteral("/auth/refresh"), reply);
         s.serveData({{1, 0}, {2, 20}, {3, 40}});
@@ -282,8 +308,10 @@ private Q_SLOTS:
         QFETCH(QString, path);
         Stack s;
         installHappyPath(s.svc);
-        s.svc.on("POST", path, FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1003, QStringLiteral("bad"), 401));
-        const HttpResult r = await(s.dio->httpClient().post(path, QJsonObject{{QStringLiteral("password"), QStringLiteral("hunter2")}}));
+        s.svc.on("POST", path,
+                 FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1003, QStringLiteral("bad"), 401));
+        const HttpResult r =
+            await(s.dio->httpClient().post(path, QJsonObject{{QStringLiteral("password"), QStringLiteral("hunter2")}}));
         QVERIFY(!r);
         QCOMPARE(s.svc.countTo(QStringLiteral("/auth/refresh")), 0);
         QCOMPARE(failureFromDio(r.error(), false), Failure::server(QStringLiteral("bad"), 1003));
@@ -399,10 +427,11 @@ private Q_SLOTS:
     {
         QFETCH(int, ending);
         Stack s;
-        s.svc.on("POST", QStringLiteral("/auth/refresh"),
-                 FakeService::Reply::envelope(QJsonObject{{QStringLiteral("access_token"), QStringLiteral("access-1")},
-                                                          {QStringLiteral("refresh_token"), QStringLiteral("refresh-1")}})
-                     .after(300));
+        s.svc.on(
+            "POST", QStringLiteral("/auth/refresh"),
+            FakeService::Reply::envelope(QJsonObject{{QStringLiteral("access_token"), QStringLiteral("access-1")},
+                                                     {QStringLiteral("refresh_token"), QStringLiteral("refresh-1")}})
+                .after(300));
         s.svc.on("POST", QStringLiteral("/auth/delete-account"), FakeService::Reply::envelope());
         s.serveData();
 
@@ -410,8 +439,12 @@ private Q_SLOTS:
         QTRY_COMPARE(s.svc.countTo(QStringLiteral("/auth/refresh")), 1);
         QVERIFY(s.auth->isRefreshing());
         switch (ending) {
-        case 0: QVERIFY(await(s.storage->clearTokens()).has_value()); break;
-        case 1: await(s.handler.handle()); break;
+        case 0:
+            QVERIFY(await(s.storage->clearTokens()).has_value());
+            break;
+        case 1:
+            await(s.handler.handle());
+            break;
         default: {
             AuthApi api(s.dio->httpClient());
             AuthRepository repository(api, *s.storage, {}, nullptr);

@@ -1,16 +1,17 @@
-#include "fake_service.h"
-#include "core/network/http_client.h"
 #include "core/network/api/node_api.h"
+#include "core/network/http_client.h"
+#include "fake_service.h"
+#include "features/connect/vpn_config_loader.h"
 #include "features/node/node_repository.h"
 #include "test_util.h"
-#include "features/connect/vpn_config_loader.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
 
 namespace {
-const QByteArray kConfig = R"({"inbounds":[{"type":"tun"}],"outbounds":[{"type":"direct"},{"tag":"n","server":"1.2.3.4"}]})";
+const QByteArray kConfig =
+    R"({"inbounds":[{"type":"tun"}],"outbounds":[{"type":"direct"},{"tag":"n","server":"1.2.3.4"}]})";
 const QString kRewritten = QStringLiteral(
     R"({"inbounds":[{"type":"tun","route_exclude_address":["1.2.3.4/32"]}],"outbounds":[{"type":"direct"},{"tag":"n","server":"1.2.3.4"}],)"
     R"("route":{"rules":[{"action":"route","ip_cidr":["1.2.3.4/32"],"outbound":"direct"}]}})");
@@ -26,9 +27,10 @@ class TstNodeConfig final : public QObject {
 
     void serveSubscription(const QString &path = QStringLiteral("/sub?token=t"))
     {
-        m_svc->on("GET", QStringLiteral("/nodes/subscription"),
-                  FakeService::Reply::envelope(QJsonObject{{QStringLiteral("subscription_url"), m_svc->baseUrl() + path},
-                                                           {QStringLiteral("is_premium"), false}}));
+        m_svc->on(
+            "GET", QStringLiteral("/nodes/subscription"),
+            FakeService::Reply::envelope(QJsonObject{{QStringLiteral("subscription_url"), m_svc->baseUrl() + path},
+                                                     {QStringLiteral("is_premium"), false}}));
         m_svc->on("GET", QStringLiteral("/sub"), FakeService::Reply::raw(kConfig, 200, "application/json"));
     }
 
@@ -53,15 +55,22 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("expected"); // "ok:<count>" or a Failure's diagnostic form
-        QTest::newRow("nodes") << QByteArray(R"({"code":0,"message":"ok","data":{"nodes":[{"id":1,"name":"A"},{"id":"b"}],"total_nodes":2}})")
-                               << 200 << QStringLiteral("ok:2");
-        QTest::newRow("null list") << QByteArray(R"({"code":0,"data":{"nodes":null}})") << 200 << QStringLiteral("ok:0");
-        QTest::newRow("code 401") << QByteArray(R"({"code":401,"message":"expired"})") << 200 << QStringLiteral("AuthFailure(null)");
-        QTest::newRow("code 0 no data") << QByteArray(R"({"code":0,"message":"hm"})") << 200 << QStringLiteral("ServerFailure(hm)");
+        QTest::newRow("nodes")
+            << QByteArray(
+                   R"({"code":0,"message":"ok","data":{"nodes":[{"id":1,"name":"A"},{"id":"b"}],"total_nodes":2}})")
+            << 200 << QStringLiteral("ok:2");
+        QTest::newRow("null list") << QByteArray(R"({"code":0,"data":{"nodes":null}})") << 200
+                                   << QStringLiteral("ok:0");
+        QTest::newRow("code 401") << QByteArray(R"({"code":401,"message":"expired"})") << 200
+                                  << QStringLiteral("AuthFailure(null)");
+        QTest::newRow("code 0 no data") << QByteArray(R"({"code":0,"message":"hm"})") << 200
+                                        << QStringLiteral("ServerFailure(hm)");
         QTest::newRow("no body") << QByteArray() << 200 << QStringLiteral("ServerFailure()");
         QTest::newRow("wrong type") << QByteArray(R"({"code":0,"data":{"nodes":[],"total_nodes":"2"}})") << 200
-                                    << QStringLiteral("UnexpectedFailure(NodesListResponse.total_nodes: expected a number)");
-        QTest::newRow("garbage") << QByteArray("<html>") << 200 << QStringLiteral("UnexpectedFailure(envelope: the answer is not JSON)");
+                                    << QStringLiteral(
+                                           "UnexpectedFailure(NodesListResponse.total_nodes: expected a number)");
+        QTest::newRow("garbage") << QByteArray("<html>") << 200
+                                 << QStringLiteral("UnexpectedFailure(envelope: the answer is not JSON)");
     }
 
     void repositoryMapsAnswers()
@@ -83,7 +92,8 @@ private Q_SLOTS:
 
     void repositoryTransportErrorsGoThroughFailureFromDio()
     {
-        m_svc->on("GET", QStringLiteral("/nodes/free-quota"), FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1, QStringLiteral("x"), 500));
+        m_svc->on("GET", QStringLiteral("/nodes/free-quota"),
+                  FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1, QStringLiteral("x"), 500));
         NodeRepository repo(*m_api);
         const auto r = await(repo.getFreeQuota());
         QVERIFY(!r.has_value());
@@ -131,14 +141,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("configStatus");
         QTest::addColumn<QByteArray>("configBody");
         QTest::addColumn<QString>("message");
-        QTest::newRow("refused with message") << QByteArray(R"({"code":7,"message":"No plan"})") << 200 << kConfig << QStringLiteral("No plan");
-        QTest::newRow("refused silently") << QByteArray(R"({"code":7})") << 200 << kConfig << VpnConfigLoader::fetchFailedMessage;
-        QTest::newRow("no data") << QByteArray(R"({"code":0,"message":""})") << 200 << kConfig << VpnConfigLoader::fetchFailedMessage;
+        QTest::newRow("refused with message")
+            << QByteArray(R"({"code":7,"message":"No plan"})") << 200 << kConfig << QStringLiteral("No plan");
+        QTest::newRow("refused silently")
+            << QByteArray(R"({"code":7})") << 200 << kConfig << VpnConfigLoader::fetchFailedMessage;
+        QTest::newRow("no data") << QByteArray(R"({"code":0,"message":""})") << 200 << kConfig
+                                 << VpnConfigLoader::fetchFailedMessage;
         QTest::newRow("blank url") << QByteArray(R"({"code":0,"data":{"subscription_url":"  "}})") << 200 << kConfig
                                    << VpnConfigLoader::missingUrlMessage;
-        QTest::newRow("not a web address") << QByteArray("{\"code\":0,\"data\":{\"subscription_url\":\"file:///etc/passwd\"}}") << 200 << kConfig
-                                           << QStringLiteral("Unsupported VPN subscription URL");
-        QTest::newRow("empty config") << QByteArray() << 200 << QByteArray(" \n ") << VpnConfigLoader::emptyConfigMessage;
+        QTest::newRow("not a web address")
+            << QByteArray("{\"code\":0,\"data\":{\"subscription_url\":\"file:///etc/passwd\"}}") << 200 << kConfig
+            << QStringLiteral("Unsupported VPN subscription URL");
+        QTest::newRow("empty config") << QByteArray() << 200 << QByteArray(" \n ")
+                                      << VpnConfigLoader::emptyConfigMessage;
         QTest::newRow("config 404") << QByteArray() << 404 << QByteArray("nope") << QStringLiteral("HTTP 404");
     }
 
@@ -153,7 +168,8 @@ private Q_SLOTS:
         QVERIFY(await(loader.loadConfigJson(std::nullopt)).has_value()); // fills the cache
 
         if (!subscription.isEmpty())
-            m_svc->on("GET", QStringLiteral("/nodes/subscription"), FakeService::Reply::raw(subscription, 200, "application/json"));
+            m_svc->on("GET", QStringLiteral("/nodes/subscription"),
+                      FakeService::Reply::raw(subscription, 200, "application/json"));
         m_svc->on("GET", QStringLiteral("/sub"), FakeService::Reply::raw(configBody, configStatus));
         const auto r = await(loader.loadConfigJson(QStringLiteral("JP")));
         QVERIFY(!r.has_value());
@@ -183,7 +199,8 @@ private Q_SLOTS:
         const auto config = await(loader.loadConfigJson(QStringLiteral("sg")));
         QVERIFY(config.has_value());
         QVERIFY(config->contains(QLatin1String("\"external_controller\":\"127.0.0.1:9090\"")));
-        QVERIFY(config->contains(QLatin1String(R"("ip_cidr":["2001:db8::30/128","203.0.113.10/32","203.0.113.20/32"])")));
+        QVERIFY(
+            config->contains(QLatin1String(R"("ip_cidr":["2001:db8::30/128","203.0.113.10/32","203.0.113.20/32"])")));
         QCOMPARE(m_svc->state().value(QStringLiteral("lastConfigCountry")).toString(), QStringLiteral("SG"));
     }
 };

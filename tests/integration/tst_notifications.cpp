@@ -1,6 +1,6 @@
-#include "fake_service.h"
-#include "core/network/http_client.h"
 #include "core/network/api/notification_api.h"
+#include "core/network/http_client.h"
+#include "fake_service.h"
 #include "features/notification/notification_cubit.h"
 #include "features/notification/notification_repository.h"
 #include "test_util.h"

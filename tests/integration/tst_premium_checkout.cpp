@@ -1,15 +1,15 @@
-#include "features/premium/checkout_cubit.h"
+#include "core/network/http_client.h"
 #include "core/utils/clock.h"
 #include "fake_service.h"
-#include "core/network/http_client.h"
+#include "features/premium/checkout_cubit.h"
 #include "features/premium/order_history_cubit.h"
 #include "features/premium/pending_checkout_storage.h"
-#include "platform/preferences.h"
 #include "features/premium/premium_api.h"
 #include "features/premium/premium_cubit.h"
 #include "features/premium/premium_repository.h"
-#include "test_util.h"
 #include "features/premium/token_format_source.h"
+#include "platform/preferences.h"
+#include "test_util.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>

@@ -1,11 +1,11 @@
-#include "core/router/app_router.h"
-#include "features/premium/checkout_screen_tracker.h"
-#include "core/utils/clock.h"
-#include "features/home/home_shell_controller.h"
-#include "features/premium/pending_checkout_storage.h"
-#include "platform/preferences.h"
 #include "app/premium_composition.h"
 #include "core/di/registry.h"
+#include "core/router/app_router.h"
+#include "core/utils/clock.h"
+#include "features/home/home_shell_controller.h"
+#include "features/premium/checkout_screen_tracker.h"
+#include "features/premium/pending_checkout_storage.h"
+#include "platform/preferences.h"
 #include "test_util.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "fake_service.h"
 #include "core/network/api/profile_api.h"
+#include "fake_service.h"
 #include "features/profile/profile_cubit.h"
 #include "features/profile/profile_repository.h"
 #include "test_util.h"

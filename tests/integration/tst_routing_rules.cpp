@@ -1,8 +1,8 @@
-#include "fake_service.h"
-#include "core/network/http_client.h"
-#include "features/routing/routing_rules_cubit.h"
-#include "core/network/models/rule_models.h"
 #include "core/network/api/rules_api.h"
+#include "core/network/http_client.h"
+#include "core/network/models/rule_models.h"
+#include "fake_service.h"
+#include "features/routing/routing_rules_cubit.h"
 #include "features/routing/rules_repository.h"
 #include "test_util.h"
 
@@ -13,10 +13,11 @@
 #include <QTest>
 
 namespace {
-QJsonObject app(const QString &key, const QString &name, const QJsonValue &defaultMode, const QJsonValue &mode = QJsonValue::Undefined,
-                bool routable = true)
+QJsonObject app(const QString &key, const QString &name, const QJsonValue &defaultMode,
+                const QJsonValue &mode = QJsonValue::Undefined, bool routable = true)
 {
-    QJsonObject o{{QStringLiteral("app_key"), key}, {QStringLiteral("app_name"), name}, {QStringLiteral("routable"), routable}};
+    QJsonObject o{
+        {QStringLiteral("app_key"), key}, {QStringLiteral("app_name"), name}, {QStringLiteral("routable"), routable}};
     if (!defaultMode.isUndefined())
         o.insert(QStringLiteral("default_mode"), defaultMode);
     if (!mode.isUndefined())
@@ -58,18 +59,23 @@ private Q_SLOTS:
         m_repo = std::make_unique<RulesRepository>(*m_api);
         m_saves = 0;
         serveCatalog(QJsonObject{{QStringLiteral("apps"),
-                                  QJsonArray{app(QStringLiteral("a"), QStringLiteral("Netflix"), QStringLiteral("proxy"), QStringLiteral("direct")),
-                                             app(QStringLiteral("b"), QStringLiteral("Internet Radio"), QStringLiteral("direct"), QStringLiteral("direct")),
+                                  QJsonArray{app(QStringLiteral("a"), QStringLiteral("Netflix"),
+                                                 QStringLiteral("proxy"), QStringLiteral("direct")),
+                                             app(QStringLiteral("b"), QStringLiteral("Internet Radio"),
+                                                 QStringLiteral("direct"), QStringLiteral("direct")),
                                              app(QStringLiteral("c"), QStringLiteral("Chat"), QStringLiteral("proxy")),
-                                             app(QStringLiteral("d"), QStringLiteral("Old"), QStringLiteral("proxy"), QJsonValue::Undefined, false)}}});
-        m_service->on("GET", QStringLiteral("/rules/user"),
-                      FakeService::Reply::envelope(QJsonObject{
-                          {QStringLiteral("app_selections"), QJsonObject{{QStringLiteral("zzz"), QStringLiteral("direct")}}},
-                          {QStringLiteral("custom_domains"),
-                           QJsonArray{QJsonObject{{QStringLiteral("domain"), QStringLiteral("x.com")}, {QStringLiteral("mode"), QStringLiteral("direct")}}, 7}}}));
-        m_service->on("PUT", QStringLiteral("/rules/user"), [](const FakeService::Request &r) {
-            return FakeService::Reply::envelope(r.json());
-        });
+                                             app(QStringLiteral("d"), QStringLiteral("Old"), QStringLiteral("proxy"),
+                                                 QJsonValue::Undefined, false)}}});
+        m_service->on(
+            "GET", QStringLiteral("/rules/user"),
+            FakeService::Reply::envelope(QJsonObject{
+                {QStringLiteral("app_selections"), QJsonObject{{QStringLiteral("zzz"), QStringLiteral("direct")}}},
+                {QStringLiteral("custom_domains"),
+                 QJsonArray{QJsonObject{{QStringLiteral("domain"), QStringLiteral("x.com")},
+                                        {QStringLiteral("mode"), QStringLiteral("direct")}},
+                            7}}}));
+        m_service->on("PUT", QStringLiteral("/rules/user"),
+                      [](const FakeService::Request &r) { return FakeService::Reply::envelope(r.json()); });
     }
 
     void entryReading_data()
@@ -78,10 +84,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<bool>("routable");
         QTest::addColumn<bool>("fails");
-        QTest::newRow("mode absent: default") << QByteArray(R"({"app_key":1,"default_mode":"direct"})") << "direct" << true << false;
-        QTest::newRow("mode null: proxy") << QByteArray(R"({"app_key":"a","default_mode":"direct","mode":null})") << "proxy" << true << false;
-        QTest::newRow("other text: proxy") << QByteArray(R"({"app_key":"a","mode":"DIRECT","routable":null})") << "proxy" << true << false;
-        QTest::newRow("not routable") << QByteArray(R"({"app_key":"a","mode":"direct","routable":false})") << "direct" << false << false;
+        QTest::newRow("mode absent: default")
+            << QByteArray(R"({"app_key":1,"default_mode":"direct"})") << "direct" << true << false;
+        QTest::newRow("mode null: proxy")
+            << QByteArray(R"({"app_key":"a","default_mode":"direct","mode":null})") << "proxy" << true << false;
+        QTest::newRow("other text: proxy")
+            << QByteArray(R"({"app_key":"a","mode":"DIRECT","routable":null})") << "proxy" << true << false;
+        QTest::newRow("not routable") << QByteArray(R"({"app_key":"a","mode":"direct","routable":false})") << "direct"
+                                      << false << false;
         QTest::newRow("number name fails") << QByteArray(R"({"app_key":"a","app_name":3})") << "" << true << true;
     }
     void entryReading()
@@ -104,7 +114,8 @@ private Q_SLOTS:
     void loadBuildsSavedChoicesFromTheCatalog()
     {
         auto cubit = makeCubit();
-        QAbstractItemModelTester tester(cubit->visibleAppsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(cubit->visibleAppsModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         await(cubit->load());
         const RoutingRulesState &s = cubit->state();
         QCOMPARE(s.status, RoutingRulesStatus::Ready);
@@ -135,7 +146,8 @@ private Q_SLOTS:
     void searchTrimsAndFolds()
     {
         auto cubit = makeCubit();
-        QAbstractItemModelTester tester(cubit->visibleAppsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(cubit->visibleAppsModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         await(cubit->load());
         cubit->setSearch(QStringLiteral("  NET "));
         QCOMPARE(cubit->visibleCount(), 2); // Netflix and Internet Radio
@@ -155,12 +167,16 @@ private Q_SLOTS:
         QCOMPARE(m_saves, 1);
         const auto puts = m_service->requestsTo(QStringLiteral("/rules/user"));
         const QByteArray body = puts.last().body;
-        QCOMPARE(body, QByteArray(R"({"app_selections":{"a":"direct","c":"direct","b":"proxy"},"custom_domains":[{"domain":"x.com","mode":"direct"}]})"));
+        QCOMPARE(
+            body,
+            QByteArray(
+                R"({"app_selections":{"a":"direct","c":"direct","b":"proxy"},"custom_domains":[{"domain":"x.com","mode":"direct"}]})"));
     }
 
     void saveFailureKeepsDraftUntilDiscarded()
     {
-        m_service->on("PUT", QStringLiteral("/rules/user"), FakeService::Reply::envelope(QJsonValue::Undefined, 500, QStringLiteral("no")));
+        m_service->on("PUT", QStringLiteral("/rules/user"),
+                      FakeService::Reply::envelope(QJsonValue::Undefined, 500, QStringLiteral("no")));
         auto cubit = makeCubit();
         await(cubit->load());
         cubit->toggleService(QStringLiteral("c"), RuleMode::Direct);
@@ -184,10 +200,12 @@ private Q_SLOTS:
     {
         QFETCH(int, kind);
         if (kind == 0)
-            m_service->on("GET", QStringLiteral("/rules/apps/catalog"), FakeService::Reply::envelope(QJsonValue::Undefined, 401));
+            m_service->on("GET", QStringLiteral("/rules/apps/catalog"),
+                          FakeService::Reply::envelope(QJsonValue::Undefined, 401));
         else if (kind == 1)
             m_service->on("GET", QStringLiteral("/rules/user"),
-                          FakeService::Reply::envelope(QJsonObject{{QStringLiteral("app_selections"), QJsonObject{{QStringLiteral("a"), 1}}}}));
+                          FakeService::Reply::envelope(
+                              QJsonObject{{QStringLiteral("app_selections"), QJsonObject{{QStringLiteral("a"), 1}}}}));
         else
             m_service->on("GET", QStringLiteral("/rules/apps/catalog"), FakeService::Reply::dropped());
         auto cubit = makeCubit();

@@ -1,11 +1,11 @@
-#include "features/settings/devices/devices_cubit.h"
-#include "fake_service.h"
-#include "core/network/http_client.h"
 #include "core/network/api/identity_api.h"
+#include "core/network/api/session_api.h"
+#include "core/network/http_client.h"
+#include "fake_service.h"
+#include "features/settings/devices/devices_cubit.h"
+#include "features/settings/devices/session_repository.h"
 #include "features/settings/identities/identity_repository.h"
 #include "features/settings/identities/linked_accounts_cubit.h"
-#include "core/network/api/session_api.h"
-#include "features/settings/devices/session_repository.h"
 #include "test_util.h"
 
 #include <QJsonArray>

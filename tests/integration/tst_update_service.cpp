@@ -1,5 +1,5 @@
-#include "features/update/appcast_update_service.h"
 #include "fake_service.h"
+#include "features/update/appcast_update_service.h"
 #include "test_util.h"
 #include "update_routes.h"
 

@@ -1,6 +1,6 @@
+#include "core/analytics/analytics_service.h"
 #include "core/network/api/wallet_api.h"
 #include "core/network/http_client.h"
-#include "core/analytics/analytics_service.h"
 #include "core/utils/token_registry.h"
 #include "fake_service.h"
 #include "features/wallet/address_book/address_book_cubit.h"

@@ -30,28 +30,26 @@ const QString kEvm = QStringLiteral("0x52908400098527886E0F7030069857D2E4169EE7"
 
 QJsonObject token(const QString &symbol, int decimals, const QJsonArray &networks)
 {
-    return QJsonObject{{QStringLiteral("symbol"), symbol},        {QStringLiteral("display_name"), symbol},
-                       {QStringLiteral("decimals"), decimals},    {QStringLiteral("deposit_enabled"), true},
+    return QJsonObject{{QStringLiteral("symbol"), symbol},         {QStringLiteral("display_name"), symbol},
+                       {QStringLiteral("decimals"), decimals},     {QStringLiteral("deposit_enabled"), true},
                        {QStringLiteral("withdraw_enabled"), true}, {QStringLiteral("networks"), networks}};
 }
 
 QJsonObject tokenNetwork(const QString &id, const QString &fee, const QString &min)
 {
-    return QJsonObject{{QStringLiteral("network"), id},
-                       {QStringLiteral("withdraw_fee"), fee},
-                       {QStringLiteral("min_withdraw"), min}};
+    return QJsonObject{
+        {QStringLiteral("network"), id}, {QStringLiteral("withdraw_fee"), fee}, {QStringLiteral("min_withdraw"), min}};
 }
 
 // A body whose "available" keeps its exact text (QJsonObject would do, it is a string here).
 Reply balance(const QString &symbol, const QString &available)
 {
-    return Reply::envelope(QJsonObject{
-        {QStringLiteral("balances"),
-         QJsonArray{QJsonObject{{QStringLiteral("token"), symbol},
-                                {QStringLiteral("balance"), available},
-                                {QStringLiteral("frozen"), QStringLiteral("0")},
-                                {QStringLiteral("available"), available}}}},
-        {QStringLiteral("total_assets_usdt"), QStringLiteral("0")}});
+    return Reply::envelope(
+        QJsonObject{{QStringLiteral("balances"), QJsonArray{QJsonObject{{QStringLiteral("token"), symbol},
+                                                                        {QStringLiteral("balance"), available},
+                                                                        {QStringLiteral("frozen"), QStringLiteral("0")},
+                                                                        {QStringLiteral("available"), available}}}},
+                    {QStringLiteral("total_assets_usdt"), QStringLiteral("0")}});
 }
 
 QJsonObject txRow(int i, const QString &type)
@@ -86,20 +84,22 @@ struct Rig {
     void singleToken(const QString &symbol, int decimals, const QString &fee, const QString &available,
                      const QString &min = QStringLiteral("0"))
     {
-        service.on("GET", QStringLiteral("/wallet/tokens"),
-                   Reply::envelope(QJsonObject{
-                       {QStringLiteral("tokens"),
-                        QJsonArray{token(symbol, decimals, QJsonArray{tokenNetwork(QStringLiteral("bsc"), fee, min)})}}}));
-        service.on("GET", QStringLiteral("/wallet/networks"),
-                   Reply::envelope(QJsonObject{
-                       {QStringLiteral("networks"),
-                        QJsonArray{QJsonObject{{QStringLiteral("network"), QStringLiteral("bsc")},
-                                               {QStringLiteral("name"), QStringLiteral("BNB Smart Chain")},
-                                               {QStringLiteral("address_regex"), QStringLiteral("^0x[0-9a-fA-F]{40}$")}}}}}));
+        service.on(
+            "GET", QStringLiteral("/wallet/tokens"),
+            Reply::envelope(QJsonObject{
+                {QStringLiteral("tokens"),
+                 QJsonArray{token(symbol, decimals, QJsonArray{tokenNetwork(QStringLiteral("bsc"), fee, min)})}}}));
+        service.on(
+            "GET", QStringLiteral("/wallet/networks"),
+            Reply::envelope(QJsonObject{
+                {QStringLiteral("networks"),
+                 QJsonArray{QJsonObject{{QStringLiteral("network"), QStringLiteral("bsc")},
+                                        {QStringLiteral("name"), QStringLiteral("BNB Smart Chain")},
+                                        {QStringLiteral("address_regex"), QStringLiteral("^0x[0-9a-fA-F]{40}$")}}}}}));
         service.on("GET", QStringLiteral("/wallet/balance"), balance(symbol, available));
-        service.on("GET", QStringLiteral("/wallet/withdraw/estimate-fee"),
-                   Reply::envelope(QJsonObject{{QStringLiteral("fee_amount"), fee},
-                                               {QStringLiteral("fee_token"), symbol}}));
+        service.on(
+            "GET", QStringLiteral("/wallet/withdraw/estimate-fee"),
+            Reply::envelope(QJsonObject{{QStringLiteral("fee_amount"), fee}, {QStringLiteral("fee_token"), symbol}}));
     }
 
     std::unique_ptr<WithdrawForm> openForm()
@@ -133,11 +133,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("available");
         QTest::addColumn<QString>("fee");
         QTest::addColumn<QString>("written");
-        QTest::newRow("0.3 less 0.1") << 6 << "0.3" << "0.1" << "0.2";
-        QTest::newRow("18 digits cut to 8, never rounded up")
-            << 18 << "0.123456789012345678" << "0.0001" << "0.12335678";
-        QTest::newRow("2 decimals cut") << 2 << "10.999" << "0.001" << "10.99";
-        QTest::newRow("fee above available") << 6 << "0.1" << "0.5" << "0";
+        QTest::newRow("0.3 less 0.1") << 6 << "0.3"
+                                      << "0.1"
+                                      << "0.2";
+        QTest::newRow("18 digits cut to 8, never rounded up") << 18 << "0.123456789012345678"
+                                                              << "0.0001"
+                                                              << "0.12335678";
+        QTest::newRow("2 decimals cut") << 2 << "10.999"
+                                        << "0.001"
+                                        << "10.99";
+        QTest::newRow("fee above available") << 6 << "0.1"
+                                             << "0.5"
+                                             << "0";
     }
     void maxIsExactAndAlwaysSendable()
     {
@@ -164,7 +171,8 @@ private Q_SLOTS:
     void boundaryAgreesEverywhere()
     {
         Rig rig(false);
-        rig.singleToken(QStringLiteral("USDT"), 6, QStringLiteral("0.1"), QStringLiteral("0.3"), QStringLiteral("0.05"));
+        rig.singleToken(QStringLiteral("USDT"), 6, QStringLiteral("0.1"), QStringLiteral("0.3"),
+                        QStringLiteral("0.05"));
         auto form = rig.openForm();
         form->setAddress(kEvm);
         form->setAmount(QStringLiteral("0.2"));
@@ -217,8 +225,8 @@ private Q_SLOTS:
         rig.singleToken(QStringLiteral("USDT"), 6, QStringLiteral("0.1"), QStringLiteral("100"));
         rig.service.on("GET", QStringLiteral("/wallet/withdraw/estimate-fee"), [](const Request &r) {
             const bool slow = r.query.queryItemValue(QStringLiteral("amount")) == QLatin1String("1");
-            Reply reply = Reply::envelope(QJsonObject{{QStringLiteral("fee_amount"), slow ? "9" : "2"},
-                                                      {QStringLiteral("fee_token"), "USDT"}});
+            Reply reply = Reply::envelope(
+                QJsonObject{{QStringLiteral("fee_amount"), slow ? "9" : "2"}, {QStringLiteral("fee_token"), "USDT"}});
             return slow ? reply.after(1500) : reply;
         });
         auto form = rig.openForm();
@@ -241,12 +249,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("edit");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("after");
-        QTest::newRow("comma") << "" << "1,5" << true << "1.5";
-        QTest::newRow("letter") << "12" << "12a" << false << "12";
-        QTest::newRow("space") << "12" << "1 2" << false << "12";
-        QTest::newRow("pasted control") << "3" << "3\n" << false << "3";
-        QTest::newRow("several dots") << "" << "1.2.3" << true << "1.2.3";
-        QTest::newRow("emptied") << "7" << "" << true << "";
+        QTest::newRow("comma") << ""
+                               << "1,5" << true << "1.5";
+        QTest::newRow("letter") << "12"
+                                << "12a" << false << "12";
+        QTest::newRow("space") << "12"
+                               << "1 2" << false << "12";
+        QTest::newRow("pasted control") << "3"
+                                        << "3\n"
+                                        << false << "3";
+        QTest::newRow("several dots") << ""
+                                      << "1.2.3" << true << "1.2.3";
+        QTest::newRow("emptied") << "7"
+                                 << "" << true << "";
     }
     void amountEdits()
     {
@@ -364,7 +379,8 @@ private Q_SLOTS:
         Q_UNUSED(rawStore);
         TokenStorage tokens(store);
         AuthApi authApi(*rig.client);
-        AuthRepository auth(authApi, tokens, [] {}, nullptr);
+        AuthRepository auth(
+            authApi, tokens, [] {}, nullptr);
         const QString email = QStringLiteral("demo@orva.test");
         const auto codeFor = [&] {
             return rig.service.state()
@@ -385,8 +401,8 @@ private Q_SLOTS:
         details.token = QStringLiteral("USDT");
         details.expectedFee = QStringLiteral("9"); // stale: the service answers 3023
         details.saveToAddressBook = true;
-        auto confirm = std::make_unique<WithdrawConfirmCubit>(auth, rig.repository, *rig.wallet, rig.registry,
-                                                              [email] { return email; }, details);
+        auto confirm = std::make_unique<WithdrawConfirmCubit>(
+            auth, rig.repository, *rig.wallet, rig.registry, [email] { return email; }, details);
         QSignalSpy succeeded(confirm.get(), &WithdrawConfirmCubit::succeeded);
         QSignalSpy feeChanged(confirm.get(), &WithdrawConfirmCubit::feeChanged);
         QSignalSpy cleared(confirm.get(), &WithdrawConfirmCubit::codeCleared);
@@ -408,11 +424,10 @@ private Q_SLOTS:
         QVERIFY(succeeded.isEmpty());
 
         // A code issued for other details.
-        auto other = std::make_unique<WithdrawConfirmCubit>(auth, rig.repository, *rig.wallet, rig.registry,
-                                                            [email] { return email; },
-                                                            WithdrawDetails{kEvm, Decimal::parseOr0(u"13"),
-                                                                            QStringLiteral("bsc"), QStringLiteral("USDT"),
-                                                                            std::nullopt, std::nullopt, false});
+        auto other = std::make_unique<WithdrawConfirmCubit>(
+            auth, rig.repository, *rig.wallet, rig.registry, [email] { return email; },
+            WithdrawDetails{kEvm, Decimal::parseOr0(u"13"), QStringLiteral("bsc"), QStringLiteral("USDT"), std::nullopt,
+                            std::nullopt, false});
         await(other->sendOtp());
         await(confirm->verify(codeFor()));
         QCOMPARE(confirm->errorKind(), QStringLiteral("codeMismatch"));
@@ -429,8 +444,8 @@ private Q_SLOTS:
                 saved += a.address == kEvm && a.label == QStringLiteral("--") ? 1 : 0;
             return saved == 1;
         }());
-        const auto history = await(rig.repository->getTransactions(1, {QStringLiteral("USDT"), QStringLiteral("withdraw"),
-                                                                       std::nullopt, std::nullopt}));
+        const auto history = await(rig.repository->getTransactions(
+            1, {QStringLiteral("USDT"), QStringLiteral("withdraw"), std::nullopt, std::nullopt}));
         QVERIFY(history && !history->list.isEmpty());
     }
 
@@ -461,7 +476,8 @@ private Q_SLOTS:
         auto store = std::make_shared<InMemorySecureStore>();
         TokenStorage tokens(store);
         AuthApi authApi(*rig.client);
-        AuthRepository auth(authApi, tokens, [] {}, nullptr);
+        AuthRepository auth(
+            authApi, tokens, [] {}, nullptr);
         WithdrawDetails details{args.value(QStringLiteral("address")).toString(),
                                 Decimal::parseOr0(args.value(QStringLiteral("amount")).toString()),
                                 args.value(QStringLiteral("network")).toString(),
@@ -469,8 +485,8 @@ private Q_SLOTS:
                                 args.value(QStringLiteral("expectedFee")).toString(),
                                 args.value(QStringLiteral("feeToken")).toString(),
                                 args.value(QStringLiteral("saveToAddressBook")).toBool()};
-        WithdrawConfirmCubit confirm(auth, rig.repository, *rig.wallet, rig.registry,
-                                     [] { return QStringLiteral("demo@orva.test"); }, details);
+        WithdrawConfirmCubit confirm(
+            auth, rig.repository, *rig.wallet, rig.registry, [] { return QStringLiteral("demo@orva.test"); }, details);
         QSignalSpy succeeded(&confirm, &WithdrawConfirmCubit::succeeded);
         await(confirm.sendOtp());
         const QString code = rig.service.state()
@@ -493,11 +509,12 @@ private Q_SLOTS:
         auto store = std::make_shared<InMemorySecureStore>();
         TokenStorage tokens(store);
         AuthApi authApi(*rig.client);
-        AuthRepository auth(authApi, tokens, [] {}, nullptr);
+        AuthRepository auth(
+            authApi, tokens, [] {}, nullptr);
         auto confirm = std::make_unique<WithdrawConfirmCubit>(
             auth, rig.repository, *rig.wallet, rig.registry, [] { return QStringLiteral("demo@orva.test"); },
-            WithdrawDetails{kEvm, Decimal(1), QStringLiteral("bsc"), QStringLiteral("USDT"), std::nullopt,
-                            std::nullopt, true});
+            WithdrawDetails{kEvm, Decimal(1), QStringLiteral("bsc"), QStringLiteral("USDT"), std::nullopt, std::nullopt,
+                            true});
         confirm->startVerify(QStringLiteral("123456"));
         confirm.reset();
         const auto balanceCalls = [&] {

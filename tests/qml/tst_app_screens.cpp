@@ -1,16 +1,16 @@
-#include "core/analytics/analytics_service.h"
-#include "core/router/app_router.h"
-#include "core/storage/consent_storage.h"
-#include "features/app/language_manager.h"
-#include "core/config/preference_keys.h"
-#include "platform/preferences.h"
 #include "app/composition.h"
+#include "core/analytics/analytics_service.h"
+#include "core/config/preference_keys.h"
 #include "core/di/registry.h"
-#include "platform/secure_store_memory.h"
+#include "core/router/app_router.h"
 #include "core/startup/startup_gate.h"
-#include "shared/toast_center.h"
+#include "core/storage/consent_storage.h"
 #include "core/storage/token_storage.h"
+#include "features/app/language_manager.h"
+#include "platform/preferences.h"
+#include "platform/secure_store_memory.h"
 #include "screen_app.h"
+#include "shared/toast_center.h"
 
 #include <QCoroQml>
 #include <QQmlComponent>
@@ -64,7 +64,8 @@ class TstAppScreens final : public QObject {
         AppRouter::instance().resetForTesting();
         // The product's graph; the foundation's pieces these screens start from are this test's.
         m_app = std::make_unique<ScreenApp>();
-        m_prefs = std::make_shared<Preferences>(m_dir.filePath(QStringLiteral("p%1.ini").arg(QTest::currentDataTag() ? 0 : std::rand())));
+        m_prefs = std::make_shared<Preferences>(
+            m_dir.filePath(QStringLiteral("p%1.ini").arg(QTest::currentDataTag() ? 0 : std::rand())));
         m_prefs->remove(PrefKeys::consentAccepted);
         if (consent)
             m_prefs->setBool(PrefKeys::consentAccepted, true);

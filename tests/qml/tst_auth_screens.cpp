@@ -1,24 +1,24 @@
 // The sign-in, sign-up, password and language screens, loaded offscreen with holders over loopback.
-#include "core/analytics/analytics_service.h"
 #include "app/composition.h"
-#include "core/router/app_router.h"
-#include "core/network/api/auth_api.h"
-#include "features/auth/auth_repository.h"
+#include "core/analytics/analytics_service.h"
 #include "core/config/env_config.h"
+#include "core/config/preference_keys.h"
+#include "core/di/registry.h"
+#include "core/network/api/auth_api.h"
+#include "core/router/app_router.h"
+#include "core/storage/token_storage.h"
 #include "fake_service.h"
+#include "features/app/language_manager.h"
+#include "features/auth/auth_repository.h"
 #include "features/auth/forgot_password_cubit.h"
 #include "features/auth/google_sign_in_service.h"
-#include "features/locale/locale_cubit.h"
 #include "features/auth/login_cubit.h"
-#include "core/config/preference_keys.h"
-#include "platform/preferences.h"
 #include "features/auth/register_cubit.h"
-#include "core/di/registry.h"
+#include "features/locale/locale_cubit.h"
+#include "platform/preferences.h"
 #include "platform/secure_store_memory.h"
-#include "shared/toast_center.h"
-#include "core/storage/token_storage.h"
 #include "screen_app.h"
-#include "features/app/language_manager.h"
+#include "shared/toast_center.h"
 
 #include <QCoroQml>
 #include <QJsonObject>
@@ -245,7 +245,9 @@ private Q_SLOTS:
                  QStringLiteral("  MAILTO:Ann@Example.com?x=1 "));
         click(find(page, "sendCodeButton"));
         QTRY_VERIFY(find(page, "registerDetailsStep"));
-        QTRY_VERIFY(!page->property("cubit").value<RegisterCubit *>()->isLoading()); // the new code's request has its answer before the page goes
+        QTRY_VERIFY(!page->property("cubit")
+                         .value<RegisterCubit *>()
+                         ->isLoading()); // the new code's request has its answer before the page goes
         QCOMPARE(find(page, "codeField")->property("text").toString(), QStringLiteral("123456"));
         QCOMPARE(find(page, "nicknameField")->property("text").toString(), QStringLiteral("ann lee"));
         QCOMPARE(m_app->service.countTo("/auth/register"), 0);

@@ -18,11 +18,12 @@ private Q_SLOTS:
     {
         MethodChannelHost::reset();
         m_calls.clear();
-        MethodChannel(MethodChannel::menuBar).setMethodCallHandler([this](const QString &m, const QVariant &a) -> QCoro::Task<ChannelReply> {
-            m_calls << m;
-            m_args.insert(m, a);
-            co_return ChannelReply::success();
-        });
+        MethodChannel(MethodChannel::menuBar)
+            .setMethodCallHandler([this](const QString &m, const QVariant &a) -> QCoro::Task<ChannelReply> {
+                m_calls << m;
+                m_args.insert(m, a);
+                co_return ChannelReply::success();
+            });
     }
 
     void offscreenHasNoTrayButShowsThePopover()
@@ -31,7 +32,10 @@ private Q_SLOTS:
         engine.addImportPath(QStringLiteral("qrc:/"));
         QStringList order;
         TrayHost::Actions actions;
-        actions.quit = [&]() -> QCoro::Task<> { order << QStringLiteral("quit"); co_return; };
+        actions.quit = [&]() -> QCoro::Task<> {
+            order << QStringLiteral("quit");
+            co_return;
+        };
         TrayHost host(actions);
         await(host.install(&engine));
         QCOMPARE(m_calls, QStringList{QStringLiteral("trayReady")});
@@ -39,13 +43,18 @@ private Q_SLOTS:
         QVERIFY(!host.icon());
 
         const MethodChannel client(MethodChannel::menuBar);
-        await(client.invokeMethod(QStringLiteral("labels"), QVariantMap{{"appName", "ORVA VPN"}, {"connect", "Kết nối"},
-                                                                         {"statusDisconnected", "Chưa kết nối"}, {"smart", "Thông minh"}}));
-        await(client.invokeMethod(QStringLiteral("update"), QVariantMap{{"status", "disconnected"}, {"smartMode", true}}));
-        await(client.invokeMethod(QStringLiteral("nodes"),
-                                  QVariantMap{{"nodes", QVariantList{QVariantMap{{"id", "a"}, {"name", "Tokyo"}, {"code", "JP"},
-                                                                                 {"latencyMs", 30}, {"locked", false}}}},
-                                              {"selectedId", ""}}));
+        await(client.invokeMethod(QStringLiteral("labels"), QVariantMap{{"appName", "ORVA VPN"},
+                                                                        {"connect", "Kết nối"},
+                                                                        {"statusDisconnected", "Chưa kết nối"},
+                                                                        {"smart", "Thông minh"}}));
+        await(client.invokeMethod(QStringLiteral("update"),
+                                  QVariantMap{{"status", "disconnected"}, {"smartMode", true}}));
+        await(client.invokeMethod(
+            QStringLiteral("nodes"),
+            QVariantMap{
+                {"nodes", QVariantList{QVariantMap{
+                              {"id", "a"}, {"name", "Tokyo"}, {"code", "JP"}, {"latencyMs", 30}, {"locked", false}}}},
+                {"selectedId", ""}}));
         QCOMPARE(await(client.invokeMethod(QStringLiteral("bogus"))).kind, ChannelReply::Kind::NotImplemented);
 
         host.setPopoverShown(true);
@@ -56,17 +65,19 @@ private Q_SLOTS:
         QCOMPARE(root->findChild<QObject *>("trayNode")->property("text").toString(), QStringLiteral("Thông minh"));
         QCOMPARE(m_args.value("popoverVisible"), QVariant(true));
 
-        await(client.invokeMethod(QStringLiteral("update"), QVariantMap{{"status", "connected"}, {"smartMode", false}, {"nodeName", "Tokyo"}}));
+        await(client.invokeMethod(QStringLiteral("update"),
+                                  QVariantMap{{"status", "connected"}, {"smartMode", false}, {"nodeName", "Tokyo"}}));
         QCOMPARE(root->findChild<QObject *>("trayNode")->property("text").toString(), QStringLiteral("Tokyo"));
 
         host.toggle();
         host.selectNode(QStringLiteral("a"));
         QCOMPARE(m_args.value("selectNode"), QVariant(QStringLiteral("a")));
         m_calls.clear();
-        MethodChannel(MethodChannel::menuBar).setMethodCallHandler([&](const QString &m, const QVariant &) -> QCoro::Task<ChannelReply> {
-            order << m;
-            co_return ChannelReply::success();
-        });
+        MethodChannel(MethodChannel::menuBar)
+            .setMethodCallHandler([&](const QString &m, const QVariant &) -> QCoro::Task<ChannelReply> {
+                order << m;
+                co_return ChannelReply::success();
+            });
         host.quit();
         host.quit(); // once
         QTRY_COMPARE(order, (QStringList{"popoverVisible", "prepareQuit", "quit"}));

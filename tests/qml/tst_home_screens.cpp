@@ -1,29 +1,29 @@
 #include "app/composition.h"
-#include "core/router/app_router.h"
 #include "core/di/registry.h"
+#include "core/network/models/vpn_node.h"
+#include "core/router/app_router.h"
+#include "features/app/language_manager.h"
 #include "features/connect/clash_stats_store.h"
 #include "features/connect/connect_cubit.h"
-#include "features/routing/country_rules_cubit.h"
-#include "features/routing/country_rules_storage.h"
 #include "features/connect/free_quota_service.h"
 #include "features/node/node_cubit.h"
 #include "features/node/node_sorting.h"
 #include "features/profile/profile_cubit.h"
+#include "features/routing/country_rules_cubit.h"
+#include "features/routing/country_rules_storage.h"
 #include "features/routing/routing_rules_cubit.h"
 #include "screen_app.h"
-#include "features/app/language_manager.h"
-#include "test_util.h"
 #include "shared/toast_center.h"
-#include "core/network/models/vpn_node.h"
+#include "test_util.h"
 
 #include <QCoroQml>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlComponent>
-#include <QSignalSpy>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -49,7 +49,9 @@ Item {
 QJsonObject nodeJson(const QString &id, const QString &name, int latency, bool premium = false,
                      const QString &city = {}, const QString &country = {})
 {
-    QJsonObject o{{QStringLiteral("id"), id}, {QStringLiteral("name"), name}, {QStringLiteral("latency"), latency},
+    QJsonObject o{{QStringLiteral("id"), id},
+                  {QStringLiteral("name"), name},
+                  {QStringLiteral("latency"), latency},
                   {QStringLiteral("is_premium"), premium}};
     if (!city.isEmpty())
         o.insert(QStringLiteral("city"), city);
@@ -60,16 +62,22 @@ QJsonObject nodeJson(const QString &id, const QString &name, int latency, bool p
 
 QJsonObject profileJson(bool premium)
 {
-    return QJsonObject{{QStringLiteral("user"), QJsonObject{{QStringLiteral("id"), 5}, {QStringLiteral("email"), QStringLiteral("ann@example.com")}}},
-                       {QStringLiteral("membership"), QJsonObject{{QStringLiteral("is_premium"), premium},
-                                                                  {QStringLiteral("plan_name"), QStringLiteral("Pro")},
-                                                                  {QStringLiteral("expires_at"), QStringLiteral("2030-01-01T00:00:00Z")}}}};
+    return QJsonObject{
+        {QStringLiteral("user"),
+         QJsonObject{{QStringLiteral("id"), 5}, {QStringLiteral("email"), QStringLiteral("ann@example.com")}}},
+        {QStringLiteral("membership"),
+         QJsonObject{{QStringLiteral("is_premium"), premium},
+                     {QStringLiteral("plan_name"), QStringLiteral("Pro")},
+                     {QStringLiteral("expires_at"), QStringLiteral("2030-01-01T00:00:00Z")}}}};
 }
 
 QJsonObject catalogApp(const QString &key, const QString &name, const QString &icon, bool routable)
 {
-    return QJsonObject{{QStringLiteral("app_key"), key}, {QStringLiteral("app_name"), name}, {QStringLiteral("icon_url"), icon},
-                       {QStringLiteral("default_mode"), QStringLiteral("proxy")}, {QStringLiteral("routable"), routable}};
+    return QJsonObject{{QStringLiteral("app_key"), key},
+                       {QStringLiteral("app_name"), name},
+                       {QStringLiteral("icon_url"), icon},
+                       {QStringLiteral("default_mode"), QStringLiteral("proxy")},
+                       {QStringLiteral("routable"), routable}};
 }
 
 // Searches the visual tree too: items made by repeaters and views are not QObject children.
@@ -89,8 +97,7 @@ QObject *findAny(QObject *root, const QString &name)
     return nullptr;
 }
 
-template<typename T = QQuickItem>
-T *find(QObject *root, const QString &name)
+template <typename T = QQuickItem> T *find(QObject *root, const QString &name)
 {
     return qobject_cast<T *>(findAny(root, name));
 }
@@ -100,7 +107,9 @@ void collectTexts(QQuickItem *item, const QString &path, QList<std::pair<QString
 {
     if (!item->isVisible())
         return;
-    const QString here = path + QLatin1Char('/') + (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName());
+    const QString here =
+        path + QLatin1Char('/') +
+        (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName());
     if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
         out.append({here, item->property("text").toString()});
     const QList<QQuickItem *> children = item->childItems();
@@ -150,7 +159,7 @@ class TstHomeScreens final : public QObject {
     {
         service().on("GET", QStringLiteral("/nodes/free-quota"),
                      FakeService::Reply::envelope(QJsonObject{{QStringLiteral("remaining_seconds"), remaining},
-                                                             {QStringLiteral("total_seconds"), total}}));
+                                                              {QStringLiteral("total_seconds"), total}}));
         await(di().get<FreeQuotaService>().fetchOnce());
     }
 
@@ -185,7 +194,8 @@ class TstHomeScreens final : public QObject {
             qWarning() << sheet.errorString();
         QVariant promise;
         QMetaObject::invokeMethod(host(), "openSheet", Q_RETURN_ARG(QVariant, promise),
-                                  Q_ARG(QVariant, QVariant::fromValue(&sheet)), Q_ARG(QVariant, QVariantMap{}), Q_ARG(QVariant, true));
+                                  Q_ARG(QVariant, QVariant::fromValue(&sheet)), Q_ARG(QVariant, QVariantMap{}),
+                                  Q_ARG(QVariant, true));
         if (!QTest::qWaitFor([this] { return host()->property("openSheets").toInt() == 1; }))
             return nullptr;
         settle();
@@ -195,16 +205,21 @@ class TstHomeScreens final : public QObject {
     // The routing-rules page over the stand-in service's catalog: one routable service, one not.
     std::unique_ptr<QObject> openRoutingRules(int routeEntryId = -1, bool catalogFails = false)
     {
-        service().on("GET", QStringLiteral("/rules/apps/catalog"),
-                     catalogFails ? FakeService::Reply::dropped() : FakeService::Reply::envelope(QJsonObject{
-                         {QStringLiteral("apps"), QJsonArray{catalogApp(QStringLiteral("nf"), QStringLiteral("Netflix"),
-                                                                       QStringLiteral("file:///etc/passwd"), true),
-                                                            catalogApp(QStringLiteral("x"), QStringLiteral("Gone"), QString(), false)}}}));
+        service().on(
+            "GET", QStringLiteral("/rules/apps/catalog"),
+            catalogFails
+                ? FakeService::Reply::dropped()
+                : FakeService::Reply::envelope(QJsonObject{
+                      {QStringLiteral("apps"),
+                       QJsonArray{catalogApp(QStringLiteral("nf"), QStringLiteral("Netflix"),
+                                             QStringLiteral("file:///etc/passwd"), true),
+                                  catalogApp(QStringLiteral("x"), QStringLiteral("Gone"), QString(), false)}}}));
         service().on("GET", QStringLiteral("/rules/user"), FakeService::Reply::envelope(QJsonObject{}));
         service().on("PUT", QStringLiteral("/rules/user"),
                      [](const FakeService::Request &r) { return FakeService::Reply::envelope(r.json()); });
         QQmlComponent page(m_engine.get());
-        page.setData("import Orva\nRoutingRulesPage { width: 900; height: 700 }", QUrl(QStringLiteral("qrc:/tst_home_screens/Page.qml")));
+        page.setData("import Orva\nRoutingRulesPage { width: 900; height: 700 }",
+                     QUrl(QStringLiteral("qrc:/tst_home_screens/Page.qml")));
         std::unique_ptr<QObject> o(page.createWithInitialProperties({{"routeEntryId", routeEntryId}}));
         if (!o) {
             qWarning() << page.errorString();
@@ -258,10 +273,11 @@ private Q_SLOTS:
     void kitComponentsLoad_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *f : {"shared/AppOverlayHost.qml", "shared/AppToastOverlay.qml", "shared/NeonBannerToast.qml",
-                              "shared/sheet/AppSheet.qml", "shared/AppDialog.qml", "shared/sheet/AppDateRangeSheet.qml",
-                              "shared/AppTextField.qml", "shared/SharedAppBar.qml", "features/home/HomeShellPage.qml",
-                              "features/home/HomeTab.qml", "features/node/NodesSheet.qml", "features/routing/RoutingRulesPage.qml"})
+        for (const char *f :
+             {"shared/AppOverlayHost.qml", "shared/AppToastOverlay.qml", "shared/NeonBannerToast.qml",
+              "shared/sheet/AppSheet.qml", "shared/AppDialog.qml", "shared/sheet/AppDateRangeSheet.qml",
+              "shared/AppTextField.qml", "shared/SharedAppBar.qml", "features/home/HomeShellPage.qml",
+              "features/home/HomeTab.qml", "features/node/NodesSheet.qml", "features/routing/RoutingRulesPage.qml"})
             QTest::newRow(f) << QString::fromLatin1(f);
     }
     // Every kit and home component builds without errors over the product's holders.
@@ -297,11 +313,16 @@ private Q_SLOTS:
         QTest::addColumn<ConnectStatus>("status");
         QTest::addColumn<QString>("pill");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("disconnected") << ConnectStatus::Disconnected << "Not protected" << "One-tap secure connection";
-        QTest::newRow("connecting") << ConnectStatus::Connecting << "Connecting…" << "Connecting…";
-        QTest::newRow("connected") << ConnectStatus::Connected << "Secured · 59:59" << "Connected · Tokyo 1";
-        QTest::newRow("disconnecting") << ConnectStatus::Disconnecting << "Disconnecting…" << "Disconnecting…";
-        QTest::newRow("error") << ConnectStatus::Error << "Connection failed" << "Connection error";
+        QTest::newRow("disconnected") << ConnectStatus::Disconnected << "Not protected"
+                                      << "One-tap secure connection";
+        QTest::newRow("connecting") << ConnectStatus::Connecting << "Connecting…"
+                                    << "Connecting…";
+        QTest::newRow("connected") << ConnectStatus::Connected << "Secured · 59:59"
+                                   << "Connected · Tokyo 1";
+        QTest::newRow("disconnecting") << ConnectStatus::Disconnecting << "Disconnecting…"
+                                       << "Disconnecting…";
+        QTest::newRow("error") << ConnectStatus::Error << "Connection failed"
+                               << "Connection error";
     }
     void statusPillAndCaption()
     {
@@ -341,8 +362,8 @@ private Q_SLOTS:
                                                               nodeJson("p", "Gold", 50, true)}}}));
         VpnNode tokyo = node("n1", "Tokyo 1", "Tokyo", "Japan");
         tokyo.flag = QString::fromUcs4(U"\U0001F1EF\U0001F1F5");
-        const ConnectStatus statuses[] = {ConnectStatus::Disconnected, ConnectStatus::Connecting, ConnectStatus::Connected,
-                                          ConnectStatus::Disconnecting, ConnectStatus::Error};
+        const ConnectStatus statuses[] = {ConnectStatus::Disconnected, ConnectStatus::Connecting,
+                                          ConnectStatus::Connected, ConnectStatus::Disconnecting, ConnectStatus::Error};
         const char *names[] = {"disconnected", "connecting", "connected", "disconnecting", "error"};
         for (int i = 0; i < 5; ++i) {
             showConnect(statuses[i], tokyo, false, QDateTime::currentDateTime().addSecs(-3725));
@@ -422,7 +443,8 @@ private Q_SLOTS:
             for (qsizetype i = 0; i < switched.size(); ++i)
                 QVERIFY2(switched[i].second == expected[i].second,
                          qPrintable(QStringLiteral("%1 (%2): \"%3\", built in the language: \"%4\"")
-                                        .arg(switched[i].first, QLatin1String(language), switched[i].second, expected[i].second)));
+                                        .arg(switched[i].first, QLatin1String(language), switched[i].second,
+                                             expected[i].second)));
             if (QByteArray(language) != "en") {
                 QVERIFY(!textOf(m_root, "statusText").startsWith(QStringLiteral("Secured")));
                 QVERIFY(textOf(m_root, "powerCaption") != QStringLiteral("Connected · Tokyo 1"));
@@ -457,7 +479,7 @@ private Q_SLOTS:
     {
         service().on("GET", QStringLiteral("/nodes/free-quota"),
                      FakeService::Reply::envelope(QJsonObject{{QStringLiteral("remaining_seconds"), 0},
-                                                             {QStringLiteral("total_seconds"), 3600}}));
+                                                              {QStringLiteral("total_seconds"), 3600}}));
         tap(find(m_root, "powerButton"));
         QTRY_COMPARE(connect().state().connectError, std::optional<ConnectError>(ConnectError::QuotaExpired));
 
@@ -640,7 +662,8 @@ private Q_SLOTS:
             QVERIFY(fill && fill->isVisible());
             QVERIFY(fill->property("color").value<QColor>().alphaF() >= 0.9);
         }
-        QCOMPARE(textOf(m_root, "dialogMessage"), QStringLiteral("Switching to Vietnam will disconnect and reconnect the VPN."));
+        QCOMPARE(textOf(m_root, "dialogMessage"),
+                 QStringLiteral("Switching to Vietnam will disconnect and reconnect the VPN."));
         tap(find(m_root, "dialogAction0")); // Cancel
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 0);
         QCOMPARE(host()->property("openSheets").toInt(), 1);
@@ -667,7 +690,8 @@ private Q_SLOTS:
         // Rows are sorted again whenever a probe round ends: find them by name.
         const auto rowTitled = [this](const QString &title) -> QQuickItem * {
             for (int i = 0; i < 3; ++i)
-                if (QQuickItem *row = find(m_root, QStringLiteral("nodeRow_%1").arg(i)); row && row->property("title") == title)
+                if (QQuickItem *row = find(m_root, QStringLiteral("nodeRow_%1").arg(i));
+                    row && row->property("title") == title)
                     return row;
             return nullptr;
         };
@@ -799,7 +823,8 @@ private Q_SLOTS:
         QVERIFY(o);
         auto *rules = o->property("cubit").value<RoutingRulesCubit *>();
         QTRY_COMPARE(ToastCenter::instance().toasts().size(), 1);
-        QCOMPARE(ToastCenter::instance().toasts().at(0).toMap().value("message").toString(), QStringLiteral("Couldn't load routing rules"));
+        QCOMPARE(ToastCenter::instance().toasts().at(0).toMap().value("message").toString(),
+                 QStringLiteral("Couldn't load routing rules"));
         rules->setSearch(QStringLiteral("net"));
         QTest::qWait(50);
         QCOMPARE(ToastCenter::instance().toasts().size(), 1);

@@ -45,7 +45,10 @@ class TstNotificationsSwipe final : public QObject {
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, start - QPoint(distance, 0));
     }
 
-    static QQuickItem *card(QQuickItem *row) { return row->findChild<QQuickItem *>(QStringLiteral("notificationCard")); }
+    static QQuickItem *card(QQuickItem *row)
+    {
+        return row->findChild<QQuickItem *>(QStringLiteral("notificationCard"));
+    }
 
 private Q_SLOTS:
     void init()

@@ -1,27 +1,27 @@
 #include "app/composition.h"
-#include "core/router/app_router.h"
-#include "features/settings/delete_account_cubit.h"
-#include "features/settings/devices/devices_cubit.h"
-#include "fake_service.h"
-#include "core/network/http_client.h"
-#include "core/network/api/identity_api.h"
-#include "features/settings/identities/identity_repository.h"
-#include "features/settings/identities/linked_accounts_cubit.h"
-#include "core/network/api/notification_api.h"
-#include "features/notification/notification_cubit.h"
-#include "features/notification/notification_repository.h"
 #include "core/di/registry.h"
+#include "core/network/api/identity_api.h"
+#include "core/network/api/notification_api.h"
 #include "core/network/api/session_api.h"
-#include "features/settings/devices/session_repository.h"
-#include "features/settings/settings_cubit.h"
-#include "screen_app.h"
+#include "core/network/http_client.h"
+#include "core/router/app_router.h"
+#include "core/utils/clock.h"
+#include "fake_service.h"
 #include "features/app/language_manager.h"
 #include "features/desktop/hot_key_service.h"
 #include "features/desktop/hot_key_storage.h"
+#include "features/notification/notification_cubit.h"
+#include "features/notification/notification_repository.h"
+#include "features/settings/delete_account_cubit.h"
+#include "features/settings/devices/devices_cubit.h"
+#include "features/settings/devices/session_repository.h"
+#include "features/settings/identities/identity_repository.h"
+#include "features/settings/identities/linked_accounts_cubit.h"
+#include "features/settings/settings_cubit.h"
 #include "platform/method_channel.h"
-#include "core/utils/clock.h"
-#include "test_util.h"
+#include "screen_app.h"
 #include "shared/toast_center.h"
+#include "test_util.h"
 
 #include <QClipboard>
 #include <QCoroQml>
@@ -175,7 +175,8 @@ private Q_SLOTS:
         di().registerFactory<SettingsCubit>([this] { return std::make_unique<SettingsCubit>(settingsDeps()); });
         // The shortcut row reads the app-wide shortcut service; no runner holds the channel here.
         MethodChannelHost::reset();
-        di().registerReady<HotKeyService>(std::make_shared<HotKeyService>(HotKeyService::Deps{}, m_hotKeyStorage, Clock::system()));
+        di().registerReady<HotKeyService>(
+            std::make_shared<HotKeyService>(HotKeyService::Deps{}, m_hotKeyStorage, Clock::system()));
         AppRouter::instance().resetForTesting();
         AppRouter::Hooks hooks = routerHooks(di());
         hooks.consentGiven = [] { return true; };
@@ -209,11 +210,13 @@ private Q_SLOTS:
         QQuickItem *shortcutRow = find(page, QStringLiteral("shortcutRow"));
         QCOMPARE(shortcutRow->property("valueText").toString(), QStringLiteral("Ctrl+Shift+Alt+V"));
         QCOMPARE(shortcutRow->property("subtitle").toString(), QStringLiteral("Another app is using this shortcut"));
-        MethodChannelHost::setRunnerHandler(MethodChannel::hotKey, [](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {
-            co_return ChannelReply::success(true);
-        });
+        MethodChannelHost::setRunnerHandler(MethodChannel::hotKey,
+                                            [](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {
+                                                co_return ChannelReply::success(true);
+                                            });
         await(di().get<HotKeyService>().init());
-        QTRY_COMPARE(shortcutRow->property("subtitle").toString(), QStringLiteral("Press it anywhere to connect or disconnect"));
+        QTRY_COMPARE(shortcutRow->property("subtitle").toString(),
+                     QStringLiteral("Press it anywhere to connect or disconnect"));
         MethodChannelHost::reset();
 
         // Five rows in the account group: four dividers.

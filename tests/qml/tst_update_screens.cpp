@@ -1,10 +1,10 @@
-#include "features/app/language_manager.h"
-#include "platform/preferences.h"
 #include "core/di/registry.h"
-#include "test_util.h"
-#include "shared/toast_center.h"
+#include "features/app/language_manager.h"
 #include "features/update/update_cubit.h"
 #include "features/update/update_dialogs.h"
+#include "platform/preferences.h"
+#include "shared/toast_center.h"
+#include "test_util.h"
 
 #include <QCoroQml>
 #include <QDir>

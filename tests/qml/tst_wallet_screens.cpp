@@ -1,6 +1,5 @@
 #include "core/analytics/analytics_service.h"
 #include "core/di/registry.h"
-#include "screen_app.h"
 #include "core/network/api/auth_api.h"
 #include "core/network/api/wallet_api.h"
 #include "core/network/http_client.h"
@@ -18,6 +17,7 @@
 #include "features/wallet/withdraw_confirm_cubit.h"
 #include "features/wallet/withdraw_form.h"
 #include "platform/secure_store_memory.h"
+#include "screen_app.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
@@ -113,7 +113,8 @@ private Q_SLOTS:
         m_client = std::make_unique<HttpClient>(QUrl(m_service.baseUrl()));
         m_tokens = std::make_unique<TokenStorage>(m_store);
         m_authApi = std::make_unique<AuthApi>(*m_client);
-        m_auth = std::make_unique<AuthRepository>(*m_authApi, *m_tokens, [] {}, nullptr);
+        m_auth = std::make_unique<AuthRepository>(
+            *m_authApi, *m_tokens, [] {}, nullptr);
     }
 
     void init()
@@ -231,7 +232,8 @@ private Q_SLOTS:
         QVERIFY(!find(page, QStringLiteral("sendButton"))->isEnabled());
 
         form->selectToken(0); // USDT
-        QMetaObject::invokeMethod(page, "setAddress", Q_ARG(QVariant, QStringLiteral("TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE")));
+        QMetaObject::invokeMethod(page, "setAddress",
+                                  Q_ARG(QVariant, QStringLiteral("TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE")));
         QVERIFY(find(page, QStringLiteral("detectedBanner"))->isVisible());
         QTRY_VERIFY(di().get<WalletCubit>().hasBalance());
         form->setAmount(QStringLiteral("12,5"));
@@ -307,7 +309,6 @@ private Q_SLOTS:
         QTRY_VERIFY(toastMessages().contains(QStringLiteral("Address saved")));
         QTRY_COMPARE(cubit->count(), before + 1);
         QVERIFY(!find(page, QStringLiteral("addressEntryDialog")));
-
     }
 
     // A developer's look at every screen in three languages: set ORVA_WALLET_SHOTS to a folder and

@@ -5,23 +5,23 @@
 // application folder, a private system-proxy record, and the real controller and stores over them.
 
 #include "core/analytics/analytics_service.h"
+#include "core/config/env_config.h"
+#include "core/network/api/node_api.h"
 #include "core/network/clash_api_client.h"
+#include "core/network/http_client.h"
+#include "fake_service.h"
 #include "features/connect/clash_log_store.h"
 #include "features/connect/clash_stats_store.h"
 #include "features/connect/connect_cubit.h"
-#include "platform/core_process_local.h"
-#include "features/routing/country_rules_storage.h"
-#include "core/config/env_config.h"
-#include "fake_service.h"
-#include "core/network/http_client.h"
 #include "features/connect/log_storage_service.h"
-#include "core/network/api/node_api.h"
+#include "features/connect/vpn_config_loader.h"
 #include "features/node/node_repository.h"
 #include "features/node/node_storage.h"
+#include "features/routing/country_rules_storage.h"
+#include "platform/core_process_local.h"
 #include "platform/preferences.h"
 #include "platform/system_proxy_local.h"
 #include "tunlink/tunlink.h"
-#include "features/connect/vpn_config_loader.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,15 +78,14 @@ struct RoadRig {
     QByteArray configText() const
     {
         const QJsonObject config{
-            {QStringLiteral("inbounds"),
-             QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("mixed")},
-                                    {QStringLiteral("listen"), QStringLiteral("127.0.0.1")},
-                                    {QStringLiteral("listen_port"), int(mixedPort)}}}},
+            {QStringLiteral("inbounds"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("mixed")},
+                                                                {QStringLiteral("listen"), QStringLiteral("127.0.0.1")},
+                                                                {QStringLiteral("listen_port"), int(mixedPort)}}}},
             {QStringLiteral("outbounds"),
              QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("selector")},
                                     {QStringLiteral("tag"), QStringLiteral("proxy")},
-                                    {QStringLiteral("outbounds"), QJsonArray{QStringLiteral("n1"), QStringLiteral("n2"),
-                                                                             QStringLiteral("direct")}}},
+                                    {QStringLiteral("outbounds"),
+                                     QJsonArray{QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("direct")}}},
                         QJsonObject{{QStringLiteral("type"), QStringLiteral("vless")},
                                     {QStringLiteral("tag"), QStringLiteral("n1")},
                                     {QStringLiteral("server"), QStringLiteral("127.0.0.1")}},
@@ -96,9 +95,8 @@ struct RoadRig {
                         QJsonObject{{QStringLiteral("type"), QStringLiteral("direct")},
                                     {QStringLiteral("tag"), QStringLiteral("direct")}}}},
             {QStringLiteral("experimental"),
-             QJsonObject{{QStringLiteral("clash_api"),
-                          QJsonObject{{QStringLiteral("external_controller"),
-                                       QStringLiteral("127.0.0.1:%1").arg(apiPort)}}}}}};
+             QJsonObject{{QStringLiteral("clash_api"), QJsonObject{{QStringLiteral("external_controller"),
+                                                                    QStringLiteral("127.0.0.1:%1").arg(apiPort)}}}}}};
         return QJsonDocument(config).toJson(QJsonDocument::Compact);
     }
 
@@ -128,9 +126,10 @@ struct RoadRig {
         service.on("GET", QStringLiteral("/nodes"),
                    FakeService::Reply::envelope(QJsonObject{{QStringLiteral("nodes"), nodes()}}));
         service.on("GET", QStringLiteral("/nodes/subscription"),
-                   FakeService::Reply::envelope(
-                       QJsonObject{{QStringLiteral("subscription_url"), service.baseUrl() + QStringLiteral("/sub/config")}}));
-        service.on("GET", QStringLiteral("/sub/config"), FakeService::Reply::raw(configText(), 200, "application/json"));
+                   FakeService::Reply::envelope(QJsonObject{
+                       {QStringLiteral("subscription_url"), service.baseUrl() + QStringLiteral("/sub/config")}}));
+        service.on("GET", QStringLiteral("/sub/config"),
+                   FakeService::Reply::raw(configText(), 200, "application/json"));
         service.on("GET", QStringLiteral("/nodes/free-quota"),
                    FakeService::Reply::envelope(QJsonObject{{QStringLiteral("remaining_seconds"), 3600},
                                                             {QStringLiteral("total_seconds"), 3600}}));
@@ -146,13 +145,15 @@ struct RoadRig {
         apiTimings.readyPoll = 30ms;
         apiTimings.readyAttempts = 100;
         apiTimings.receiveLimit = 3000ms;
-        clashApi = std::make_unique<ClashApiClient>(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(apiPort)), QString(), apiTimings);
+        clashApi = std::make_unique<ClashApiClient>(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(apiPort)), QString(),
+                                                    apiTimings);
         prefs = std::make_shared<Preferences>(dir.path() + QStringLiteral("/prefs.ini"));
         nodeStorage = std::make_unique<NodeStorage>(prefs);
         countryRules = std::make_unique<CountryRulesStorage>(prefs);
         analytics = std::make_unique<AnalyticsService>();
 
-        core = std::make_shared<LocalCoreProcess>(std::make_shared<ProcessCommandRunner>(), folder(), QStringLiteral("singbox"));
+        core = std::make_shared<LocalCoreProcess>(std::make_shared<ProcessCommandRunner>(), folder(),
+                                                  QStringLiteral("singbox"));
         proxy = std::make_shared<LocalSystemProxy>(recordFile());
         Tunlink::setPlatform({core, proxy});
         TunlinkTimings t;
@@ -165,17 +166,18 @@ struct RoadRig {
 
         ConnectCubitOptions options;
         options.timings = timings;
-        cubit = std::make_unique<ConnectCubit>(*configLoader, *clashApi, *nodeRepository, *nodeStorage, *countryRules,
-                                               *analytics, [this] { return premium; }, [this] { return freeSeconds; },
-                                               std::move(options));
+        cubit = std::make_unique<ConnectCubit>(
+            *configLoader, *clashApi, *nodeRepository, *nodeStorage, *countryRules, *analytics,
+            [this] { return premium; }, [this] { return freeSeconds; }, std::move(options));
         QObject::connect(cubit.get(), &ConnectCubit::stateChanged, cubit.get(), [this] { states << cubit->state(); });
 
         const QString logFolder = dir.path() + QStringLiteral("/support");
         QDir().mkpath(logFolder);
         logFile = std::make_unique<LogStorageService>([logFolder] { return logFolder; });
-        logStore = std::make_unique<ClashLogStore>(*cubit, *logFile, [](QObject *context, std::function<void(const QString &)> onLine) {
-            QObject::connect(Tunlink::processLogs(), &TunlinkLogStream::line, context, std::move(onLine));
-        });
+        logStore = std::make_unique<ClashLogStore>(
+            *cubit, *logFile, [](QObject *context, std::function<void(const QString &)> onLine) {
+                QObject::connect(Tunlink::processLogs(), &TunlinkLogStream::line, context, std::move(onLine));
+            });
         ClashStatsTimings st;
         st.latencyPeriod = 200ms;
         st.trafficRetry = 100ms;

@@ -5,14 +5,14 @@
 // Secrets stay in memory, preferences and files in a private folder; the core's API points at a
 // loopback port where nothing listens.
 
-#include "core/config/env_config.h"
-#include "fake_service.h"
-#include "platform/preferences.h"
 #include "app/composition.h"
-#include "features/connect/vpn_tunnel.h"
+#include "core/config/env_config.h"
 #include "core/di/registry.h"
-#include "platform/secure_store_memory.h"
 #include "core/storage/token_storage.h"
+#include "fake_service.h"
+#include "features/connect/vpn_tunnel.h"
+#include "platform/preferences.h"
+#include "platform/secure_store_memory.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

@@ -4,8 +4,7 @@
 #include <QTest>
 
 // Runs a coroutine to completion on a nested event loop and returns its value.
-template<typename T>
-T await(QCoro::Task<T> &&task)
+template <typename T> T await(QCoro::Task<T> &&task)
 {
     return QCoro::waitFor(std::move(task));
 }

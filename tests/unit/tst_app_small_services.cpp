@@ -1,11 +1,11 @@
-#include "features/app/adaptive.h"
 #include "core/analytics/analytics_service.h"
+#include "core/utils/tap_unlock_counter.h"
+#include "features/app/adaptive.h"
 #include "features/app/language_manager.h"
 #include "features/home/live_activity_service.h"
 #include "platform/method_channel.h"
-#include "core/utils/tap_unlock_counter.h"
-#include "test_util.h"
 #include "platform/url_opener.h"
+#include "test_util.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -89,16 +89,16 @@ private Q_SLOTS:
         const MethodChannel channel(MethodChannel::menuBar);
         QCOMPARE(await(channel.invokeMethod(QStringLiteral("setStatus"))).kind, ChannelReply::Kind::NotImplemented);
 
-        MethodChannelHost::setRunnerHandler(MethodChannel::menuBar,
-                                            [](const QString &method, const QVariant &args) -> QCoro::Task<ChannelReply> {
-                                                if (method == QLatin1String("echo"))
-                                                    co_return ChannelReply::success(args);
-                                                if (method == QLatin1String("fail"))
-                                                    co_return ChannelReply::error(QStringLiteral("E1"), QStringLiteral("bad"));
-                                                if (method == QLatin1String("throw"))
-                                                    throw std::runtime_error("handler broke");
-                                                co_return ChannelReply::notImplemented();
-                                            });
+        MethodChannelHost::setRunnerHandler(
+            MethodChannel::menuBar, [](const QString &method, const QVariant &args) -> QCoro::Task<ChannelReply> {
+                if (method == QLatin1String("echo"))
+                    co_return ChannelReply::success(args);
+                if (method == QLatin1String("fail"))
+                    co_return ChannelReply::error(QStringLiteral("E1"), QStringLiteral("bad"));
+                if (method == QLatin1String("throw"))
+                    throw std::runtime_error("handler broke");
+                co_return ChannelReply::notImplemented();
+            });
         QCOMPARE(await(channel.invokeMethod(QStringLiteral("echo"), 5)), ChannelReply::success(5));
         QCOMPARE(await(channel.invokeMethod(QStringLiteral("fail"))),
                  ChannelReply::error(QStringLiteral("E1"), QStringLiteral("bad")));
@@ -121,12 +121,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
-        QTest::newRow("zh TW") << "zh_TW" << "zh";
-        QTest::newRow("zh Hant") << "zh-Hant-HK" << "zh";
-        QTest::newRow("en GB") << "en-GB" << "en";
-        QTest::newRow("vi VN") << "vi_VN" << "vi";
-        QTest::newRow("unsupported") << "fr_FR" << "en";
-        QTest::newRow("empty") << "" << "en";
+        QTest::newRow("zh TW") << "zh_TW"
+                               << "zh";
+        QTest::newRow("zh Hant") << "zh-Hant-HK"
+                                 << "zh";
+        QTest::newRow("en GB") << "en-GB"
+                               << "en";
+        QTest::newRow("vi VN") << "vi_VN"
+                               << "vi";
+        QTest::newRow("unsupported") << "fr_FR"
+                                     << "en";
+        QTest::newRow("empty") << ""
+                               << "en";
     }
 
     void languageCodes()

@@ -1,9 +1,9 @@
 #include "core/config/preference_keys.h"
+#include "core/storage/token_storage.h"
 #include "platform/preferences.h"
 #include "platform/secure_store.h"
 #include "platform/secure_store_memory.h"
 #include "test_util.h"
-#include "core/storage/token_storage.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,8 @@ private Q_SLOTS:
         QVERIFY(!store->entries.contains(TokenStorage::kAccessKey));
         QVERIFY(!store->entries.contains(TokenStorage::kRefreshKey));
         // clear leaves the remembered credentials alone.
-        QCOMPARE(**await(ts.readSavedCredentials()), (SavedCredentials{QStringLiteral("me@x.io"), QStringLiteral("pw")}));
+        QCOMPARE(**await(ts.readSavedCredentials()),
+                 (SavedCredentials{QStringLiteral("me@x.io"), QStringLiteral("pw")}));
     }
 
     void savedCredentialsNeedTheEmail()
@@ -128,18 +129,20 @@ private Q_SLOTS:
         if (otherPrefs)
             prefs.setString(PrefKeys::appLocale, QStringLiteral("vi"));
         auto store = std::make_shared<InMemorySecureStore>();
-        for (const QString &k : {TokenStorage::kAccessKey, TokenStorage::kRefreshKey, TokenStorage::kEmailKey,
-                                 TokenStorage::kPasswordKey, TokenStorage::kLegacyAccessKey, TokenStorage::kLegacyRefreshKey})
+        for (const QString &k :
+             {TokenStorage::kAccessKey, TokenStorage::kRefreshKey, TokenStorage::kEmailKey, TokenStorage::kPasswordKey,
+              TokenStorage::kLegacyAccessKey, TokenStorage::kLegacyRefreshKey})
             store->entries.insert(k, QStringLiteral("left over"));
         TokenStorage ts(store);
         QVERIFY(await(ts.clearIfFreshInstall(prefs)));
         QCOMPARE(store->entries.isEmpty(), wiped);
         QCOMPARE(store->entries.size(), wiped ? 0 : 6);
         if (wiped) {
-            QCOMPARE(store->journal, (QStringList{
-                QStringLiteral("discard leftovers"), QStringLiteral("remove auth_access_token"), QStringLiteral("remove auth_refresh_token"),
-                QStringLiteral("remove saved_email"), QStringLiteral("remove saved_password"),
-                QStringLiteral("remove access_token"), QStringLiteral("remove refresh_token")}));
+            QCOMPARE(store->journal,
+                     (QStringList{QStringLiteral("discard leftovers"), QStringLiteral("remove auth_access_token"),
+                                  QStringLiteral("remove auth_refresh_token"), QStringLiteral("remove saved_email"),
+                                  QStringLiteral("remove saved_password"), QStringLiteral("remove access_token"),
+                                  QStringLiteral("remove refresh_token")}));
         }
         QCOMPARE(prefs.getBool(PrefKeys::hasRunBefore), std::optional<bool>(true));
     }
@@ -201,10 +204,12 @@ private Q_SLOTS:
         QVERIFY(await(store.write(QStringLiteral("k"), QStringLiteral("v"))));
         QCOMPARE(**await(store.read(QStringLiteral("k"))), QStringLiteral("v"));
         const auto filePerms = QFileInfo(store.filePath()).permissions();
-        QCOMPARE(filePerms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+        QCOMPARE(filePerms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
         QVERIFY(filePerms & QFile::ReadOwner);
         const auto dirPerms = QFileInfo(folder).permissions();
-        QCOMPARE(dirPerms & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther), QFile::Permissions());
+        QCOMPARE(dirPerms & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+                 QFile::Permissions());
         QVERIFY(await(store.remove(QStringLiteral("k"))));
         QVERIFY(await(store.remove(QStringLiteral("never there"))));
         QVERIFY(!(await(store.read(QStringLiteral("k"))))->has_value());

@@ -1,5 +1,5 @@
-#include "platform/core_process.h"
 #include "core/config/env_config.h"
+#include "platform/core_process.h"
 
 #include <QCoreApplication>
 #include <QDir>

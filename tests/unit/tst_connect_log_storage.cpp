@@ -1,5 +1,5 @@
-#include "features/connect/clash_log_entry.h"
 #include "core/utils/json_reader.h"
+#include "features/connect/clash_log_entry.h"
 #include "features/connect/log_storage_service.h"
 #include "test_util.h"
 

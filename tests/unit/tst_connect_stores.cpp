@@ -49,8 +49,10 @@ private Q_SLOTS:
     void sortByName()
     {
         const QList<VpnNode> nodes{node("3", "beta"), node("2", "Alpha"), node("1", "alpha")};
-        QCOMPARE(ids(sortNodes(nodes, NodeSortField::Name, NodeSortDirection::Ascending, {})), (QStringList{"1", "2", "3"}));
-        QCOMPARE(ids(sortNodes(nodes, NodeSortField::Name, NodeSortDirection::Descending, {})), (QStringList{"3", "1", "2"}));
+        QCOMPARE(ids(sortNodes(nodes, NodeSortField::Name, NodeSortDirection::Ascending, {})),
+                 (QStringList{"1", "2", "3"}));
+        QCOMPARE(ids(sortNodes(nodes, NodeSortField::Name, NodeSortDirection::Descending, {})),
+                 (QStringList{"3", "1", "2"}));
     }
 
     void premiumFilter()
@@ -64,13 +66,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("level");
-        QTest::newRow("warn word") << "x WARN y" << "warning";
-        QTest::newRow("WARNINGS is no match") << "x WARNINGS y" << "info";
-        QTest::newRow("lower-case error") << "an error here" << "info";
-        QTest::newRow("fatal exec") << "FATAL could not exec /x: y" << "fatal";
-        QTest::newRow("not running") << "ERROR sing-box is not running after start." << "error";
-        QTest::newRow("trace") << "TRACE dns" << "debug";
-        QTest::newRow("first match wins") << "INFO then ERROR" << "info";
+        QTest::newRow("warn word") << "x WARN y"
+                                   << "warning";
+        QTest::newRow("WARNINGS is no match") << "x WARNINGS y"
+                                              << "info";
+        QTest::newRow("lower-case error") << "an error here"
+                                          << "info";
+        QTest::newRow("fatal exec") << "FATAL could not exec /x: y"
+                                    << "fatal";
+        QTest::newRow("not running") << "ERROR sing-box is not running after start."
+                                     << "error";
+        QTest::newRow("trace") << "TRACE dns"
+                               << "debug";
+        QTest::newRow("first match wins") << "INFO then ERROR"
+                                          << "info";
     }
     void tunnelLineLevels()
     {
@@ -84,9 +93,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("secret");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("https with secret") << "https://127.0.0.1:9443/api" << "s3cret" << "wss://127.0.0.1:9443/traffic?token=s3cret";
-        QTest::newRow("http default port") << "http://127.0.0.1" << "" << "ws://127.0.0.1:80/traffic";
-        QTest::newRow("plain") << "http://127.0.0.1:9090" << "" << "ws://127.0.0.1:9090/traffic";
+        QTest::newRow("https with secret") << "https://127.0.0.1:9443/api"
+                                           << "s3cret"
+                                           << "wss://127.0.0.1:9443/traffic?token=s3cret";
+        QTest::newRow("http default port") << "http://127.0.0.1"
+                                           << ""
+                                           << "ws://127.0.0.1:80/traffic";
+        QTest::newRow("plain") << "http://127.0.0.1:9090"
+                               << ""
+                               << "ws://127.0.0.1:9090/traffic";
     }
     void trafficAddress()
     {
@@ -105,7 +120,8 @@ private Q_SLOTS:
         std::deque<ClashLogEntry> entries;
         const auto add = [&](int n) {
             for (int i = 0; i < n; ++i) {
-                entries.push_back({QStringLiteral("info"), QString::number(entries.size()), QDateTime::currentDateTime()});
+                entries.push_back(
+                    {QStringLiteral("info"), QString::number(entries.size()), QDateTime::currentDateTime()});
                 while (entries.size() > 500)
                     entries.pop_front();
             }

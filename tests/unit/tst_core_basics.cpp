@@ -1,7 +1,7 @@
-#include "core/network/api_response.h"
-#include "core/utils/json_reader.h"
 #include "core/di/registry.h"
+#include "core/network/api_response.h"
 #include "core/state/state_holder.h"
+#include "core/utils/json_reader.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "core/utils/clock.h"
 #include "core/config/preference_keys.h"
+#include "core/utils/clock.h"
 #include "features/app/language_manager.h"
 #include "features/desktop/deep_link_service.h"
 #include "features/desktop/hot_key_combo.h"
@@ -30,10 +30,11 @@ struct FakeRunner {
 
     explicit FakeRunner(QString name) : channel(std::move(name))
     {
-        MethodChannelHost::setRunnerHandler(channel, [this](const QString &m, const QVariant &a) -> QCoro::Task<ChannelReply> {
-            messages.append({m, a});
-            co_return answer ? answer(m, a) : ChannelReply::success();
-        });
+        MethodChannelHost::setRunnerHandler(channel,
+                                            [this](const QString &m, const QVariant &a) -> QCoro::Task<ChannelReply> {
+                                                messages.append({m, a});
+                                                co_return answer ? answer(m, a) : ChannelReply::success();
+                                            });
     }
     QStringList methods() const
     {
@@ -70,7 +71,10 @@ public:
 };
 
 QStringList debugLines;
-void captureDebug(QtMsgType, const QMessageLogContext &, const QString &msg) { debugLines << msg; }
+void captureDebug(QtMsgType, const QMessageLogContext &, const QString &msg)
+{
+    debugLines << msg;
+}
 
 VpnNode node(const QString &id, const QString &flag, bool premium = false, std::optional<int> latency = std::nullopt)
 {
@@ -100,17 +104,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("label");
-        QTest::newRow("default form") << "ctrl+shift+alt+V" << "Ctrl+Shift+Alt+V";
-        QTest::newRow("one modifier is invalid") << "ctrl+V" << "Ctrl+Shift+Alt+V";
-        QTest::newRow("repeated shift counts once") << "shift+shift+V" << "Ctrl+Shift+Alt+V";
-        QTest::newRow("shift with alt") << "shift+alt+V" << "Shift+Alt+V";
-        QTest::newRow("meta shown as Win, last") << "meta+shift+V" << "Shift+Win+V";
-        QTest::newRow("lower-case key") << "ctrl+shift+alt+v" << "Ctrl+Shift+Alt+V";
-        QTest::newRow("display form") << "Ctrl+Shift+Alt+V" << "Ctrl+Shift+Alt+V";
-        QTest::newRow("empty part") << "ctrl++V" << "Ctrl+Shift+Alt+V";
-        QTest::newRow("leading plus") << "+V" << "Ctrl+Shift+Alt+V";
-        QTest::newRow("digit key") << "alt+ctrl+7" << "Ctrl+Alt+7";
-        QTest::newRow("not a key") << "ctrl+alt+F1" << "Ctrl+Shift+Alt+V";
+        QTest::newRow("default form") << "ctrl+shift+alt+V"
+                                      << "Ctrl+Shift+Alt+V";
+        QTest::newRow("one modifier is invalid") << "ctrl+V"
+                                                 << "Ctrl+Shift+Alt+V";
+        QTest::newRow("repeated shift counts once") << "shift+shift+V"
+                                                    << "Ctrl+Shift+Alt+V";
+        QTest::newRow("shift with alt") << "shift+alt+V"
+                                        << "Shift+Alt+V";
+        QTest::newRow("meta shown as Win, last") << "meta+shift+V"
+                                                 << "Shift+Win+V";
+        QTest::newRow("lower-case key") << "ctrl+shift+alt+v"
+                                        << "Ctrl+Shift+Alt+V";
+        QTest::newRow("display form") << "Ctrl+Shift+Alt+V"
+                                      << "Ctrl+Shift+Alt+V";
+        QTest::newRow("empty part") << "ctrl++V"
+                                    << "Ctrl+Shift+Alt+V";
+        QTest::newRow("leading plus") << "+V"
+                                      << "Ctrl+Shift+Alt+V";
+        QTest::newRow("digit key") << "alt+ctrl+7"
+                                   << "Ctrl+Alt+7";
+        QTest::newRow("not a key") << "ctrl+alt+F1"
+                                   << "Ctrl+Shift+Alt+V";
     }
     void storedCombo()
     {
@@ -156,7 +171,7 @@ private Q_SLOTS:
         if (reply != 3) {
             runner.emplace(MethodChannel::hotKey);
             runner->answer = [reply](const QString &, const QVariant &) {
-                return reply == 0 ? ChannelReply::success(true)
+                return reply == 0   ? ChannelReply::success(true)
                        : reply == 1 ? ChannelReply::success(false)
                        : reply == 2 ? ChannelReply::error(QStringLiteral("busy"))
                                     : ChannelReply::success();
@@ -189,7 +204,10 @@ private Q_SLOTS:
         d.signedIn = [&]() -> QCoro::Task<bool> { co_return signedIn; };
         d.connectStatus = [&] { return status; };
         d.toggle = [&] { ++toggles; };
-        d.showWindow = [&]() -> QCoro::Task<> { ++shows; co_return; };
+        d.showWindow = [&]() -> QCoro::Task<> {
+            ++shows;
+            co_return;
+        };
         d.infoToast = [&](const QString &m) { toasts << m; };
         HotKeyService service(std::move(d), storage, clock);
         await(service.init());
@@ -216,7 +234,8 @@ private Q_SLOTS:
         QCOMPARE(shows, 1);
 
         const ChannelReply unknown = runner.call(QStringLiteral("frob"));
-        QCOMPARE(unknown, ChannelReply::error(QStringLiteral("unimplemented"), QStringLiteral("HotKeyService: unknown method frob")));
+        QCOMPARE(unknown, ChannelReply::error(QStringLiteral("unimplemented"),
+                                              QStringLiteral("HotKeyService: unknown method frob")));
     }
 
     // ---- link scheme ----------------------------------------------------------------------
@@ -242,10 +261,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("debug");
         QTest::newRow("all succeed") << -1 << false << 3 << QStringList{};
         QTest::newRow("second fails") << 1 << false << 2
-                                      << QStringList{"[DeepLink] protocol registration under HKCU\\Software\\Classes failed"};
+                                      << QStringList{
+                                             "[DeepLink] protocol registration under HKCU\\Software\\Classes failed"};
         QTest::newRow("cannot start") << 0 << true << 1
-                                      << QStringList{"[DeepLink] windows protocol registration failed: no reg",
-                                                     "[DeepLink] protocol registration under HKCU\\Software\\Classes failed"};
+                                      << QStringList{
+                                             "[DeepLink] windows protocol registration failed: no reg",
+                                             "[DeepLink] protocol registration under HKCU\\Software\\Classes failed"};
     }
     void windowsRegistration()
     {
@@ -285,10 +306,11 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY(text.contains(QStringLiteral("MimeType=x-scheme-handler/orva;\n")));
-        QVERIFY2(text.contains(QStringLiteral("Exec=\"/opt/my \\\\\"vpn\\\\\"/bin\\\\$/orva\\\\\\\\x%%\" %u\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Exec=\"/opt/my \\\\\"vpn\\\\\"/bin\\\\$/orva\\\\\\\\x%%\" %u\n")),
+                 qPrintable(text));
         QCOMPARE(runner.calls.size(), 1);
-        QCOMPARE(runner.calls[0], (CommandLine{QStringLiteral("xdg-mime"),
-                                               {"default", "orva-vpn.desktop", "x-scheme-handler/orva"}}));
+        QCOMPARE(runner.calls[0],
+                 (CommandLine{QStringLiteral("xdg-mime"), {"default", "orva-vpn.desktop", "x-scheme-handler/orva"}}));
         runner.outcomes << CommandRunResult(CommandOutput{2, {}, {}});
         QVERIFY(!await(registerDesktopUrlProtocol(runner, exe, dir.path())));
     }
@@ -323,7 +345,11 @@ private Q_SLOTS:
         DeepLinkService::Operations ops;
         ops.pendingScreenShowing = [&] { return showing; };
         ops.pollNow = [&] { ++polls; };
-        ops.resume = [&] { if (shellAlive) ++resumes; return shellAlive; };
+        ops.resume = [&] {
+            if (shellAlive)
+                ++resumes;
+            return shellAlive;
+        };
         DeepLinkService service(pending, source, ops);
 
         // At start-up, before the home shell exists: only the put-off order is lifted.
@@ -387,16 +413,33 @@ private Q_SLOTS:
         d.fetchNodes = [&]() -> QCoro::Task<std::optional<QList<VpnNode>>> { co_return fetched; };
         d.configJson = [] { return std::optional<QString>(); };
         d.coreRequest = [](QString m, QString p) -> QCoro::Task<ClashApiResult> {
-            co_return ClashApiResult{m, p, 200,
-                                     QStringLiteral(R"({"downloadTotal":1234.9,"uploadTotal":99,"memory":7,"connections":[{},{}]})"),
-                                     std::nullopt, {}};
+            co_return ClashApiResult{
+                m,
+                p,
+                200,
+                QStringLiteral(R"({"downloadTotal":1234.9,"uploadTotal":99,"memory":7,"connections":[{},{}]})"),
+                std::nullopt,
+                {}};
         };
-        d.toggle = [&]() -> QCoro::Task<> { ++toggles; co_return; };
-        d.selectSmart = [&]() -> QCoro::Task<> { ++smart; state.smartMode = true; co_return; };
+        d.toggle = [&]() -> QCoro::Task<> {
+            ++toggles;
+            co_return;
+        };
+        d.selectSmart = [&]() -> QCoro::Task<> {
+            ++smart;
+            state.smartMode = true;
+            co_return;
+        };
         d.selectNode = [&](const VpnNode &n) { selected << n.id; };
-        d.disconnectForQuit = [&]() -> QCoro::Task<> { ++quits; co_return; };
+        d.disconnectForQuit = [&]() -> QCoro::Task<> {
+            ++quits;
+            co_return;
+        };
         d.signedIn = [&]() -> QCoro::Task<bool> { co_return signedIn; };
-        d.showWindow = [&]() -> QCoro::Task<> { ++shows; co_return; };
+        d.showWindow = [&]() -> QCoro::Task<> {
+            ++shows;
+            co_return;
+        };
         MenuBarService service(std::move(d));
 
         // Before init nothing is sent and calls go unanswered.
@@ -485,7 +528,8 @@ private Q_SLOTS:
         QVERIFY(runner.call(QStringLiteral("prepareQuit")).isSuccess());
         QCOMPARE(quits, 1);
         QCOMPARE(runner.call(QStringLiteral("bogus")),
-                 ChannelReply::error(QStringLiteral("unimplemented"), QStringLiteral("MenuBarService: unknown method bogus")));
+                 ChannelReply::error(QStringLiteral("unimplemented"),
+                                     QStringLiteral("MenuBarService: unknown method bogus")));
     }
 
     void trayLabelsFollowTheLanguage()

@@ -18,9 +18,10 @@ public:
     bool start()
     {
         // The server picks a free display itself and writes its number to standard output.
-        m_process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
-                                                 QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                                 QStringLiteral("320x240x24")});
+        m_process.start(QStringLiteral("Xvfb"),
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), QStringLiteral("320x240x24")});
         if (!m_process.waitForStarted(3000))
             return false;
         QByteArray out;
@@ -97,8 +98,9 @@ private Q_SLOTS:
 
         QVERIFY(host.grab(86, mods));
         // The other client now cannot take the same combination, under any lock state.
-        QVERIFY(xcb_request_check(other.c, xcb_grab_key_checked(other.c, 1, other.root, host.grabbedModifiers() | XCB_MOD_MASK_2,
-                                                                host.grabbedKeyCode(), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+        QVERIFY(xcb_request_check(
+            other.c, xcb_grab_key_checked(other.c, 1, other.root, host.grabbedModifiers() | XCB_MOD_MASK_2,
+                                          host.grabbedKeyCode(), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
 
         // A combination another client holds first is a conflict, and leaves no partial grab.
         X11HotKeyHost first(other.c, other.root);

@@ -1,6 +1,6 @@
 #include "core/error/api_error_codes.h"
-#include "core/network/api_response.h"
 #include "core/error/failure_helpers.h"
+#include "core/network/api_response.h"
 #include "shared/toast_center.h"
 
 #include <QCoreApplication>
@@ -49,15 +49,16 @@ private Q_SLOTS:
         QTest::newRow("envelope 1018") << answered(429, R"({"code":1018,"message":"slow down"})") << true
                                        << Failure::server(QStringLiteral("slow down"), 1018)
                                        << QStringLiteral("Too many requests, try again later");
-        QTest::newRow("401 login, flag off") << answered(401, R"({"code":1003,"message":"bad"})") << false
-                                             << Failure::server(QStringLiteral("bad"), 1003)
-                                             << QStringLiteral("Invalid email or password");
+        QTest::newRow("401 login, flag off")
+            << answered(401, R"({"code":1003,"message":"bad"})") << false
+            << Failure::server(QStringLiteral("bad"), 1003) << QStringLiteral("Invalid email or password");
         QTest::newRow("401 elsewhere") << answered(401, R"({"code":1003,"message":"bad"})") << true << Failure::auth()
                                        << QStringLiteral("Session expired");
         QTest::newRow("code as text") << answered(400, R"({"code":"3002","message":7})") << true
                                       << Failure::server(std::nullopt, 400) << QStringLiteral("Something went wrong");
         QTest::newRow("fractional code") << answered(400, R"({"code":3002.0})") << true
-                                         << Failure::server(std::nullopt, 3002) << QStringLiteral("Insufficient balance");
+                                         << Failure::server(std::nullopt, 3002)
+                                         << QStringLiteral("Insufficient balance");
         QTest::newRow("huge code") << answered(400, R"({"code":1e300})") << true << Failure::server(std::nullopt, 400)
                                    << QStringLiteral("Something went wrong");
         QTest::newRow("unlisted code") << answered(400, R"({"code":9999,"message":"server text"})") << true
@@ -65,10 +66,12 @@ private Q_SLOTS:
                                        << QStringLiteral("Something went wrong");
         QTest::newRow("array body") << answered(404, "[1,2]") << true << Failure::server(std::nullopt, 404)
                                     << QStringLiteral("Something went wrong");
-        QTest::newRow("1011 is no lost session") << answered(400, R"({"code":1011})") << true
-                                                 << Failure::server(std::nullopt, 1011) << QStringLiteral("Session expired");
-        QTest::newRow("valid envelope on 404") << answered(404, R"({"code":2004,"message":"x"})") << true
-                                               << Failure::server(QStringLiteral("x"), 2004) << QStringLiteral("Node not found");
+        QTest::newRow("1011 is no lost session")
+            << answered(400, R"({"code":1011})") << true << Failure::server(std::nullopt, 1011)
+            << QStringLiteral("Session expired");
+        QTest::newRow("valid envelope on 404")
+            << answered(404, R"({"code":2004,"message":"x"})") << true << Failure::server(QStringLiteral("x"), 2004)
+            << QStringLiteral("Node not found");
     }
     void fromTransportError()
     {
@@ -97,7 +100,8 @@ private Q_SLOTS:
         for (int absent : {1017, 1020, 1022, 2007, 2008, 4006, 4009, 5008, 5010, 5016, 9999, 0, -1})
             QVERIFY2(!ApiErrorCodes::getUserMessage(absent), qPrintable(QString::number(absent)));
         QVERIFY(!ApiErrorCodes::getUserMessage(std::nullopt));
-        QCOMPARE(*ApiErrorCodes::getUserMessage(2003), QStringLiteral("Free quota exceeded — upgrade to keep connecting"));
+        QCOMPARE(*ApiErrorCodes::getUserMessage(2003),
+                 QStringLiteral("Free quota exceeded — upgrade to keep connecting"));
         QCOMPARE(*ApiErrorCodes::getUserMessage(1016), QStringLiteral("Invalid or expired code"));
     }
 
@@ -154,21 +158,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("hasData");
         QTest::newRow("code only") << QByteArray(R"({"code":0})") << false << qint64(0) << QString() << false;
-        QTest::newRow("no code") << QByteArray(R"({"message":"m","data":1})") << false << qint64(-1) << QStringLiteral("m") << true;
-        QTest::newRow("nulls") << QByteArray(R"({"code":null,"message":null,"data":null})") << false << qint64(-1) << QString() << false;
+        QTest::newRow("no code") << QByteArray(R"({"message":"m","data":1})") << false << qint64(-1)
+                                 << QStringLiteral("m") << true;
+        QTest::newRow("nulls") << QByteArray(R"({"code":null,"message":null,"data":null})") << false << qint64(-1)
+                               << QString() << false;
         // A code past 32 bits is a failure code like any other, never cut down to 0 (success).
-        QTest::newRow("2^32") << QByteArray(R"({"code":4294967296})") << false << qint64(4294967296LL) << QString() << false;
+        QTest::newRow("2^32") << QByteArray(R"({"code":4294967296})") << false << qint64(4294967296LL) << QString()
+                              << false;
         QTest::newRow("2^63 - 1024") << QByteArray(R"({"code":9223372036854774784})") << false
                                      << qint64(9223372036854774784LL) << QString() << false;
         QTest::newRow("-2^63") << QByteArray(R"({"code":-9223372036854775808})") << false
                                << std::numeric_limits<qint64>::min() << QString() << false;
         // Not a whole number within 64 bits: the answer cannot be read.
-        QTest::newRow("2^63") << QByteArray(R"({"code":9223372036854775808})") << true << qint64(0) << QString() << false;
+        QTest::newRow("2^63") << QByteArray(R"({"code":9223372036854775808})") << true << qint64(0) << QString()
+                              << false;
         QTest::newRow("1e300") << QByteArray(R"({"code":1e300})") << true << qint64(0) << QString() << false;
         QTest::newRow("fraction") << QByteArray(R"({"code":2.9})") << true << qint64(0) << QString() << false;
         QTest::newRow("small fraction") << QByteArray(R"({"code":0.5})") << true << qint64(0) << QString() << false;
         QTest::newRow("code as text") << QByteArray(R"({"code":"0"})") << true << qint64(0) << QString() << false;
-        QTest::newRow("message as number") << QByteArray(R"({"code":0,"message":5})") << true << qint64(0) << QString() << false;
+        QTest::newRow("message as number")
+            << QByteArray(R"({"code":0,"message":5})") << true << qint64(0) << QString() << false;
     }
     void envelope()
     {

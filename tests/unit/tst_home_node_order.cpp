@@ -45,17 +45,19 @@ private Q_SLOTS:
         QTest::addColumn<bool>("resorted");
         // Nodes a..c have cached pings 80, 20, 50; d has no latency at all.
         const QStringList abc{"a", "b", "c"};
-        QTest::newRow("first showing sorts") << false << QStringList() << false << abc << QStringList{"b", "c", "a"} << true;
-        QTest::newRow("same ids keep order") << true << QStringList{"a", "c", "b"} << false << abc
-                                             << QStringList{"a", "c", "b"} << false;
-        QTest::newRow("resort requested") << true << QStringList{"a", "c", "b"} << true << abc
-                                          << QStringList{"b", "c", "a"} << true;
-        QTest::newRow("new node re-sorts") << true << QStringList{"a", "c", "b"} << false
-                                           << QStringList{"a", "b", "c", "d"} << QStringList{"b", "c", "a", "d"} << true;
-        QTest::newRow("removed node re-sorts") << true << QStringList{"a", "c", "b"} << false << QStringList{"a", "b"}
-                                               << QStringList{"b", "a"} << true;
-        QTest::newRow("same count other ids") << true << QStringList{"a", "x", "b"} << false << abc
-                                              << QStringList{"b", "c", "a"} << true;
+        QTest::newRow("first showing sorts")
+            << false << QStringList() << false << abc << QStringList{"b", "c", "a"} << true;
+        QTest::newRow("same ids keep order")
+            << true << QStringList{"a", "c", "b"} << false << abc << QStringList{"a", "c", "b"} << false;
+        QTest::newRow("resort requested")
+            << true << QStringList{"a", "c", "b"} << true << abc << QStringList{"b", "c", "a"} << true;
+        QTest::newRow("new node re-sorts")
+            << true << QStringList{"a", "c", "b"} << false << QStringList{"a", "b", "c", "d"}
+            << QStringList{"b", "c", "a", "d"} << true;
+        QTest::newRow("removed node re-sorts")
+            << true << QStringList{"a", "c", "b"} << false << QStringList{"a", "b"} << QStringList{"b", "a"} << true;
+        QTest::newRow("same count other ids")
+            << true << QStringList{"a", "x", "b"} << false << abc << QStringList{"b", "c", "a"} << true;
         QTest::newRow("empty") << true << QStringList() << false << QStringList() << QStringList() << false;
     }
     void orderRule()
@@ -66,8 +68,8 @@ private Q_SLOTS:
         QFETCH(QStringList, visible);
         QFETCH(QStringList, expected);
         QFETCH(bool, resorted);
-        const QHash<QString, VpnNode> all{{"a", node("a", "A")}, {"b", node("b", "B")}, {"c", node("c", "C")},
-                                          {"d", node("d", "D")}};
+        const QHash<QString, VpnNode> all{
+            {"a", node("a", "A")}, {"b", node("b", "B")}, {"c", node("c", "C")}, {"d", node("d", "D")}};
         QList<VpnNode> list;
         for (const QString &id : visible)
             list.append(all.value(id));
@@ -84,8 +86,8 @@ private Q_SLOTS:
         // An unreachable probe (key without value) outranks the node's own latency.
         const QList<VpnNode> list{node("a", "A", 10), node("b", "B", 30)};
         const NodeLatencyMap pings{{"a", std::nullopt}};
-        const NodeOrder o = orderVisibleNodes(list, std::nullopt, false, NodeSortField::Latency,
-                                              NodeSortDirection::Ascending, pings);
+        const NodeOrder o =
+            orderVisibleNodes(list, std::nullopt, false, NodeSortField::Latency, NodeSortDirection::Ascending, pings);
         QCOMPARE(ids(o.nodes), (QStringList{"b", "a"}));
     }
 
@@ -133,8 +135,9 @@ private Q_SLOTS:
         VpnNode tokyo = node("jp-1", "Tokyo 1", 40);
         tokyo.city = QStringLiteral("Tokyo");
         tokyo.country = QStringLiteral("Japan");
-        const QVariantList nodes{QVariant::fromValue(tokyo),
-                                 QVariantMap{{"id", "us-1"}, {"name", "New York 1"}, {"latency", 90}, {"premium", true}}};
+        const QVariantList nodes{
+            QVariant::fromValue(tokyo),
+            QVariantMap{{"id", "us-1"}, {"name", "New York 1"}, {"latency", 90}, {"premium", true}}};
         m.setNodeStateFromVariant(nodes, {{"jp-1", 12}}, {});
         QCOMPARE(rowIds(m), (QStringList{"jp-1", "us-1"}));
         QCOMPARE(m.index(0).data(NodeSheetModel::NameRole).toString(), QStringLiteral("Tokyo 1"));

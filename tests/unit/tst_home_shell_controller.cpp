@@ -1,5 +1,5 @@
-#include "features/home/home_shell_controller.h"
 #include "core/startup/startup_gate.h"
+#include "features/home/home_shell_controller.h"
 #include "shared/toast_center.h"
 
 #include <QCoroTimer>
@@ -62,7 +62,8 @@ private Q_SLOTS:
     void startTracksThreeTasksAndSeals()
     {
         Calls c;
-        StartupGate gate([]() -> QCoro::Task<bool> { co_return true; }, {std::chrono::milliseconds(1), std::chrono::milliseconds(5000)});
+        StartupGate gate([]() -> QCoro::Task<bool> { co_return true; },
+                         {std::chrono::milliseconds(1), std::chrono::milliseconds(5000)});
         HomeShellController shell(hooks(c, QStringLiteral("TH")), &gate, {std::chrono::milliseconds(50)});
         QSignalSpy suggested(&shell, &HomeShellController::countrySuggested);
         shell.start();
@@ -137,7 +138,8 @@ private Q_SLOTS:
         shell.onQuotaEvent(3);
         const QVariantList toasts = ToastCenter::instance().toasts();
         QCOMPARE(toasts.size(), 2);
-        QCOMPARE(toasts.at(0).toMap().value("message").toString(), QStringLiteral("Only 5 minutes of free access left."));
+        QCOMPARE(toasts.at(0).toMap().value("message").toString(),
+                 QStringLiteral("Only 5 minutes of free access left."));
         QCOMPARE(toasts.at(1).toMap().value("message").toString(), QStringLiteral("1 minute of free access left."));
         QCOMPARE(toasts.at(0).toMap().value("kind").toInt(), int(ToastCenter::Kind::Warning));
         ToastCenter::instance().clear();

@@ -1,7 +1,7 @@
 #include "core/analytics/analytics_service.h"
+#include "core/config/preference_keys.h"
 #include "features/auth/auth_validation.h"
 #include "features/locale/locale_cubit.h"
-#include "core/config/preference_keys.h"
 #include "platform/preferences.h"
 
 #include <QSignalSpy>

@@ -17,8 +17,8 @@ private Q_SLOTS:
                                 "\"nodes\":[{\"private_key\":\"PK\",\"name\":\"n1\"}],\"code_verifier\":\"cv\","
                                 "\"client_secret\":\"cs\"},\"token\":\"T\",\"otp\":\"999\"}";
         const QString masked = SecretMask::maskBody(body);
-        for (const char *secret : {"hunter2", "p2\"", "123456", "AT", "RT", "IT", "https://s/u", "VU1", "PK", "cv", "cs",
-                                   "\"T\"", "999"})
+        for (const char *secret :
+             {"hunter2", "p2\"", "123456", "AT", "RT", "IT", "https://s/u", "VU1", "PK", "cv", "cs", "\"T\"", "999"})
             QVERIFY2(!masked.contains(QLatin1String(secret)), secret);
         QVERIFY(masked.contains(QStringLiteral("me@x.io")));
         QVERIFY(masked.contains(QStringLiteral("n1")));
@@ -33,7 +33,8 @@ private Q_SLOTS:
     void nonJsonBodies()
     {
         // Form posts (the Google token exchange) keep their shape with secrets masked.
-        const QString form = SecretMask::maskBody("grant_type=authorization_code&code=abc&code_verifier=v1&client_secret=s3");
+        const QString form =
+            SecretMask::maskBody("grant_type=authorization_code&code=abc&code_verifier=v1&client_secret=s3");
         QCOMPARE(form, QStringLiteral("grant_type=authorization_code&code=***&code_verifier=***&client_secret=***"));
         // Free text (a tunnel configuration, a key file) is only summarised.
         QCOMPARE(SecretMask::maskBody("PrivateKey = abc def\n"), QStringLiteral("<21 bytes>"));
@@ -57,7 +58,8 @@ private Q_SLOTS:
         r.method = "POST";
         r.baseUrl = QUrl(QStringLiteral("http://127.0.0.1:1"));
         r.path = QStringLiteral("/auth/login");
-        r.body = QJsonObject{{QStringLiteral("email"), QStringLiteral("me@x.io")}, {QStringLiteral("password"), QStringLiteral("hunter2")}};
+        r.body = QJsonObject{{QStringLiteral("email"), QStringLiteral("me@x.io")},
+                             {QStringLiteral("password"), QStringLiteral("hunter2")}};
         r.headers.insert("Authorization", "Bearer SECRET");
         const QString line = ExchangeLogger::requestLine(r);
         QVERIFY(line.startsWith(QStringLiteral("--> POST http://127.0.0.1:1/auth/login")));

@@ -41,15 +41,18 @@ private Q_SLOTS:
         QTest::newRow("vietnamese") << QStringLiteral("Máy tính của Đức") << QStringLiteral("May tinh cua Duc");
         QTest::newRow("upper forms") << QStringLiteral("ÅÇÉÑÖÜŸ") << QStringLiteral("ACENOUY");
         QTest::newRow("chinese only") << QStringLiteral("我的电脑") << none;
-        QTest::newRow("control chars") << QStringLiteral("a\tb\nc\x7f" "d  e") << QStringLiteral("a b c d e");
-        QTest::newRow("punctuation") << QStringLiteral("“Bob’s” PC…\u00A0«x»·×") << QStringLiteral("\"Bob's\" PC... <<x>>.x");
+        QTest::newRow("control chars") << QStringLiteral("a\tb\nc\x7f"
+                                                         "d  e")
+                                       << QStringLiteral("a b c d e");
+        QTest::newRow("punctuation") << QStringLiteral("“Bob’s” PC…\u00A0«x»·×")
+                                     << QStringLiteral("\"Bob's\" PC... <<x>>.x");
         QTest::newRow("unknown model") << QStringLiteral("  Unknown Model ") << none;
         QTest::newRow("unknown device") << QStringLiteral("Unknown device") << none;
         QTest::newRow("blank") << QStringLiteral(" \t ") << none;
         QTest::newRow("64 kept") << QString(64, QLatin1Char('a')) << QString(64, QLatin1Char('a'));
         QTest::newRow("70 cut") << QString(70, QLatin1Char('b')) << QString(64, QLatin1Char('b'));
-        QTest::newRow("cut then trimmed") << (QString(63, QLatin1Char('c')) + QStringLiteral(" xyz"))
-                                          << QString(63, QLatin1Char('c'));
+        QTest::newRow("cut then trimmed")
+            << (QString(63, QLatin1Char('c')) + QStringLiteral(" xyz")) << QString(63, QLatin1Char('c'));
     }
     void sanitize()
     {
@@ -87,7 +90,8 @@ private Q_SLOTS:
         QFETCH(QString, computer);
         QFETCH(bool, throws);
         QFETCH(QByteArray, deviceName);
-        ClientContextInterceptor step(std::make_shared<DeviceContext>(std::make_shared<CountingDeviceInfo>(computer, throws)));
+        ClientContextInterceptor step(
+            std::make_shared<DeviceContext>(std::make_shared<CountingDeviceInfo>(computer, throws)));
         HttpRequest r;
         r.path = QStringLiteral("/auth/login");
         await(step.onRequest(r));

@@ -1,13 +1,13 @@
-#include "platform/command_runner.h"
-#include "features/connect/connect_state.h"
-#include "features/routing/country_rules_storage.h"
-#include "core/utils/json_reader.h"
-#include "core/network/models/node_responses.h"
-#include "features/node/node_storage.h"
 #include "core/config/preference_keys.h"
-#include "platform/preferences.h"
-#include "core/network/tcp_probe.h"
+#include "core/network/models/node_responses.h"
 #include "core/network/models/vpn_node.h"
+#include "core/network/tcp_probe.h"
+#include "core/utils/json_reader.h"
+#include "features/connect/connect_state.h"
+#include "features/node/node_storage.h"
+#include "features/routing/country_rules_storage.h"
+#include "platform/command_runner.h"
+#include "platform/preferences.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,13 +51,15 @@ private Q_SLOTS:
         QCOMPARE(n.latency, -1);
         QVERIFY(!n.country && !n.city && !n.flag && !n.address && !n.protocol && !n.load && !n.status && !n.isPremium);
         QVERIFY(!n.isPremiumNode());
-        QCOMPARE(n.toJsonText(), QByteArray(R"({"id":"42","name":"","country":null,"city":null,"flag":null,"address":null,)"
-                                            R"("port":443,"protocol":null,"latency":-1,"load":null,"status":null,"is_premium":null})"));
+        QCOMPARE(n.toJsonText(),
+                 QByteArray(R"({"id":"42","name":"","country":null,"city":null,"flag":null,"address":null,)"
+                            R"("port":443,"protocol":null,"latency":-1,"load":null,"status":null,"is_premium":null})"));
         QCOMPARE(VpnNode::fromJson(QJsonDocument::fromJson(n.toJsonText()).object()), n);
 
-        const VpnNode full = VpnNode::fromJson(json(R"({"id":"sg","name":"SG","country":"Singapore","city":"S","flag":"🇸🇬",)"
-                                                     R"("address":"[::1]:443","port":443,"protocol":"vless","latency":5,"load":7,)"
-                                                     R"("status":"online","is_premium":true})"));
+        const VpnNode full =
+            VpnNode::fromJson(json(R"({"id":"sg","name":"SG","country":"Singapore","city":"S","flag":"🇸🇬",)"
+                                   R"("address":"[::1]:443","port":443,"protocol":"vless","latency":5,"load":7,)"
+                                   R"("status":"online","is_premium":true})"));
         QVERIFY(full.isPremiumNode());
         QCOMPARE(VpnNode::fromJson(full.toJson()), full);
     }
@@ -86,13 +88,17 @@ private Q_SLOTS:
         QVERIFY(NodesListResponse::fromJson(json(R"({"nodes":null,"total_nodes":0})")).nodes.isEmpty());
         QVERIFY_THROWS_EXCEPTION(JsonReadError, NodesListResponse::fromJson(json(R"({"nodes":[],"total_nodes":"3"})")));
         QVERIFY_THROWS_EXCEPTION(JsonReadError, NodesListResponse::fromJson(json(R"({"nodes":[1]})")));
-        QCOMPARE(SubscriptionResponse::fromJson(json("{\"subscription_url\":\"https://x\",\"expires_at\":null}")).subscriptionUrl,
+        QCOMPARE(SubscriptionResponse::fromJson(json("{\"subscription_url\":\"https://x\",\"expires_at\":null}"))
+                     .subscriptionUrl,
                  QStringLiteral("https://x"));
         QVERIFY_THROWS_EXCEPTION(JsonReadError, SubscriptionResponse::fromJson(json(R"({"vpn_uuid":1})")));
-        const FreeQuotaResponse q = FreeQuotaResponse::fromJson(json(R"({"total_seconds":3600.5,"remaining_seconds":10,"is_premium":false})"));
+        const FreeQuotaResponse q =
+            FreeQuotaResponse::fromJson(json(R"({"total_seconds":3600.5,"remaining_seconds":10,"is_premium":false})"));
         QCOMPARE(q.totalSeconds, 3600);
-        QCOMPARE(q.toOrderedJson().toCompact(),
-                 QByteArray(R"({"total_seconds":3600,"used_seconds":null,"remaining_seconds":10,"reset_at":null,"is_premium":false,"expires_at":null})"));
+        QCOMPARE(
+            q.toOrderedJson().toCompact(),
+            QByteArray(
+                R"({"total_seconds":3600,"used_seconds":null,"remaining_seconds":10,"reset_at":null,"is_premium":false,"expires_at":null})"));
     }
 
     void connectStateCopyAndEquality()
@@ -172,9 +178,11 @@ private Q_SLOTS:
         QTest::newRow("selected as array") << PrefKeys::selectedNode << QStringLiteral("[]");
         QTest::newRow("selected wrong type") << PrefKeys::selectedNode << QStringLiteral(R"({"id":"1","port":"x"})");
         QTest::newRow("selected not json") << PrefKeys::selectedNode << QStringLiteral("{");
-        QTest::newRow("cache ping text") << PrefKeys::nodeCache << QStringLiteral(R"({"nodes":[],"pings":{"a":"fast"}})");
+        QTest::newRow("cache ping text") << PrefKeys::nodeCache
+                                         << QStringLiteral(R"({"nodes":[],"pings":{"a":"fast"}})");
         // Would read as 1 ms if cut to 32 bits.
-        QTest::newRow("cache ping past 32 bits") << PrefKeys::nodeCache << QStringLiteral(R"({"nodes":[],"pings":{"a":4294967297}})");
+        QTest::newRow("cache ping past 32 bits")
+            << PrefKeys::nodeCache << QStringLiteral(R"({"nodes":[],"pings":{"a":4294967297}})");
         QTest::newRow("cache node not object") << PrefKeys::nodeCache << QStringLiteral(R"({"nodes":[3]})");
         QTest::newRow("cache not object") << PrefKeys::nodeCache << QStringLiteral("[]");
     }
@@ -219,13 +227,15 @@ private Q_SLOTS:
     void pingTargets_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::addColumn<int>("port"); // 0: none given
+        QTest::addColumn<int>("port");     // 0: none given
         QTest::addColumn<QString>("host"); // empty: no target
         QTest::addColumn<int>("resolvedPort");
         QTest::newRow("host:port") << QStringLiteral("1.2.3.4:8443") << 0 << QStringLiteral("1.2.3.4") << 8443;
         QTest::newRow("given port wins") << QStringLiteral("1.2.3.4:8443") << 443 << QStringLiteral("1.2.3.4") << 443;
-        QTest::newRow("bracketed v6") << QStringLiteral("[2001:db8::1]:443") << 0 << QStringLiteral("2001:db8::1") << 443;
-        QTest::newRow("bare v6 with port") << QStringLiteral("2001:db8::1") << 443 << QStringLiteral("2001:db8::1") << 443;
+        QTest::newRow("bracketed v6") << QStringLiteral("[2001:db8::1]:443") << 0 << QStringLiteral("2001:db8::1")
+                                      << 443;
+        QTest::newRow("bare v6 with port")
+            << QStringLiteral("2001:db8::1") << 443 << QStringLiteral("2001:db8::1") << 443;
         QTest::newRow("bare v6 no port") << QStringLiteral("2001:db8::1") << 0 << QString() << 0;
         QTest::newRow("letters as port") << QStringLiteral("host:abc") << 0 << QString() << 0;
         QTest::newRow("letters, port given") << QStringLiteral("host:abc") << 80 << QStringLiteral("host") << 80;
@@ -255,7 +265,7 @@ private Q_SLOTS:
         QStringList lines;
         LineSplitter s([&](const QString &l) { lines << l; });
         s.feed("one\r\ntwo\rthr");
-        s.feed("ee\n\xc3");   // a split multi-byte character...
+        s.feed("ee\n\xc3");    // a split multi-byte character...
         s.feed("\xa9\xff!\n"); // ...joined; a bad byte replaced
         s.feed("tail");
         s.finish();

@@ -1,6 +1,6 @@
 #include "platform/core_process_commands.h"
-#include "platform/platform_error.h"
 #include "platform/core_process_windows.h"
+#include "platform/platform_error.h"
 #include "platform/system_proxy_scripts.h"
 #include "platform/system_proxy_windows.h"
 #include "test_util.h"
@@ -82,54 +82,64 @@ private Q_SLOTS:
         QCOMPARE(tasklist(), (CommandLine{QStringLiteral("cmd.exe"),
                                           {QStringLiteral("/c"), QStringLiteral("tasklist"), QStringLiteral("/FI"),
                                            QStringLiteral("IMAGENAME eq singbox.exe"), QStringLiteral("/NH")}}));
-        QCOMPARE(taskkill(false), (CommandLine{QStringLiteral("taskkill"), {QStringLiteral("/IM"), QStringLiteral("singbox.exe")}}));
-        QCOMPARE(taskkill(true), (CommandLine{QStringLiteral("taskkill"),
-                                              {QStringLiteral("/IM"), QStringLiteral("singbox.exe"), QStringLiteral("/F")}}));
+        QCOMPARE(taskkill(false),
+                 (CommandLine{QStringLiteral("taskkill"), {QStringLiteral("/IM"), QStringLiteral("singbox.exe")}}));
+        QCOMPARE(taskkill(true),
+                 (CommandLine{QStringLiteral("taskkill"),
+                              {QStringLiteral("/IM"), QStringLiteral("singbox.exe"), QStringLiteral("/F")}}));
         QCOMPARE(flushDns(), (CommandLine{QStringLiteral("ipconfig"), {QStringLiteral("/flushdns")}}));
         QCOMPARE(powershell(QStringLiteral("S")),
                  (CommandLine{QStringLiteral("powershell"),
-                              {QStringLiteral("-NoProfile"), QStringLiteral("-NonInteractive"), QStringLiteral("-Command"), QStringLiteral("S")}}));
+                              {QStringLiteral("-NoProfile"), QStringLiteral("-NonInteractive"),
+                               QStringLiteral("-Command"), QStringLiteral("S")}}));
         QVERIFY(outputNamesCore(QStringLiteral("SingBox.EXE    4242 Console  1  20,000 K")));
         QVERIFY(!outputNamesCore(QStringLiteral("INFO: No tasks are running which match the specified criteria.")));
     }
 
     void scripts()
     {
-        const QString reg = QStringLiteral("$regPath = 'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings'\n");
-        const QString refresh = QStringLiteral(
-            "Add-Type -TypeDefinition @\"\n"
-            "using System;\n"
-            "using System.Runtime.InteropServices;\n"
-            "public class WinInet {\n"
-            "    [DllImport(\"wininet.dll\", SetLastError=true)]\n"
-            "    public static extern bool InternetSetOption(IntPtr hInternet, int dwOption, IntPtr lpBuffer, int dwBufferLength);\n"
-            "    public const int INTERNET_OPTION_SETTINGS_CHANGED = 39;\n"
-            "    public const int INTERNET_OPTION_REFRESH = 37;\n"
-            "    public static void Refresh() {\n"
-            "        InternetSetOption(IntPtr.Zero, INTERNET_OPTION_SETTINGS_CHANGED, IntPtr.Zero, 0);\n"
-            "        InternetSetOption(IntPtr.Zero, INTERNET_OPTION_REFRESH, IntPtr.Zero, 0);\n"
-            "    }\n"
-            "}\n"
-            "\"@\n"
-            "[WinInet]::Refresh()\n");
+        const QString reg =
+            QStringLiteral("$regPath = 'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings'\n");
+        const QString refresh =
+            QStringLiteral("Add-Type -TypeDefinition @\"\n"
+                           "using System;\n"
+                           "using System.Runtime.InteropServices;\n"
+                           "public class WinInet {\n"
+                           "    [DllImport(\"wininet.dll\", SetLastError=true)]\n"
+                           "    public static extern bool InternetSetOption(IntPtr hInternet, int dwOption, IntPtr "
+                           "lpBuffer, int dwBufferLength);\n"
+                           "    public const int INTERNET_OPTION_SETTINGS_CHANGED = 39;\n"
+                           "    public const int INTERNET_OPTION_REFRESH = 37;\n"
+                           "    public static void Refresh() {\n"
+                           "        InternetSetOption(IntPtr.Zero, INTERNET_OPTION_SETTINGS_CHANGED, IntPtr.Zero, 0);\n"
+                           "        InternetSetOption(IntPtr.Zero, INTERNET_OPTION_REFRESH, IntPtr.Zero, 0);\n"
+                           "    }\n"
+                           "}\n"
+                           "\"@\n"
+                           "[WinInet]::Refresh()\n");
         QCOMPARE(WindowsProxyScripts::wininetRefreshBlock(), refresh);
         QCOMPARE(*WindowsProxyScripts::setProxyScript(Tunlink::proxyHost, 7890, Tunlink::proxyBypass),
-                 reg + QStringLiteral("Set-ItemProperty -Path $regPath -Name ProxyEnable -Value 1\n"
-                                      "Set-ItemProperty -Path $regPath -Name ProxyServer -Value '127.0.0.1:7890'\n"
-                                      "Set-ItemProperty -Path $regPath -Name ProxyOverride -Value "
-                                      "'localhost;127.*;10.*;172.16.*;172.17.*;172.18.*;172.19.*;192.168.*;<local>'\n")
-                     + refresh + QStringLiteral("\n"));
+                 reg +
+                     QStringLiteral("Set-ItemProperty -Path $regPath -Name ProxyEnable -Value 1\n"
+                                    "Set-ItemProperty -Path $regPath -Name ProxyServer -Value '127.0.0.1:7890'\n"
+                                    "Set-ItemProperty -Path $regPath -Name ProxyOverride -Value "
+                                    "'localhost;127.*;10.*;172.16.*;172.17.*;172.18.*;172.19.*;192.168.*;<local>'\n") +
+                     refresh + QStringLiteral("\n"));
         QCOMPARE(WindowsProxyScripts::clearProxyScript(),
-                 reg + QStringLiteral("Set-ItemProperty -Path $regPath -Name ProxyEnable -Value 0\n"
-                                      "Remove-ItemProperty -Path $regPath -Name ProxyServer -ErrorAction SilentlyContinue\n"
-                                      "Remove-ItemProperty -Path $regPath -Name ProxyOverride -ErrorAction SilentlyContinue\n")
-                     + refresh
-                     + QStringLiteral("\n# Verify\n"
-                                      "$val = (Get-ItemProperty -Path $regPath -Name ProxyEnable -ErrorAction SilentlyContinue).ProxyEnable\n"
-                                      "if ($val -ne 0) { exit 1 }\n"));
-        QCOMPARE(WindowsProxyScripts::readProxyEnableScript(),
-                 QStringLiteral("(Get-ItemProperty 'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings' "
-                                "-Name ProxyEnable -ErrorAction SilentlyContinue).ProxyEnable"));
+                 reg +
+                     QStringLiteral(
+                         "Set-ItemProperty -Path $regPath -Name ProxyEnable -Value 0\n"
+                         "Remove-ItemProperty -Path $regPath -Name ProxyServer -ErrorAction SilentlyContinue\n"
+                         "Remove-ItemProperty -Path $regPath -Name ProxyOverride -ErrorAction SilentlyContinue\n") +
+                     refresh +
+                     QStringLiteral("\n# Verify\n"
+                                    "$val = (Get-ItemProperty -Path $regPath -Name ProxyEnable -ErrorAction "
+                                    "SilentlyContinue).ProxyEnable\n"
+                                    "if ($val -ne 0) { exit 1 }\n"));
+        QCOMPARE(
+            WindowsProxyScripts::readProxyEnableScript(),
+            QStringLiteral("(Get-ItemProperty 'HKCU:\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings' "
+                           "-Name ProxyEnable -ErrorAction SilentlyContinue).ProxyEnable"));
         QCOMPARE(WindowsCoreCommands::adapterCleanupScript(),
                  QStringLiteral("# Disable any lingering sing-box TUN adapter so default route is restored\n"
                                 "Get-NetAdapter | Where-Object {\n"
@@ -144,24 +154,31 @@ private Q_SLOTS:
         // Nothing but a real port, and no quote-breaking text, ever reaches the script.
         QVERIFY(!WindowsProxyScripts::setProxyScript(Tunlink::proxyHost, 0, Tunlink::proxyBypass));
         QVERIFY(!WindowsProxyScripts::setProxyScript(Tunlink::proxyHost, 65536, Tunlink::proxyBypass));
-        QVERIFY(!WindowsProxyScripts::setProxyScript(QStringLiteral("x'; Remove-Item C:\\ #"), 80, Tunlink::proxyBypass));
+        QVERIFY(
+            !WindowsProxyScripts::setProxyScript(QStringLiteral("x'; Remove-Item C:\\ #"), 80, Tunlink::proxyBypass));
     }
 
     void startRunsTheWindowsSequence()
     {
         QTemporaryDir dir;
         const QString folder = dir.path();
-        Tunlink::setPlatform({std::make_shared<WindowsCoreProcess>(m_runner, folder), std::make_shared<WindowsSystemProxy>(m_runner)});
-        m_runner->outcomes[QStringLiteral("cmd.exe")] = {output(QStringLiteral("INFO: No tasks")), output(QStringLiteral("singbox.exe 1 Console"))};
-        const auto r = await(Tunlink::start({{QStringLiteral("configJson"), QStringLiteral("{\"inbounds\":[{\"type\":\"mixed\",\"listen_port\":7890}]}")},
-                                             {QStringLiteral("flag"), QStringLiteral("x")}}));
+        Tunlink::setPlatform(
+            {std::make_shared<WindowsCoreProcess>(m_runner, folder), std::make_shared<WindowsSystemProxy>(m_runner)});
+        m_runner->outcomes[QStringLiteral("cmd.exe")] = {output(QStringLiteral("INFO: No tasks")),
+                                                         output(QStringLiteral("singbox.exe 1 Console"))};
+        const auto r =
+            await(Tunlink::start({{QStringLiteral("configJson"),
+                                   QStringLiteral("{\"inbounds\":[{\"type\":\"mixed\",\"listen_port\":7890}]}")},
+                                  {QStringLiteral("flag"), QStringLiteral("x")}}));
         QVERIFY(r.has_value() && *r);
         const QString exe = folder + QStringLiteral("/singbox.exe");
         QCOMPARE(m_runner->programs(), (QStringList{QStringLiteral("taskkill"), QStringLiteral("cmd.exe"), exe,
                                                     QStringLiteral("cmd.exe"), QStringLiteral("powershell")}));
-        QCOMPARE(m_runner->calls[2].arguments, (QStringList{QStringLiteral("run"), QStringLiteral("-D"), folder, QStringLiteral("-c"),
-                                                            folder + QStringLiteral("/config.json")}));
-        QCOMPARE(m_runner->calls[4].arguments.last(), *WindowsProxyScripts::setProxyScript(Tunlink::proxyHost, 7890, Tunlink::proxyBypass));
+        QCOMPARE(m_runner->calls[2].arguments,
+                 (QStringList{QStringLiteral("run"), QStringLiteral("-D"), folder, QStringLiteral("-c"),
+                              folder + QStringLiteral("/config.json")}));
+        QCOMPARE(m_runner->calls[4].arguments.last(),
+                 *WindowsProxyScripts::setProxyScript(Tunlink::proxyHost, 7890, Tunlink::proxyBypass));
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] sing-box stopped gracefully")));
         QVERIFY(m_debug.contains(QStringLiteral("[singbox] INFO started")));
     }
@@ -171,8 +188,9 @@ private Q_SLOTS:
         // Core still there after the polite stop: forced, then adapter clean-up.
         m_runner->outcomes[QStringLiteral("cmd.exe")] = {output(QStringLiteral("singbox.exe  42 Console"))};
         QVERIFY(await(Tunlink::stop()));
-        QCOMPARE(m_runner->programs(), (QStringList{QStringLiteral("powershell"), QStringLiteral("taskkill"), QStringLiteral("cmd.exe"),
-                                                    QStringLiteral("taskkill"), QStringLiteral("powershell"), QStringLiteral("ipconfig")}));
+        QCOMPARE(m_runner->programs(),
+                 (QStringList{QStringLiteral("powershell"), QStringLiteral("taskkill"), QStringLiteral("cmd.exe"),
+                              QStringLiteral("taskkill"), QStringLiteral("powershell"), QStringLiteral("ipconfig")}));
         QCOMPARE(m_runner->calls[0].arguments.last(), WindowsProxyScripts::clearProxyScript());
         QCOMPARE(m_runner->calls[3], WindowsCoreCommands::taskkill(true));
         QCOMPARE(m_runner->calls[4].arguments.last(), WindowsCoreCommands::adapterCleanupScript());
@@ -181,7 +199,8 @@ private Q_SLOTS:
 
     void clearingThatCannotBeVerifiedWarnsAndGoesOn()
     {
-        m_runner->outcomes[QStringLiteral("powershell")] = {output(QString(), 1), std::unexpected(QStringLiteral("no powershell"))};
+        m_runner->outcomes[QStringLiteral("powershell")] = {output(QString(), 1),
+                                                            std::unexpected(QStringLiteral("no powershell"))};
         m_runner->outcomes[QStringLiteral("cmd.exe")] = {output(QString())};
         QVERIFY(await(Tunlink::stop()));
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] Proxy clear verification failed, attempt 1")));
@@ -195,7 +214,8 @@ private Q_SLOTS:
         m_runner->outcomes[QStringLiteral("taskkill")] = {std::unexpected(QStringLiteral("taskkill missing"))};
         QVERIFY(!await(Tunlink::stop()));
         QVERIFY(m_debug.contains(QStringLiteral("stop exception:taskkill missing")));
-        QCOMPARE(m_runner->programs(), (QStringList{QStringLiteral("powershell"), QStringLiteral("taskkill"), QStringLiteral("powershell")}));
+        QCOMPARE(m_runner->programs(),
+                 (QStringList{QStringLiteral("powershell"), QStringLiteral("taskkill"), QStringLiteral("powershell")}));
     }
 
     void livenessAndStaleGuard()
@@ -205,20 +225,23 @@ private Q_SLOTS:
         QVERIFY(await(Tunlink::isTunnelDown()));
 
         m_runner->calls.clear();
-        m_runner->outcomes[QStringLiteral("powershell")] = {output(QStringLiteral(" 1\r\n")),
-                                                            output(QStringLiteral("127.0.0.1:2080\r\n")), output(QString())};
+        m_runner->outcomes[QStringLiteral("powershell")] = {
+            output(QStringLiteral(" 1\r\n")), output(QStringLiteral("127.0.0.1:2080\r\n")), output(QString())};
         await(Tunlink::ensureProxyCleared());
-        QCOMPARE(m_runner->programs(), (QStringList{QStringLiteral("cmd.exe"), QStringLiteral("powershell"), QStringLiteral("powershell"),
-                                                    QStringLiteral("powershell"), QStringLiteral("ipconfig")}));
+        QCOMPARE(m_runner->programs(),
+                 (QStringList{QStringLiteral("cmd.exe"), QStringLiteral("powershell"), QStringLiteral("powershell"),
+                              QStringLiteral("powershell"), QStringLiteral("ipconfig")}));
         QCOMPARE(m_runner->calls[1].arguments.last(), WindowsProxyScripts::readProxyEnableScript());
         QCOMPARE(m_runner->calls[2].arguments.last(), WindowsProxyScripts::readProxyServerScript());
 
         // Enabled, but pointing somewhere else: not ours, not cleared.
         m_runner->calls.clear();
         m_runner->outcomes[QStringLiteral("cmd.exe")] = {std::unexpected(QStringLiteral("tasklist missing"))};
-        m_runner->outcomes[QStringLiteral("powershell")] = {output(QStringLiteral("1")), output(QStringLiteral("proxy.corp:8080"))};
+        m_runner->outcomes[QStringLiteral("powershell")] = {output(QStringLiteral("1")),
+                                                            output(QStringLiteral("proxy.corp:8080"))};
         await(Tunlink::ensureProxyCleared());
-        QCOMPARE(m_runner->programs(), (QStringList{QStringLiteral("cmd.exe"), QStringLiteral("powershell"), QStringLiteral("powershell")}));
+        QCOMPARE(m_runner->programs(),
+                 (QStringList{QStringLiteral("cmd.exe"), QStringLiteral("powershell"), QStringLiteral("powershell")}));
 
         // Core running: nothing but the liveness check.
         m_runner->calls.clear();

@@ -25,11 +25,13 @@ private Q_SLOTS:
         for (const char *p : {"/home", "/settings", "/change-password", "/staking/package", "/linked-accounts"})
             QTest::addRow("signed out %s", p) << QString::fromLatin1(p) << true << false << QStringLiteral("/login");
         for (const char *p : {"/login", "/register", "/forgot-password"})
-            QTest::addRow("signed out stays %s", p) << QString::fromLatin1(p) << true << false << QString::fromLatin1(p);
+            QTest::addRow("signed out stays %s", p)
+                << QString::fromLatin1(p) << true << false << QString::fromLatin1(p);
         QTest::newRow("consent page, signed out") << "/consent" << true << false << "/login";
         // Signed in.
         for (const char *p : {"/login", "/register", "/forgot-password"})
-            QTest::addRow("signed in bounced %s", p) << QString::fromLatin1(p) << true << true << QStringLiteral("/home");
+            QTest::addRow("signed in bounced %s", p)
+                << QString::fromLatin1(p) << true << true << QStringLiteral("/home");
         QTest::newRow("consent page, signed in") << "/consent" << true << true << "/home";
         QTest::newRow("linked accounts → settings") << "/linked-accounts" << true << true << "/settings";
         QTest::newRow("change password stays") << "/change-password" << true << true << "/change-password";
@@ -74,7 +76,8 @@ private Q_SLOTS:
             const bool exists = QFile::exists(QStringLiteral(ORVA_SOURCE_DIR "/src/") + file);
             const bool listed = unavailable.contains(file);
             if (!exists && !listed)
-                failures << r.path + QStringLiteral(": ") + file + QStringLiteral(" is missing and not listed unavailable");
+                failures << r.path + QStringLiteral(": ") + file +
+                                QStringLiteral(" is missing and not listed unavailable");
             if (exists && listed)
                 failures << r.path + QStringLiteral(": ") + file + QStringLiteral(" exists but is listed unavailable");
         }
@@ -92,11 +95,11 @@ private Q_SLOTS:
         QTest::newRow("token history default") << "/token-history" << QVariantMap{{"token", "USDT"}};
         QTest::newRow("token history given") << "/token-history?token=ORVA" << QVariantMap{{"token", "ORVA"}};
         QTest::newRow("delete account empty e-mail") << "/delete-account" << QVariantMap{{"email", ""}};
-        QTest::newRow("change password e-mail") << "/change-password?email=a%2Bb%40x.io"
-                                                << QVariantMap{{"email", "a+b@x.io"}};
+        QTest::newRow("change password e-mail")
+            << "/change-password?email=a%2Bb%40x.io" << QVariantMap{{"email", "a+b@x.io"}};
         QTest::newRow("change password none") << "/change-password" << QVariantMap{};
-        QTest::newRow("history package no only") << "/staking/history?packageNo=P-7"
-                                                 << QVariantMap{{"packageNo", "P-7"}};
+        QTest::newRow("history package no only")
+            << "/staking/history?packageNo=P-7" << QVariantMap{{"packageNo", "P-7"}};
         QTest::newRow("history id not a number") << "/staking/history?packageId=x" << QVariantMap{};
         QTest::newRow("package id") << "/staking/package?id=42" << QVariantMap{{"id", qint64(42)}};
         QTest::newRow("deposit network") << "/deposit?network=TRC20" << QVariantMap{{"network", "TRC20"}};

@@ -1,6 +1,6 @@
-#include "shared/sheet/date_range_picker.h"
 #include "features/home/home_texts.h"
 #include "shared/kit.h"
+#include "shared/sheet/date_range_picker.h"
 #include "shared/toast_center.h"
 
 #include <QAbstractItemModelTester>
@@ -17,8 +17,10 @@ private Q_SLOTS:
         QTest::newRow("VN") << QString::fromUcs4(U"\U0001F1FB\U0001F1F3") << "VN";
         QTest::newRow("two flags") << QString::fromUcs4(U"\U0001F1FB\U0001F1F3\U0001F1FA\U0001F1F8") << "";
         QTest::newRow("single indicator") << QString::fromUcs4(U"\U0001F1FB") << "";
-        QTest::newRow("plain letters") << "US" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain letters") << "US"
+                                       << "";
+        QTest::newRow("empty") << ""
+                               << "";
         QTest::newRow("indicator and letter") << QString::fromUcs4(U"\U0001F1FBA") << "";
     }
     void flagEmoji()
@@ -32,10 +34,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("chain");
         QTest::addColumn<QString>("label");
-        QTest::newRow("Ethereum any case") << "EtHeReUm" << "ERC20";
-        QTest::newRow("tron") << "tron" << "TRC20";
-        QTest::newRow("bsc") << "BSC" << "BEP20";
-        QTest::newRow("unlisted") << "ton" << "TON";
+        QTest::newRow("Ethereum any case") << "EtHeReUm"
+                                           << "ERC20";
+        QTest::newRow("tron") << "tron"
+                              << "TRC20";
+        QTest::newRow("bsc") << "BSC"
+                             << "BEP20";
+        QTest::newRow("unlisted") << "ton"
+                                  << "TON";
     }
     void networkLabels()
     {
@@ -132,9 +138,11 @@ private Q_SLOTS:
         QCOMPARE(HomeTexts::countryRulesLabel(QString()), QStringLiteral("General"));
         QCOMPARE(HomeTexts::countryRulesLabel(QStringLiteral("GB")), QStringLiteral("UK"));
         QCOMPARE(HomeTexts::countryRulesLabel(QStringLiteral("gb"), QStringLiteral("own")), QStringLiteral("own"));
-        QCOMPARE(HomeTexts::countryRulesLabel(QStringLiteral("FR"), QStringLiteral("France")), QStringLiteral("France"));
-        QCOMPARE(HomeTexts::connectErrorText(3, QStringLiteral("Tokyo 1")),
-                 QStringLiteral("Tunnel is up but could not select node \"Tokyo 1\". Try switching from the node list."));
+        QCOMPARE(HomeTexts::countryRulesLabel(QStringLiteral("FR"), QStringLiteral("France")),
+                 QStringLiteral("France"));
+        QCOMPARE(
+            HomeTexts::connectErrorText(3, QStringLiteral("Tokyo 1")),
+            QStringLiteral("Tunnel is up but could not select node \"Tokyo 1\". Try switching from the node list."));
         QCOMPARE(HomeTexts::connectErrorText(3, QString()),
                  QStringLiteral("Tunnel is up but could not select node \"\". Try switching from the node list."));
         QVERIFY(HomeTexts::connectErrorText(-1, QString()).isEmpty());
@@ -143,7 +151,8 @@ private Q_SLOTS:
         QCOMPARE(HomeTexts::statusText(2, QStringLiteral("59:59")), QStringLiteral("Secured · 59:59"));
         QCOMPARE(HomeTexts::placeText(QVariant(), QStringLiteral("Japan")), QStringLiteral("Japan"));
         QCOMPARE(HomeTexts::placeText(QString(), QString()), QString());
-        QCOMPARE(HomeTexts::placeText(QStringLiteral("Osaka"), QStringLiteral("Japan")), QStringLiteral("Osaka · Japan"));
+        QCOMPARE(HomeTexts::placeText(QStringLiteral("Osaka"), QStringLiteral("Japan")),
+                 QStringLiteral("Osaka · Japan"));
     }
 
     void toastQueueKeepsTenNewestFirst()

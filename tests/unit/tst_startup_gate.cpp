@@ -1,9 +1,9 @@
 #include "core/startup/startup_gate.h"
 #include "test_util.h"
 
+#include <QCoroSignal>
 #include <QCoroTimer>
 #include <QElapsedTimer>
-#include <QCoroSignal>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -63,10 +63,7 @@ qint64 msUntilReady(StartupGate &gate)
 class TstStartupGate final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup()
-    {
-        releaseAll().fire();
-    }
+    void cleanup() { releaseAll().fire(); }
 
     void waitsOnlyTheMinimumWithoutCondition()
     {
@@ -127,10 +124,12 @@ private Q_SLOTS:
 
     void failingConditionDoesNotHoldTheSplash()
     {
-        StartupGate gate([]() -> QCoro::Task<bool> {
-            co_await QCoro::sleepFor(1ms);
-            throw std::runtime_error("secure store locked");
-        }, kTimings);
+        StartupGate gate(
+            []() -> QCoro::Task<bool> {
+                co_await QCoro::sleepFor(1ms);
+                throw std::runtime_error("secure store locked");
+            },
+            kTimings);
         gate.track(never());
         const qint64 ms = msUntilReady(gate);
         QVERIFY2(ms < 1500, qPrintable(QString::number(ms)));
@@ -139,10 +138,12 @@ private Q_SLOTS:
     void everyRequestSharesOneComputation()
     {
         int asked = 0;
-        StartupGate gate([&asked] {
-            ++asked;
-            return answer(false);
-        }, kTimings);
+        StartupGate gate(
+            [&asked] {
+                ++asked;
+                return answer(false);
+            },
+            kTimings);
         gate.requestReady();
         gate.requestReady();
         await(gate.ready());

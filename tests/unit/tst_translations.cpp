@@ -1,11 +1,11 @@
 #include <QDir>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QLibraryInfo>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMap>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -91,9 +91,8 @@ private Q_SLOTS:
         const QString lupdate = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
 #endif
         QProcess p;
-        p.start(lupdate,
-                {QStringLiteral("-silent"), QStringLiteral("-extensions"), QStringLiteral("cpp,h,qml,js"),
-                 QStringLiteral(ORVA_SOURCE_DIR "/src"), QStringLiteral("-ts"), codeTs});
+        p.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-extensions"), QStringLiteral("cpp,h,qml,js"),
+                          QStringLiteral(ORVA_SOURCE_DIR "/src"), QStringLiteral("-ts"), codeTs});
         QVERIFY2(p.waitForStarted(10000), qPrintable(lupdate + QStringLiteral(" did not start")));
         QVERIFY2(p.waitForFinished(60000), "lupdate did not finish");
         QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAllStandardError().constData());
@@ -122,7 +121,8 @@ private Q_SLOTS:
             QStringList missing;
             for (const QString &s : code.sources)
                 if (!translated.value(l).contains(s))
-                    missing << QStringLiteral("%1: \"%2\"").arg(s.section(u'\x1f', 0, 0), s.section(u'\x1f', 1, 1).left(60));
+                    missing << QStringLiteral("%1: \"%2\"")
+                                   .arg(s.section(u'\x1f', 0, 0), s.section(u'\x1f', 1, 1).left(60));
             missing.sort();
             for (const QString &m : std::as_const(missing))
                 failures << QStringLiteral("%1 lacks or has unfinished %2").arg(l, m);

@@ -1,7 +1,7 @@
 #include "core/config/preference_keys.h"
+#include "features/update/update_cubit.h"
 #include "platform/preferences.h"
 #include "test_util.h"
-#include "features/update/update_cubit.h"
 
 #include <QCoroSignal>
 #include <QSignalSpy>

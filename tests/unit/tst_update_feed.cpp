@@ -1,8 +1,8 @@
 #include "features/update/appcast.h"
 #include "features/update/update_dialogs.h"
-#include "update_routes.h"
 #include "features/update/update_state.h"
 #include "features/update/update_verifier.h"
+#include "update_routes.h"
 
 #include <QTemporaryDir>
 #include <QTest>

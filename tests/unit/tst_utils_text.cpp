@@ -21,12 +21,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("localIso"); // empty: nothing
-        QTest::newRow("no zone is UTC") << QStringLiteral("2024-05-01T10:00:00") << QStringLiteral("2024-05-01T12:00:00");
-        QTest::newRow("space separator") << QStringLiteral("2024-05-01 10:00:00") << QStringLiteral("2024-05-01T12:00:00");
-        QTest::newRow("fraction dropped") << QStringLiteral("2024-05-01T10:00:00.987") << QStringLiteral("2024-05-01T12:00:00");
+        QTest::newRow("no zone is UTC") << QStringLiteral("2024-05-01T10:00:00")
+                                        << QStringLiteral("2024-05-01T12:00:00");
+        QTest::newRow("space separator") << QStringLiteral("2024-05-01 10:00:00")
+                                         << QStringLiteral("2024-05-01T12:00:00");
+        QTest::newRow("fraction dropped")
+            << QStringLiteral("2024-05-01T10:00:00.987") << QStringLiteral("2024-05-01T12:00:00");
         QTest::newRow("offset") << QStringLiteral("2024-05-01T10:00:00+07:00") << QStringLiteral("2024-05-01T05:00:00");
-        QTest::newRow("offset without colon") << QStringLiteral("2024-05-01T10:00:00-0130") << QStringLiteral("2024-05-01T13:30:00");
-        QTest::newRow("offset of hours only") << QStringLiteral("2024-05-01T10:00:00+07") << QStringLiteral("2024-05-01T05:00:00");
+        QTest::newRow("offset without colon")
+            << QStringLiteral("2024-05-01T10:00:00-0130") << QStringLiteral("2024-05-01T13:30:00");
+        QTest::newRow("offset of hours only")
+            << QStringLiteral("2024-05-01T10:00:00+07") << QStringLiteral("2024-05-01T05:00:00");
         QTest::newRow("Z") << QStringLiteral("2024-05-01T10:00:00Z") << QStringLiteral("2024-05-01T12:00:00");
         QTest::newRow("date alone") << QStringLiteral("2024-05-01") << QStringLiteral("2024-05-01T02:00:00");
         QTest::newRow("word") << QStringLiteral("yesterday") << QString();
@@ -50,9 +55,11 @@ private Q_SLOTS:
 
     void formatting()
     {
-        QCOMPARE(DateTimeUtils::formatDateTimeExact(QStringLiteral("2024-05-01T10:00:00Z")), QStringLiteral("2024-05-01 12:00"));
+        QCOMPARE(DateTimeUtils::formatDateTimeExact(QStringLiteral("2024-05-01T10:00:00Z")),
+                 QStringLiteral("2024-05-01 12:00"));
         // Without a zone the text is local time here.
-        QCOMPARE(DateTimeUtils::formatDateTimeExact(QStringLiteral("2024-05-01T10:00:00")), QStringLiteral("2024-05-01 10:00"));
+        QCOMPARE(DateTimeUtils::formatDateTimeExact(QStringLiteral("2024-05-01T10:00:00")),
+                 QStringLiteral("2024-05-01 10:00"));
         QCOMPARE(DateTimeUtils::formatDateTimeExact(QStringLiteral("not a date")), QStringLiteral("not a date"));
         QCOMPARE(DateTimeUtils::formatDateTimeExact(std::nullopt), QString());
         QCOMPARE(DateTimeUtils::toUtcIso(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 678), Qt::LocalTime)),
@@ -63,11 +70,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("1.500") << "1.500" << "1.5";
-        QTest::newRow("2.000") << "2.000" << "2";
-        QTest::newRow("0.10") << "0.10" << "0.1";
-        QTest::newRow("100") << "100" << "100";
-        QTest::newRow("1.") << "1." << "1";
+        QTest::newRow("1.500") << "1.500"
+                               << "1.5";
+        QTest::newRow("2.000") << "2.000"
+                               << "2";
+        QTest::newRow("0.10") << "0.10"
+                              << "0.1";
+        QTest::newRow("100") << "100"
+                             << "100";
+        QTest::newRow("1.") << "1."
+                            << "1";
     }
     void stripTrailingZeros()
     {
@@ -89,14 +101,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("list") << QStringLiteral("<ul><li>a</li><li>b</li></ul>") << QStringLiteral("\u2022 a\n\u2022 b");
+        QTest::newRow("list") << QStringLiteral("<ul><li>a</li><li>b</li></ul>")
+                              << QStringLiteral("\u2022 a\n\u2022 b");
         QTest::newRow("paragraphs") << QStringLiteral("<p>One</p><P>Two</P>") << QStringLiteral("One\n\nTwo");
         QTest::newRow("escaped tag") << QStringLiteral("&lt;b&gt;") << QStringLiteral("<b>");
-        QTest::newRow("unknown refs stay") << QStringLiteral("&copy; &#X41; &#x41;&#66;") << QStringLiteral("&copy; &#X41; AB");
+        QTest::newRow("unknown refs stay")
+            << QStringLiteral("&copy; &#X41; &#x41;&#66;") << QStringLiteral("&copy; &#X41; AB");
         QTest::newRow("script gone") << QStringLiteral("a<script type=x>\nalert(1)\n</SCRIPT>b<style>p{}</style>")
                                      << QStringLiteral("ab");
         QTest::newRow("br and spaces") << QStringLiteral("a  <br/>b<br >c") << QStringLiteral("a\nb\nc");
-        QTest::newRow("many breaks") << QStringLiteral("<div>a</div><div></div><div>b</div>") << QStringLiteral("a\n\nb");
+        QTest::newRow("many breaks") << QStringLiteral("<div>a</div><div></div><div>b</div>")
+                                     << QStringLiteral("a\n\nb");
         QTest::newRow("named") << QStringLiteral("x&nbsp;&amp;&NBSP;y&hellip;&mdash;&ndash;&quot;&apos;")
                                << QStringLiteral("x & y\u2026\u2014\u2013\"'");
         QTest::newRow("out of range") << QStringLiteral("&#x110000;") << QStringLiteral("&#x110000;");

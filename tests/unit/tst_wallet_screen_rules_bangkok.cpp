@@ -67,12 +67,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("time");
-        QTest::newRow("UTC evening is the next local day") << "2025-03-04T18:30:00Z" << "2025-03-05" << "today" << "01:30";
-        QTest::newRow("no zone counts as UTC") << "2025-03-04T16:59:00" << "2025-03-04" << "yesterday" << "23:59";
-        QTest::newRow("this year") << "2025-01-02T00:00:00Z" << "2025-01-02" << "02 Jan" << "07:00";
-        QTest::newRow("other year") << "2024-12-28T10:00:00Z" << "2024-12-28" << "28 Dec 2024" << "17:00";
-        QTest::newRow("future") << "2025-03-09T10:00:00Z" << "2025-03-09" << "09 Mar" << "17:00";
-        QTest::newRow("unreadable") << "yesterday-ish" << "" << "" << "yesterday-ish";
+        QTest::newRow("UTC evening is the next local day") << "2025-03-04T18:30:00Z"
+                                                           << "2025-03-05"
+                                                           << "today"
+                                                           << "01:30";
+        QTest::newRow("no zone counts as UTC") << "2025-03-04T16:59:00"
+                                               << "2025-03-04"
+                                               << "yesterday"
+                                               << "23:59";
+        QTest::newRow("this year") << "2025-01-02T00:00:00Z"
+                                   << "2025-01-02"
+                                   << "02 Jan"
+                                   << "07:00";
+        QTest::newRow("other year") << "2024-12-28T10:00:00Z"
+                                    << "2024-12-28"
+                                    << "28 Dec 2024"
+                                    << "17:00";
+        QTest::newRow("future") << "2025-03-09T10:00:00Z"
+                                << "2025-03-09"
+                                << "09 Mar"
+                                << "17:00";
+        QTest::newRow("unreadable") << "yesterday-ish"
+                                    << ""
+                                    << ""
+                                    << "yesterday-ish";
     }
     void dayGroups()
     {
@@ -94,13 +112,32 @@ private Q_SLOTS:
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("key");
-        QTest::newRow("withdraw") << "WITHDRAW" << "-25.000000" << "USDT" << 6 << "-25 USDT" << "withdraw";
-        QTest::newRow("deposit of a negative") << "deposit" << "-5" << "USDT" << 6 << "+5 USDT" << "deposit";
-        QTest::newRow("refund credits") << "refund" << "3" << "ORVA" << 2 << "+3 ORVA" << "other";
-        QTest::newRow("fee debits") << "fee" << "3" << "ORVA" << 2 << "-3 ORVA" << "other";
-        QTest::newRow("transfer_in") << "transfer_in" << "1.23456" << "X" << -1 << "+1.2345 X" << "transfer";
-        QTest::newRow("no symbol, no blank") << "deposit" << "7" << "" << -1 << "+7" << "deposit";
-        QTest::newRow("no amount") << "" << QString() << "USDT" << 6 << "-0 USDT" << "none";
+        QTest::newRow("withdraw") << "WITHDRAW"
+                                  << "-25.000000"
+                                  << "USDT" << 6 << "-25 USDT"
+                                  << "withdraw";
+        QTest::newRow("deposit of a negative") << "deposit"
+                                               << "-5"
+                                               << "USDT" << 6 << "+5 USDT"
+                                               << "deposit";
+        QTest::newRow("refund credits") << "refund"
+                                        << "3"
+                                        << "ORVA" << 2 << "+3 ORVA"
+                                        << "other";
+        QTest::newRow("fee debits") << "fee"
+                                    << "3"
+                                    << "ORVA" << 2 << "-3 ORVA"
+                                    << "other";
+        QTest::newRow("transfer_in") << "transfer_in"
+                                     << "1.23456"
+                                     << "X" << -1 << "+1.2345 X"
+                                     << "transfer";
+        QTest::newRow("no symbol, no blank") << "deposit"
+                                             << "7"
+                                             << "" << -1 << "+7"
+                                             << "deposit";
+        QTest::newRow("no amount") << "" << QString() << "USDT" << 6 << "-0 USDT"
+                                   << "none";
     }
     void cardAmountLine()
     {

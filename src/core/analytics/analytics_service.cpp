@@ -1,6 +1,8 @@
 #include "core/analytics/analytics_service.h"
 
-AnalyticsService::AnalyticsService(QObject *parent) : QObject(parent) {}
+AnalyticsService::AnalyticsService(QObject *parent) : QObject(parent)
+{
+}
 
 void AnalyticsService::emitEvent(QString name, Params params)
 {
@@ -72,7 +74,7 @@ void AnalyticsService::logAddAddress(const QString &network)
 
 void AnalyticsService::logWithdrawSuccess(const QString &amount, const QString &network, const QString &token)
 {
-    emitEvent(QStringLiteral("withdraw_success"), {{QStringLiteral("token"), token},
-                                                    {QStringLiteral("network"), network},
-                                                    {QStringLiteral("amount"), amount}});
+    emitEvent(
+        QStringLiteral("withdraw_success"),
+        {{QStringLiteral("token"), token}, {QStringLiteral("network"), network}, {QStringLiteral("amount"), amount}});
 }

@@ -45,6 +45,15 @@ void FirebaseBootstrap::initWith(const QHash<QString, QString> &options)
     }
 }
 
-bool FirebaseBootstrap::initialized() { return fb().initialized; }
-bool FirebaseBootstrap::crashReportingReady() { return fb().crashReportingReady; }
-QHash<QString, QString> FirebaseBootstrap::options() { return fb().options; }
+bool FirebaseBootstrap::initialized()
+{
+    return fb().initialized;
+}
+bool FirebaseBootstrap::crashReportingReady()
+{
+    return fb().crashReportingReady;
+}
+QHash<QString, QString> FirebaseBootstrap::options()
+{
+    return fb().options;
+}

@@ -1,7 +1,7 @@
 #include "core/config/env_config.h"
 
-#include "core/utils/logging.h"
 #include "core/config/preference_keys.h"
+#include "core/utils/logging.h"
 #include "platform/preferences.h"
 
 #include <QFile>
@@ -105,7 +105,8 @@ static AppEnv buildEnv()
 
 static QString assetPath(AppEnv env)
 {
-    return QStringLiteral(":/Orva/assets/.env.") + (env == AppEnv::Prod ? QStringLiteral("prod") : QStringLiteral("dev"));
+    return QStringLiteral(":/Orva/assets/.env.") +
+           (env == AppEnv::Prod ? QStringLiteral("prod") : QStringLiteral("dev"));
 }
 
 QHash<QString, QString> EnvConfig::readBuiltInAsset()
@@ -174,14 +175,38 @@ QString EnvConfig::clashApiBaseUrl()
 {
     return read(Keys::clashApiBaseUrl, QStringLiteral("http://127.0.0.1:9090"));
 }
-QString EnvConfig::clashApiSecret() { return read(Keys::clashApiSecret); }
-QString EnvConfig::googleDesktopClientId() { return read(Keys::googleDesktopClientId); }
-QString EnvConfig::googleDesktopClientSecret() { return read(Keys::googleDesktopClientSecret); }
-QString EnvConfig::termsOfUseUrl() { return read(Keys::termsOfUseUrl, kDefaultWebSite + QStringLiteral("/terms")); }
-QString EnvConfig::privacyPolicyUrl() { return read(Keys::privacyPolicyUrl, kDefaultWebSite + QStringLiteral("/privacy")); }
-QString EnvConfig::faqUrl() { return read(Keys::faqUrl, kDefaultWebSite + QStringLiteral("/faq")); }
-QString EnvConfig::windowsAppcastUrl() { return read(Keys::windowsAppcastUrl, kDefaultAppcast); }
-QString EnvConfig::geoIpBaseUrl() { return read(Keys::geoIpBaseUrl, QStringLiteral("http://ip-api.com")); }
+QString EnvConfig::clashApiSecret()
+{
+    return read(Keys::clashApiSecret);
+}
+QString EnvConfig::googleDesktopClientId()
+{
+    return read(Keys::googleDesktopClientId);
+}
+QString EnvConfig::googleDesktopClientSecret()
+{
+    return read(Keys::googleDesktopClientSecret);
+}
+QString EnvConfig::termsOfUseUrl()
+{
+    return read(Keys::termsOfUseUrl, kDefaultWebSite + QStringLiteral("/terms"));
+}
+QString EnvConfig::privacyPolicyUrl()
+{
+    return read(Keys::privacyPolicyUrl, kDefaultWebSite + QStringLiteral("/privacy"));
+}
+QString EnvConfig::faqUrl()
+{
+    return read(Keys::faqUrl, kDefaultWebSite + QStringLiteral("/faq"));
+}
+QString EnvConfig::windowsAppcastUrl()
+{
+    return read(Keys::windowsAppcastUrl, kDefaultAppcast);
+}
+QString EnvConfig::geoIpBaseUrl()
+{
+    return read(Keys::geoIpBaseUrl, QStringLiteral("http://ip-api.com"));
+}
 QString EnvConfig::googleAuthorizationEndpoint()
 {
     return read(Keys::googleAuthorizationEndpoint, QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth"));
@@ -204,10 +229,19 @@ QHash<QString, QString> EnvConfig::firebaseOptions()
     };
 }
 
-QString EnvConfig::coreDirOverride() { return state().coreDir; }
+QString EnvConfig::coreDirOverride()
+{
+    return state().coreDir;
+}
 
-std::optional<AppEnv> EnvConfig::env() { return state().env; }
-bool EnvConfig::isProd() { return state().env == AppEnv::Prod; }
+std::optional<AppEnv> EnvConfig::env()
+{
+    return state().env;
+}
+bool EnvConfig::isProd()
+{
+    return state().env == AppEnv::Prod;
+}
 QString EnvConfig::envName()
 {
     const auto e = state().env;
@@ -215,7 +249,10 @@ QString EnvConfig::envName()
         return {};
     return *e == AppEnv::Prod ? QStringLiteral("prod") : QStringLiteral("dev");
 }
-bool EnvConfig::isLoaded() { return state().loaded; }
+bool EnvConfig::isLoaded()
+{
+    return state().loaded;
+}
 
 bool EnvConfig::isValidApiBaseUrl(const QString &text)
 {
@@ -243,7 +280,8 @@ std::expected<void, EnvConfigError> EnvConfig::setOverrideApiBaseUrl(const QStri
     State &s = state();
     if (!s.preferences)
         return std::unexpected(EnvConfigError{
-            EnvConfigError::Kind::NoPreferences, {},
+            EnvConfigError::Kind::NoPreferences,
+            {},
             QStringLiteral("EnvConfig was loaded without a preferences store; cannot persist an API base-URL override"),
             {}});
     s.override = trimmed;
@@ -257,7 +295,8 @@ std::expected<void, EnvConfigError> EnvConfig::clearOverrideApiBaseUrl()
     State &s = state();
     if (!s.preferences)
         return std::unexpected(EnvConfigError{
-            EnvConfigError::Kind::NoPreferences, {},
+            EnvConfigError::Kind::NoPreferences,
+            {},
             QStringLiteral("EnvConfig was loaded without a preferences store; cannot clear the API base-URL override"),
             {}});
     s.override.reset();
@@ -266,7 +305,10 @@ std::expected<void, EnvConfigError> EnvConfig::clearOverrideApiBaseUrl()
     return {};
 }
 
-std::optional<QString> EnvConfig::overrideApiBaseUrl() { return state().override; }
+std::optional<QString> EnvConfig::overrideApiBaseUrl()
+{
+    return state().override;
+}
 
 void EnvConfig::setForTesting(const QString &key, const QString &value)
 {

@@ -6,9 +6,9 @@
 // default of its keys; nothing else spells a key.
 namespace PrefKeys {
 // Start-up and consent
-inline const QString consentAccepted = QStringLiteral("consent_accepted_v1");   // bool, false
-inline const QString hasRunBefore = QStringLiteral("has_run_before");           // bool, false
-inline const QString debugApiBaseUrl = QStringLiteral("DEBUG_API_BASE_URL");    // string, none
+inline const QString consentAccepted = QStringLiteral("consent_accepted_v1"); // bool, false
+inline const QString hasRunBefore = QStringLiteral("has_run_before");         // bool, false
+inline const QString debugApiBaseUrl = QStringLiteral("DEBUG_API_BASE_URL");  // string, none
 // Connection and nodes
 inline const QString selectedNode = QStringLiteral("selected_node_v1");
 inline const QString proxyMode = QStringLiteral("proxy_mode_v1");

@@ -25,8 +25,7 @@ public:
 
     static Registry &instance();
 
-    template<typename T>
-    void registerReady(std::shared_ptr<T> object)
+    template <typename T> void registerReady(std::shared_ptr<T> object)
     {
         Entry e;
         e.lifetime = Lifetime::Ready;
@@ -36,8 +35,7 @@ public:
     }
 
     // `make` runs once, on the first request; it may request what it needs from the registry.
-    template<typename T>
-    void registerLazy(std::function<std::shared_ptr<T>()> make)
+    template <typename T> void registerLazy(std::function<std::shared_ptr<T>()> make)
     {
         Entry e;
         e.lifetime = Lifetime::Lazy;
@@ -45,33 +43,24 @@ public:
         put<T>(std::move(e));
         noteRegistration<T>(Lifetime::Lazy, [this] { get<T>(); });
         if constexpr (std::is_base_of_v<QObject, T>)
-            m_byName.insert(QString::fromLatin1(T::staticMetaObject.className()), [this]() -> QObject * {
-                return &get<T>();
-            });
+            m_byName.insert(QString::fromLatin1(T::staticMetaObject.className()),
+                            [this]() -> QObject * { return &get<T>(); });
     }
 
     // `make` runs on every request; the caller owns what it returns.
-    template<typename T>
-    void registerFactory(std::function<std::unique_ptr<T>()> make)
+    template <typename T> void registerFactory(std::function<std::unique_ptr<T>()> make)
     {
         Entry e;
         e.lifetime = Lifetime::Factory;
-        m_factories[std::type_index(typeid(T))] = [make = std::move(make)]() -> void * {
-            return make().release();
-        };
+        m_factories[std::type_index(typeid(T))] = [make = std::move(make)]() -> void * { return make().release(); };
         put<T>(std::move(e));
         noteRegistration<T>(Lifetime::Factory, [this] { create<T>(); });
     }
 
     // Ready instance or lazy singleton. Requesting an unregistered type is a programming error.
-    template<typename T>
-    T &get()
-    {
-        return *shared<T>();
-    }
+    template <typename T> T &get() { return *shared<T>(); }
 
-    template<typename T>
-    std::shared_ptr<T> shared()
+    template <typename T> std::shared_ptr<T> shared()
     {
         auto it = m_entries.find(std::type_index(typeid(T)));
         Q_ASSERT_X(it != m_entries.end(), "Registry::get", typeid(T).name());
@@ -90,8 +79,7 @@ public:
     }
 
     // Per-use factory: a new object on every call, owned by the caller.
-    template<typename T>
-    std::unique_ptr<T> create()
+    template <typename T> std::unique_ptr<T> create()
     {
         auto it = m_factories.find(std::type_index(typeid(T)));
         Q_ASSERT_X(it != m_factories.end(), "Registry::create", typeid(T).name());
@@ -100,19 +88,11 @@ public:
         return std::unique_ptr<T>(static_cast<T *>(it->second()));
     }
 
-    template<typename T>
-    bool isRegistered() const
-    {
-        return m_entries.count(std::type_index(typeid(T))) > 0;
-    }
+    template <typename T> bool isRegistered() const { return m_entries.count(std::type_index(typeid(T))) > 0; }
 
     // Start-up's check list: `require<T>()` notes a type the client cannot run without;
     // `missingRequired()` names each noted type that is not registered (empty when all are).
-    template<typename T>
-    void require()
-    {
-        m_required.push_back({std::type_index(typeid(T)), typeName<T>()});
-    }
+    template <typename T> void require() { m_required.push_back({std::type_index(typeid(T)), typeName<T>()}); }
     QStringList missingRequired() const
     {
         QStringList missing;
@@ -123,8 +103,7 @@ public:
     }
 
     // A readable name of T for messages: the QObject class name, else the demangled C++ name.
-    template<typename T>
-    static QString typeName()
+    template <typename T> static QString typeName()
     {
         if constexpr (std::is_base_of_v<QObject, T>) {
             return QString::fromLatin1(T::staticMetaObject.className());
@@ -137,8 +116,7 @@ public:
         }
     }
 
-    template<typename T>
-    bool isMade() const
+    template <typename T> bool isMade() const
     {
         auto it = m_entries.find(std::type_index(typeid(T)));
         return it != m_entries.end() && it->second.instance.has_value();
@@ -177,17 +155,12 @@ private:
         bool making = false;
     };
 
-    template<typename T>
-    void noteRegistration(Lifetime lifetime, std::function<void()> make)
+    template <typename T> void noteRegistration(Lifetime lifetime, std::function<void()> make)
     {
         m_registrations[std::type_index(typeid(T))] = Registration{typeName<T>(), lifetime, std::move(make)};
     }
 
-    template<typename T>
-    void put(Entry e)
-    {
-        m_entries[std::type_index(typeid(T))] = std::move(e);
-    }
+    template <typename T> void put(Entry e) { m_entries[std::type_index(typeid(T))] = std::move(e); }
 
     std::unordered_map<std::type_index, Entry> m_entries;
     std::unordered_map<std::type_index, std::function<void *()>> m_factories;

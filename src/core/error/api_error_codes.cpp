@@ -40,9 +40,11 @@ constexpr CodeText kTable[] = {
     {1023, QT_TRANSLATE_NOOP("ApiErrorCodes", "Google sign-in is temporarily unavailable")},
     {1024, QT_TRANSLATE_NOOP("ApiErrorCodes", "Sign-in failed. Please try again.")},
     {1025, QT_TRANSLATE_NOOP("ApiErrorCodes", "Verify your email with Google first.")},
-    {1026, QT_TRANSLATE_NOOP("ApiErrorCodes", "This email already has an account. Sign in with your password. Linking a Google account is only available in the mobile app.")},
+    {1026, QT_TRANSLATE_NOOP("ApiErrorCodes", "This email already has an account. Sign in with your password. Linking "
+                                              "a Google account is only available in the mobile app.")},
     {1027, QT_TRANSLATE_NOOP("ApiErrorCodes", "This Google account is already in use.")},
-    {1028, QT_TRANSLATE_NOOP("ApiErrorCodes", "A different Google account is already linked. Unlink it in the mobile app first.")},
+    {1028, QT_TRANSLATE_NOOP("ApiErrorCodes",
+                             "A different Google account is already linked. Unlink it in the mobile app first.")},
     {1029, QT_TRANSLATE_NOOP("ApiErrorCodes", "Linked account not found.")},
     {1030, QT_TRANSLATE_NOOP("ApiErrorCodes", "Add a password or private key before unlinking.")},
     {2001, QT_TRANSLATE_NOOP("ApiErrorCodes", "VPN account not found")},
@@ -123,8 +125,8 @@ std::optional<QString> ApiErrorCodes::getUserMessage(std::optional<int> code)
     if (!code)
         return std::nullopt;
     const auto *end = std::end(kTable);
-    const auto *it = std::lower_bound(std::begin(kTable), end, *code,
-                                      [](const CodeText &row, int c) { return row.code < c; });
+    const auto *it =
+        std::lower_bound(std::begin(kTable), end, *code, [](const CodeText &row, int c) { return row.code < c; });
     if (it == end || it->code != *code)
         return std::nullopt;
     return QCoreApplication::translate("ApiErrorCodes", it->text);

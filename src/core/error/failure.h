@@ -36,8 +36,7 @@ struct Failure final {
     QString toString() const
     {
         static const char *names[] = {"ServerFailure", "AuthFailure", "NetworkFailure", "UnexpectedFailure"};
-        return QStringLiteral("%1(%2)").arg(QLatin1String(names[int(kind)]),
-                                              message.value_or(QStringLiteral("null")));
+        return QStringLiteral("%1(%2)").arg(QLatin1String(names[int(kind)]), message.value_or(QStringLiteral("null")));
     }
 
     bool operator==(const Failure &) const = default;

@@ -27,8 +27,8 @@ Failure failureFromDio(const HttpError &error, bool unauthorizedIsAuthFailure)
         if (c.isDouble()) {
             const double d = std::trunc(c.toDouble());
             // A code outside the int range is no code of ours; fall back to the status below.
-            if (std::isfinite(d) && d >= double(std::numeric_limits<int>::min())
-                && d <= double(std::numeric_limits<int>::max()))
+            if (std::isfinite(d) && d >= double(std::numeric_limits<int>::min()) &&
+                d <= double(std::numeric_limits<int>::max()))
                 code = int(d);
         }
         const QJsonValue m = o.value(QStringLiteral("message"));

@@ -45,14 +45,30 @@ QString decodeRaw(const QByteArray &raw)
         flush();
         const char e = raw[++i];
         switch (e) {
-        case '"': out += QLatin1Char('"'); break;
-        case '\\': out += QLatin1Char('\\'); break;
-        case '/': out += QLatin1Char('/'); break;
-        case 'b': out += QLatin1Char('\b'); break;
-        case 'f': out += QLatin1Char('\f'); break;
-        case 'n': out += QLatin1Char('\n'); break;
-        case 'r': out += QLatin1Char('\r'); break;
-        case 't': out += QLatin1Char('\t'); break;
+        case '"':
+            out += QLatin1Char('"');
+            break;
+        case '\\':
+            out += QLatin1Char('\\');
+            break;
+        case '/':
+            out += QLatin1Char('/');
+            break;
+        case 'b':
+            out += QLatin1Char('\b');
+            break;
+        case 'f':
+            out += QLatin1Char('\f');
+            break;
+        case 'n':
+            out += QLatin1Char('\n');
+            break;
+        case 'r':
+            out += QLatin1Char('\r');
+            break;
+        case 't':
+            out += QLatin1Char('\t');
+            break;
         case 'u': {
             ushort code = 0;
             for (int k = 1; k <= 4; ++k)
@@ -61,7 +77,8 @@ QString decodeRaw(const QByteArray &raw)
             out += QChar(code);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     flush();
@@ -77,13 +94,27 @@ QByteArray encodeRaw(const QString &text)
     for (const char c : utf8) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
         default:
             if (u < 0x20) {
                 out += "\\u00";
@@ -299,7 +330,14 @@ private:
                 if (++p >= e)
                     return false;
                 switch (*p) {
-                case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+                case '"':
+                case '\\':
+                case '/':
+                case 'b':
+                case 'f':
+                case 'n':
+                case 'r':
+                case 't':
                     ++p;
                     break;
                 case 'u':
@@ -326,10 +364,14 @@ private:
         if (p >= e)
             return false;
         switch (*p) {
-        case '"': return skipString();
-        case 't': return literal("true", 4);
-        case 'f': return literal("false", 5);
-        case 'n': return literal("null", 4);
+        case '"':
+            return skipString();
+        case 't':
+            return literal("true", 4);
+        case 'f':
+            return literal("false", 5);
+        case 'n':
+            return literal("null", 4);
         case '[': {
             if (depth + 1 > kMaxDepth)
                 return false;
@@ -391,7 +433,8 @@ private:
                 return false;
             }
         }
-        default: return skipNumber();
+        default:
+            return skipNumber();
         }
     }
 
@@ -567,11 +610,16 @@ QString OrderedJson::toString() const
 QString OrderedJson::textForm() const
 {
     switch (m_type) {
-    case Type::String: return decodeRaw(m_raw);
-    case Type::Number: return QString::fromLatin1(m_raw);
-    case Type::Bool: return m_bool ? QStringLiteral("true") : QStringLiteral("false");
-    case Type::Null: return QStringLiteral("null");
-    default: return QString::fromUtf8(toCompact());
+    case Type::String:
+        return decodeRaw(m_raw);
+    case Type::Number:
+        return QString::fromLatin1(m_raw);
+    case Type::Bool:
+        return m_bool ? QStringLiteral("true") : QStringLiteral("false");
+    case Type::Null:
+        return QStringLiteral("null");
+    default:
+        return QString::fromUtf8(toCompact());
     }
 }
 
@@ -627,9 +675,15 @@ QByteArray OrderedJson::toCompact() const
 void OrderedJson::writeCompact(QByteArray &out) const
 {
     switch (m_type) {
-    case Type::Null: out += "null"; break;
-    case Type::Bool: out += m_bool ? "true" : "false"; break;
-    case Type::Number: out += m_raw; break;
+    case Type::Null:
+        out += "null";
+        break;
+    case Type::Bool:
+        out += m_bool ? "true" : "false";
+        break;
+    case Type::Number:
+        out += m_raw;
+        break;
     case Type::String:
         out += '"';
         out += m_raw;

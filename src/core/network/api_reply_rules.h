@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/network/api_response.h"
 #include "core/error/failure_helpers.h"
+#include "core/network/api_response.h"
 #include "core/network/http_types.h"
 #include "core/utils/json_reader.h"
 #include "core/utils/result.h"

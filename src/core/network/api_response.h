@@ -14,8 +14,7 @@
 // The service's reply envelope. Code 0 is success; "code" absent or null reads as -1, "message"
 // absent or null as empty. A code that is not a whole number within 64 bits, or a message that is
 // not text, throws JsonReadError, which the repository reports as an UnexpectedFailure.
-template<typename T>
-struct ApiResponse {
+template <typename T> struct ApiResponse {
     qint64 code = -1;
     QString message;
     std::optional<T> data;
@@ -43,8 +42,7 @@ inline NoData ignoreData(const QJsonValue &)
 }
 
 // What an API call hands its repository: the envelope, or the transport error.
-template<typename T>
-using ApiReply = std::expected<ApiResponse<T>, HttpError>;
+template <typename T> using ApiReply = std::expected<ApiResponse<T>, HttpError>;
 
 // The body of a service answer as the envelope reader takes it: an empty or null body reads as the
 // empty object, so the envelope takes its defaults (code -1); a body that is not JSON throws
@@ -59,7 +57,7 @@ inline QJsonValue envelopeBody(const HttpResponse &response)
     return v.isNull() ? QJsonValue(QJsonObject()) : v;
 }
 
-template<typename T>
+template <typename T>
 ApiReply<T> readEnvelope(const HttpResult &result, const std::function<T(const QJsonValue &)> &readData)
 {
     if (!result)

@@ -1,8 +1,8 @@
 #include "core/network/auth_interceptor.h"
 
+#include "core/storage/token_storage.h"
 #include "core/utils/logging.h"
 #include "core/utils/session_expired_handler.h"
-#include "core/storage/token_storage.h"
 
 #include <QCoroFuture>
 #include <QPromise>
@@ -41,10 +41,8 @@ HttpResult rejected(HttpError error)
 
 AuthInterceptor::AuthInterceptor(std::shared_ptr<TokenStorage> storage, QUrl baseUrl,
                                  SessionExpiredHandler &sessionExpired, TokenRefresherTimings timings)
-    : m_storage(storage),
-      m_refresher(std::make_unique<TokenRefresher>(storage, std::move(baseUrl), timings)),
-      m_bare(std::make_unique<HttpClient>(QUrl())),
-      m_sessionExpired_handler(&sessionExpired)
+    : m_storage(storage), m_refresher(std::make_unique<TokenRefresher>(storage, std::move(baseUrl), timings)),
+      m_bare(std::make_unique<HttpClient>(QUrl())), m_sessionExpired_handler(&sessionExpired)
 {
 }
 
@@ -52,9 +50,9 @@ AuthInterceptor::~AuthInterceptor() = default;
 
 bool AuthInterceptor::isExemptPath(const QString &path)
 {
-    return path.contains(QLatin1String("/auth/refresh")) || path.contains(QLatin1String("/auth/login"))
-           || path.contains(QLatin1String("/auth/register")) || path.contains(QLatin1String("/auth/logout"))
-           || path.endsWith(QLatin1String("/auth/oauth/google"));
+    return path.contains(QLatin1String("/auth/refresh")) || path.contains(QLatin1String("/auth/login")) ||
+           path.contains(QLatin1String("/auth/register")) || path.contains(QLatin1String("/auth/logout")) ||
+           path.endsWith(QLatin1String("/auth/oauth/google"));
 }
 
 QCoro::Task<void> AuthInterceptor::onRequest(HttpRequest &request)
@@ -133,9 +131,10 @@ QCoro::Task<void> AuthInterceptor::runRenewal(std::shared_ptr<Waiter> starter)
             // session. Every call fails as a network failure and the tokens stay.
             const auto waiting = std::exchange(m_queue, {});
             for (const auto &w : waiting)
-                settle(w, rejected(HttpError{renewal.error.kind, renewal.error.message, w->error.request, std::nullopt}));
-            settle(starter,
-                   rejected(HttpError{renewal.error.kind, renewal.error.message, starter->error.request, std::nullopt}));
+                settle(w,
+                       rejected(HttpError{renewal.error.kind, renewal.error.message, w->error.request, std::nullopt}));
+            settle(starter, rejected(HttpError{renewal.error.kind, renewal.error.message, starter->error.request,
+                                               std::nullopt}));
             break;
         }
         }

@@ -35,7 +35,8 @@ std::optional<QJsonObject> answerObject(const ClashApiResult &r)
 }
 } // namespace
 
-ClashApiClient::ClashApiClient(QUrl baseUrl, QString secret, ClashApiTimings timings, std::shared_ptr<HttpInterceptor> logger)
+ClashApiClient::ClashApiClient(QUrl baseUrl, QString secret, ClashApiTimings timings,
+                               std::shared_ptr<HttpInterceptor> logger)
     : m_baseUrl(std::move(baseUrl)), m_secret(std::move(secret)), m_timings(timings),
       m_http(std::make_unique<HttpClient>(m_baseUrl))
 {
@@ -98,7 +99,8 @@ QCoro::Task<ClashApiResult> ClashApiClient::request(QString method, QString path
     // Without the exchange logger, a short line: never the headers (the secret) nor the query.
     if (!m_logged)
         qCDebug(lcCore).noquote() << result.method << loggedPath << result.statusCode
-                                  << (result.error ? *result.error : QString()) << result.elapsed.count() / 1000 << "ms";
+                                  << (result.error ? *result.error : QString()) << result.elapsed.count() / 1000
+                                  << "ms";
     co_return result;
 }
 
@@ -171,7 +173,8 @@ std::optional<int> ClashApiClient::parseProxyDelay(const ClashApiResult &result)
     if (!o)
         return std::nullopt;
     const QJsonValue delay = o->value(QStringLiteral("delay"));
-    if (!delay.isDouble() || !std::isfinite(delay.toDouble()) || std::abs(delay.toDouble()) > double(std::numeric_limits<int>::max()))
+    if (!delay.isDouble() || !std::isfinite(delay.toDouble()) ||
+        std::abs(delay.toDouble()) > double(std::numeric_limits<int>::max()))
         return std::nullopt;
     return int(delay.toDouble());
 }
@@ -183,11 +186,12 @@ QCoro::Task<std::optional<QString>> ClashApiClient::currentProxyTag()
 
 QCoro::Task<QMap<QString, int>> ClashApiClient::groupDelay(QString group)
 {
-    co_return parseGroupDelay(co_await request(QStringLiteral("GET"),
-                                               QStringLiteral("/group/") + segment(group) + QStringLiteral("/delay?timeout=10000")));
+    co_return parseGroupDelay(co_await request(QStringLiteral("GET"), QStringLiteral("/group/") + segment(group) +
+                                                                          QStringLiteral("/delay?timeout=10000")));
 }
 
 QCoro::Task<std::optional<int>> ClashApiClient::proxyDelay()
 {
-    co_return parseProxyDelay(co_await request(QStringLiteral("GET"), QStringLiteral("/proxies/proxy/delay?timeout=2000")));
+    co_return parseProxyDelay(
+        co_await request(QStringLiteral("GET"), QStringLiteral("/proxies/proxy/delay?timeout=2000")));
 }

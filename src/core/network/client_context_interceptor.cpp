@@ -10,8 +10,8 @@ ClientContextInterceptor::ClientContextInterceptor(std::shared_ptr<DeviceContext
 
 bool ClientContextInterceptor::wantsDeviceHeaders(const QString &path)
 {
-    return path.contains(QLatin1String("/auth/login")) || path.contains(QLatin1String("/auth/register"))
-           || path.contains(QLatin1String("/auth/oauth/"));
+    return path.contains(QLatin1String("/auth/login")) || path.contains(QLatin1String("/auth/register")) ||
+           path.contains(QLatin1String("/auth/oauth/"));
 }
 
 bool ClientContextInterceptor::isHeaderSafe(const QString &value)

@@ -1,7 +1,7 @@
 #include "core/network/device_context.h"
 
-#include "platform/device_info.h"
 #include "core/utils/logging.h"
+#include "platform/device_info.h"
 
 #include <QCoroFuture>
 #include <QHash>
@@ -32,11 +32,25 @@ const QHash<char32_t, QString> &foldTable()
 
         // Letters with diacritics: the lower-case forms, and their single upper-case forms.
         static const std::pair<char, const char32_t *> letters[] = {
-            {'a', U"àáâãäåāăąạảấầẩẫậắằẳẵặ"}, {'c', U"çćĉċč"}, {'d', U"ďđð"},
-            {'e', U"èéêëēĕėęěẹẻẽếềểễệ"}, {'g', U"ĝğġģ"}, {'h', U"ĥħ"}, {'i', U"ìíîïĩīĭįıịỉ"},
-            {'j', U"ĵ"}, {'k', U"ķ"}, {'l', U"ĺļľŀł"}, {'n', U"ñńņňŉ"},
-            {'o', U"òóôõöøōŏőơọỏốồổỗộớờởỡợ"}, {'r', U"ŕŗř"}, {'s', U"śŝşš"}, {'t', U"ţťŧ"},
-            {'u', U"ùúûüũūŭůűųưụủứừửữự"}, {'w', U"ŵ"}, {'y', U"ýÿŷỳỵỷỹ"}, {'z', U"źżž"},
+            {'a', U"àáâãäåāăąạảấầẩẫậắằẳẵặ"},
+            {'c', U"çćĉċč"},
+            {'d', U"ďđð"},
+            {'e', U"èéêëēĕėęěẹẻẽếềểễệ"},
+            {'g', U"ĝğġģ"},
+            {'h', U"ĥħ"},
+            {'i', U"ìíîïĩīĭįıịỉ"},
+            {'j', U"ĵ"},
+            {'k', U"ķ"},
+            {'l', U"ĺļľŀł"},
+            {'n', U"ñńņňŉ"},
+            {'o', U"òóôõöøōŏőơọỏốồổỗộớờởỡợ"},
+            {'r', U"ŕŗř"},
+            {'s', U"śŝşš"},
+            {'t', U"ţťŧ"},
+            {'u', U"ùúûüũūŭůűųưụủứừửữự"},
+            {'w', U"ŵ"},
+            {'y', U"ýÿŷỳỵỷỹ"},
+            {'z', U"źżž"},
         };
         for (const auto &[base, list] : letters) {
             const QString lower{QLatin1Char(base)};
@@ -65,7 +79,9 @@ const QHash<char32_t, QString> &foldTable()
 
 } // namespace
 
-DeviceContext::DeviceContext(std::shared_ptr<DeviceInfo> deviceInfo) : m_deviceInfo(std::move(deviceInfo)) {}
+DeviceContext::DeviceContext(std::shared_ptr<DeviceInfo> deviceInfo) : m_deviceInfo(std::move(deviceInfo))
+{
+}
 
 std::optional<QString> DeviceContext::sanitizeDeviceName(const std::optional<QString> &input)
 {

@@ -40,18 +40,25 @@ QString url(const HttpRequest &request)
 QString kindName(HttpError::Kind kind)
 {
     switch (kind) {
-    case HttpError::Kind::Connection: return QStringLiteral("connection");
-    case HttpError::Kind::Timeout: return QStringLiteral("timeout");
-    case HttpError::Kind::Cancel: return QStringLiteral("cancel");
-    case HttpError::Kind::BadResponse: return QStringLiteral("bad response");
-    case HttpError::Kind::Unknown: break;
+    case HttpError::Kind::Connection:
+        return QStringLiteral("connection");
+    case HttpError::Kind::Timeout:
+        return QStringLiteral("timeout");
+    case HttpError::Kind::Cancel:
+        return QStringLiteral("cancel");
+    case HttpError::Kind::BadResponse:
+        return QStringLiteral("bad response");
+    case HttpError::Kind::Unknown:
+        break;
     }
     return QStringLiteral("unknown");
 }
 
 } // namespace
 
-ExchangeLogger::ExchangeLogger(CategoryFn category) : m_category(category ? category : &lcNet) {}
+ExchangeLogger::ExchangeLogger(CategoryFn category) : m_category(category ? category : &lcNet)
+{
+}
 
 QString ExchangeLogger::requestLine(const HttpRequest &request)
 {
@@ -75,9 +82,9 @@ QString ExchangeLogger::responseLine(const HttpRequest &request, const HttpRespo
 
 QString ExchangeLogger::errorLine(const HttpError &error)
 {
-    QString line = QStringLiteral("<-- ERROR (%1) %2 %3: %4")
-                       .arg(kindName(error.kind), QString::fromLatin1(error.request.method), url(error.request),
-                            error.message);
+    QString line =
+        QStringLiteral("<-- ERROR (%1) %2 %3: %4")
+            .arg(kindName(error.kind), QString::fromLatin1(error.request.method), url(error.request), error.message);
     if (error.response) {
         line += QStringLiteral(" [%1]").arg(error.response->status);
         const QString body = SecretMask::maskBody(error.response->body);

@@ -4,8 +4,8 @@
 
 #include <QCoroNetworkReply>
 #include <QJsonArray>
-#include <QJsonObject>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
@@ -14,7 +14,8 @@ QUrl HttpRequest::resolvedUrl(const QUrl &base) const
 {
     QUrl url;
     const QUrl asGiven(path);
-    if (asGiven.isValid() && (asGiven.scheme() == QLatin1String("http") || asGiven.scheme() == QLatin1String("https"))) {
+    if (asGiven.isValid() &&
+        (asGiven.scheme() == QLatin1String("http") || asGiven.scheme() == QLatin1String("https"))) {
         url = asGiven;
     } else {
         url = base;
@@ -59,7 +60,9 @@ QCoro::Task<void> HttpInterceptor::onRequest(HttpRequest &)
     co_return;
 }
 
-void HttpInterceptor::onResponse(const HttpRequest &, const HttpResponse &) {}
+void HttpInterceptor::onResponse(const HttpRequest &, const HttpResponse &)
+{
+}
 
 QCoro::Task<std::optional<HttpResult>> HttpInterceptor::onError(const HttpError &)
 {
@@ -141,7 +144,8 @@ QCoro::Task<HttpResult> HttpClient::sendBare(HttpRequest request)
 {
     const QUrl url = request.resolvedUrl(request.baseUrl.isEmpty() ? m_baseUrl : request.baseUrl);
     if (request.cancel && request.cancel->isCancelled())
-        co_return std::unexpected(HttpError{HttpError::Kind::Cancel, QStringLiteral("cancelled"), request, std::nullopt});
+        co_return std::unexpected(
+            HttpError{HttpError::Kind::Cancel, QStringLiteral("cancelled"), request, std::nullopt});
 
     QNetworkRequest nr(url);
     nr.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -191,7 +195,8 @@ QCoro::Task<HttpResult> HttpClient::sendBare(HttpRequest request)
     if (cancelConn)
         disconnect(cancelConn);
     if (!guard)
-        co_return std::unexpected(HttpError{HttpError::Kind::Unknown, QStringLiteral("reply lost"), request, std::nullopt});
+        co_return std::unexpected(
+            HttpError{HttpError::Kind::Unknown, QStringLiteral("reply lost"), request, std::nullopt});
     reply->deleteLater();
 
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -213,8 +218,8 @@ QCoro::Task<HttpResult> HttpClient::sendBare(HttpRequest request)
     response.body = reply->readAll();
 
     if (response.status < 200 || response.status > 299) {
-        co_return std::unexpected(HttpError{HttpError::Kind::BadResponse,
-                                            QStringLiteral("HTTP %1").arg(response.status), request, response});
+        co_return std::unexpected(
+            HttpError{HttpError::Kind::BadResponse, QStringLiteral("HTTP %1").arg(response.status), request, response});
     }
     co_return response;
 }
@@ -224,7 +229,8 @@ QCoro::Task<std::expected<qint64, HttpError>> HttpClient::download(HttpRequest r
 {
     const QUrl url = request.resolvedUrl(request.baseUrl.isEmpty() ? m_baseUrl : request.baseUrl);
     if (request.cancel && request.cancel->isCancelled())
-        co_return std::unexpected(HttpError{HttpError::Kind::Cancel, QStringLiteral("cancelled"), request, std::nullopt});
+        co_return std::unexpected(
+            HttpError{HttpError::Kind::Cancel, QStringLiteral("cancelled"), request, std::nullopt});
 
     QNetworkRequest nr(url);
     for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
@@ -252,15 +258,15 @@ QCoro::Task<std::expected<qint64, HttpError>> HttpClient::download(HttpRequest r
         *written += chunk.size();
     });
     if (progress)
-        connect(reply, &QNetworkReply::downloadProgress, reply, [progress](qint64 received, qint64 total) {
-            progress(received, total);
-        });
+        connect(reply, &QNetworkReply::downloadProgress, reply,
+                [progress](qint64 received, qint64 total) { progress(received, total); });
 
     co_await qCoro(reply).waitForFinished();
     if (cancelConn)
         disconnect(cancelConn);
     if (!guard)
-        co_return std::unexpected(HttpError{HttpError::Kind::Unknown, QStringLiteral("reply lost"), request, std::nullopt});
+        co_return std::unexpected(
+            HttpError{HttpError::Kind::Unknown, QStringLiteral("reply lost"), request, std::nullopt});
     reply->deleteLater();
     if (!writeError->isEmpty())
         co_return std::unexpected(HttpError{HttpError::Kind::Unknown, *writeError, request, std::nullopt});
@@ -275,8 +281,8 @@ QCoro::Task<std::expected<qint64, HttpError>> HttpClient::download(HttpRequest r
         if (statusAttr.isValid() && (statusAttr.toInt() < 200 || statusAttr.toInt() > 299)) {
             HttpResponse response;
             response.status = statusAttr.toInt();
-            co_return std::unexpected(
-                HttpError{HttpError::Kind::BadResponse, QStringLiteral("HTTP %1").arg(response.status), request, response});
+            co_return std::unexpected(HttpError{HttpError::Kind::BadResponse,
+                                                QStringLiteral("HTTP %1").arg(response.status), request, response});
         }
         co_return std::unexpected(HttpError{kind, reply->errorString(), request, std::nullopt});
     }
@@ -284,13 +290,16 @@ QCoro::Task<std::expected<qint64, HttpError>> HttpClient::download(HttpRequest r
     if (status < 200 || status > 299) {
         HttpResponse response;
         response.status = status;
-        co_return std::unexpected(HttpError{HttpError::Kind::BadResponse, QStringLiteral("HTTP %1").arg(status), request, response});
+        co_return std::unexpected(
+            HttpError{HttpError::Kind::BadResponse, QStringLiteral("HTTP %1").arg(status), request, response});
     }
     // Whatever arrived with the end of the answer.
     const QByteArray rest = reply->readAll();
     if (!rest.isEmpty()) {
         if (!out || out->write(rest) != rest.size())
-            co_return std::unexpected(HttpError{HttpError::Kind::Unknown, out ? out->errorString() : QStringLiteral("output closed"), request, std::nullopt});
+            co_return std::unexpected(HttpError{HttpError::Kind::Unknown,
+                                                out ? out->errorString() : QStringLiteral("output closed"), request,
+                                                std::nullopt});
         *written += rest.size();
     }
     co_return *written;

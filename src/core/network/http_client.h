@@ -3,8 +3,8 @@
 #include "core/network/http_types.h"
 
 #include <QCoroTask>
-#include <QNetworkAccessManager>
 #include <QIODevice>
+#include <QNetworkAccessManager>
 #include <QObject>
 
 #include <functional>

@@ -35,7 +35,7 @@ private:
 
 struct HttpRequest {
     QByteArray method = "GET";
-    QString path;        // relative to the client's base URL, or an absolute http(s) URL
+    QString path; // relative to the client's base URL, or an absolute http(s) URL
     QUrlQuery query;
     std::optional<QJsonValue> body; // sent as JSON
     QByteArray rawBody;             // sent as is when there is no JSON body (form posts)

@@ -68,8 +68,8 @@ QCoro::Task<void> settle(QTcpSocket *socket, QElapsedTimer watch, std::chrono::m
 {
     auto transient = [socket] {
         const auto s = socket->state();
-        return s == QAbstractSocket::HostLookupState || s == QAbstractSocket::ConnectingState
-               || s == QAbstractSocket::ClosingState;
+        return s == QAbstractSocket::HostLookupState || s == QAbstractSocket::ConnectingState ||
+               s == QAbstractSocket::ClosingState;
     };
     while (transient()) {
         const auto left = limit - std::chrono::milliseconds(watch.elapsed());

@@ -16,7 +16,8 @@ struct PingTarget {
 
 // A node's address ("host", "host:port", "[v6]:port" or a bare IPv6 address) and optional port as a
 // probe target; `port`, when it is 1..65535, wins over a port in the address.
-[[nodiscard]] std::optional<PingTarget> resolvePingTarget(const std::optional<QString> &address, std::optional<int> port);
+[[nodiscard]] std::optional<PingTarget> resolvePingTarget(const std::optional<QString> &address,
+                                                          std::optional<int> port);
 
 struct TcpProbeTimings {
     std::chrono::milliseconds connectLimit{2000};

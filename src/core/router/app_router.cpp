@@ -89,9 +89,8 @@ void AppRouter::start()
 
 void AppRouter::go(const QString &location)
 {
-    goAsync(location).then([] {}, [](const std::exception &e) {
-        qCWarning(lcApp) << "Router: navigation failed:" << e.what();
-    });
+    goAsync(location).then(
+        [] {}, [](const std::exception &e) { qCWarning(lcApp) << "Router: navigation failed:" << e.what(); });
 }
 
 QCoro::QmlTask AppRouter::push(const QString &location, const QVariant &extra)
@@ -160,7 +159,8 @@ void AppRouter::closeEntries(const QList<Entry> &entries, const QVariant &result
         if (const std::coroutine_handle<> waiter = std::exchange(pending->waiter, {})) {
             // Resume from the event loop, not from inside this navigation, so the pusher's
             // follow-up work never runs in the middle of a stack change.
-            QMetaObject::invokeMethod(this, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
         }
     }
 }
@@ -205,8 +205,8 @@ QCoro::Task<QVariant> AppRouter::pushAsync(QString location, QVariant extra)
 
 void AppRouter::setLeaveGuard(int entryId, QObject *page)
 {
-    const bool known = std::any_of(m_entries.cbegin(), m_entries.cend(),
-                                   [entryId](const Entry &e) { return e.id == entryId; });
+    const bool known =
+        std::any_of(m_entries.cbegin(), m_entries.cend(), [entryId](const Entry &e) { return e.id == entryId; });
     if (!page || !known) {
         m_leaveGuards.remove(entryId);
         return;

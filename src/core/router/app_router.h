@@ -5,8 +5,8 @@
 #include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QHash>
-#include <QPointer>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QVariant>
 
@@ -105,7 +105,6 @@ private:
         void await_suspend(std::coroutine_handle<> h) noexcept { pending->waiter = h; }
         QVariant await_resume() const { return pending->result; }
     };
-
 
     Hooks m_hooks;
     QHash<int, std::shared_ptr<PendingPush>> m_pending;

@@ -3,8 +3,8 @@
 namespace {
 bool isSignInRoute(const QString &path)
 {
-    return path == QLatin1String("/login") || path == QLatin1String("/register")
-        || path == QLatin1String("/forgot-password");
+    return path == QLatin1String("/login") || path == QLatin1String("/register") ||
+           path == QLatin1String("/forgot-password");
 }
 } // namespace
 

@@ -10,10 +10,10 @@
 // One argument that a route reads from the navigation and hands to its page.
 struct RouteArg {
     enum class Kind { Text, Integer };
-    QString name;         // property name on the page (and key in the page's `routeArgs`)
-    QString queryKey;     // query parameter it comes from
+    QString name;     // property name on the page (and key in the page's `routeArgs`)
+    QString queryKey; // query parameter it comes from
     Kind kind = Kind::Text;
-    QVariant whenAbsent;  // value when the query has no such parameter (invalid: left out)
+    QVariant whenAbsent; // value when the query has no such parameter (invalid: left out)
 };
 
 // What a route shows and what it supplies. Pages are QML files of the Orva module; a page
@@ -21,10 +21,10 @@ struct RouteArg {
 // `extra` when the navigation carried an object). Pages reach their holders as typed QML objects.
 struct RouteSpec {
     QString path;
-    QString page;                 // "qrc:/Orva/..." of the page's QML file
-    bool background = false;      // the page sits on the shared page background
+    QString page;            // "qrc:/Orva/..." of the page's QML file
+    bool background = false; // the page sits on the shared page background
     QList<RouteArg> args;
-    bool extraRequired = false;   // the caller must attach an object
+    bool extraRequired = false; // the caller must attach an object
 };
 
 namespace RouteTable {

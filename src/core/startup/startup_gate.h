@@ -34,8 +34,7 @@ public:
 
     // Adds a start-up task; ignored once the gate has completed. A task that fails counts as done.
     void track(QCoro::Task<> task);
-    template<typename T>
-    void track(QCoro::Task<T> task)
+    template <typename T> void track(QCoro::Task<T> task)
     {
         track(std::move(task).then([](T &&) {}));
     }

@@ -6,8 +6,7 @@
 // Holds a cubit's one immutable state. publish() reports whether the state really changed: an equal
 // state is dropped, but the very first publication always goes out. A cubit calls it and emits its
 // stateChanged() signal only when it returns true.
-template<typename State>
-class StateHolder final {
+template <typename State> class StateHolder final {
 public:
     explicit StateHolder(State initial = State{}) : m_state(std::move(initial)) {}
 

@@ -1,7 +1,7 @@
 #include "core/storage/token_storage.h"
 
-#include "core/utils/logging.h"
 #include "core/config/preference_keys.h"
+#include "core/utils/logging.h"
 #include "platform/preferences.h"
 
 #include <QStringList>
@@ -13,12 +13,24 @@ namespace {
 bool holdsNoKnownKeys(const Preferences &p)
 {
     static const QStringList known{
-        PrefKeys::consentAccepted,      PrefKeys::hasRunBefore,          PrefKeys::debugApiBaseUrl,
-        PrefKeys::selectedNode,         PrefKeys::proxyMode,             PrefKeys::nodeCache,
-        PrefKeys::connectedAt,          PrefKeys::countryRulesCode,      PrefKeys::countryRulesManual,
-        PrefKeys::countryRulesLastDetected, PrefKeys::appLocale,         PrefKeys::pendingCheckout,
-        PrefKeys::stakingTiersCache,    PrefKeys::stakingTiersCacheSavedAt, PrefKeys::hotKeyCombo,
-        PrefKeys::updateLastCheckedMs,  PrefKeys::updateAutoCheck,       PrefKeys::updateSkippedVersion,
+        PrefKeys::consentAccepted,
+        PrefKeys::hasRunBefore,
+        PrefKeys::debugApiBaseUrl,
+        PrefKeys::selectedNode,
+        PrefKeys::proxyMode,
+        PrefKeys::nodeCache,
+        PrefKeys::connectedAt,
+        PrefKeys::countryRulesCode,
+        PrefKeys::countryRulesManual,
+        PrefKeys::countryRulesLastDetected,
+        PrefKeys::appLocale,
+        PrefKeys::pendingCheckout,
+        PrefKeys::stakingTiersCache,
+        PrefKeys::stakingTiersCacheSavedAt,
+        PrefKeys::hotKeyCombo,
+        PrefKeys::updateLastCheckedMs,
+        PrefKeys::updateAutoCheck,
+        PrefKeys::updateSkippedVersion,
         PrefKeys::updatePendingRelease,
     };
     for (const QString &k : known)
@@ -29,7 +41,9 @@ bool holdsNoKnownKeys(const Preferences &p)
 
 } // namespace
 
-TokenStorage::TokenStorage(std::shared_ptr<SecureStore> store) : m_store(std::move(store)) {}
+TokenStorage::TokenStorage(std::shared_ptr<SecureStore> store) : m_store(std::move(store))
+{
+}
 
 QCoro::Task<StoreResult<std::optional<QString>>> TokenStorage::readAccess()
 {
@@ -62,7 +76,7 @@ QCoro::Task<StoreResult<void>> TokenStorage::saveTokens(QString access, std::opt
 }
 
 QCoro::Task<StoreResult<bool>> TokenStorage::saveRenewedTokens(quint64 epoch, QString access,
-                                                              std::optional<QString> refresh)
+                                                               std::optional<QString> refresh)
 {
     if (epoch != m_epoch)
         co_return false;

@@ -21,8 +21,7 @@ Q_SIGNALS:
 
 // Waits for `task` at most `limit`. Nothing when the limit passed first or the task threw; a task
 // still running then is left to finish on its own and its result is dropped.
-template<typename T>
-QCoro::Task<std::optional<T>> awaitWithin(QCoro::Task<T> task, std::chrono::milliseconds limit)
+template <typename T> QCoro::Task<std::optional<T>> awaitWithin(QCoro::Task<T> task, std::chrono::milliseconds limit)
 {
     struct State {
         std::optional<T> value;
@@ -47,13 +46,14 @@ QCoro::Task<std::optional<T>> awaitWithin(QCoro::Task<T> task, std::chrono::mill
         // leaves no wake-up behind.
         QTimer limitTimer;
         limitTimer.setSingleShot(true);
-        QObject::connect(&limitTimer, &QTimer::timeout, signal.get(), [st = std::weak_ptr<State>(state), s = signal.get()] {
-            auto locked = st.lock();
-            if (locked && !locked->done) {
-                locked->done = true;
-                s->fire();
-            }
-        });
+        QObject::connect(&limitTimer, &QTimer::timeout, signal.get(),
+                         [st = std::weak_ptr<State>(state), s = signal.get()] {
+                             auto locked = st.lock();
+                             if (locked && !locked->done) {
+                                 locked->done = true;
+                                 s->fire();
+                             }
+                         });
         limitTimer.start(limit);
         co_await qCoro(signal.get(), &AsyncSignal::fired);
         limitTimer.stop();

@@ -5,10 +5,9 @@
 
 std::optional<QDateTime> DateTimeUtils::parseIso(const QString &input)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^(\\d{4})-(\\d{2})-(\\d{2})"
-        "(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d+))?)?)?"
-        "\\s*(Z|z|[+\\-]\\d{2}(?::?\\d{2})?)?$"));
+    static const QRegularExpression re(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})"
+                                                      "(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d+))?)?)?"
+                                                      "\\s*(Z|z|[+\\-]\\d{2}(?::?\\d{2})?)?$"));
     const QRegularExpressionMatch m = re.match(input.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
@@ -90,8 +89,8 @@ QString DateTimeUtils::formatCountdown(std::chrono::microseconds duration)
     const qint64 minutes = t / 60'000'000LL - (t / 3'600'000'000LL) * 60;
     const qint64 seconds = t / 1'000'000LL - (t / 60'000'000LL) * 60;
     const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    const QString hms = two(hours) + QStringLiteral("h ") + two(minutes) + QStringLiteral("m ") + two(seconds)
-                        + QLatin1Char('s');
+    const QString hms =
+        two(hours) + QStringLiteral("h ") + two(minutes) + QStringLiteral("m ") + two(seconds) + QLatin1Char('s');
     if (days < 1)
         return hms;
     return QString::number(days) + QStringLiteral("d ") + hms;

@@ -14,9 +14,9 @@ QString decodeReferences(const QString &text)
 {
     static const QRegularExpression ref(QStringLiteral("&(#x?[0-9a-fA-F]+|[a-zA-Z]+);"));
     static const QHash<QString, QString> named{
-        {QStringLiteral("amp"), QStringLiteral("&")},      {QStringLiteral("lt"), QStringLiteral("<")},
-        {QStringLiteral("gt"), QStringLiteral(">")},       {QStringLiteral("quot"), QStringLiteral("\"")},
-        {QStringLiteral("apos"), QStringLiteral("'")},     {QStringLiteral("nbsp"), QStringLiteral(" ")},
+        {QStringLiteral("amp"), QStringLiteral("&")},         {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},          {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")},        {QStringLiteral("nbsp"), QStringLiteral(" ")},
         {QStringLiteral("hellip"), QStringLiteral("\u2026")}, {QStringLiteral("mdash"), QStringLiteral("\u2014")},
         {QStringLiteral("ndash"), QStringLiteral("\u2013")},
     };
@@ -58,7 +58,8 @@ QString htmlToPlainText(const QString &html)
     static const RE scripts(QStringLiteral("<(script|style)[^>]*>.*?</\\1>"),
                             RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption);
     static const RE br(QStringLiteral("<br\\s*/?>"), RE::CaseInsensitiveOption);
-    static const RE blockEnd(QStringLiteral("</(p|div|h[1-6]|tr|ul|ol|blockquote|table)\\s*>"), RE::CaseInsensitiveOption);
+    static const RE blockEnd(QStringLiteral("</(p|div|h[1-6]|tr|ul|ol|blockquote|table)\\s*>"),
+                             RE::CaseInsensitiveOption);
     static const RE liOpen(QStringLiteral("<li[^>]*>"), RE::CaseInsensitiveOption);
     static const RE liClose(QStringLiteral("</li\\s*>"), RE::CaseInsensitiveOption);
     static const RE anyTag(QStringLiteral("<[^>]+>"), RE::CaseInsensitiveOption);

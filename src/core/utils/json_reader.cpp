@@ -13,7 +13,9 @@ JsonFields::JsonFields(const QJsonValue &value, const char *record) : m_record(r
     m_obj = value.toObject();
 }
 
-JsonFields::JsonFields(QJsonObject object, const char *record) : m_obj(std::move(object)), m_record(record) {}
+JsonFields::JsonFields(QJsonObject object, const char *record) : m_obj(std::move(object)), m_record(record)
+{
+}
 
 QJsonValue JsonFields::value(const QString &key) const
 {
@@ -28,7 +30,8 @@ bool JsonFields::has(const QString &key) const
 
 void JsonFields::fail(const QString &key, const char *expected) const
 {
-    throw JsonReadError(QStringLiteral("%1.%2: expected %3").arg(QLatin1String(m_record), key, QLatin1String(expected)));
+    throw JsonReadError(
+        QStringLiteral("%1.%2: expected %3").arg(QLatin1String(m_record), key, QLatin1String(expected)));
 }
 
 QString JsonFields::reqString(const QString &key) const

@@ -35,10 +35,10 @@ public:
     QString string(const QString &key, const QString &fallback) const { return optString(key).value_or(fallback); }
 
     qint64 reqInt(const QString &key) const;
-    std::optional<qint64> optInt(const QString &key) const;        // fractions are cut
+    std::optional<qint64> optInt(const QString &key) const; // fractions are cut
     std::optional<qint64> lenientInt(const QString &key) const;
     std::optional<qint64> optWhole(const QString &key) const; // a fraction fails instead of being cut
-    std::optional<int> optInt32(const QString &key) const;     // fails outside the range of int
+    std::optional<int> optInt32(const QString &key) const;    // fails outside the range of int
     qint64 integer(const QString &key, qint64 fallback) const { return optInt(key).value_or(fallback); }
 
     double reqDouble(const QString &key) const;
@@ -53,8 +53,7 @@ public:
     std::optional<QJsonArray> optArray(const QString &key) const;
 
     // Reads each element of an array field with `read`; absent or null gives an empty list.
-    template<typename T>
-    QList<T> list(const QString &key, const std::function<T(const QJsonValue &)> &read) const
+    template <typename T> QList<T> list(const QString &key, const std::function<T(const QJsonValue &)> &read) const
     {
         QList<T> out;
         if (auto arr = optArray(key)) {

@@ -5,8 +5,7 @@
 #include <expected>
 
 // What every repository operation returns: its value, or the Failure that stopped it.
-template<typename T>
-using Result = std::expected<T, Failure>;
+template <typename T> using Result = std::expected<T, Failure>;
 
 // The value of operations that return nothing.
 struct Unit final {

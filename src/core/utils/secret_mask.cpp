@@ -15,13 +15,27 @@ namespace {
 const QSet<QString> &alwaysSecret()
 {
     static const QSet<QString> names{
-        QStringLiteral("access_token"),  QStringLiteral("refresh_token"), QStringLiteral("id_token"),
-        QStringLiteral("token"),         QStringLiteral("accesstoken"),   QStringLiteral("refreshtoken"),
-        QStringLiteral("idtoken"),       QStringLiteral("subscription_url"), QStringLiteral("vpn_uuid"),
-        QStringLiteral("uuid"),          QStringLiteral("code_verifier"), QStringLiteral("client_secret"),
-        QStringLiteral("secret"),        QStringLiteral("private_key"),   QStringLiteral("privatekey"),
-        QStringLiteral("mnemonic"),      QStringLiteral("authorization"), QStringLiteral("otp"),
-        QStringLiteral("verification_code"), QStringLiteral("email_code"), QStringLiteral("verify_code"),
+        QStringLiteral("access_token"),
+        QStringLiteral("refresh_token"),
+        QStringLiteral("id_token"),
+        QStringLiteral("token"),
+        QStringLiteral("accesstoken"),
+        QStringLiteral("refreshtoken"),
+        QStringLiteral("idtoken"),
+        QStringLiteral("subscription_url"),
+        QStringLiteral("vpn_uuid"),
+        QStringLiteral("uuid"),
+        QStringLiteral("code_verifier"),
+        QStringLiteral("client_secret"),
+        QStringLiteral("secret"),
+        QStringLiteral("private_key"),
+        QStringLiteral("privatekey"),
+        QStringLiteral("mnemonic"),
+        QStringLiteral("authorization"),
+        QStringLiteral("otp"),
+        QStringLiteral("verification_code"),
+        QStringLiteral("email_code"),
+        QStringLiteral("verify_code"),
         QStringLiteral("auth_code"),
     };
     return names;
@@ -32,8 +46,8 @@ bool isSecretName(const QString &key)
     const QString k = key.toLower();
     if (alwaysSecret().contains(k))
         return true;
-    return k.contains(QLatin1String("password")) || k.contains(QLatin1String("private"))
-           || k.contains(QLatin1String("secret")) || k.endsWith(QLatin1String("_token"));
+    return k.contains(QLatin1String("password")) || k.contains(QLatin1String("private")) ||
+           k.contains(QLatin1String("secret")) || k.endsWith(QLatin1String("_token"));
 }
 
 // "code" is both the envelope's status number and the e-mailed code of the sign-up and reset
@@ -65,9 +79,8 @@ bool looksLikeForm(const QByteArray &body)
     if (body.isEmpty() || !body.contains('='))
         return false;
     for (char c : body) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-                        || c == '=' || c == '&' || c == '%' || c == '+' || c == '-' || c == '_' || c == '.'
-                        || c == '~' || c == '*';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '=' ||
+                        c == '&' || c == '%' || c == '+' || c == '-' || c == '_' || c == '.' || c == '~' || c == '*';
         if (!ok)
             return false;
     }

@@ -1,8 +1,8 @@
 #include "core/utils/session_expired_handler.h"
 
+#include "core/storage/token_storage.h"
 #include "core/utils/logging.h"
 #include "shared/toast_center.h"
-#include "core/storage/token_storage.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +12,8 @@ using Step = std::function<QCoro::Task<void>()>;
 
 // Runs the two steps in order; the first that throws ends the group. A failing group never stops
 // the end of the session.
-QCoro::Task<void> guardedGroup(const char *group, const char *firstName, Step first, const char *secondName, Step second)
+QCoro::Task<void> guardedGroup(const char *group, const char *firstName, Step first, const char *secondName,
+                               Step second)
 {
     try {
         if (first)
@@ -77,8 +78,8 @@ QCoro::Task<void> SessionExpiredHandler::handle()
         qCInfo(lcAuth) << "Session end: no view to navigate in";
         co_return;
     }
-    const QString message = QCoreApplication::translate(
-        "SessionExpiredHandler", "Session expired, please log in again");
+    const QString message =
+        QCoreApplication::translate("SessionExpiredHandler", "Session expired, please log in again");
     if (hooks.showError)
         hooks.showError(message);
     else

@@ -11,12 +11,12 @@ class TokenStorage;
 // The steps of ending a session that belong to other parts of the app. The composition root sets
 // them; a step left unset is skipped with a log line.
 struct SessionExpiredHooks {
-    std::function<QCoro::Task<void>()> disconnectVpn;   // ConnectCubit.disconnect
-    std::function<QCoro::Task<void>()> resetVpn;        // ConnectCubit.reset
-    std::function<QCoro::Task<void>()> resetFreeQuota;  // FreeQuotaService.reset
-    std::function<QCoro::Task<void>()> resetProfile;    // ProfileCubit.reset
-    std::function<bool()> viewIsUp;                     // a root view exists to navigate in
-    std::function<void(const QString &location)> goTo;  // replace the route stack with `location`
+    std::function<QCoro::Task<void>()> disconnectVpn;      // ConnectCubit.disconnect
+    std::function<QCoro::Task<void>()> resetVpn;           // ConnectCubit.reset
+    std::function<QCoro::Task<void>()> resetFreeQuota;     // FreeQuotaService.reset
+    std::function<QCoro::Task<void>()> resetProfile;       // ProfileCubit.reset
+    std::function<bool()> viewIsUp;                        // a root view exists to navigate in
+    std::function<void(const QString &location)> goTo;     // replace the route stack with `location`
     std::function<void(const QString &message)> showError; // error toast; ToastCenter when unset
 };
 

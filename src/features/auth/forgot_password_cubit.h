@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/auth/auth_validation.h"
 #include "core/error/failure.h"
 #include "core/state/state_holder.h"
+#include "features/auth/auth_validation.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "features/auth/google_sign_in_oauth.h"
 
-#include "features/auth/google_sign_in_pkce.h"
 #include "core/utils/logging.h"
+#include "features/auth/google_sign_in_pkce.h"
 
 #include <QJsonObject>
 
@@ -77,8 +77,7 @@ QCoro::Task<GoogleSignInOutcome> DesktopGoogleOAuth::signIn()
     co_return outcome;
 }
 
-QCoro::Task<std::expected<QString, QString>> DesktopGoogleOAuth::exchangeCode(GoogleOAuthConfig config,
-                                                                              QString code,
+QCoro::Task<std::expected<QString, QString>> DesktopGoogleOAuth::exchangeCode(GoogleOAuthConfig config, QString code,
                                                                               QString verifier, quint16 port)
 {
     HttpRequest r;

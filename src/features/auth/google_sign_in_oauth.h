@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/auth/google_sign_in_loopback.h"
 #include "core/network/http_client.h"
+#include "features/auth/google_sign_in_loopback.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -57,8 +57,8 @@ public:
 
 private:
     QCoro::Task<void> cancelActive();
-    QCoro::Task<std::expected<QString, QString>> exchangeCode(GoogleOAuthConfig config, QString code,
-                                                              QString verifier, quint16 port);
+    QCoro::Task<std::expected<QString, QString>> exchangeCode(GoogleOAuthConfig config, QString code, QString verifier,
+                                                              quint16 port);
 
     Hooks m_hooks;
     GoogleSignInTimings m_timings;

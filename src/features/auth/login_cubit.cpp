@@ -1,10 +1,10 @@
 #include "features/auth/login_cubit.h"
 
-#include "features/auth/auth_repository.h"
 #include "core/error/failure_helpers.h"
-#include "features/auth/google_sign_in_service.h"
-#include "core/utils/logging.h"
 #include "core/storage/token_storage.h"
+#include "core/utils/logging.h"
+#include "features/auth/auth_repository.h"
+#include "features/auth/google_sign_in_service.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

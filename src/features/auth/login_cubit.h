@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/auth/login_state.h"
 #include "core/state/state_holder.h"
+#include "features/auth/login_state.h"
 
 #include <QCoroTask>
 #include <QObject>

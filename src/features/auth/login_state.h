@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/error/failure.h"
 #include "core/network/models/auth_user.h"
 #include "features/auth/auth_validation.h"
-#include "core/error/failure.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "features/auth/register_cubit.h"
 
-#include "features/auth/auth_repository.h"
 #include "core/error/failure_helpers.h"
+#include "features/auth/auth_repository.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/network/models/auth_user.h"
-#include "features/auth/auth_validation.h"
 #include "core/error/failure.h"
+#include "core/network/models/auth_user.h"
 #include "core/state/state_holder.h"
+#include "features/auth/auth_validation.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,11 +1,11 @@
 #include "features/connect/clash_log_store.h"
 
-#include "features/connect/connect_cubit.h"
 #include "core/config/env_config.h"
-#include "features/connect/log_storage_service.h"
-#include "core/utils/logging.h"
 #include "core/di/registry.h"
 #include "core/utils/guarded_task.h"
+#include "core/utils/logging.h"
+#include "features/connect/connect_cubit.h"
+#include "features/connect/log_storage_service.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>

@@ -1,13 +1,13 @@
 #include "features/connect/clash_stats_store.h"
 
-#include "core/utils/async_util.h"
-#include "core/network/clash_api_client.h"
-#include "features/connect/connect_cubit.h"
-#include "core/utils/logging.h"
 #include "core/di/registry.h"
+#include "core/network/clash_api_client.h"
 #include "core/network/tcp_probe.h"
-#include "features/connect/vpn_tunnel.h"
+#include "core/utils/async_util.h"
 #include "core/utils/guarded_task.h"
+#include "core/utils/logging.h"
+#include "features/connect/connect_cubit.h"
+#include "features/connect/vpn_tunnel.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>
@@ -23,7 +23,8 @@ ClashStatsStore::ClashStatsStore(ClashApiClient &clashApi, ConnectCubit &connect
     if (!m_tunnel)
         m_tunnel = connect.tunnelPtr();
     m_latencyTimer.setInterval(m_timings.latencyPeriod);
-    QObject::connect(&m_latencyTimer, &QTimer::timeout, this, [this] { guardedTask(pollLatency(), "Measuring the latency"); });
+    QObject::connect(&m_latencyTimer, &QTimer::timeout, this,
+                     [this] { guardedTask(pollLatency(), "Measuring the latency"); });
     m_retryTimer.setSingleShot(true);
     QObject::connect(&m_retryTimer, &QTimer::timeout, this, [this] {
         if (m_running)
@@ -121,7 +122,8 @@ QCoro::Task<> ClashStatsStore::openTrafficStream()
     // handshake limit (a peer that refuses the upgrade can leave the socket "connecting").
     auto wake = std::make_shared<AsyncSignal>();
     QObject::connect(socket, &QWebSocket::stateChanged, wake.get(), &AsyncSignal::fire);
-    QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), wake.get(), &AsyncSignal::fire);
+    QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), wake.get(),
+                     &AsyncSignal::fire);
     bool timedOut = false;
     QTimer handshakeTimer; // stopped with the wait, so a quick handshake leaves no wake-up behind
     handshakeTimer.setSingleShot(true);
@@ -131,8 +133,8 @@ QCoro::Task<> ClashStatsStore::openTrafficStream()
     });
     handshakeTimer.start(m_timings.handshakeLimit);
     socket->open(url);
-    while (guard && !timedOut && !guard->property("orvaFailed").toBool()
-           && guard->state() != QAbstractSocket::ConnectedState && guard->state() != QAbstractSocket::UnconnectedState)
+    while (guard && !timedOut && !guard->property("orvaFailed").toBool() &&
+           guard->state() != QAbstractSocket::ConnectedState && guard->state() != QAbstractSocket::UnconnectedState)
         co_await qCoro(wake.get(), &AsyncSignal::fired);
     handshakeTimer.stop();
     wake->disconnect();

@@ -1,16 +1,16 @@
 #include "features/connect/connect_cubit.h"
 
 #include "core/analytics/analytics_service.h"
-#include "core/network/clash_api_client.h"
-#include "features/routing/country_rules_storage.h"
-#include "core/utils/logging.h"
-#include "features/node/node_repository.h"
-#include "features/node/node_storage.h"
 #include "core/di/registry.h"
+#include "core/network/clash_api_client.h"
 #include "core/network/tcp_probe.h"
+#include "core/utils/guarded_task.h"
+#include "core/utils/logging.h"
 #include "features/connect/vpn_config_loader.h"
 #include "features/connect/vpn_tunnel.h"
-#include "core/utils/guarded_task.h"
+#include "features/node/node_repository.h"
+#include "features/node/node_storage.h"
+#include "features/routing/country_rules_storage.h"
 
 #include <QCoroTimer>
 #include <QJSEngine>
@@ -33,9 +33,11 @@ QString quoted(const QString &s)
 QString swapFailureMessage(const QString &outbound, const std::optional<ClashApiResult> &result)
 {
     if (!result || result->statusCode < 0)
-        return QStringLiteral("Clash API is not answering yet %1 the tunnel may still be starting. Try again in a moment.")
+        return QStringLiteral(
+                   "Clash API is not answering yet %1 the tunnel may still be starting. Try again in a moment.")
             .arg(kDash);
-    return QStringLiteral("Clash API rejected outbound %1 (HTTP %2). Open Diagnostics %3 Proxies to see the actual tags.")
+    return QStringLiteral(
+               "Clash API rejected outbound %1 (HTTP %2). Open Diagnostics %3 Proxies to see the actual tags.")
         .arg(quoted(outbound))
         .arg(result->statusCode)
         .arg(kArrow);
@@ -70,14 +72,46 @@ QString textOf(std::exception_ptr error)
 
 // Builds a copyWith request one field at a time.
 struct Changes : ConnectStateChanges {
-    Changes &st(ConnectStatus v) { status = v; return *this; }
-    Changes &err(ConnectError v) { connectError = v; return *this; }
-    Changes &msg(const QString &v) { errorMessage = v; return *this; }
-    Changes &node(const std::optional<VpnNode> &v) { selectedNode = v; return *this; }
-    Changes &smart(bool v) { smartMode = v; return *this; }
-    Changes &mode(ProxyMode v) { proxyMode = v; return *this; }
-    Changes &at(const QDateTime &v) { connectedAt = v; return *this; }
-    Changes &clearAt() { clearConnectedAt = true; return *this; }
+    Changes &st(ConnectStatus v)
+    {
+        status = v;
+        return *this;
+    }
+    Changes &err(ConnectError v)
+    {
+        connectError = v;
+        return *this;
+    }
+    Changes &msg(const QString &v)
+    {
+        errorMessage = v;
+        return *this;
+    }
+    Changes &node(const std::optional<VpnNode> &v)
+    {
+        selectedNode = v;
+        return *this;
+    }
+    Changes &smart(bool v)
+    {
+        smartMode = v;
+        return *this;
+    }
+    Changes &mode(ProxyMode v)
+    {
+        proxyMode = v;
+        return *this;
+    }
+    Changes &at(const QDateTime &v)
+    {
+        connectedAt = v;
+        return *this;
+    }
+    Changes &clearAt()
+    {
+        clearConnectedAt = true;
+        return *this;
+    }
 };
 
 QString compactJson(const QJsonObject &o)
@@ -89,22 +123,17 @@ QString compactJson(const QJsonObject &o)
 ConnectCubit::ConnectCubit(VpnConfigLoader &configLoader, ClashApiClient &clashApi, NodeRepository &nodeRepository,
                            NodeStorage &nodeStorage, CountryRulesStorage &countryRules, AnalyticsService &analytics,
                            PremiumReader isPremium, FreeSecondsReader freeSeconds, Options options, QObject *parent)
-    : QObject(parent),
-      m_configLoader(configLoader),
-      m_clashApi(clashApi),
-      m_nodeRepository(nodeRepository),
-      m_nodeStorage(nodeStorage),
-      m_countryRules(countryRules),
-      m_analytics(analytics),
+    : QObject(parent), m_configLoader(configLoader), m_clashApi(clashApi), m_nodeRepository(nodeRepository),
+      m_nodeStorage(nodeStorage), m_countryRules(countryRules), m_analytics(analytics),
       m_isPremium(isPremium ? std::move(isPremium) : PremiumReader([] { return false; })),
       m_freeSeconds(freeSeconds ? std::move(freeSeconds) : FreeSecondsReader([] { return std::optional<qint64>(); })),
       m_clock(options.clock ? options.clock : &Clock::system()),
-      m_postStartHook(options.postStartHook ? std::move(options.postStartHook) : std::function<bool()>([] { return false; })),
+      m_postStartHook(options.postStartHook ? std::move(options.postStartHook)
+                                            : std::function<bool()>([] { return false; })),
       m_timings(options.timings),
       m_tunnel(options.tunnel ? std::move(options.tunnel) : std::make_shared<TunlinkTunnel>()),
       m_measureLatencies(std::move(options.measureLatencies)),
-      m_state(ConnectState::initial(nodeStorage.readSelected(), nodeStorage.readProxyMode())),
-      m_coreQueue(this)
+      m_state(ConnectState::initial(nodeStorage.readSelected(), nodeStorage.readProxyMode())), m_coreQueue(this)
 {
     if (!m_measureLatencies)
         m_measureLatencies = [this](QList<VpnNode> nodes) { return defaultMeasureLatencies(std::move(nodes)); };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/network/models/vpn_node.h"
+#include "core/state/state_holder.h"
 #include "core/utils/async_util.h"
 #include "core/utils/clock.h"
 #include "features/connect/connect_state.h"
 #include "features/connect/connect_timings.h"
-#include "core/state/state_holder.h"
-#include "core/network/models/vpn_node.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -30,10 +30,10 @@ class VpnTunnel;
 
 // What the registry leaves at its defaults.
 struct ConnectCubitOptions {
-    Clock *clock = nullptr;                 // the system clock
-    std::function<bool()> postStartHook;    // called once after a successful core start
+    Clock *clock = nullptr;              // the system clock
+    std::function<bool()> postStartHook; // called once after a successful core start
     ConnectTimings timings;
-    std::shared_ptr<VpnTunnel> tunnel;      // TunlinkTunnel
+    std::shared_ptr<VpnTunnel> tunnel; // TunlinkTunnel
     // TCP probes of the given nodes; the default probes through the tunnel while connected.
     std::function<QCoro::Task<NodeLatencyMap>(QList<VpnNode>)> measureLatencies;
 };
@@ -69,8 +69,8 @@ public:
 
     ConnectCubit(VpnConfigLoader &configLoader, ClashApiClient &clashApi, NodeRepository &nodeRepository,
                  NodeStorage &nodeStorage, CountryRulesStorage &countryRules, AnalyticsService &analytics,
-                 PremiumReader isPremium, FreeSecondsReader freeSeconds, ConnectCubitOptions options = ConnectCubitOptions(),
-                 QObject *parent = nullptr);
+                 PremiumReader isPremium, FreeSecondsReader freeSeconds,
+                 ConnectCubitOptions options = ConnectCubitOptions(), QObject *parent = nullptr);
     ~ConnectCubit() override;
 
     // The registry's instance, owned by C++.
@@ -185,4 +185,3 @@ private:
     int m_attemptsRunning = 0;
     CoreOpQueue m_coreQueue;
 };
-

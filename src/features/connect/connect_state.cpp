@@ -6,8 +6,7 @@ namespace {
 // The text form is the key in lower camel case ("connected", "rule"): it is what preferences
 // store, what the core is sent and what the screens read, so it stays as it was when the keys
 // became UpperCamelCase.
-template<typename E>
-QString nameOf(E value)
+template <typename E> QString nameOf(E value)
 {
     QString name = QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
     if (!name.isEmpty())
@@ -27,12 +26,30 @@ std::optional<qint64> wholeMs(const std::optional<QDateTime> &t)
 }
 } // namespace
 
-QString enumName(ConnectStatus value) { return nameOf(value); }
-QString enumName(ConnectError value) { return nameOf(value); }
-QString enumName(ProxyMode value) { return nameOf(value); }
-QString toString(ConnectStatus value) { return QStringLiteral("ConnectStatus.") + nameOf(value); }
-QString toString(ConnectError value) { return QStringLiteral("ConnectError.") + nameOf(value); }
-QString toString(ProxyMode value) { return QStringLiteral("ProxyMode.") + nameOf(value); }
+QString enumName(ConnectStatus value)
+{
+    return nameOf(value);
+}
+QString enumName(ConnectError value)
+{
+    return nameOf(value);
+}
+QString enumName(ProxyMode value)
+{
+    return nameOf(value);
+}
+QString toString(ConnectStatus value)
+{
+    return QStringLiteral("ConnectStatus.") + nameOf(value);
+}
+QString toString(ConnectError value)
+{
+    return QStringLiteral("ConnectError.") + nameOf(value);
+}
+QString toString(ProxyMode value)
+{
+    return QStringLiteral("ProxyMode.") + nameOf(value);
+}
 
 ProxyMode proxyModeFromName(const std::optional<QString> &name)
 {
@@ -77,7 +94,7 @@ ConnectState ConnectState::copyWith(const ConnectStateChanges &c) const
 
 bool ConnectState::operator==(const ConnectState &o) const
 {
-    return status == o.status && nodeId(selectedNode) == nodeId(o.selectedNode) && smartMode == o.smartMode
-           && errorMessage == o.errorMessage && connectError == o.connectError && proxyMode == o.proxyMode
-           && wholeMs(connectedAt) == wholeMs(o.connectedAt);
+    return status == o.status && nodeId(selectedNode) == nodeId(o.selectedNode) && smartMode == o.smartMode &&
+           errorMessage == o.errorMessage && connectError == o.connectError && proxyMode == o.proxyMode &&
+           wholeMs(connectedAt) == wholeMs(o.connectedAt);
 }

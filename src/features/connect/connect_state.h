@@ -18,7 +18,14 @@ Q_NAMESPACE
 enum class ConnectStatus { Disconnected, Connecting, Connected, Disconnecting, Error };
 Q_ENUM_NS(ConnectStatus)
 
-enum class ConnectError { NoNodesAvailable, PermissionDenied, StartFailed, NodeSelectFailed, QuotaExpired, MembershipExpired };
+enum class ConnectError {
+    NoNodesAvailable,
+    PermissionDenied,
+    StartFailed,
+    NodeSelectFailed,
+    QuotaExpired,
+    MembershipExpired
+};
 Q_ENUM_NS(ConnectError)
 
 // The routing mode; its name is what we store under "proxy_mode_v1" and send to the core.

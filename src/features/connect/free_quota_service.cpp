@@ -1,10 +1,10 @@
 #include "features/connect/free_quota_service.h"
 
-#include "features/connect/connect_cubit.h"
-#include "core/utils/logging.h"
-#include "features/node/node_repository.h"
 #include "core/di/registry.h"
 #include "core/utils/guarded_task.h"
+#include "core/utils/logging.h"
+#include "features/connect/connect_cubit.h"
+#include "features/node/node_repository.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -24,15 +24,12 @@ QDateTime parseExpiry(const QString &text)
 
 FreeQuotaService::FreeQuotaService(NodeRepository &nodes, ConnectCubit &connect, ProfileReaders profile, Clock *clock,
                                    FreeQuotaTimings timings, QObject *parent)
-    : QObject(parent),
-      m_nodes(nodes),
-      m_connect(&connect),
-      m_profile(std::move(profile)),
-      m_clock(clock ? clock : &Clock::system()),
-      m_timings(timings)
+    : QObject(parent), m_nodes(nodes), m_connect(&connect), m_profile(std::move(profile)),
+      m_clock(clock ? clock : &Clock::system()), m_timings(timings)
 {
     m_fetchTimer.setInterval(m_timings.fetchPeriod);
-    QObject::connect(&m_fetchTimer, &QTimer::timeout, this, [this] { guardedTask(fetchOnce(), "Fetching the free time"); });
+    QObject::connect(&m_fetchTimer, &QTimer::timeout, this,
+                     [this] { guardedTask(fetchOnce(), "Fetching the free time"); });
     // The countdown is what the user watches: a coarse timer would let it drift by up to 5 %.
     m_tickTimer.setTimerType(Qt::PreciseTimer);
     m_tickTimer.setInterval(m_timings.tickPeriod);

@@ -10,7 +10,8 @@ LocalProxyEndpoint LocalProxyInfo::fromConfigJson(const std::optional<QString> &
     if (!inbound || inbound->port > std::numeric_limits<int>::max() || inbound->port < 0)
         return LocalProxyEndpoint::fallback();
     QString host = inbound->listen.trimmed();
-    if (host.isEmpty() || host == QLatin1String("0.0.0.0") || host == QLatin1String("::") || host == QLatin1String("[::]"))
+    if (host.isEmpty() || host == QLatin1String("0.0.0.0") || host == QLatin1String("::") ||
+        host == QLatin1String("[::]"))
         host = QStringLiteral("127.0.0.1");
     return LocalProxyEndpoint{host, int(inbound->port)};
 }

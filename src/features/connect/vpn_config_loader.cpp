@@ -1,8 +1,8 @@
 #include "features/connect/vpn_config_loader.h"
 
-#include "core/utils/logging.h"
-#include "core/network/api/node_api.h"
 #include "core/json/ordered_json.h"
+#include "core/network/api/node_api.h"
+#include "core/utils/logging.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>
@@ -49,7 +49,7 @@ bool sameString(const OrderedJson &a, const OrderedJson &b)
 
 struct Collected {
     std::optional<OrderedJson> directTag; // as written, so a rule names exactly this outbound
-    QStringList ranges; // in the order found, no repeats
+    QStringList ranges;                   // in the order found, no repeats
 };
 
 // Walks the outbounds once: the first direct outbound's tag and every node address. Throws
@@ -122,8 +122,8 @@ bool applyDirectRoute(OrderedJson &doc, const Collected &c)
     rule.set(QStringLiteral("outbound"), *c.directTag);
 
     auto &items = rules.items();
-    const bool afterSniff = !items.empty() && items.front().isObject()
-                            && isStringEqual(items.front().find(u"action"), QLatin1String("sniff"));
+    const bool afterSniff = !items.empty() && items.front().isObject() &&
+                            isStringEqual(items.front().find(u"action"), QLatin1String("sniff"));
     items.insert(items.begin() + (afterSniff ? 1 : 0), std::move(rule));
 
     route.set(QStringLiteral("rules"), std::move(rules));
@@ -259,7 +259,8 @@ QCoro::Task<std::expected<QString, VpnConfigError>> VpnConfigLoader::fetchFresh(
         co_return std::unexpected(VpnConfigError{VpnConfigError::Kind::Config, e.text(), std::nullopt});
     }
     if (!answer)
-        co_return std::unexpected(VpnConfigError{VpnConfigError::Kind::Transport, answer.error().message, answer.error()});
+        co_return std::unexpected(
+            VpnConfigError{VpnConfigError::Kind::Transport, answer.error().message, answer.error()});
     if (answer->code != 0 || !answer->data) {
         const QString msg = answer->message.isEmpty() ? fetchFailedMessage : answer->message;
         co_return std::unexpected(VpnConfigError{VpnConfigError::Kind::Config, msg, std::nullopt});
@@ -271,8 +272,8 @@ QCoro::Task<std::expected<QString, VpnConfigError>> VpnConfigLoader::fetchFresh(
     const QUrl url = appendCountry(QUrl(address), countryCode);
     // Only web addresses are fetched: the address comes from outside and must not reach local files.
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
-        co_return std::unexpected(
-            VpnConfigError{VpnConfigError::Kind::Config, QStringLiteral("Unsupported VPN subscription URL"), std::nullopt});
+        co_return std::unexpected(VpnConfigError{VpnConfigError::Kind::Config,
+                                                 QStringLiteral("Unsupported VPN subscription URL"), std::nullopt});
     }
 
     HttpRequest req;

@@ -4,7 +4,9 @@
 
 #include <QPointer>
 
-ConsentController::ConsentController(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps)) {}
+ConsentController::ConsentController(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps))
+{
+}
 
 void ConsentController::agree()
 {

@@ -15,9 +15,9 @@ class ConsentController : public QObject {
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
 public:
     struct Deps {
-        std::function<void()> accept;                 // stores the agreement
-        std::function<QCoro::Task<bool>()> signedIn;  // whether a token is stored
-        std::function<void(const QString &)> goTo;    // replaces the route stack
+        std::function<void()> accept;                // stores the agreement
+        std::function<QCoro::Task<bool>()> signedIn; // whether a token is stored
+        std::function<void(const QString &)> goTo;   // replaces the route stack
     };
 
     ConsentController(Deps deps, QObject *parent);

@@ -3,10 +3,10 @@
 #include <array>
 
 namespace {
-constexpr std::array<HotKeyModifier, 4> kDisplayOrder{HotKeyModifier::Ctrl, HotKeyModifier::Shift,
-                                                       HotKeyModifier::Alt, HotKeyModifier::Meta};
-constexpr std::array<HotKeyModifier, 4> kChannelOrder{HotKeyModifier::Ctrl, HotKeyModifier::Alt,
-                                                       HotKeyModifier::Shift, HotKeyModifier::Meta};
+constexpr std::array<HotKeyModifier, 4> kDisplayOrder{HotKeyModifier::Ctrl, HotKeyModifier::Shift, HotKeyModifier::Alt,
+                                                      HotKeyModifier::Meta};
+constexpr std::array<HotKeyModifier, 4> kChannelOrder{HotKeyModifier::Ctrl, HotKeyModifier::Alt, HotKeyModifier::Shift,
+                                                      HotKeyModifier::Meta};
 
 std::optional<HotKeyModifier> modifierFromName(const QString &name)
 {
@@ -20,10 +20,14 @@ std::optional<HotKeyModifier> modifierFromName(const QString &name)
 QString displayName(HotKeyModifier m)
 {
     switch (m) {
-    case HotKeyModifier::Ctrl: return QStringLiteral("Ctrl");
-    case HotKeyModifier::Shift: return QStringLiteral("Shift");
-    case HotKeyModifier::Alt: return QStringLiteral("Alt");
-    case HotKeyModifier::Meta: return QStringLiteral("Win");
+    case HotKeyModifier::Ctrl:
+        return QStringLiteral("Ctrl");
+    case HotKeyModifier::Shift:
+        return QStringLiteral("Shift");
+    case HotKeyModifier::Alt:
+        return QStringLiteral("Alt");
+    case HotKeyModifier::Meta:
+        return QStringLiteral("Win");
     }
     return {};
 }
@@ -48,10 +52,14 @@ HotKeyCombo HotKeyCombo::defaultFor()
 QString HotKeyCombo::modifierName(HotKeyModifier m)
 {
     switch (m) {
-    case HotKeyModifier::Ctrl: return QStringLiteral("ctrl");
-    case HotKeyModifier::Shift: return QStringLiteral("shift");
-    case HotKeyModifier::Alt: return QStringLiteral("alt");
-    case HotKeyModifier::Meta: return QStringLiteral("meta");
+    case HotKeyModifier::Ctrl:
+        return QStringLiteral("ctrl");
+    case HotKeyModifier::Shift:
+        return QStringLiteral("shift");
+    case HotKeyModifier::Alt:
+        return QStringLiteral("alt");
+    case HotKeyModifier::Meta:
+        return QStringLiteral("meta");
     }
     return {};
 }

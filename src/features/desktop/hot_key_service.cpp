@@ -20,16 +20,17 @@ QCoro::Task<> HotKeyService::init()
         co_return;
     m_initialised = true;
     QPointer<HotKeyService> self(this);
-    m_channel.setMethodCallHandler([self](const QString &method, const QVariant &arguments) -> QCoro::Task<ChannelReply> {
-        if (!self)
-            co_return ChannelReply::notImplemented();
-        co_return co_await self->onCall(method, arguments);
-    });
+    m_channel.setMethodCallHandler(
+        [self](const QString &method, const QVariant &arguments) -> QCoro::Task<ChannelReply> {
+            if (!self)
+                co_return ChannelReply::notImplemented();
+            co_return co_await self->onCall(method, arguments);
+        });
     m_current = m_storage.read();
     const std::optional<bool> outcome = co_await registerCombo();
     if (!self)
         co_return;
-    const HotKeyStatus next = !outcome ? HotKeyStatus::Unsupported
+    const HotKeyStatus next = !outcome   ? HotKeyStatus::Unsupported
                               : *outcome ? HotKeyStatus::Registered
                                          : HotKeyStatus::Conflict;
     if (next != m_status) {
@@ -47,7 +48,7 @@ QCoro::Task<std::optional<bool>> HotKeyService::registerCombo()
     const ChannelReply reply = co_await m_channel.invokeMethod(method, args);
     switch (reply.kind) {
     case ChannelReply::Kind::Success:
-        co_return reply.value.typeId() == QMetaType::Bool && reply.value.toBool();
+        co_return reply.value.typeId() == QMetaType::Bool &&reply.value.toBool();
     case ChannelReply::Kind::Error:
         co_return false; // another program holds the combination
     case ChannelReply::Kind::NotImplemented:

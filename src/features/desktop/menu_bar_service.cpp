@@ -90,7 +90,8 @@ QVariantMap MenuBarService::statusRecord() const
     const std::optional<VpnNode> &node = s.selectedNode;
     QString host, port;
     if (on) {
-        const LocalProxyEndpoint endpoint = LocalProxyInfo::fromConfigJson(m_deps.configJson ? m_deps.configJson() : std::nullopt);
+        const LocalProxyEndpoint endpoint =
+            LocalProxyInfo::fromConfigJson(m_deps.configJson ? m_deps.configJson() : std::nullopt);
         host = endpoint.proxyHost;
         port = QString::number(endpoint.port);
     }
@@ -123,11 +124,12 @@ QCoro::Task<> MenuBarService::init()
         co_return;
     m_initialised = true;
     QPointer<MenuBarService> self(this);
-    m_channel.setMethodCallHandler([self](const QString &method, const QVariant &arguments) -> QCoro::Task<ChannelReply> {
-        if (!self)
-            co_return ChannelReply::notImplemented();
-        co_return co_await self->onCall(method, arguments);
-    });
+    m_channel.setMethodCallHandler(
+        [self](const QString &method, const QVariant &arguments) -> QCoro::Task<ChannelReply> {
+            if (!self)
+                co_return ChannelReply::notImplemented();
+            co_return co_await self->onCall(method, arguments);
+        });
     syncTimers();
     co_await pushLabels();
     if (!self)
@@ -319,8 +321,8 @@ QCoro::Task<> MenuBarService::pickNode(QVariant argument)
         if (m_deps.selectSmart)
             co_await m_deps.selectSmart();
     } else {
-        const auto it = std::find_if(m_lastNodes.cbegin(), m_lastNodes.cend(),
-                                     [&id](const VpnNode &n) { return n.id == id; });
+        const auto it =
+            std::find_if(m_lastNodes.cbegin(), m_lastNodes.cend(), [&id](const VpnNode &n) { return n.id == id; });
         if (it != m_lastNodes.cend()) {
             const bool allowed = !it->isPremiumNode() || (m_deps.isPremium && m_deps.isPremium());
             if (allowed && m_deps.selectNode)

@@ -14,8 +14,8 @@ std::optional<QByteArray> TrayFlags::png(const QString &code)
     if (const auto it = m_cache.constFind(key); it != m_cache.cend())
         return *it;
     // Only a two-letter code names an asset: nothing else may reach the file name.
-    if (key.size() != 2 || !key.at(0).isLetter() || !key.at(1).isLetter() || key.at(0).unicode() > 'z'
-        || key.at(1).unicode() > 'z')
+    if (key.size() != 2 || !key.at(0).isLetter() || !key.at(1).isLetter() || key.at(0).unicode() > 'z' ||
+        key.at(1).unicode() > 'z')
         return std::nullopt;
     QSvgRenderer renderer(QDir(m_folder).filePath(key + QStringLiteral(".svg")));
     if (!renderer.isValid())

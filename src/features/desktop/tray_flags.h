@@ -11,7 +11,9 @@
 // PNG. A flag that fails to render is neither cached nor tried again by the caller.
 class TrayFlags final {
 public:
-    explicit TrayFlags(QString assetFolder = QStringLiteral(":/Orva/assets/flags")) : m_folder(std::move(assetFolder)) {}
+    explicit TrayFlags(QString assetFolder = QStringLiteral(":/Orva/assets/flags")) : m_folder(std::move(assetFolder))
+    {
+    }
 
     [[nodiscard]] std::optional<QByteArray> png(const QString &code);
     bool isPending(const QString &code) const { return !code.isEmpty() && !m_sent.contains(code.toLower()); }

@@ -21,8 +21,9 @@ QList<QStringList> buildRegistrationCommands(const QString &executable, const QS
 namespace {
 CommandLine xdgMimeDefault()
 {
-    return {QStringLiteral("xdg-mime"),
-            {QStringLiteral("default"), QString::fromLatin1(kDesktopEntryName), QStringLiteral("x-scheme-handler/orva")}};
+    return {
+        QStringLiteral("xdg-mime"),
+        {QStringLiteral("default"), QString::fromLatin1(kDesktopEntryName), QStringLiteral("x-scheme-handler/orva")}};
 }
 } // namespace
 
@@ -66,9 +67,9 @@ QString quoteExecArgument(const QString &argument)
 QString desktopEntryText(const QString &executable)
 {
     QString name = QStringLiteral("ORVA VPN");
-    return QStringLiteral("[Desktop Entry]\nType=Application\nName=") + name
-           + QStringLiteral("\nExec=") + quoteExecArgument(executable)
-           + QStringLiteral(" %u\nTerminal=false\nNoDisplay=true\nMimeType=x-scheme-handler/orva;\n");
+    return QStringLiteral("[Desktop Entry]\nType=Application\nName=") + name + QStringLiteral("\nExec=") +
+           quoteExecArgument(executable) +
+           QStringLiteral(" %u\nTerminal=false\nNoDisplay=true\nMimeType=x-scheme-handler/orva;\n");
 }
 
 QCoro::Task<bool> registerDesktopUrlProtocol(CommandRunner &runner, QString executable, QString dataHome)
@@ -89,8 +90,8 @@ QCoro::Task<bool> registerDesktopUrlProtocol(CommandRunner &runner, QString exec
         co_return false;
     }
     if (result->exitCode != 0) {
-        qDebug().noquote() << "[DeepLink] protocol registration failed: xdg-mime ended with "
-                                  + QString::number(result->exitCode);
+        qDebug().noquote() << "[DeepLink] protocol registration failed: xdg-mime ended with " +
+                                  QString::number(result->exitCode);
         co_return false;
     }
     co_return true;

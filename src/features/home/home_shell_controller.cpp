@@ -1,8 +1,8 @@
 #include "features/home/home_shell_controller.h"
 
-#include "features/home/live_activity_service.h"
-#include "core/utils/logging.h"
 #include "core/startup/startup_gate.h"
+#include "core/utils/logging.h"
+#include "features/home/live_activity_service.h"
 #include "shared/toast_center.h"
 
 #include <QCoroSignal>
@@ -19,7 +19,8 @@ enum QuotaEventIndex { WarningFiveMin = 0, WarningOneMin = 1 };
 enum StatusIndex { Disconnected = 0, Connecting, Connected, Disconnecting, Error };
 } // namespace
 
-HomeShellController::HomeShellController(HomeShellHooks hooks, StartupGate *gate, HomeShellTimings timings, QObject *parent)
+HomeShellController::HomeShellController(HomeShellHooks hooks, StartupGate *gate, HomeShellTimings timings,
+                                         QObject *parent)
     : QObject(parent), m_hooks(std::move(hooks)), m_gate(gate), m_timings(timings),
       m_liveActivity(std::make_unique<LiveActivityService>())
 {
@@ -277,8 +278,8 @@ QCoro::Task<> HomeShellController::maybeResumePendingCheckout(bool coldStart)
         co_return;
     m_resuming = true;
     Q_EMIT resumingChanged();
-    const QString location = QStringLiteral("/checkout-pending?order=")
-                             + QString::fromUtf8(QUrl::toPercentEncoding(*order));
+    const QString location =
+        QStringLiteral("/checkout-pending?order=") + QString::fromUtf8(QUrl::toPercentEncoding(*order));
     try {
         QCoro::Task<> push = m_hooks.pushAndWait(location);
         co_await push;
@@ -307,12 +308,17 @@ void HomeShellController::onConnectStatus(int status, const QString &nodeName, c
         if (previous == Connected || previous == Disconnecting)
             m_liveActivity->setDisconnected(mode);
         break;
-    case Connecting: m_liveActivity->setConnecting(flagOrNone, mode); break;
+    case Connecting:
+        m_liveActivity->setConnecting(flagOrNone, mode);
+        break;
     case Connected:
         if (previous == Connecting)
             m_liveActivity->setConnected(nodeName, flagOrNone, mode);
         break;
-    case Error: m_liveActivity->setFailed(); break;
-    default: break;
+    case Error:
+        m_liveActivity->setFailed();
+        break;
+    default:
+        break;
     }
 }

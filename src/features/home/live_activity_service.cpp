@@ -21,8 +21,7 @@ QCoro::Task<> LiveActivityService::setConnecting(std::optional<QString> flag, QS
     co_return;
 }
 
-QCoro::Task<> LiveActivityService::setConnected(QString node, std::optional<QString> flag,
-                                                 QString mode)
+QCoro::Task<> LiveActivityService::setConnected(QString node, std::optional<QString> flag, QString mode)
 {
     invoke({{QStringLiteral("state"), QStringLiteral("connected")},
             {QStringLiteral("node"), node},

@@ -59,26 +59,36 @@ QVariant NodeSheetModel::data(const QModelIndex &index, int role) const
         return {};
     const Row &r = m_rows.at(index.row());
     switch (role) {
-    case IdRole: return r.node.id;
+    case IdRole:
+        return r.node.id;
     case Qt::DisplayRole:
-    case NameRole: return r.node.name;
+    case NameRole:
+        return r.node.name;
     case SubtitleRole:
         return KitText::joinDot({r.node.city.value_or(QString()), r.node.country.value_or(QString())});
-    case FlagRole: return r.node.flag.value_or(QString());
-    case PremiumRole: return r.node.isPremiumNode();
-    case LockedRole: return r.locked;
-    case SelectedRole: return r.selected;
-    case LatencyTextRole: return r.latency;
-    case IndexInNodesRole: return index.row();
-    default: return {};
+    case FlagRole:
+        return r.node.flag.value_or(QString());
+    case PremiumRole:
+        return r.node.isPremiumNode();
+    case LockedRole:
+        return r.locked;
+    case SelectedRole:
+        return r.selected;
+    case LatencyTextRole:
+        return r.latency;
+    case IndexInNodesRole:
+        return index.row();
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> NodeSheetModel::roleNames() const
 {
-    return {{IdRole, "nodeId"},         {NameRole, "name"},          {SubtitleRole, "subtitle"},
-            {FlagRole, "flag"},         {PremiumRole, "premium"},    {LockedRole, "locked"},
-            {SelectedRole, "selected"}, {LatencyTextRole, "latencyText"}, {IndexInNodesRole, "row"}};
+    return {
+        {IdRole, "nodeId"},       {NameRole, "name"},     {SubtitleRole, "subtitle"}, {FlagRole, "flag"},
+        {PremiumRole, "premium"}, {LockedRole, "locked"}, {SelectedRole, "selected"}, {LatencyTextRole, "latencyText"},
+        {IndexInNodesRole, "row"}};
 }
 
 QString NodeSheetModel::latencyText(const QString &id, const NodeLatencyMap &pings, const QSet<QString> &loading)
@@ -237,8 +247,8 @@ void NodeSheetModel::setUserPremium(bool premium)
 
 void NodeSheetModel::rebuild()
 {
-    const NodeOrder order = orderVisibleNodes(applyNodeFilter(m_nodes, m_filter), m_lastOrder, m_resort, m_field,
-                                              m_direction, m_pings);
+    const NodeOrder order =
+        orderVisibleNodes(applyNodeFilter(m_nodes, m_filter), m_lastOrder, m_resort, m_field, m_direction, m_pings);
     m_lastOrder = order.ids;
     if (order.resorted)
         m_resort = false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/node/node_sorting.h"
 #include "core/network/models/vpn_node.h"
+#include "features/node/node_sorting.h"
 
 #include <QAbstractListModel>
 #include <QQmlEngine>

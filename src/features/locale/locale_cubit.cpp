@@ -1,8 +1,8 @@
 #include "features/locale/locale_cubit.h"
 
 #include "core/analytics/analytics_service.h"
-#include "features/app/language_manager.h"
 #include "core/config/preference_keys.h"
+#include "features/app/language_manager.h"
 #include "platform/preferences.h"
 #include "platform/system_languages.h"
 

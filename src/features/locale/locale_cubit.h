@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/state/state_holder.h"
 #include "core/di/qml_singleton.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,28 +1,24 @@
 #include "features/node/node_cubit.h"
 
-#include "core/utils/async_util.h"
-#include "core/network/clash_api_client.h"
-#include "features/connect/connect_cubit.h"
 #include "core/error/failure_helpers.h"
+#include "core/network/clash_api_client.h"
+#include "core/network/tcp_probe.h"
+#include "core/utils/async_util.h"
 #include "core/utils/logging.h"
+#include "features/app/language_manager.h"
+#include "features/connect/connect_cubit.h"
+#include "features/connect/vpn_tunnel.h"
 #include "features/node/node_repository.h"
 #include "features/node/node_storage.h"
-#include "core/network/tcp_probe.h"
-#include "features/connect/vpn_tunnel.h"
-#include "features/app/language_manager.h"
 
 NodeCubit::NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiClient &clashApi, ConnectCubit &connect,
                      std::shared_ptr<VpnTunnel> tunnel, NodeProbeTimings timings, QObject *parent)
-    : QObject(parent),
-      m_repository(repository),
-      m_storage(storage),
-      m_clashApi(clashApi),
-      m_connect(&connect),
-      m_tunnel(tunnel ? std::move(tunnel) : connect.tunnelPtr()),
-      m_timings(timings)
+    : QObject(parent), m_repository(repository), m_storage(storage), m_clashApi(clashApi), m_connect(&connect),
+      m_tunnel(tunnel ? std::move(tunnel) : connect.tunnelPtr()), m_timings(timings)
 {
     QObject::connect(this, &NodeCubit::stateChanged, this, &NodeCubit::failureTextChanged);
-    QObject::connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this, &NodeCubit::failureTextChanged);
+    QObject::connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this,
+                     &NodeCubit::failureTextChanged);
 }
 
 NodeCubit::~NodeCubit() = default;

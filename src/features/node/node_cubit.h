@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/node/node_state.h"
 #include "core/state/state_holder.h"
+#include "features/node/node_state.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>

@@ -1,11 +1,11 @@
 #include "features/node/node_repository.h"
 
-#include "core/network/api_reply_rules.h"
 #include "core/error/failure_helpers.h"
+#include "core/network/api_reply_rules.h"
 #include "core/utils/logging.h"
 
 namespace {
-template<typename T, typename Out, typename Pick>
+template <typename T, typename Out, typename Pick>
 QCoro::Task<Result<Out>> guarded(QCoro::Task<NodeApi::Answer<T>> call, Pick pick)
 {
     try {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/network/api/node_api.h"
-#include "core/utils/result.h"
 #include "core/network/models/vpn_node.h"
+#include "core/utils/result.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,14 +1,16 @@
 #include "features/node/node_storage.h"
 
+#include "core/config/preference_keys.h"
 #include "core/utils/json_reader.h"
 #include "core/utils/logging.h"
-#include "core/config/preference_keys.h"
 #include "platform/preferences.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
-NodeStorage::NodeStorage(std::shared_ptr<Preferences> preferences) : m_prefs(std::move(preferences)) {}
+NodeStorage::NodeStorage(std::shared_ptr<Preferences> preferences) : m_prefs(std::move(preferences))
+{
+}
 
 void NodeStorage::saveSelected(const VpnNode &node)
 {
@@ -79,7 +81,8 @@ std::optional<NodeCache> NodeStorage::decodeNodeCache(const QByteArray &text)
             return std::nullopt;
         const JsonFields f(root, "NodeCache");
         NodeCache cache;
-        cache.nodes = f.list<VpnNode>(QStringLiteral("nodes"), [](const QJsonValue &v) { return VpnNode::fromJson(v); });
+        cache.nodes =
+            f.list<VpnNode>(QStringLiteral("nodes"), [](const QJsonValue &v) { return VpnNode::fromJson(v); });
         if (const auto pings = f.optObject(QStringLiteral("pings"))) {
             const JsonFields p(*pings, "NodeCache.pings");
             for (auto it = pings->begin(); it != pings->end(); ++it) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/di/qml_singleton.h"
+#include "core/state/state_holder.h"
 #include "features/notification/notification_list_model.h"
 #include "features/notification/notification_repository.h"
 #include "features/notification/notification_state.h"
-#include "core/state/state_holder.h"
-#include "core/di/qml_singleton.h"
 
 #include <QCoroTask>
 #include <QObject>

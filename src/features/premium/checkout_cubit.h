@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/premium/checkout_state.h"
 #include "core/state/state_holder.h"
+#include "features/premium/checkout_state.h"
 
 #include <QCoroTask>
 #include <QDateTime>

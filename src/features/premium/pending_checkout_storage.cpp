@@ -1,9 +1,9 @@
 #include "features/premium/pending_checkout_storage.h"
 
+#include "core/config/preference_keys.h"
 #include "core/utils/clock.h"
 #include "core/utils/date_time_utils.h"
 #include "core/utils/json_reader.h"
-#include "core/config/preference_keys.h"
 #include "platform/preferences.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/premium/premium_state.h"
 #include "core/state/state_holder.h"
+#include "features/premium/premium_state.h"
 
 #include <QCoroTask>
 #include <QObject>

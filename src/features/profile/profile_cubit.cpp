@@ -1,7 +1,7 @@
 #include "features/profile/profile_cubit.h"
 
-#include "features/profile/profile_repository.h"
 #include "core/di/registry.h"
+#include "features/profile/profile_repository.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/di/qml_singleton.h"
 #include "core/error/failure.h"
 #include "core/network/models/profile_response.h"
 #include "core/state/state_holder.h"
-#include "core/di/qml_singleton.h"
 
 #include <QCoroTask>
 #include <QObject>

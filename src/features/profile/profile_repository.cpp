@@ -10,5 +10,6 @@ QCoro::Task<Result<ProfileResponse>> ProfileRepository::getProfile()
     } catch (const JsonReadError &e) {
         co_return fail(Failure::unexpected(e.text()));
     }
-    co_return ApiReplies::withData<ProfileResponse, ProfileResponse>(answer, [](const ProfileResponse &p) { return p; });
+    co_return ApiReplies::withData<ProfileResponse, ProfileResponse>(answer,
+                                                                     [](const ProfileResponse &p) { return p; });
 }

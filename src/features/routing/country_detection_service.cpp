@@ -1,8 +1,8 @@
 #include "features/routing/country_detection_service.h"
 
-#include "features/routing/country_option.h"
 #include "core/network/http_client.h"
 #include "core/utils/logging.h"
+#include "features/routing/country_option.h"
 
 #include <QJsonObject>
 

@@ -1,12 +1,12 @@
 #include "features/routing/country_rules_cubit.h"
 
+#include "core/di/registry.h"
 #include "core/utils/async_util.h"
+#include "core/utils/logging.h"
 #include "features/connect/connect_cubit.h"
+#include "features/connect/vpn_config_loader.h"
 #include "features/routing/country_detection_service.h"
 #include "features/routing/country_rules_storage.h"
-#include "core/utils/logging.h"
-#include "core/di/registry.h"
-#include "features/connect/vpn_config_loader.h"
 
 #include <QCoroTimer>
 #include <QJSEngine>
@@ -25,13 +25,8 @@ std::optional<QString> normalised(const std::optional<QString> &code)
 CountryRulesCubit::CountryRulesCubit(VpnConfigLoader &configLoader, ConnectCubit &connect,
                                      CountryDetectionService &detector, CountryRulesStorage &storage,
                                      CountryRulesTimings timings, QObject *parent)
-    : QObject(parent),
-      m_configLoader(configLoader),
-      m_connect(&connect),
-      m_detector(detector),
-      m_storage(storage),
-      m_timings(timings),
-      m_state(CountryRulesState{storage.readCode(), storage.readManual(), false})
+    : QObject(parent), m_configLoader(configLoader), m_connect(&connect), m_detector(detector), m_storage(storage),
+      m_timings(timings), m_state(CountryRulesState{storage.readCode(), storage.readManual(), false})
 {
 }
 
@@ -150,10 +145,11 @@ QCoro::Task<bool> CountryRulesCubit::waitForSettled()
         *live = isLive;
         signal->fire();
     };
-    const QMetaObject::Connection conn = QObject::connect(connect, &ConnectCubit::stateChanged, signal.get(), [connect, finish] {
-        if (connect && connect->state().status != ConnectStatus::Connecting)
-            finish(connect->state().status == ConnectStatus::Connected);
-    });
+    const QMetaObject::Connection conn =
+        QObject::connect(connect, &ConnectCubit::stateChanged, signal.get(), [connect, finish] {
+            if (connect && connect->state().status != ConnectStatus::Connecting)
+                finish(connect->state().status == ConnectStatus::Connected);
+        });
     QTimer::singleShot(m_timings.settleLimit, signal.get(), [finish] { finish(false); });
     if (!*done)
         co_await qCoro(signal.get(), &AsyncSignal::fired);

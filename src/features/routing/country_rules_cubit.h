@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/routing/country_option.h"
 #include "core/state/state_holder.h"
+#include "features/routing/country_option.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>

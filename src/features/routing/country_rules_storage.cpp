@@ -3,7 +3,9 @@
 #include "core/config/preference_keys.h"
 #include "platform/preferences.h"
 
-CountryRulesStorage::CountryRulesStorage(std::shared_ptr<Preferences> preferences) : m_prefs(std::move(preferences)) {}
+CountryRulesStorage::CountryRulesStorage(std::shared_ptr<Preferences> preferences) : m_prefs(std::move(preferences))
+{
+}
 
 static std::optional<QString> upperOrNothing(const std::optional<QString> &stored)
 {

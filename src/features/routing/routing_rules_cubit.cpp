@@ -39,8 +39,8 @@ QVariant RoutingAppsModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> RoutingAppsModel::roleNames() const
 {
-    return {{AppKeyRole, "appKey"},     {AppNameRole, "appName"},   {IconUrlRole, "iconUrl"},
-            {CategoryRole, "category"}, {RoutableRole, "routable"}, {ModeRole, "mode"},
+    return {{AppKeyRole, "appKey"},          {AppNameRole, "appName"},   {IconUrlRole, "iconUrl"},
+            {CategoryRole, "category"},      {RoutableRole, "routable"}, {ModeRole, "mode"},
             {DefaultModeRole, "defaultMode"}};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/routing/routing_rules_state.h"
 #include "core/state/state_holder.h"
+#include "features/routing/routing_rules_state.h"
 
 #include <QAbstractListModel>
 #include <QCoroTask>
@@ -16,7 +16,15 @@ class RulesRepository;
 class RoutingAppsModel final : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { AppKeyRole = Qt::UserRole + 1, AppNameRole, IconUrlRole, CategoryRole, RoutableRole, ModeRole, DefaultModeRole };
+    enum Role {
+        AppKeyRole = Qt::UserRole + 1,
+        AppNameRole,
+        IconUrlRole,
+        CategoryRole,
+        RoutableRole,
+        ModeRole,
+        DefaultModeRole
+    };
 
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex &parent = {}) const override;

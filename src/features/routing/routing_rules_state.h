@@ -48,5 +48,8 @@ struct RoutingRulesState final {
     }
 
     // The mode the screen shows for an entry: the draft's choice, else its default.
-    RuleMode shownMode(const AppCatalogEntry &entry) const { return draft.selection(entry.appKey).value_or(entry.defaultMode); }
+    RuleMode shownMode(const AppCatalogEntry &entry) const
+    {
+        return draft.selection(entry.appKey).value_or(entry.defaultMode);
+    }
 };

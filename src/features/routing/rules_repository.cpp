@@ -1,8 +1,8 @@
 #include "features/routing/rules_repository.h"
 
-#include "core/network/api_reply_rules.h"
 #include "core/error/failure_helpers.h"
 #include "core/network/api/rules_api.h"
+#include "core/network/api_reply_rules.h"
 
 #include <exception>
 
@@ -12,7 +12,8 @@ QCoro::Task<Result<QList<AppCatalogEntry>>> RulesRepository::fetchCatalog()
 {
     try {
         const auto r = co_await m_api.fetchCatalog();
-        co_return ApiReplies::withData<AppCatalogResponse, QList<AppCatalogEntry>>(r, [](const AppCatalogResponse &d) { return d.apps; });
+        co_return ApiReplies::withData<AppCatalogResponse, QList<AppCatalogEntry>>(
+            r, [](const AppCatalogResponse &d) { return d.apps; });
     } catch (const JsonReadError &e) {
         co_return fail(Failure::unexpected(e.text()));
     } catch (const std::exception &e) {
@@ -24,7 +25,8 @@ QCoro::Task<Result<UserRoutingConfig>> RulesRepository::fetchUserRouting()
 {
     try {
         const auto r = co_await m_api.fetchUserRouting();
-        co_return ApiReplies::withData<UserRoutingConfig, UserRoutingConfig>(r, [](const UserRoutingConfig &d) { return d; });
+        co_return ApiReplies::withData<UserRoutingConfig, UserRoutingConfig>(
+            r, [](const UserRoutingConfig &d) { return d; });
     } catch (const JsonReadError &e) {
         co_return fail(Failure::unexpected(e.text()));
     } catch (const std::exception &e) {
@@ -36,7 +38,8 @@ QCoro::Task<Result<UserRoutingConfig>> RulesRepository::putUserRouting(UserRouti
 {
     try {
         const auto r = co_await m_api.putUserRouting(std::move(config));
-        co_return ApiReplies::withData<UserRoutingConfig, UserRoutingConfig>(r, [](const UserRoutingConfig &d) { return d; });
+        co_return ApiReplies::withData<UserRoutingConfig, UserRoutingConfig>(
+            r, [](const UserRoutingConfig &d) { return d; });
     } catch (const JsonReadError &e) {
         co_return fail(Failure::unexpected(e.text()));
     } catch (const std::exception &e) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/utils/result.h"
 #include "core/network/models/rule_models.h"
+#include "core/utils/result.h"
 
 #include <QCoroTask>
 

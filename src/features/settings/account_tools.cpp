@@ -1,8 +1,8 @@
 #include "features/settings/account_tools.h"
 
-#include "features/settings/account_text.h"
 #include "core/config/env_config.h"
 #include "features/connect/local_proxy_info.h"
+#include "features/settings/account_text.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -12,7 +12,9 @@
 #include <QSettings>
 #include <QSysInfo>
 
-AccountTools::AccountTools(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps)) {}
+AccountTools::AccountTools(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps))
+{
+}
 
 QDateTime AccountTools::now() const
 {

@@ -36,7 +36,7 @@ public:
         // The cached tunnel configuration's text, when one is held.
         std::function<std::optional<QString>()> cachedConfigJson;
         std::optional<AppVersion> version;
-        UpdateCheck updateCheck; // unset until the desktop integration is present
+        UpdateCheck updateCheck;      // unset until the desktop integration is present
         const Clock *clock = nullptr; // the system clock when unset
         AccountTimings timings;
     };

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/state/state_holder.h"
+#include "core/utils/result.h"
 #include "features/settings/account_reset.h"
 #include "features/settings/delete_account_state.h"
-#include "core/utils/result.h"
-#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>

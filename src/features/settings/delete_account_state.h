@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/auth/auth_validation.h"
 #include "core/error/failure.h"
+#include "features/auth/auth_validation.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "features/settings/account_reset.h"
 #include "core/network/models/auth_user.h"
-#include "core/utils/result.h"
-#include "features/settings/settings_state.h"
 #include "core/state/state_holder.h"
+#include "core/utils/result.h"
+#include "features/settings/account_reset.h"
+#include "features/settings/settings_state.h"
 
 #include <QCoroTask>
 #include <QObject>

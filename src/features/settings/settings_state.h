@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/network/models/auth_user.h"
 #include "core/error/failure.h"
+#include "core/network/models/auth_user.h"
 
 #include <optional>
 

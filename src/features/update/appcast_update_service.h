@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/network/http_client.h"
 #include "features/update/app_update_api.h"
 #include "features/update/appcast.h"
-#include "platform/command_runner.h"
 #include "features/update/desktop_update_service.h"
-#include "core/network/http_client.h"
 #include "features/update/update_timings.h"
 #include "features/update/update_verifier.h"
+#include "platform/command_runner.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "features/update/update_cubit.h"
 
+#include "core/config/preference_keys.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/html_text.h"
-#include "core/config/preference_keys.h"
 
 #include <QPointer>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/utils/clock.h"
-#include "features/update/desktop_update_service.h"
-#include "platform/preferences.h"
 #include "core/di/registry.h"
 #include "core/state/state_holder.h"
+#include "core/utils/clock.h"
+#include "features/update/desktop_update_service.h"
 #include "features/update/update_state.h"
 #include "features/update/update_timings.h"
+#include "platform/preferences.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -143,8 +143,7 @@ void DepositCubit::filterNetworksByToken()
 void DepositCubit::requestAddress()
 {
     const QString network = m_selectedNetwork ? m_selectedNetwork->network.value_or(QString()) : QString();
-    const QString token =
-        m_selectedToken ? m_selectedToken->symbol.value_or(QString()).toUpper() : QString();
+    const QString token = m_selectedToken ? m_selectedToken->symbol.value_or(QString()).toUpper() : QString();
     guardedTask(fetchDepositInfo(network, token), "deposit address");
 }
 

@@ -1,7 +1,7 @@
 #include "features/wallet/wallet_repository.h"
 
-#include "core/network/api_reply_rules.h"
 #include "core/analytics/analytics_service.h"
+#include "core/network/api_reply_rules.h"
 #include "core/utils/token_registry.h"
 
 using namespace ApiReplies;

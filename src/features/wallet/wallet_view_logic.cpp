@@ -155,8 +155,8 @@ QString dayHeading(const QString &key, const QDate &today)
     if (days == 1)
         return QStringLiteral("yesterday");
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(date, date.year() == today.year() ? QStringLiteral("dd MMM")
-                                                              : QStringLiteral("dd MMM yyyy"));
+    return english.toString(date,
+                            date.year() == today.year() ? QStringLiteral("dd MMM") : QStringLiteral("dd MMM yyyy"));
 }
 
 QString timeOfDay(const std::optional<QString> &createdAt)
@@ -171,10 +171,10 @@ QString depositNetworkLabel(const std::optional<QString> &id, const std::optiona
 {
     const QString n = id.value_or(QString());
     static const QHash<QString, QString> table = {
-        {QStringLiteral("tron"), QStringLiteral("TRC20")},  {QStringLiteral("eth"), QStringLiteral("ERC20")},
+        {QStringLiteral("tron"), QStringLiteral("TRC20")},     {QStringLiteral("eth"), QStringLiteral("ERC20")},
         {QStringLiteral("ethereum"), QStringLiteral("ERC20")}, {QStringLiteral("solana"), QStringLiteral("SOL")},
-        {QStringLiteral("btc"), QStringLiteral("BTC")},     {QStringLiteral("bsc"), QStringLiteral("BEP20")},
-        {QStringLiteral("polygon"), QStringLiteral("POL")}, {QStringLiteral("arbitrum"), QStringLiteral("ARB")},
+        {QStringLiteral("btc"), QStringLiteral("BTC")},        {QStringLiteral("bsc"), QStringLiteral("BEP20")},
+        {QStringLiteral("polygon"), QStringLiteral("POL")},    {QStringLiteral("arbitrum"), QStringLiteral("ARB")},
     };
     if (const auto it = table.constFind(n); it != table.constEnd())
         return *it;

@@ -83,10 +83,7 @@ class WalletViewLogic final : public QObject {
 public:
     explicit WalletViewLogic(QObject *parent = nullptr) : QObject(parent) {}
     Q_INVOKABLE QString shortenDetail(const QString &text) const { return WalletView::shortenDetail(text); }
-    Q_INVOKABLE QString shortenBookAddress(const QString &text) const
-    {
-        return WalletView::shortenBookAddress(text);
-    }
+    Q_INVOKABLE QString shortenBookAddress(const QString &text) const { return WalletView::shortenBookAddress(text); }
     Q_INVOKABLE bool isWebAddress(const QString &text) const { return WalletView::isWebAddress(text); }
     Q_INVOKABLE QString fmtDate(const QDate &d) const { return d.toString(QStringLiteral("yyyy-MM-dd")); }
     Q_INVOKABLE QDate clampedDate(int y, int m, int d) const { return WalletView::clampedDate(y, m, d); }

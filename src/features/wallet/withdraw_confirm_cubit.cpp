@@ -58,8 +58,8 @@ QString WithdrawConfirmCubit::feeText() const
 {
     if (!hasFee())
         return QStringLiteral("-");
-    const std::optional<int> d = feeIsOtherToken() && m_registry ? m_registry->decimals(*m_details.feeToken)
-                                                                 : decimals();
+    const std::optional<int> d =
+        feeIsOtherToken() && m_registry ? m_registry->decimals(*m_details.feeToken) : decimals();
     return WalletFormat::formatAmount(Decimal::parseOr0(m_fee), d);
 }
 

@@ -55,7 +55,8 @@ public:
     static constexpr int cooldownSeconds = 60;
 
     WithdrawConfirmCubit(AuthRepository &auth, std::shared_ptr<WalletRepository> wallet, WalletCubit &walletCubit,
-                         std::shared_ptr<TokenRegistry> registry, EmailReader email, WithdrawDetails details, QObject *parent = nullptr);
+                         std::shared_ptr<TokenRegistry> registry, EmailReader email, WithdrawDetails details,
+                         QObject *parent = nullptr);
 
     QCoro::Task<> sendOtp();
     QCoro::Task<> verify(QString code);

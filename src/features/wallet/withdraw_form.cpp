@@ -293,8 +293,8 @@ QCoro::Task<> WithdrawForm::fillMaxAmount()
         const quint64 request = ++m_estimateRequest;
         m_feeLoading = true;
         publish();
-        const auto result = co_await repository->estimateWithdrawFee(address, availableText(), *m_network->network,
-                                                                     *m_token->symbol);
+        const auto result =
+            co_await repository->estimateWithdrawFee(address, availableText(), *m_network->network, *m_token->symbol);
         if (!self)
             co_return;
         applyEstimate(request, result);
@@ -315,12 +315,12 @@ QVariantMap WithdrawForm::send() const
     const Decimal cut = WalletFormat::quantizeAmount(tokenDecimals(), amount());
     if (!canSend() || address.isEmpty() || !m_network || cut <= 0)
         return {};
-    QVariantMap args{{QStringLiteral("address"), address},
-                     {QStringLiteral("amount"), cut.toString()},
-                     {QStringLiteral("network"), networkId()},
-                     {QStringLiteral("token"), m_token ? m_token->symbol.value_or(QStringLiteral("USDT"))
-                                                       : QStringLiteral("USDT")},
-                     {QStringLiteral("saveToAddressBook"), m_save}};
+    QVariantMap args{
+        {QStringLiteral("address"), address},
+        {QStringLiteral("amount"), cut.toString()},
+        {QStringLiteral("network"), networkId()},
+        {QStringLiteral("token"), m_token ? m_token->symbol.value_or(QStringLiteral("USDT")) : QStringLiteral("USDT")},
+        {QStringLiteral("saveToAddressBook"), m_save}};
     if (m_estimate && m_estimate->feeAmount)
         args.insert(QStringLiteral("expectedFee"), *m_estimate->feeAmount);
     if (m_estimate && m_estimate->feeToken)
@@ -453,8 +453,7 @@ bool WithdrawForm::ready() const
 
 bool WithdrawForm::canSend() const
 {
-    if (!m_token || m_address.trimmed().isEmpty() || !m_network || m_amountText.trimmed().isEmpty() ||
-        m_addressError)
+    if (!m_token || m_address.trimmed().isEmpty() || !m_network || m_amountText.trimmed().isEmpty() || m_addressError)
         return false;
     const Decimal a = amount();
     return a > 0 && a >= minimum() && a + feeInToken() <= available();

@@ -1,7 +1,6 @@
 #include "shared/sheet/date_range_picker.h"
 
-DateRangePicker::DateRangePicker(QObject *parent)
-    : QObject(parent), m_maxYear(QDate::currentDate().year() + 1)
+DateRangePicker::DateRangePicker(QObject *parent) : QObject(parent), m_maxYear(QDate::currentDate().year() + 1)
 {
     beginAt(QDateTime::currentDateTime(), {}, {});
 }

@@ -85,7 +85,8 @@ QCoro::Task<ApiCallResult<NoData>> AuthApi::logout(std::optional<QString> access
 {
     HttpRequest request = m_client.request("POST", QStringLiteral("/auth/logout"));
     if (accessToken && !accessToken->isEmpty())
-        request.headers.insert(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + accessToken->toUtf8());
+        request.headers.insert(QByteArrayLiteral("Authorization"),
+                               QByteArrayLiteral("Bearer ") + accessToken->toUtf8());
     const HttpResult result = co_await m_client.send(std::move(request));
     if (!result)
         co_return std::unexpected(result.error());

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "core/network/api_response.h"
+#include "core/network/http_client.h"
 #include "core/network/models/auth_requests.h"
 #include "core/network/models/auth_user.h"
-#include "core/network/http_client.h"
 
 #include <QCoroTask>
 

@@ -3,8 +3,7 @@
 #include <QJsonObject>
 
 namespace {
-template<typename T>
-QCoro::Task<NodeApi::Answer<T>> getEnvelope(HttpClient &client, QString path)
+template <typename T> QCoro::Task<NodeApi::Answer<T>> getEnvelope(HttpClient &client, QString path)
 {
     const HttpResult r = co_await client.get(path);
     co_return readEnvelope<T>(r, [](const QJsonValue &d) { return T::fromJson(d); });

@@ -12,8 +12,7 @@
 // shared client; an answer of the wrong shape throws JsonReadError for the caller to report.
 class NodeApi {
 public:
-    template<typename T>
-    using Answer = std::expected<ApiResponse<T>, HttpError>;
+    template <typename T> using Answer = std::expected<ApiResponse<T>, HttpError>;
 
     explicit NodeApi(HttpClient &client) : m_client(client) {}
     virtual ~NodeApi() = default;

@@ -15,8 +15,7 @@ class HttpClient;
 // JsonReadError, which the repository reports.
 class RulesApi {
 public:
-    template<typename T>
-    using Result = std::expected<ApiResponse<T>, HttpError>;
+    template <typename T> using Result = std::expected<ApiResponse<T>, HttpError>;
 
     explicit RulesApi(HttpClient &http) : m_http(http) {}
     virtual ~RulesApi() = default;

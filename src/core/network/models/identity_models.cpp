@@ -1,7 +1,7 @@
 #include "core/network/models/identity_models.h"
 
-#include "core/utils/json_reader.h"
 #include "core/network/models/session_models.h"
+#include "core/utils/json_reader.h"
 
 IdentityDto IdentityDto::fromJson(const QJsonValue &json)
 {

@@ -32,8 +32,7 @@ QString textForm(const QJsonValue &v)
     switch (v.type()) {
     case QJsonValue::String:
         return v.toString();
-    case QJsonValue::Double:
-    {
+    case QJsonValue::Double: {
         // Whole numbers read as their integer text (42, not 42.0), like the service's ids.
         const double d = v.toDouble();
         if (std::isfinite(d) && d == std::trunc(d) && std::abs(d) < 9.0e15)
@@ -100,7 +99,8 @@ AppCatalogEntry AppCatalogEntry::fromJson(const QJsonValue &json)
         e.mode = modeOf(o.value(QStringLiteral("mode")), f, QStringLiteral("mode"));
     else
         e.mode = e.defaultMode;
-    e.validationStatus = ValidationStatuses::fromName(textOrNull(f, QStringLiteral("validation_status")).value_or(QString()));
+    e.validationStatus =
+        ValidationStatuses::fromName(textOrNull(f, QStringLiteral("validation_status")).value_or(QString()));
     e.routable = f.optBool(QStringLiteral("routable")).value_or(true);
     return e;
 }
@@ -221,7 +221,8 @@ QByteArray UserRoutingConfig::toJsonBytes() const
     for (qsizetype i = 0; i < customDomains.size(); ++i) {
         if (i > 0)
             out += ',';
-        out += "{\"domain\":" + quoted(customDomains[i].domain) + ",\"mode\":" + quoted(RuleModes::name(customDomains[i].mode)) + '}';
+        out += "{\"domain\":" + quoted(customDomains[i].domain) +
+               ",\"mode\":" + quoted(RuleModes::name(customDomains[i].mode)) + '}';
     }
     out += "]}";
     return out;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/state/state_holder.h"
 #include "core/utils/clock.h"
 #include "features/settings/devices/devices_state.h"
 #include "features/settings/devices/session_repository.h"
-#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/utils/result.h"
 #include "core/network/api/session_api.h"
 #include "core/network/models/session_models.h"
+#include "core/utils/result.h"
 
 #include <QCoroTask>
 

@@ -9,7 +9,8 @@ LinkedAccountsCubit::LinkedAccountsCubit(std::shared_ptr<IdentityRepository> rep
     : QObject(parent), m_repository(std::move(repository))
 {
     connect(this, &LinkedAccountsCubit::stateChanged, this, &LinkedAccountsCubit::failureTextChanged);
-    connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this, &LinkedAccountsCubit::failureTextChanged);
+    connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this,
+            &LinkedAccountsCubit::failureTextChanged);
 }
 
 LinkedAccountsCubit::~LinkedAccountsCubit()

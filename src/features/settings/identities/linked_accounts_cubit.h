@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/state/state_holder.h"
 #include "features/settings/identities/identity_repository.h"
 #include "features/settings/identities/linked_accounts_state.h"
-#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>

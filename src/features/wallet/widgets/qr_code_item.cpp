@@ -13,8 +13,8 @@ QrCodeItem::QrCodeItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 QVector<bool> QrCodeItem::encode(const QString &text, int *size)
 {
     const QByteArray data = (text.isEmpty() ? QStringLiteral(" ") : text).toUtf8();
-    QRcode *code = QRcode_encodeData(int(data.size()), reinterpret_cast<const unsigned char *>(data.constData()), 0,
-                                     QR_ECLEVEL_H);
+    QRcode *code =
+        QRcode_encodeData(int(data.size()), reinterpret_cast<const unsigned char *>(data.constData()), 0, QR_ECLEVEL_H);
     *size = 0;
     if (!code)
         return {};
