@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/network/api/trailmark_api.h"
 #include "core/utils/result.h"
+#include "features/trailmark/trailmark_api.h"
 #include "features/trailmark/trailmark_dto.h"
 
 #include <QCoroTask>

@@ -1,4 +1,4 @@
-#include "core/network/api/trailmark_api.h"
+#include "features/trailmark/trailmark_api.h"
 
 #include <QJsonObject>
 #include <QUrl>
