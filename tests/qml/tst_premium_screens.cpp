@@ -12,6 +12,7 @@
 #include "features/premium/token_format_source.h"
 #include "platform/preferences.h"
 #include "platform/url_opener.h"
+#include "screen_app.h"
 #include "shared/billing/confirm_billing_args.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
@@ -31,17 +32,12 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 namespace {
 
-QQuickItem *find(QQuickItem *root, const QString &name)
+using Screen::find;
+using Screen::toastMessages;
+
+QString allText(QQuickItem *root)
 {
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
+    return Screen::visibleTexts(root, {"QQuickText", "QQuickTextEdit"}).join(QLatin1Char('\n'));
 }
 
 bool shown(QQuickItem *item)
@@ -50,32 +46,6 @@ bool shown(QQuickItem *item)
         if (!i->isVisible())
             return false;
     return item != nullptr;
-}
-
-void collectTexts(QQuickItem *item, QStringList &out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
-        out << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        collectTexts(child, out);
-}
-
-QString allText(QQuickItem *root)
-{
-    QStringList out;
-    if (root)
-        collectTexts(root, out);
-    return out.join(QLatin1Char('\n'));
-}
-
-QStringList toastMessages()
-{
-    QStringList out;
-    for (const QVariant &t : ToastCenter::instance().toasts())
-        out << t.toMap().value(QStringLiteral("message")).toString();
-    return out;
 }
 
 void click(QQuickItem *item)

@@ -35,42 +35,12 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 namespace {
 
-QQuickItem *find(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void collectTexts(QQuickItem *item, QStringList &out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput"))
-        out << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        collectTexts(child, out);
-}
+using Screen::find;
+using Screen::toastMessages;
 
 QString visibleText(QQuickItem *root)
 {
-    QStringList out;
-    collectTexts(root, out);
-    return out.join(u'|');
-}
-
-QStringList toastMessages()
-{
-    QStringList out;
-    for (const QVariant &t : ToastCenter::instance().toasts())
-        out << t.toMap().value(QStringLiteral("message")).toString();
-    return out;
+    return Screen::visibleTexts(root, {"QQuickText", "QQuickTextInput"}).join(u'|');
 }
 
 } // namespace

@@ -13,10 +13,14 @@
 #include "features/connect/vpn_tunnel.h"
 #include "platform/preferences.h"
 #include "platform/secure_store_memory.h"
+#include "shared/toast_center.h"
 
+#include <QQuickItem>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 
+#include <initializer_list>
 #include <memory>
 
 // Screens run no VPN core: the tunnel answers as one that started and keeps running, so a state a
@@ -74,3 +78,52 @@ public:
 private:
     FakeService *m_service;
 };
+
+// What a screen shows, as the screen tests read it.
+namespace Screen {
+
+// Walks the visual tree: items made by repeaters and views have no QObject parent.
+inline QQuickItem *find(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The texts of the visible items of the given kinds under `root`, in tree order (none without a root).
+inline QStringList visibleTexts(QQuickItem *root, std::initializer_list<const char *> kinds = {"QQuickText"})
+{
+    QStringList out;
+    const auto collect = [&](const auto &self, QQuickItem *item) -> void {
+        if (!item->isVisible())
+            return;
+        for (const char *kind : kinds) {
+            if (item->inherits(kind)) {
+                out << item->property("text").toString();
+                break;
+            }
+        }
+        for (QQuickItem *child : item->childItems())
+            self(self, child);
+    };
+    if (root)
+        collect(collect, root);
+    return out;
+}
+
+// The messages of the toasts the app shows now.
+inline QStringList toastMessages()
+{
+    QStringList out;
+    for (const QVariant &t : ToastCenter::instance().toasts())
+        out << t.toMap().value(QStringLiteral("message")).toString();
+    return out;
+}
+
+} // namespace Screen
