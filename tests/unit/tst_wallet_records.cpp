@@ -37,6 +37,7 @@ private slots:
     void withdrawBody();
     void envelope_data();
     void envelope();
+    void parseErrorNamesThePlaceNotTheText();
     void matchesAddress_data();
     void matchesAddress();
 };
@@ -308,6 +309,18 @@ void TestWalletRecords::envelope()
         QCOMPARE(r.data.has_value(), hasData);
     } catch (const JsonReadError &) {
         QVERIFY(!readable);
+    }
+}
+
+// The error text may be logged: it says where and why, and never repeats the answer's text.
+void TestWalletRecords::parseErrorNamesThePlaceNotTheText()
+{
+    try {
+        (void)WalletJson::parseBody(QByteArray("{\"code\":0,\"address\":\"T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb\xff\"}"));
+        QFAIL("read a string with invalid UTF-8");
+    } catch (const JsonReadError &e) {
+        QVERIFY2(e.text().contains(QLatin1String("column 56")), qPrintable(e.text()));
+        QVERIFY2(!e.text().contains(QLatin1String("T9yD14")), qPrintable(e.text()));
     }
 }
 

@@ -54,7 +54,11 @@ public:
 
     bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &e)
     {
-        fail(QString::fromUtf8(e.what()));
+        // Where and why, without the library's echo of the text it read: that is the service's
+        // answer, and this message may be logged.
+        std::string_view what(e.what());
+        what = what.substr(0, what.find("; last read:"));
+        fail(QString::fromUtf8(what.data(), qsizetype(what.size())));
     }
 
 private:
