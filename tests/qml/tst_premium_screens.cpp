@@ -67,18 +67,8 @@ class TstPremiumScreens final : public QObject {
 
     QQuickItem *load(const QByteArray &page)
     {
-        m_root.reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        LanguageManager::instance().addEngine(m_engine.get());
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 760\n" + page +
-                              "\nAppOverlayHost { anchors.fill: parent }\n}",
-                          QUrl(QStringLiteral("qrc:/tst_premium/Root.qml")));
-        m_root.reset(component.create());
-        if (!m_root)
-            qWarning() << component.errorString();
-        return m_root ? m_root->findChildren<QQuickItem *>().value(0) : nullptr;
+        return Screen::loadPage(m_engine, m_root, page, {900, 760}, QStringLiteral("tst_premium"),
+                                Screen::Language::Follows);
     }
 
     PendingCheckoutStorage &storage() { return di().get<PendingCheckoutStorage>(); }

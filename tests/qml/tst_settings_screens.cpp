@@ -74,17 +74,7 @@ class TstSettingsScreens final : public QObject {
     // Loads `page` (QML text of one page item) over an overlay host; returns the page.
     QQuickItem *load(const QByteArray &page)
     {
-        m_root.reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/")); // where the static module keeps its qmldir
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 700\n" + page +
-                              "\nAppOverlayHost { anchors.fill: parent }\n}",
-                          QUrl(QStringLiteral("qrc:/tst_settings_screens/Root.qml")));
-        m_root.reset(component.create());
-        if (!m_root)
-            qWarning() << component.errorString();
-        return m_root ? m_root->findChildren<QQuickItem *>().value(0) : nullptr;
+        return Screen::loadPage(m_engine, m_root, page, {900, 700}, QStringLiteral("tst_settings_screens"));
     }
 
     SettingsCubit::Deps settingsDeps()
