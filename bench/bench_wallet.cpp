@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
 // Wallet reading and exact arithmetic. Goals: a 200-token × 10-network list plus a 1,000-row
 // history page read in under 10 ms together; an 18-decimal comparison or addition well under 1 µs.
 // fuzzReaders is a mutation loop over the readers and the amount parser: set WALLET_FUZZ_SECONDS
@@ -108,6 +110,14 @@ void BenchWallet::readTokensAndHistory()
         (void)WalletJson::parseBody(history);
     }
     qInfo("of which the JSON parse alone: %.2f ms per pair", double(t.nsecsElapsed()) / 1e6 / rounds);
+    t.restart();
+    size_t members = 0;
+    for (int i = 0; i < rounds; ++i) {
+        members += nlohmann::json::parse(tokens.constBegin(), tokens.constEnd()).size();
+        members += nlohmann::json::parse(history.constBegin(), history.constEnd()).size();
+    }
+    QCOMPARE(members, size_t(rounds) * 6);
+    qInfo("(the JSON library's own tree for the same pair: %.2f ms)", double(t.nsecsElapsed()) / 1e6 / rounds);
     QBENCHMARK
     {
         (void)WalletApi::readEnvelope<TokensResponse>(tokens, &TokensResponse::fromJson);

@@ -4,6 +4,7 @@
 #include "core/router/app_router.h"
 #include "features/diagnostics/app_log_collector.h"
 #include "features/diagnostics/dev_menu_controller.h"
+#include "screen_app.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
@@ -21,42 +22,12 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 namespace {
 
-QQuickItem *find(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void collectTexts(QQuickItem *item, QStringList &out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
-        out << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        collectTexts(child, out);
-}
+using Screen::find;
+using Screen::toastMessages;
 
 QStringList visibleTexts(QQuickItem *root)
 {
-    QStringList out;
-    collectTexts(root, out);
-    return out;
-}
-
-QStringList toastMessages()
-{
-    QStringList out;
-    for (const QVariant &t : ToastCenter::instance().toasts())
-        out << t.toMap().value(QStringLiteral("message")).toString();
-    return out;
+    return Screen::visibleTexts(root, {"QQuickText", "QQuickTextEdit"});
 }
 
 template <typename T> std::shared_ptr<T> borrowed(T &object)

@@ -12,6 +12,7 @@
 #include "features/premium/token_format_source.h"
 #include "platform/preferences.h"
 #include "platform/url_opener.h"
+#include "screen_app.h"
 #include "shared/billing/confirm_billing_args.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
@@ -31,17 +32,12 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 namespace {
 
-QQuickItem *find(QQuickItem *root, const QString &name)
+using Screen::find;
+using Screen::toastMessages;
+
+QString allText(QQuickItem *root)
 {
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
+    return Screen::visibleTexts(root, {"QQuickText", "QQuickTextEdit"}).join(QLatin1Char('\n'));
 }
 
 bool shown(QQuickItem *item)
@@ -50,32 +46,6 @@ bool shown(QQuickItem *item)
         if (!i->isVisible())
             return false;
     return item != nullptr;
-}
-
-void collectTexts(QQuickItem *item, QStringList &out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
-        out << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        collectTexts(child, out);
-}
-
-QString allText(QQuickItem *root)
-{
-    QStringList out;
-    if (root)
-        collectTexts(root, out);
-    return out.join(QLatin1Char('\n'));
-}
-
-QStringList toastMessages()
-{
-    QStringList out;
-    for (const QVariant &t : ToastCenter::instance().toasts())
-        out << t.toMap().value(QStringLiteral("message")).toString();
-    return out;
 }
 
 void click(QQuickItem *item)
@@ -97,18 +67,8 @@ class TstPremiumScreens final : public QObject {
 
     QQuickItem *load(const QByteArray &page)
     {
-        m_root.reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        LanguageManager::instance().addEngine(m_engine.get());
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 760\n" + page +
-                              "\nAppOverlayHost { anchors.fill: parent }\n}",
-                          QUrl(QStringLiteral("qrc:/tst_premium/Root.qml")));
-        m_root.reset(component.create());
-        if (!m_root)
-            qWarning() << component.errorString();
-        return m_root ? m_root->findChildren<QQuickItem *>().value(0) : nullptr;
+        return Screen::loadPage(m_engine, m_root, page, {900, 760}, QStringLiteral("tst_premium"),
+                                Screen::Language::Follows);
     }
 
     PendingCheckoutStorage &storage() { return di().get<PendingCheckoutStorage>(); }

@@ -44,45 +44,9 @@ using Reply = FakeService::Reply;
 
 namespace {
 
-// Walks the visual tree: items made by repeaters and views have no QObject parent.
-QQuickItem *find(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// Text of every Text item the user can see under `root`.
-void collectTexts(QQuickItem *item, QStringList &out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->inherits("QQuickText"))
-        out << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        collectTexts(child, out);
-}
-
-QStringList visibleTexts(QQuickItem *root)
-{
-    QStringList out;
-    collectTexts(root, out);
-    return out;
-}
-
-QStringList toastMessages()
-{
-    QStringList out;
-    for (const QVariant &t : ToastCenter::instance().toasts())
-        out << t.toMap().value(QStringLiteral("message")).toString();
-    return out;
-}
+using Screen::find;
+using Screen::toastMessages;
+using Screen::visibleTexts;
 
 AuthUser alice()
 {
@@ -110,17 +74,7 @@ class TstSettingsScreens final : public QObject {
     // Loads `page` (QML text of one page item) over an overlay host; returns the page.
     QQuickItem *load(const QByteArray &page)
     {
-        m_root.reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/")); // where the static module keeps its qmldir
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 700\n" + page +
-                              "\nAppOverlayHost { anchors.fill: parent }\n}",
-                          QUrl(QStringLiteral("qrc:/tst_settings_screens/Root.qml")));
-        m_root.reset(component.create());
-        if (!m_root)
-            qWarning() << component.errorString();
-        return m_root ? m_root->findChildren<QQuickItem *>().value(0) : nullptr;
+        return Screen::loadPage(m_engine, m_root, page, {900, 700}, QStringLiteral("tst_settings_screens"));
     }
 
     SettingsCubit::Deps settingsDeps()

@@ -31,6 +31,10 @@ using Reply = FakeService::Reply;
 
 namespace {
 
+using Screen::find;
+using Screen::toastMessages;
+using Screen::visibleTexts;
+
 const QByteArray kRoot = R"(
 import QtQuick
 import Orva
@@ -40,46 +44,6 @@ Item {
     AppOverlayHost { anchors.fill: parent }
 }
 )";
-
-// Walks the visual tree: items made by repeaters and views have no QObject parent.
-QQuickItem *find(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void collectTexts(QQuickItem *item, QStringList &out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->inherits("QQuickText"))
-        out << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        collectTexts(child, out);
-}
-
-QStringList visibleTexts(QQuickItem *root)
-{
-    QStringList out;
-    if (root)
-        collectTexts(root, out);
-    return out;
-}
-
-QStringList toastMessages()
-{
-    QStringList out;
-    for (const QVariant &t : ToastCenter::instance().toasts())
-        out << t.toMap().value(QStringLiteral("message")).toString();
-    return out;
-}
 
 QString text(QQuickItem *root, const QString &name)
 {

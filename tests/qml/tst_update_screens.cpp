@@ -3,6 +3,7 @@
 #include "features/update/update_cubit.h"
 #include "features/update/update_dialogs.h"
 #include "platform/preferences.h"
+#include "screen_app.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
@@ -19,6 +20,9 @@
 Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 namespace {
+
+using Screen::find;
+using Screen::visibleTexts;
 
 class ScriptedUpdates final : public DesktopUpdateService {
 public:
@@ -42,36 +46,6 @@ public:
         co_return InstallResult{};
     }
 };
-
-QQuickItem *find(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void collectTexts(QQuickItem *item, QStringList &out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->inherits("QQuickText"))
-        out << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        collectTexts(child, out);
-}
-
-QStringList visibleTexts(QQuickItem *root)
-{
-    QStringList out;
-    collectTexts(root, out);
-    return out;
-}
 
 QString text(QQuickItem *root, const QString &name)
 {

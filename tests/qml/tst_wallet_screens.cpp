@@ -35,42 +35,12 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 namespace {
 
-QQuickItem *find(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void collectTexts(QQuickItem *item, QStringList &out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput"))
-        out << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        collectTexts(child, out);
-}
+using Screen::find;
+using Screen::toastMessages;
 
 QString visibleText(QQuickItem *root)
 {
-    QStringList out;
-    collectTexts(root, out);
-    return out.join(u'|');
-}
-
-QStringList toastMessages()
-{
-    QStringList out;
-    for (const QVariant &t : ToastCenter::instance().toasts())
-        out << t.toMap().value(QStringLiteral("message")).toString();
-    return out;
+    return Screen::visibleTexts(root, {"QQuickText", "QQuickTextInput"}).join(u'|');
 }
 
 } // namespace
@@ -90,18 +60,8 @@ class TstWalletScreens final : public QObject {
 
     QQuickItem *load(const QByteArray &page)
     {
-        m_root.reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        LanguageManager::instance().addEngine(m_engine.get());
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 800\n" + page +
-                              "\nAppOverlayHost { anchors.fill: parent }\n}",
-                          QUrl(QStringLiteral("qrc:/tst_wallet_screens/Root.qml")));
-        m_root.reset(component.create());
-        if (!m_root)
-            qWarning() << component.errorString();
-        return m_root ? m_root->findChildren<QQuickItem *>().value(0) : nullptr;
+        return Screen::loadPage(m_engine, m_root, page, {900, 800}, QStringLiteral("tst_wallet_screens"),
+                                Screen::Language::Follows);
     }
 
 private Q_SLOTS:

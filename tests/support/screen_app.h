@@ -10,13 +10,21 @@
 #include "core/di/registry.h"
 #include "core/storage/token_storage.h"
 #include "fake_service.h"
+#include "features/app/language_manager.h"
 #include "features/connect/vpn_tunnel.h"
 #include "platform/preferences.h"
 #include "platform/secure_store_memory.h"
+#include "shared/toast_center.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSize>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 
+#include <initializer_list>
 #include <memory>
 
 // Screens run no VPN core: the tunnel answers as one that started and keeps running, so a state a
@@ -74,3 +82,76 @@ public:
 private:
     FakeService *m_service;
 };
+
+// What a screen shows, as the screen tests load and read it.
+namespace Screen {
+
+enum class Language { Fixed, Follows };
+
+// A fresh `engine` showing `page` (QML lines) in an Item of `size` with the app's overlay host
+// above it; `root` owns what was made. The page is the root's first child item (none, with the
+// QML error logged, when it does not load). `test` names the page's source for messages.
+inline QQuickItem *loadPage(std::unique_ptr<QQmlEngine> &engine, std::unique_ptr<QObject> &root, const QByteArray &page,
+                            QSize size, const QString &test, Language language = Language::Fixed)
+{
+    root.reset();
+    engine = std::make_unique<QQmlEngine>();
+    engine->addImportPath(QStringLiteral("qrc:/")); // where the static module keeps its qmldir
+    if (language == Language::Follows)
+        LanguageManager::instance().addEngine(engine.get());
+    QQmlComponent component(engine.get());
+    component.setData("import QtQuick\nimport Orva\nItem { width: " + QByteArray::number(size.width()) +
+                          "; height: " + QByteArray::number(size.height()) + "\n" + page +
+                          "\nAppOverlayHost { anchors.fill: parent }\n}",
+                      QUrl(QStringLiteral("qrc:/%1/Root.qml").arg(test)));
+    root.reset(component.create());
+    if (!root)
+        qWarning() << component.errorString();
+    return root ? root->findChildren<QQuickItem *>().value(0) : nullptr;
+}
+
+// Walks the visual tree: items made by repeaters and views have no QObject parent.
+inline QQuickItem *find(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The texts of the visible items of the given kinds under `root`, in tree order (none without a root).
+inline QStringList visibleTexts(QQuickItem *root, std::initializer_list<const char *> kinds = {"QQuickText"})
+{
+    QStringList out;
+    const auto collect = [&](const auto &self, QQuickItem *item) -> void {
+        if (!item->isVisible())
+            return;
+        for (const char *kind : kinds) {
+            if (item->inherits(kind)) {
+                out << item->property("text").toString();
+                break;
+            }
+        }
+        for (QQuickItem *child : item->childItems())
+            self(self, child);
+    };
+    if (root)
+        collect(collect, root);
+    return out;
+}
+
+// The messages of the toasts the app shows now.
+inline QStringList toastMessages()
+{
+    QStringList out;
+    for (const QVariant &t : ToastCenter::instance().toasts())
+        out << t.toMap().value(QStringLiteral("message")).toString();
+    return out;
+}
+
+} // namespace Screen

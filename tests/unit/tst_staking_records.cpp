@@ -40,6 +40,9 @@ private Q_SLOTS:
         QTest::newRow("object") << QByteArray("{}") << QString();
         QTest::newRow("null") << QByteArray("null") << QString();
         QTest::newRow("NaN text") << QByteArray("\"NaN\"") << QString();
+        QTest::newRow("exponent") << QByteArray("2.5e-3") << QStringLiteral("0.0025");
+        QTest::newRow("minus zero") << QByteArray("-0") << QStringLiteral("0");
+        QTest::newRow("beyond 64 bits") << QByteArray("18446744073709551616") << QStringLiteral("18446744073709552000");
     }
     void decimalsAreLenient()
     {

@@ -37,6 +37,7 @@ private slots:
     void withdrawBody();
     void envelope_data();
     void envelope();
+    void parseErrorNamesThePlaceNotTheText();
     void matchesAddress_data();
     void matchesAddress();
 };
@@ -55,6 +56,17 @@ void TestWalletRecords::anyTextKeepsTheNumberForm_data()
     QTest::newRow("huge integer") << QByteArray("18446744073709551615") << "18446744073709551615";
     QTest::newRow("bool") << QByteArray("true") << "true";
     QTest::newRow("non-ASCII") << QByteArray("\"\xe4\xb8\x80\"") << QStringLiteral("一");
+    QTest::newRow("minus zero integer") << QByteArray("-0") << "0";
+    QTest::newRow("minus zero float") << QByteArray("-0.0") << "-0.0";
+    QTest::newRow("upper-case exponent") << QByteArray("1E2") << "100.0";
+    QTest::newRow("exponent with plus") << QByteArray("2.5e+3") << "2500.0";
+    QTest::newRow("underflow") << QByteArray("1e-400") << "0.0";
+    QTest::newRow("negative underflow") << QByteArray("-1e-400") << "-0.0";
+    QTest::newRow("smallest 64-bit integer") << QByteArray("-9223372036854775808") << "-9223372036854775808";
+    QTest::newRow("below 64 bits") << QByteArray("-9223372036854775809") << "-9223372036854776000.0";
+    QTest::newRow("beyond 64 bits") << QByteArray("18446744073709551616") << "18446744073709552000.0";
+    QTest::newRow("duplicate key keeps its first place")
+        << QByteArray(R"({"a":1,"b":2.50,"a":[true,null,"\u0000"]})") << R"({"a":[true,null,"\u0000"],"b":2.5})";
 }
 
 void TestWalletRecords::anyTextKeepsTheNumberForm()
@@ -256,6 +268,30 @@ void TestWalletRecords::envelope_data()
                              << QStringLiteral("é\U0001F600\n\"/") << false << true;
     QTest::newRow("duplicate key, last wins") << QByteArray(R"({"code":1,"code":2})") << 2 << "" << false << true;
     QTest::newRow("null body") << QByteArray("null") << -1 << "" << false << true;
+    QTest::newRow("exponent code") << QByteArray(R"({"code":3e3})") << 3000 << "" << false << true;
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF{\"code\":0}") << 0 << "" << false << false;
+    QTest::newRow("form feed blank") << QByteArray("\f{\"code\":0}") << 0 << "" << false << false;
+    QTest::newRow("comment") << QByteArray(R"({"code":0 /* c */})") << 0 << "" << false << false;
+    QTest::newRow("trailing comma") << QByteArray(R"({"code":0,})") << 0 << "" << false << false;
+    QTest::newRow("single quotes") << QByteArray("{'code':0}") << 0 << "" << false << false;
+    // 256 levels of arrays and objects are read, one more is refused.
+    QTest::newRow("nesting at the limit")
+        << QByteArray(R"({"code":0,"x":)" + QByteArray(255, '[') + QByteArray(255, ']') + "}") << 0 << "" << false
+        << true;
+    QTest::newRow("nesting past the limit")
+        << QByteArray(R"({"code":0,"x":)" + QByteArray(256, '[') + QByteArray(256, ']') + "}") << 0 << "" << false
+        << false;
+    QTest::newRow("four-byte UTF-8") << QByteArray("{\"code\":0,\"message\":\"\xf0\x9f\x98\x80\"}") << 0
+                                     << QStringLiteral("\U0001F600") << false << true;
+    QTest::newRow("escaped NUL") << QByteArray(R"({"code":0,"message":"a\u0000b"})") << 0
+                                 << QStringLiteral("a") + QChar(0) + u'b' << false << true;
+    QTest::newRow("overlong UTF-8") << QByteArray("{\"code\":0,\"message\":\"\xc0\xaf\"}") << 0 << "" << false << false;
+    QTest::newRow("UTF-8 surrogate") << QByteArray("{\"code\":0,\"message\":\"\xed\xa0\x80\"}") << 0 << "" << false
+                                     << false;
+    QTest::newRow("UTF-8 beyond U+10FFFF")
+        << QByteArray("{\"code\":0,\"message\":\"\xf4\x90\x80\x80\"}") << 0 << "" << false << false;
+    QTest::newRow("cut UTF-8") << QByteArray("{\"code\":0,\"message\":\"\xe4\xb8\"}") << 0 << "" << false << false;
+    QTest::newRow("UTF-8 outside a string") << QByteArray("{\"code\":0\xc2\xa0}") << 0 << "" << false << false;
 }
 
 void TestWalletRecords::envelope()
@@ -273,6 +309,18 @@ void TestWalletRecords::envelope()
         QCOMPARE(r.data.has_value(), hasData);
     } catch (const JsonReadError &) {
         QVERIFY(!readable);
+    }
+}
+
+// The error text may be logged: it says where and why, and never repeats the answer's text.
+void TestWalletRecords::parseErrorNamesThePlaceNotTheText()
+{
+    try {
+        (void)WalletJson::parseBody(QByteArray("{\"code\":0,\"address\":\"T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb\xff\"}"));
+        QFAIL("read a string with invalid UTF-8");
+    } catch (const JsonReadError &e) {
+        QVERIFY2(e.text().contains(QLatin1String("column 56")), qPrintable(e.text()));
+        QVERIFY2(!e.text().contains(QLatin1String("T9yD14")), qPrintable(e.text()));
     }
 }
 

@@ -12,7 +12,9 @@ namespace {
 WJsonIn bodyOf(const QByteArray &body)
 {
     WJsonIn j = WalletJson::parseBody(body);
-    return j.is_null() ? WJsonIn::object() : j;
+    if (j.is_null())
+        return WJsonIn::object();
+    return j; // moved: a conditional expression would copy the whole answer
 }
 
 template <typename T> ApiResponse<T> readHead(const WJsonIn &obj)

@@ -42,7 +42,9 @@ QString pathSegment(const QString &s)
 WJsonIn bodyOf(const QByteArray &body)
 {
     WJsonIn j = WalletJson::parseBody(body);
-    return j.is_null() ? WJsonIn::object() : j;
+    if (j.is_null())
+        return WJsonIn::object();
+    return j; // moved: a conditional expression would copy the whole answer
 }
 
 } // namespace

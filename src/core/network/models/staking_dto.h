@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/money/decimal.h"
-#include "core/network/models/wallet_json.h"
+#include "core/network/models/record_fields.h"
 
 #include <QList>
 #include <QString>
@@ -14,10 +14,9 @@
 // non-numeric text, booleans, objects and arrays read as no value and never fail the record.
 // toJson writes every key in the service's order, absent values as null, decimals as numbers.
 namespace StakingJson {
-using Dec = std::optional<money::Decimal>;
-// The lenient amount reader; null and missing give none.
-[[nodiscard]] Dec decimalOf(const WJsonIn *value);
-[[nodiscard]] WJson decimalJson(const Dec &d);
+using WalletJson::Dec;
+using WalletJson::decimalJson;
+using WalletJson::decimalOf;
 } // namespace StakingJson
 
 struct StakingTierItem final {

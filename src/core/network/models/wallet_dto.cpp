@@ -1,62 +1,56 @@
 #include "core/network/models/wallet_dto.h"
 
 #include "core/money/number_text.h"
+#include "core/network/models/record_fields.h"
 
+using WalletJson::anyTextKey;
 using WalletJson::Fields;
-using WalletJson::value;
+using WalletJson::key;
+using WalletJson::readRecord;
+using WalletJson::writeRecord;
 
 namespace {
-
-template <typename T> WJson listJson(const QList<T> &items)
-{
-    WJson arr = WJson::array();
-    for (const T &item : items)
-        arr.push_back(item.toJson());
-    return arr;
-}
 
 bool sameSymbol(const std::optional<QString> &have, const QString &wanted)
 {
     return have && have->toUpper() == wanted.toUpper();
 }
+} // namespace
 
+namespace {
+constexpr auto tokenBalanceKeys = std::tuple{
+    key("token", &TokenBalance::token),         key("name", &TokenBalance::name),
+    key("balance", &TokenBalance::balance),     key("frozen", &TokenBalance::frozen),
+    key("available", &TokenBalance::available), key("value_usdt", &TokenBalance::valueUsdt),
+    key("decimals", &TokenBalance::decimals),
+};
 } // namespace
 
 TokenBalance TokenBalance::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "TokenBalance");
-    return {f.text("token"),     f.text("name"),       f.text("balance"),  f.text("frozen"),
-            f.text("available"), f.text("value_usdt"), f.whole("decimals")};
+    return readRecord(json, "TokenBalance", tokenBalanceKeys);
 }
 
 WJson TokenBalance::toJson() const
 {
-    WJson j = WJson::object();
-    j["token"] = value(token);
-    j["name"] = value(name);
-    j["balance"] = value(balance);
-    j["frozen"] = value(frozen);
-    j["available"] = value(available);
-    j["value_usdt"] = value(valueUsdt);
-    j["decimals"] = value(decimals);
-    return j;
+    return writeRecord(*this, tokenBalanceKeys);
 }
+
+namespace {
+constexpr auto balanceResponseKeys = std::tuple{
+    key("balances", &BalanceResponse::balances),
+    key("total_assets_usdt", &BalanceResponse::totalAssetsUsdt),
+};
+} // namespace
 
 BalanceResponse BalanceResponse::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "BalanceResponse");
-    BalanceResponse r;
-    r.balances = f.list<TokenBalance>("balances", &TokenBalance::fromJson);
-    r.totalAssetsUsdt = f.text("total_assets_usdt");
-    return r;
+    return readRecord(json, "BalanceResponse", balanceResponseKeys);
 }
 
 WJson BalanceResponse::toJson() const
 {
-    WJson j = WJson::object();
-    j["balances"] = listJson(balances);
-    j["total_assets_usdt"] = value(totalAssetsUsdt);
-    return j;
+    return writeRecord(*this, balanceResponseKeys);
 }
 
 std::optional<TokenBalance> BalanceResponse::getToken(const QString &symbol) const
@@ -67,33 +61,39 @@ std::optional<TokenBalance> BalanceResponse::getToken(const QString &symbol) con
     return std::nullopt;
 }
 
+namespace {
+constexpr auto priceItemKeys = std::tuple{
+    key("symbol", &PriceItem::symbol),
+    anyTextKey("price_usdt", &PriceItem::priceUsdt),
+    anyTextKey("change_24h", &PriceItem::change24h),
+    key("updated_at", &PriceItem::updatedAt),
+};
+} // namespace
+
 PriceItem PriceItem::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "PriceItem");
-    return {f.text("symbol"), f.anyText("price_usdt"), f.anyText("change_24h"), f.text("updated_at")};
+    return readRecord(json, "PriceItem", priceItemKeys);
 }
 
 WJson PriceItem::toJson() const
 {
-    WJson j = WJson::object();
-    j["symbol"] = value(symbol);
-    j["price_usdt"] = value(priceUsdt);
-    j["change_24h"] = value(change24h);
-    j["updated_at"] = value(updatedAt);
-    return j;
+    return writeRecord(*this, priceItemKeys);
 }
+
+namespace {
+constexpr auto pricesResponseKeys = std::tuple{
+    key("prices", &PricesResponse::prices),
+};
+} // namespace
 
 PricesResponse PricesResponse::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "PricesResponse");
-    return {f.list<PriceItem>("prices", &PriceItem::fromJson)};
+    return readRecord(json, "PricesResponse", pricesResponseKeys);
 }
 
 WJson PricesResponse::toJson() const
 {
-    WJson j = WJson::object();
-    j["prices"] = listJson(prices);
-    return j;
+    return writeRecord(*this, pricesResponseKeys);
 }
 
 std::optional<PriceItem> PricesResponse::getPrice(const QString &symbol) const
@@ -104,57 +104,50 @@ std::optional<PriceItem> PricesResponse::getPrice(const QString &symbol) const
     return std::nullopt;
 }
 
+namespace {
+constexpr auto tokenNetworkInfoKeys = std::tuple{
+    key("network", &TokenNetworkInfo::network),
+    anyTextKey("withdraw_fee", &TokenNetworkInfo::withdrawFee),
+    anyTextKey("min_withdraw", &TokenNetworkInfo::minWithdraw),
+    anyTextKey("min_deposit", &TokenNetworkInfo::minDeposit),
+};
+} // namespace
+
 TokenNetworkInfo TokenNetworkInfo::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "TokenNetworkInfo");
-    return {f.text("network"), f.anyText("withdraw_fee"), f.anyText("min_withdraw"), f.anyText("min_deposit")};
+    return readRecord(json, "TokenNetworkInfo", tokenNetworkInfoKeys);
 }
 
 WJson TokenNetworkInfo::toJson() const
 {
-    WJson j = WJson::object();
-    j["network"] = value(network);
-    j["withdraw_fee"] = value(withdrawFee);
-    j["min_withdraw"] = value(minWithdraw);
-    j["min_deposit"] = value(minDeposit);
-    return j;
+    return writeRecord(*this, tokenNetworkInfoKeys);
 }
+
+namespace {
+constexpr auto paymentTokenKeys = std::tuple{
+    key("symbol", &PaymentToken::symbol),
+    key("display_name", &PaymentToken::displayName),
+    key("decimals", &PaymentToken::decimals),
+    anyTextKey("price_usdt", &PaymentToken::priceUsdt),
+    key("is_stablecoin", &PaymentToken::isStablecoin),
+    key("deposit_enabled", &PaymentToken::depositEnabled),
+    key("withdraw_enabled", &PaymentToken::withdrawEnabled),
+    key("purchase_enabled", &PaymentToken::purchaseEnabled),
+    key("is_active", &PaymentToken::isActive),
+    key("sort_order", &PaymentToken::sortOrder),
+    key("icon_url", &PaymentToken::iconUrl),
+    key("networks", &PaymentToken::networks),
+};
+} // namespace
 
 PaymentToken PaymentToken::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "PaymentToken");
-    PaymentToken t;
-    t.symbol = f.text("symbol");
-    t.displayName = f.text("display_name");
-    t.decimals = f.whole("decimals");
-    t.priceUsdt = f.anyText("price_usdt");
-    t.isStablecoin = f.flag("is_stablecoin");
-    t.depositEnabled = f.flag("deposit_enabled");
-    t.withdrawEnabled = f.flag("withdraw_enabled");
-    t.purchaseEnabled = f.flag("purchase_enabled");
-    t.isActive = f.flag("is_active");
-    t.sortOrder = f.whole("sort_order");
-    t.iconUrl = f.text("icon_url");
-    t.networks = f.list<TokenNetworkInfo>("networks", &TokenNetworkInfo::fromJson);
-    return t;
+    return readRecord(json, "PaymentToken", paymentTokenKeys);
 }
 
 WJson PaymentToken::toJson() const
 {
-    WJson j = WJson::object();
-    j["symbol"] = value(symbol);
-    j["display_name"] = value(displayName);
-    j["decimals"] = value(decimals);
-    j["price_usdt"] = value(priceUsdt);
-    j["is_stablecoin"] = value(isStablecoin);
-    j["deposit_enabled"] = value(depositEnabled);
-    j["withdraw_enabled"] = value(withdrawEnabled);
-    j["purchase_enabled"] = value(purchaseEnabled);
-    j["is_active"] = value(isActive);
-    j["sort_order"] = value(sortOrder);
-    j["icon_url"] = value(iconUrl);
-    j["networks"] = listJson(networks);
-    return j;
+    return writeRecord(*this, paymentTokenKeys);
 }
 
 std::optional<TokenNetworkInfo> PaymentToken::getNetworkInfo(const QString &network) const
@@ -165,38 +158,39 @@ std::optional<TokenNetworkInfo> PaymentToken::getNetworkInfo(const QString &netw
     return std::nullopt;
 }
 
+namespace {
+constexpr auto tokensResponseKeys = std::tuple{
+    key("tokens", &TokensResponse::tokens),
+};
+} // namespace
+
 TokensResponse TokensResponse::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "TokensResponse");
-    return {f.list<PaymentToken>("tokens", &PaymentToken::fromJson)};
+    return readRecord(json, "TokensResponse", tokensResponseKeys);
 }
 
 WJson TokensResponse::toJson() const
 {
-    WJson j = WJson::object();
-    j["tokens"] = listJson(tokens);
-    return j;
+    return writeRecord(*this, tokensResponseKeys);
 }
+
+namespace {
+constexpr auto networkInfoKeys = std::tuple{
+    key("network", &NetworkInfo::network),
+    key("name", &NetworkInfo::name),
+    key("confirmations", &NetworkInfo::confirmations),
+    key("address_regex", &NetworkInfo::addressRegex),
+};
+} // namespace
 
 NetworkInfo NetworkInfo::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "NetworkInfo");
-    NetworkInfo n;
-    n.network = f.text("network");
-    n.name = f.text("name");
-    n.confirmations = f.whole("confirmations");
-    n.addressRegex = f.text("address_regex");
-    return n;
+    return readRecord(json, "NetworkInfo", networkInfoKeys);
 }
 
 WJson NetworkInfo::toJson() const
 {
-    WJson j = WJson::object();
-    j["network"] = value(network);
-    j["name"] = value(name);
-    j["confirmations"] = value(confirmations);
-    j["address_regex"] = value(addressRegex);
-    return j;
+    return writeRecord(*this, networkInfoKeys);
 }
 
 bool NetworkInfo::matchesAddress(const QString &address) const
@@ -213,17 +207,20 @@ bool NetworkInfo::matchesAddress(const QString &address) const
     return m_compiled->match(address).hasMatch();
 }
 
+namespace {
+constexpr auto networksResponseKeys = std::tuple{
+    key("networks", &NetworksResponse::networks),
+};
+} // namespace
+
 NetworksResponse NetworksResponse::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "NetworksResponse");
-    return {f.list<NetworkInfo>("networks", &NetworkInfo::fromJson)};
+    return readRecord(json, "NetworksResponse", networksResponseKeys);
 }
 
 WJson NetworksResponse::toJson() const
 {
-    WJson j = WJson::object();
-    j["networks"] = listJson(networks);
-    return j;
+    return writeRecord(*this, networksResponseKeys);
 }
 
 DepositInfoResponse DepositInfoResponse::fromJson(const WJsonIn &json)
@@ -236,69 +233,61 @@ DepositInfoResponse DepositInfoResponse::fromJson(const WJsonIn &json)
     return d;
 }
 
+namespace {
+constexpr auto transactionItemKeys = std::tuple{
+    anyTextKey("id", &TransactionItem::id),
+    key("type", &TransactionItem::type),
+    key("status", &TransactionItem::status),
+    anyTextKey("amount", &TransactionItem::amount),
+    key("currency", &TransactionItem::currency),
+    key("token", &TransactionItem::token),
+    key("from_address", &TransactionItem::fromAddress),
+    key("to_address", &TransactionItem::toAddress),
+    key("tx_hash", &TransactionItem::txHash),
+    key("network", &TransactionItem::network),
+    key("explorer_url", &TransactionItem::explorerUrl),
+    anyTextKey("exchange_rate", &TransactionItem::exchangeRate),
+    key("created_at", &TransactionItem::createdAt),
+};
+} // namespace
+
 TransactionItem TransactionItem::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "TransactionItem");
-    TransactionItem t;
-    t.id = f.anyText("id");
-    t.type = f.text("type");
-    t.status = f.text("status");
-    t.amount = f.anyText("amount");
-    t.currency = f.text("currency");
-    t.token = f.text("token");
-    for (const char *key : {"from_address", "from", "sender_address", "sender"}) {
-        if (f.find(key)) {
-            t.fromAddress = f.text(key); // the first non-null value decides, even of a wrong kind
-            break;
+    TransactionItem t = readRecord(json, "TransactionItem", transactionItemKeys);
+    if (!t.fromAddress) {
+        const Fields f(json, "TransactionItem");
+        for (const char *key : {"from", "sender_address", "sender"}) {
+            if (f.find(key)) {
+                t.fromAddress = f.text(key); // the first non-null value decides, even of a wrong kind
+                break;
+            }
         }
     }
-    t.toAddress = f.text("to_address");
-    t.txHash = f.text("tx_hash");
-    t.network = f.text("network");
-    t.explorerUrl = f.text("explorer_url");
-    t.exchangeRate = f.anyText("exchange_rate");
-    t.createdAt = f.text("created_at");
     return t;
 }
 
 WJson TransactionItem::toJson() const
 {
-    WJson j = WJson::object();
-    j["id"] = value(id);
-    j["type"] = value(type);
-    j["status"] = value(status);
-    j["amount"] = value(amount);
-    j["currency"] = value(currency);
-    j["token"] = value(token);
-    j["from_address"] = value(fromAddress);
-    j["to_address"] = value(toAddress);
-    j["tx_hash"] = value(txHash);
-    j["network"] = value(network);
-    j["explorer_url"] = value(explorerUrl);
-    j["exchange_rate"] = value(exchangeRate);
-    j["created_at"] = value(createdAt);
-    return j;
+    return writeRecord(*this, transactionItemKeys);
 }
+
+namespace {
+constexpr auto transactionsResponseKeys = std::tuple{
+    key("list", &TransactionsResponse::list),
+    key("total", &TransactionsResponse::total),
+    key("page", &TransactionsResponse::page),
+    key("page_size", &TransactionsResponse::pageSize),
+};
+} // namespace
 
 TransactionsResponse TransactionsResponse::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "TransactionsResponse");
-    TransactionsResponse r;
-    r.list = f.list<TransactionItem>("list", &TransactionItem::fromJson);
-    r.total = f.whole("total");
-    r.page = f.whole("page");
-    r.pageSize = f.whole("page_size");
-    return r;
+    return readRecord(json, "TransactionsResponse", transactionsResponseKeys);
 }
 
 WJson TransactionsResponse::toJson() const
 {
-    WJson j = WJson::object();
-    j["list"] = listJson(list);
-    j["total"] = value(total);
-    j["page"] = value(page);
-    j["page_size"] = value(pageSize);
-    return j;
+    return writeRecord(*this, transactionsResponseKeys);
 }
 
 EstimateFeeResponse EstimateFeeResponse::fromJson(const WJsonIn &json)
@@ -331,37 +320,32 @@ QByteArray WithdrawRequest::toJson() const
     return QByteArray::fromStdString(body);
 }
 
+namespace {
+constexpr auto withdrawAddressKeys = std::tuple{
+    key("id", &WithdrawAddress::id),       key("address", &WithdrawAddress::address),
+    key("label", &WithdrawAddress::label), key("network", &WithdrawAddress::network),
+    key("token", &WithdrawAddress::token), key("created_at", &WithdrawAddress::createdAt),
+};
+} // namespace
+
 WithdrawAddress WithdrawAddress::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "WithdrawAddress");
-    return {f.whole("id"),     f.text("address"), f.text("label"),
-            f.text("network"), f.text("token"),   f.text("created_at")};
+    return readRecord(json, "WithdrawAddress", withdrawAddressKeys);
 }
 
 WJson WithdrawAddress::toJson() const
 {
-    WJson j = WJson::object();
-    j["id"] = value(id);
-    j["address"] = value(address);
-    j["label"] = value(label);
-    j["network"] = value(network);
-    j["token"] = value(token);
-    j["created_at"] = value(createdAt);
-    return j;
+    return writeRecord(*this, withdrawAddressKeys);
 }
 
 AddressListResponse AddressListResponse::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "AddressListResponse");
-    return {f.list<WithdrawAddress>("addresses", &WithdrawAddress::fromJson)};
+    return readRecord(json, "AddressListResponse", std::tuple{key("addresses", &AddressListResponse::addresses)});
 }
 
 WJson AddressRequest::toJson() const
 {
-    WJson j = WJson::object();
-    j["address"] = value(address);
-    j["label"] = value(label);
-    j["network"] = value(network);
-    j["token"] = value(token);
-    return j;
+    return writeRecord(*this,
+                       std::tuple{key("address", &AddressRequest::address), key("label", &AddressRequest::label),
+                                  key("network", &AddressRequest::network), key("token", &AddressRequest::token)});
 }

@@ -11,10 +11,10 @@
 
 namespace WalletJson {
 
-// A parsed JSON value that keeps what the wallet's reading rules need and a general reader loses:
-// whether a number was written as an integer ("8") or not ("8.0", "8e0"). A small hand-written
-// parser fills it, several times faster than a general-purpose DOM for the large token lists and
-// history pages. Duplicate keys: the last one wins.
+// A parsed JSON value that keeps what the wallet's reading rules need and Qt's JSON reader loses:
+// whether a number was written as an integer ("8") or not ("8.0", "8e0"). The JSON library's SAX
+// reader fills it: lighter than the library's own DOM for the large token lists and history
+// pages. Duplicate keys: the last one wins.
 class Value final {
 public:
     using Array = std::vector<Value>;
@@ -54,7 +54,7 @@ public:
     std::string dump() const;
 
 private:
-    friend class Parser;
+    friend class ValueBuilder;
     template <typename T> explicit Value(T v) : m_v(std::move(v)) {}
 
     std::variant<std::monostate, bool, qint64, quint64, double, std::string, Array, Object> m_v;
