@@ -10,7 +10,7 @@ AppSheetContainer {
     objectName: "countryRulesSheet"
     title: qsTr("Routing Region")
     // The CountryDialogs that opened the sheet (a type of its own would make the two files import each other).
-    property QtObject dialogs: null
+    property CountryDialogs dialogs: null
     // Emitted with the detection started by switching Auto on (a task or a code).
     signal suggestionPending(var pending)
     property var suggestionHandler: null
@@ -120,13 +120,15 @@ AppSheetContainer {
         Repeater {
             model: root.options
             AppSheetOptionTile {
+                id: countryTile
+                required property var modelData
                 objectName: "country_" + (modelData.code === "" ? "general" : modelData.code)
                 title: HomeTexts.countryRulesLabel(modelData.code, "", HomeTexts.revision)
                 selected: modelData.code === root.code
                 leading: Component {
                     CountryFlagGlyph {
-                        flagEmoji: modelData.flag
-                        isoCode: modelData.code
+                        flagEmoji: countryTile.modelData.flag
+                        isoCode: countryTile.modelData.code
                         size: 22
                         fallback: Component { Icon { glyph: Icons.globe; size: 22; color: Theme.textPrimary } }
                     }
