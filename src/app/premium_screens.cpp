@@ -44,7 +44,7 @@ CheckoutCubit *PremiumScreens::checkout(QObject *owner)
     return c;
 }
 
-QObject *PremiumScreens::orderHistory(QObject *owner)
+OrderHistoryCubit *PremiumScreens::orderHistory(QObject *owner)
 {
     auto *c = new OrderHistoryCubit(di().get<PremiumRepository>(), owner);
     QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);

@@ -24,8 +24,7 @@ public:
 
     Q_INVOKABLE PremiumCubit *premium(QObject *owner);
     Q_INVOKABLE CheckoutCubit *checkout(QObject *owner);
-    // Handed out as QObject: a model subclass does not cross into QML as its own pointer type here.
-    Q_INVOKABLE QObject *orderHistory(QObject *owner);
+    Q_INVOKABLE OrderHistoryCubit *orderHistory(QObject *owner);
     CheckoutScreenTracker *tracker();
     ProfileCubit *profile();
 };

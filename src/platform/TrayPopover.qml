@@ -5,7 +5,7 @@ import Orva
 // client sent to the tray host.
 Rectangle {
     id: root
-    required property QtObject host
+    required property TrayHost host
     readonly property var st: host.status
     readonly property string statusName: st.status !== undefined ? String(st.status) : "disconnected"
     readonly property bool on: statusName === "connected" || statusName === "connecting"
@@ -103,8 +103,9 @@ Rectangle {
             width: parent.width
             height: parent.height - y - 40
             clip: true
-            model: [{ id: "", name: root.host.label("smart"), code: "", latencyMs: -1, locked: false }].concat(root.host.nodes)
+            model: [{ id: "", name: root.host.label("smart"), code: "", latencyMs: -1, locked: false }, ...root.host.nodes]
             delegate: Rectangle {
+                id: nodeRow
                 required property var modelData
                 width: ListView.view.width
                 height: 30
@@ -117,25 +118,25 @@ Rectangle {
                     spacing: 8
                     Image {
                         width: 20; height: 15
-                        source: root.host.flagSource(modelData.code)
+                        source: root.host.flagSource(nodeRow.modelData.code)
                         visible: status === Image.Ready
                     }
                     Text {
-                        text: modelData.name
+                        text: nodeRow.modelData.name
                         color: Theme.textPrimary
                         font.pixelSize: 13
                     }
                     Text {
-                        visible: modelData.latencyMs >= 0
-                        text: modelData.latencyMs + " ms"
+                        visible: nodeRow.modelData.latencyMs >= 0
+                        text: nodeRow.modelData.latencyMs + " ms"
                         color: Theme.textTertiary
                         font.pixelSize: 12
                     }
                 }
                 MouseArea {
                     anchors.fill: parent
-                    enabled: !parent.modelData.locked
-                    onClicked: root.host.selectNode(parent.modelData.id)
+                    enabled: !nodeRow.modelData.locked
+                    onClicked: root.host.selectNode(nodeRow.modelData.id)
                 }
             }
         }

@@ -23,6 +23,8 @@ class QSystemTrayIcon;
 // "nodes"); what the user does goes back to the client as the channel's requests.
 class TrayHost final : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The tray host is made by the client and handed to its popover")
     Q_DISABLE_COPY_MOVE(TrayHost)
     Q_PROPERTY(QVariantMap labels READ labels NOTIFY labelsChanged)
     Q_PROPERTY(QVariantMap status READ status NOTIFY statusChanged)

@@ -13,7 +13,8 @@ SquareIconButton {
     signal backRequested()
     onTapped: {
         backRequested()
-        if (typeof leaveGuard === "function" && !leaveGuard())
+        const guard = leaveGuard
+        if (typeof guard === "function" && !guard())
             return
         if (typeof AppRouter === "undefined" || !AppRouter)
             return

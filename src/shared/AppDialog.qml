@@ -95,6 +95,8 @@ Item {
                 Repeater {
                     model: root.actions.length
                     AppDialogButton {
+                        id: actionButton
+                        required property int index
                         objectName: "dialogAction" + index
                         readonly property var action: root.actions[index]
                         width: (column.width - 10 * (root.actions.length - 1)) / root.actions.length

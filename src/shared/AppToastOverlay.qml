@@ -21,11 +21,13 @@ Item {
         spacing: 0
         model: ToastCenter.model
         delegate: NeonBannerToast {
+            // The toast model's roles fill the banner's own properties.
+            required toastId
+            required kind
+            required message
+            required description
+            required property int index
             width: list.width
-            toastId: model.toastId
-            kind: model.kind
-            message: model.message
-            description: model.description
             topPadding: index === 0 ? root.topPadding : 0
             onCloseRequested: ToastCenter.dismiss(toastId)
         }

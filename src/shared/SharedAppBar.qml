@@ -12,7 +12,7 @@ Item {
     property Component titleItem: null
     property bool showBack: true
     property Component leading: null
-    property list<Item> actions
+    property alias actions: actionsRow.children
     // Whether the page can be left backwards; follows the router unless set.
     property bool canGoBack: typeof AppRouter !== "undefined" && AppRouter && AppRouter.canPop !== undefined
                              ? AppRouter.canPop : false
@@ -66,6 +66,5 @@ Item {
         id: actionsRow
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        children: root.actions
     }
 }

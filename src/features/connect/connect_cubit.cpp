@@ -814,7 +814,7 @@ void ConnectCubit::selectSmart()
     guardedTask(selectSmartAsync(), "Choosing the fastest node");
 }
 
-void ConnectCubit::selectProxyMode(ConnectEnums::ProxyMode mode)
+void ConnectCubit::selectProxyMode(ProxyModeEnum::ProxyMode mode)
 {
     guardedTask(selectProxyModeAsync(mode), "Switching the proxy mode");
 }

@@ -46,7 +46,7 @@ class ConnectCubit final : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_DISABLE_COPY_MOVE(ConnectCubit)
-    Q_PROPERTY(ConnectEnums::ConnectStatus status READ status NOTIFY stateChanged)
+    Q_PROPERTY(ConnectStatusEnum::ConnectStatus status READ status NOTIFY stateChanged)
     Q_PROPERTY(QString statusName READ statusName NOTIFY stateChanged)
     Q_PROPERTY(bool hasSelectedNode READ hasSelectedNode NOTIFY stateChanged)
     Q_PROPERTY(VpnNode selectedNode READ selectedNodeValue NOTIFY stateChanged)
@@ -55,7 +55,7 @@ class ConnectCubit final : public QObject {
     // The ConnectError value, or -1 when there is none.
     Q_PROPERTY(int connectError READ connectErrorValue NOTIFY stateChanged)
     Q_PROPERTY(QString connectErrorName READ connectErrorName NOTIFY stateChanged)
-    Q_PROPERTY(ConnectEnums::ProxyMode proxyMode READ proxyMode NOTIFY stateChanged)
+    Q_PROPERTY(ProxyModeEnum::ProxyMode proxyMode READ proxyMode NOTIFY stateChanged)
     Q_PROPERTY(QString proxyModeName READ proxyModeName NOTIFY stateChanged)
     // Invalid while not connected.
     Q_PROPERTY(QDateTime connectedAt READ connectedAtValue NOTIFY stateChanged)
@@ -112,7 +112,7 @@ public:
     // --- The same for views, which do not wait
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void selectSmart();
-    Q_INVOKABLE void selectProxyMode(ConnectEnums::ProxyMode mode);
+    Q_INVOKABLE void selectProxyMode(ProxyModeEnum::ProxyMode mode);
     Q_INVOKABLE void selectProxyModeByName(const QString &name);
     Q_INVOKABLE void syncFromSystem();
 

@@ -9,15 +9,20 @@
 
 #include <optional>
 
-// The three enumerations of the connection, in a namespace so that the meta-object system knows
-// their names (text forms, QML-facing properties). A key with its first letter in lower case is
-// the value's wire and display name, as the core and the stored preference spell it.
-namespace ConnectEnums {
+// The three enumerations of the connection, each in a namespace of its own so that the
+// meta-object system knows their names (text forms, QML-facing properties) and QML reads each
+// under its own name: ConnectStatus.Connected, ProxyMode.Rule. A key with its first letter in
+// lower case is the value's wire and display name, as the core and the stored preference spell it.
+namespace ConnectStatusEnum {
 Q_NAMESPACE
-
+QML_NAMED_ELEMENT(ConnectStatus)
 enum class ConnectStatus { Disconnected, Connecting, Connected, Disconnecting, Error };
 Q_ENUM_NS(ConnectStatus)
+} // namespace ConnectStatusEnum
 
+namespace ConnectErrorEnum {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(ConnectError)
 enum class ConnectError {
     NoNodesAvailable,
     PermissionDenied,
@@ -27,32 +32,19 @@ enum class ConnectError {
     MembershipExpired
 };
 Q_ENUM_NS(ConnectError)
+} // namespace ConnectErrorEnum
 
 // The routing mode; its name is what we store under "proxy_mode_v1" and send to the core.
+namespace ProxyModeEnum {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(ProxyMode)
 enum class ProxyMode { Rule, Global, Direct };
 Q_ENUM_NS(ProxyMode)
-} // namespace ConnectEnums
+} // namespace ProxyModeEnum
 
-// QML reads each connection enum under its own name: ConnectStatus.Connected, ProxyMode.Rule.
-namespace ConnectStatusForQml {
-Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(ConnectEnums)
-QML_NAMED_ELEMENT(ConnectStatus)
-} // namespace ConnectStatusForQml
-namespace ConnectErrorForQml {
-Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(ConnectEnums)
-QML_NAMED_ELEMENT(ConnectError)
-} // namespace ConnectErrorForQml
-namespace ProxyModeForQml {
-Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(ConnectEnums)
-QML_NAMED_ELEMENT(ProxyMode)
-} // namespace ProxyModeForQml
-
-using ConnectEnums::ConnectError;
-using ConnectEnums::ConnectStatus;
-using ConnectEnums::ProxyMode;
+using ConnectErrorEnum::ConnectError;
+using ConnectStatusEnum::ConnectStatus;
+using ProxyModeEnum::ProxyMode;
 
 // The value's own name: "connected", "rule", "startFailed".
 QString enumName(ConnectStatus value);

@@ -2,12 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 
 // Where the core accepts local HTTP and SOCKS clients.
 struct LocalProxyEndpoint {
     Q_GADGET
+    QML_VALUE_TYPE(localProxyEndpoint)
     Q_PROPERTY(QString proxyHost MEMBER proxyHost)
     Q_PROPERTY(int port MEMBER port)
     Q_PROPERTY(QString authority READ authority)

@@ -93,19 +93,3 @@ QColor DiagnosticsStyle::alpha(const QColor &c, double opacity)
 {
     return Theme::alpha(c, opacity);
 }
-
-QVariantMap DiagnosticsStyle::icons()
-{
-    const auto g = [](char16_t c) { return QString(QChar(c)); };
-    return {{QStringLiteral("play"), g(0xe037)},      {QStringLiteral("stop"), g(0xe047)},
-            {QStringLiteral("share"), g(0xe80d)},     {QStringLiteral("refresh"), g(0xe5d5)},
-            {QStringLiteral("logs"), g(0xe873)},      {QStringLiteral("hub"), g(0xe335)},
-            {QStringLiteral("swap"), g(0xe8d5)},      {QStringLiteral("terminal"), g(0xe86f)},
-            {QStringLiteral("warning"), g(0xe002)},   {QStringLiteral("history"), g(0xe889)},
-            {QStringLiteral("clearAll"), g(0xe0b8)},  {QStringLiteral("send"), g(0xe163)},
-            {QStringLiteral("copy"), g(0xe14d)},      {QStringLiteral("link"), g(0xe157)},
-            {QStringLiteral("chip"), g(0xe322)},      {QStringLiteral("device"), g(0xe325)},
-            {QStringLiteral("hourglass"), g(0xe88b)}, {QStringLiteral("check"), g(0xe5ca)},
-            {QStringLiteral("dropDown"), g(0xe5c5)},  {QStringLiteral("appLogs"), g(0xe8b0)},
-            {QStringLiteral("back"), g(0xe5c4)}};
-}

@@ -53,7 +53,7 @@ QtObject {
     function openCountryRulesSheet() {
         let pending = null
         return Overlays.showAppSheet(sheetComponent, {
-            dialogs: root,
+            confirmSwitch: function (code) { return root.confirmSwitch(code) },
             suggestionHandler: function (p) { pending = p }
         }, true).then(function () {
             return new Promise(function (resolve) {

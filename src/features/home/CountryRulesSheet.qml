@@ -9,8 +9,10 @@ AppSheetContainer {
     id: root
     objectName: "countryRulesSheet"
     title: qsTr("Routing Region")
-    // The CountryDialogs that opened the sheet (a type of its own would make the two files import each other).
-    property QtObject dialogs: null
+    // Asks before switching regions while connected: a function of a region code answering a
+    // Promise<bool>, handed in by the CountryDialogs that opened the sheet (a property of that type
+    // would make the two files need each other).
+    property var confirmSwitch: null
     // Emitted with the detection started by switching Auto on (a task or a code).
     signal suggestionPending(var pending)
     property var suggestionHandler: null
@@ -33,8 +35,9 @@ AppSheetContainer {
 
     function pick(option) {
         const status = ConnectCubit.status
-        if (option.code !== root.code && (status === ConnectStatus.Connected || status === ConnectStatus.Connecting) && root.dialogs) {
-            root.dialogs.confirmSwitch(option.code).then(function (confirmed) {
+        const confirm = root.confirmSwitch
+        if (option.code !== root.code && (status === ConnectStatus.Connected || status === ConnectStatus.Connecting) && confirm) {
+            confirm(option.code).then(function (confirmed) {
                 if (confirmed)
                     root.applyPick(option)
             })
@@ -120,13 +123,15 @@ AppSheetContainer {
         Repeater {
             model: root.options
             AppSheetOptionTile {
+                id: countryTile
+                required property var modelData
                 objectName: "country_" + (modelData.code === "" ? "general" : modelData.code)
                 title: HomeTexts.countryRulesLabel(modelData.code, "", HomeTexts.revision)
                 selected: modelData.code === root.code
                 leading: Component {
                     CountryFlagGlyph {
-                        flagEmoji: modelData.flag
-                        isoCode: modelData.code
+                        flagEmoji: countryTile.modelData.flag
+                        isoCode: countryTile.modelData.code
                         size: 22
                         fallback: Component { Icon { glyph: Icons.globe; size: 22; color: Theme.textPrimary } }
                     }

@@ -30,6 +30,7 @@ Rectangle {
             model: root.destinations.length
             Rectangle {
                 id: item
+                required property int index
                 objectName: "sidebarItem" + index
                 readonly property bool isSelected: index === root.selectedIndex
                 readonly property color tone: isSelected ? Theme.accent : hover.hovered ? Theme.textPrimary : Theme.textSecondary
@@ -44,10 +45,10 @@ Rectangle {
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 12
-                    Icon { anchors.verticalCenter: parent.verticalCenter; glyph: root.destinations[index].glyph; size: 20; color: item.tone }
+                    Icon { anchors.verticalCenter: parent.verticalCenter; glyph: root.destinations[item.index].glyph; size: 20; color: item.tone }
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.destinations[index].label
+                        text: root.destinations[item.index].label
                         color: item.tone
                         style: Theme.Body
                         font.bold: item.isSelected
@@ -64,12 +65,13 @@ Rectangle {
                     color: Theme.accent
                 }
                 HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                MouseArea { anchors.fill: parent; onClicked: root.selected(index) }
+                MouseArea { anchors.fill: parent; onClicked: root.selected(item.index) }
             }
         }
     }
 
     Column {
+        id: powerColumn
         objectName: "sidebarPower"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
@@ -84,26 +86,26 @@ Rectangle {
             height: 56
             radius: 28
             border.width: 2
-            color: parent.connected ? Theme.alpha(Theme.accent, 0.12) : powerHover.hovered ? Qt.rgba(1, 1, 1, 0.06) : Theme.disabledFill
-            border.color: parent.connected ? Theme.alpha(Theme.accent, 0.5) : powerHover.hovered ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(1, 1, 1, 0.08)
+            color: powerColumn.connected ? Theme.alpha(Theme.accent, 0.12) : powerHover.hovered ? Qt.rgba(1, 1, 1, 0.06) : Theme.disabledFill
+            border.color: powerColumn.connected ? Theme.alpha(Theme.accent, 0.5) : powerHover.hovered ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(1, 1, 1, 0.08)
             Behavior on color { ColorAnimation { duration: 200 } }
             Behavior on border.color { ColorAnimation { duration: 200 } }
             Icon {
                 anchors.centerIn: parent
-                visible: !power.parent.changing
+                visible: !powerColumn.changing
                 glyph: Icons.power
                 size: 24
-                color: power.parent.connected ? Theme.accent : Theme.textSecondary
+                color: powerColumn.connected ? Theme.accent : Theme.textSecondary
             }
             AppProgressRing {
                 anchors.centerIn: parent
-                visible: power.parent.changing
+                visible: powerColumn.changing
                 running: visible
                 color: Theme.accent
                 width: 22
                 height: 22
             }
-            HoverHandler { id: powerHover; cursorShape: power.parent.changing ? Qt.ArrowCursor : Qt.PointingHandCursor }
+            HoverHandler { id: powerHover; cursorShape: powerColumn.changing ? Qt.ArrowCursor : Qt.PointingHandCursor }
             MouseArea {
                 anchors.fill: parent
                 objectName: "sidebarPowerTap"
@@ -113,8 +115,8 @@ Rectangle {
         AppText {
             objectName: "sidebarPowerLabel"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: parent.connected ? qsTr("Connected") : qsTr("Connect")
-            color: parent.connected ? Theme.accent : Theme.textSecondary
+            text: powerColumn.connected ? qsTr("Connected") : qsTr("Connect")
+            color: powerColumn.connected ? Theme.accent : Theme.textSecondary
             style: Theme.Label
         }
     }

@@ -55,7 +55,8 @@ Item {
                     anchors.fill: parent
                     radius: 4
                     color: root.tone
-                    property real t: 1
+                    // Only read while changing, when the animation below drives it.
+                    property real t
                     scale: root.changing ? 0.82 + 0.32 * t : 1
                     opacity: root.changing ? 0.45 + 0.55 * t : 1
                     SequentialAnimation on t {

@@ -25,7 +25,8 @@ Item {
         Image {
             anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/Orva/assets/icons/home/ic_crown.svg"
-            sourceSize: Qt.size(28, 28)
+            sourceSize.width: 28
+            sourceSize.height: 28
             width: 14
             height: 14
         }

@@ -25,7 +25,8 @@ GlassCard {
         Image {
             anchors.centerIn: parent
             source: "qrc:/Orva/assets/icons/home/ic_crown.svg"
-            sourceSize: Qt.size(44, 44)
+            sourceSize.width: 44
+            sourceSize.height: 44
             width: 22
             height: 22
         }

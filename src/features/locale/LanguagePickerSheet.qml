@@ -15,6 +15,8 @@ AppSheetContainer {
     Repeater {
         model: LocaleCubit.supportedOptions
         AppSheetOptionTile {
+            id: languageTile
+            required property var modelData
             objectName: "language_" + modelData.code
             title: modelData.name
             selected: modelData.code === root.pending

@@ -1,5 +1,4 @@
 import QtQuick
-import Orva
 
 // The 36 px square behind a node row's flag or icon.
 Rectangle {

@@ -84,6 +84,8 @@ Item {
                     model: [{ glyph: Icons.arrowUp, value: NodeListEnums.Ascending },
                             { glyph: Icons.arrowDown, value: NodeListEnums.Descending }]
                     Rectangle {
+                        id: directionOption
+                        required property var modelData
                         objectName: modelData.value === NodeListEnums.Ascending ? "sortAscending" : "sortDescending"
                         width: 28
                         height: 26
@@ -91,11 +93,11 @@ Item {
                         color: root.sortDirection === modelData.value ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
                         Icon {
                             anchors.centerIn: parent
-                            glyph: modelData.glyph
+                            glyph: directionOption.modelData.glyph
                             size: 16
-                            color: root.sortDirection === modelData.value ? Theme.textPrimary : Theme.textTertiary
+                            color: root.sortDirection === directionOption.modelData.value ? Theme.textPrimary : Theme.textTertiary
                         }
-                        MouseArea { anchors.fill: parent; onClicked: root.sortDirectionChosen(modelData.value) }
+                        MouseArea { anchors.fill: parent; onClicked: root.sortDirectionChosen(directionOption.modelData.value) }
                     }
                 }
             }
@@ -109,12 +111,14 @@ Item {
         Repeater {
             model: [{ label: qsTr("Premium"), value: NodeListEnums.Premium }, { label: qsTr("All"), value: NodeListEnums.All }]
             AppText {
+                id: filterOption
+                required property var modelData
                 objectName: modelData.value === NodeListEnums.Premium ? "filterPremium" : "filterAll"
                 text: modelData.label
                 color: root.filter === modelData.value ? Theme.accent : Theme.textSecondary
                 style: Theme.Body
                 font.weight: Font.Medium
-                MouseArea { anchors.fill: parent; onClicked: root.filterChosen(modelData.value) }
+                MouseArea { anchors.fill: parent; onClicked: root.filterChosen(filterOption.modelData.value) }
             }
         }
     }

@@ -245,7 +245,8 @@ AppSheetContainer {
                                     visible: slot.premium
                                     anchors.verticalCenter: parent.verticalCenter
                                     source: "qrc:/Orva/assets/icons/home/ic_crown.svg"
-                                    sourceSize: Qt.size(28, 28)
+                                    sourceSize.width: 28
+                                    sourceSize.height: 28
                                     width: 14
                                     height: 14
                                 }

@@ -114,11 +114,13 @@ Item {
                 Repeater {
                     model: row.expanded && row.expandable ? row.detailRows : []
                     delegate: Item {
+                        id: detailRow
+                        required property var modelData
                         width: parent.width
                         height: Math.max(label.implicitHeight, valueText.implicitHeight)
                         AppText {
                             id: label
-                            text: modelData.label
+                            text: detailRow.modelData.label
                             color: Qt.rgba(1, 1, 1, 0.45)
                             font.family: Theme.fontFamily
                             style: Theme.Small
@@ -128,19 +130,19 @@ Item {
                             width: Math.min(implicitWidth, parent.width - label.implicitWidth - 16)
                             spacing: 6
                             Rectangle {
-                                visible: modelData.isState
+                                visible: detailRow.modelData.isState
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 8
                                 height: 8
                                 radius: 4
-                                color: modelData.ok ? Theme.accent : Theme.error
+                                color: detailRow.modelData.ok ? Theme.accent : Theme.error
                             }
                             AppText {
                                 id: valueText
                                 objectName: "detailValue"
                                 width: Math.min(implicitWidth, parent.parent.width - label.implicitWidth - 30)
                                 horizontalAlignment: Text.AlignRight
-                                text: modelData.value
+                                text: detailRow.modelData.value
                                 color: Qt.rgba(1, 1, 1, 0.85)
                                 font.family: Theme.fontFamily
                                 style: Theme.Small

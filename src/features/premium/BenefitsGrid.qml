@@ -27,6 +27,8 @@ Grid {
         id: tiles
         model: grid.benefits
         GlassSurface {
+            id: benefitTile
+            required property var modelData
             readonly property real needed: tile.implicitHeight + 28
             width: grid.tileWidth
             height: grid.rowHeight
@@ -38,14 +40,14 @@ Grid {
                 spacing: 8
                 Icon {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    glyph: PremiumStyle.benefitIcon(modelData.icon)
+                    glyph: PremiumStyle.benefitIcon(benefitTile.modelData.icon)
                     size: 26
                     color: Theme.accent
                 }
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: modelData.text
+                    text: benefitTile.modelData.text
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
                     font.pixelSize: PremiumStyle.small

@@ -49,9 +49,9 @@ Item {
 
     // Back in the foreground: poll at once.
     Connections {
-        target: Qt.application
+        target: Application
         function onStateChanged() {
-            if (Qt.application.state === Qt.ApplicationActive)
+            if (Application.state === Qt.ApplicationActive)
                 root.cubit.requestPoll()
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orva
 
 // "/order-history": the user's membership orders, twenty at a time (the next page loads before the

@@ -30,6 +30,8 @@ Rectangle {
             Repeater {
                 model: control.cells
                 Rectangle {
+                    required property var modelData
+                    required property int index
                     id: cell
                     objectName: "planCell" + index
                     readonly property bool selected: index === control.selectedIndex
@@ -47,7 +49,7 @@ Rectangle {
                         Text {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: modelData.label
+                            text: cell.modelData.label
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: cell.selected ? Theme.accent : Theme.textSecondary
@@ -62,8 +64,8 @@ Rectangle {
                             textFormat: Text.RichText
                             elide: Text.ElideRight
                             // The unit is drawn as a second run; server text is escaped first.
-                            text: control.escapeHtml(modelData.price)
-                                  + (modelData.unit.length > 0 ? " <span style='font-size:" + PremiumStyle.caption + "px; color:" + Theme.textSecondary + "; font-weight:400'>" + modelData.unit + "</span>" : "")
+                            text: control.escapeHtml(cell.modelData.price)
+                                  + (cell.modelData.unit.length > 0 ? " <span style='font-size:" + PremiumStyle.caption + "px; color:" + Theme.textSecondary + "; font-weight:400'>" + cell.modelData.unit + "</span>" : "")
                             color: cell.selected ? Theme.accent : Theme.textPrimary
                             font.family: Theme.fontFamily
                             font.pixelSize: PremiumStyle.title
@@ -71,7 +73,7 @@ Rectangle {
                         }
                     }
                     HoverOverlay { anchors.fill: parent; radius: 10 }
-                    TapHandler { onTapped: control.picked(index) }
+                    TapHandler { onTapped: control.picked(cell.index) }
                 }
             }
         }

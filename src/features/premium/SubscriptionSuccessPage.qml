@@ -16,7 +16,7 @@ Rectangle {
     readonly property var days: membership && membership.duration_days !== undefined ? membership.duration_days : null
     readonly property string duration: days === null ? "" : qsTr("%n day(s)", "", days)
 
-    property real progress: 0
+    property real progress
     NumberAnimation on progress { from: 0; to: 1; duration: 650; easing.type: Easing.OutCubic }
 
     MouseArea { anchors.fill: parent } // nothing behind it takes taps

@@ -38,7 +38,8 @@ Item {
             source: Kit.isWebImageUrl(root.icon) ? root.icon : ""
             fillMode: Image.PreserveAspectFit
             asynchronous: true
-            sourceSize: Qt.size(48, 48)
+            sourceSize.width: 48
+            sourceSize.height: 48
             visible: status === Image.Ready
         }
         Icon {

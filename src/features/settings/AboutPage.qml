@@ -130,10 +130,13 @@ Item {
                             { label: qsTr("PLATFORM"), value: "Windows", accent: false }
                         ]
                         delegate: Item {
+                            id: versionCell
+                            required property var modelData
+                            required property int index
                             width: parent.width / 3
                             height: parent.height
                             Rectangle {
-                                visible: index > 0
+                                visible: versionCell.index > 0
                                 width: 1
                                 height: parent.height - 28
                                 anchors.verticalCenter: parent.verticalCenter
@@ -146,18 +149,18 @@ Item {
                                 AppText {
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
-                                    text: modelData.label
+                                    text: versionCell.modelData.label
                                     color: Qt.rgba(1, 1, 1, 0.45)
                                     font.family: Theme.fontFamily
                                     style: Theme.Caption
                                     font.letterSpacing: 1.2
                                 }
                                 AppText {
-                                    objectName: "versionCardValue" + index
+                                    objectName: "versionCardValue" + versionCell.index
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
-                                    text: modelData.value
-                                    color: modelData.accent ? Theme.accent : "white"
+                                    text: versionCell.modelData.value
+                                    color: versionCell.modelData.accent ? Theme.accent : "white"
                                     font.family: Theme.fontFamily
                                     style: Theme.TitleSmall
                                     font.weight: Font.Bold

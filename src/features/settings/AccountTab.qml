@@ -243,10 +243,13 @@ Item {
                               label: qsTr("Free time") }
                         ]
                         delegate: Item {
+                            id: statCell
+                            required property var modelData
+                            required property int index
                             width: parent.width / 3
                             height: parent.height
                             Rectangle {
-                                visible: index > 0
+                                visible: statCell.index > 0
                                 width: 1
                                 height: parent.height - 30
                                 anchors.verticalCenter: parent.verticalCenter
@@ -258,14 +261,14 @@ Item {
                                 spacing: 4
                                 IconPlate {
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    glyph: modelData.glyph
-                                    iconColor: modelData.color
+                                    glyph: statCell.modelData.glyph
+                                    iconColor: statCell.modelData.color
                                 }
                                 AppText {
-                                    objectName: "statValue" + index
+                                    objectName: "statValue" + statCell.index
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
-                                    text: modelData.value
+                                    text: statCell.modelData.value
                                     color: "white"
                                     font.family: Theme.fontFamily
                                     style: Theme.BodyLarge
@@ -276,7 +279,7 @@ Item {
                                 AppText {
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
-                                    text: modelData.label
+                                    text: statCell.modelData.label
                                     color: Qt.rgba(1, 1, 1, 0.5)
                                     font.family: Theme.fontFamily
                                     style: Theme.Caption

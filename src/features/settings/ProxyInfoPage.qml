@@ -8,7 +8,7 @@ Item {
     objectName: "proxyInfoPage"
     readonly property bool running: ConnectCubit.status === ConnectStatus.Connected
     // Re-read from the cached configuration on every connection change.
-    readonly property var endpoint: { running; return AccountTools.localProxy() }
+    readonly property localProxyEndpoint endpoint: { root.running; return AccountTools.localProxy() }
 
     function copy(text) {
         AccountTools.copyText(text)
@@ -124,8 +124,8 @@ Item {
                     ValueRow {
                         objectName: "serverRow"
                         label: qsTr("Server")
-                        value: root.endpoint.host
-                        copyValue: root.endpoint.host
+                        value: root.endpoint.proxyHost
+                        copyValue: root.endpoint.proxyHost
                     }
                     Hairline {}
                     ValueRow {
@@ -175,6 +175,9 @@ Item {
                         qsTr("Save, then switch the proxy on — turn on Use for Calls if you want calls tunnelled too.")
                     ]
                     delegate: Row {
+                        id: stepRow
+                        required property var modelData
+                        required property int index
                         width: parent.width
                         spacing: 12
                         Rectangle {
@@ -184,7 +187,7 @@ Item {
                             color: Qt.rgba(0.66, 1, 0.24, 0.18)
                             AppText {
                                 anchors.centerIn: parent
-                                text: index + 1
+                                text: stepRow.index + 1
                                 color: Theme.accent
                                 font.family: Theme.fontFamily
                                 style: Theme.Small
@@ -193,7 +196,7 @@ Item {
                         }
                         AppText {
                             width: parent.width - 36
-                            text: modelData
+                            text: stepRow.modelData
                             color: Qt.rgba(1, 1, 1, 0.75)
                             font.family: Theme.fontFamily
                             style: Theme.Body

@@ -27,15 +27,12 @@ void AccountTools::copyText(const QString &text) const
         clipboard->setText(text);
 }
 
-QVariantMap AccountTools::localProxy() const
+LocalProxyEndpoint AccountTools::localProxy() const
 {
     std::optional<QString> config;
     if (m_deps.cachedConfigJson)
         config = m_deps.cachedConfigJson();
-    const LocalProxyEndpoint e = LocalProxyInfo::fromConfigJson(config);
-    return {{QStringLiteral("host"), e.proxyHost},
-            {QStringLiteral("port"), e.port},
-            {QStringLiteral("authority"), e.authority()}};
+    return LocalProxyInfo::fromConfigJson(config);
 }
 
 QVariantMap AccountTools::versionInfo() const

@@ -3,6 +3,7 @@
 #include "core/config/app_version.h"
 #include "core/utils/clock.h"
 #include "core/utils/tap_unlock_counter.h"
+#include "features/connect/local_proxy_info.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -48,9 +49,8 @@ public:
 
     // Plain text on the system clipboard.
     Q_INVOKABLE void copyText(const QString &text) const;
-    // {host, port, authority} of the core's mixed proxy in the cached tunnel configuration;
-    // 127.0.0.1:2080 when none is held.
-    Q_INVOKABLE QVariantMap localProxy() const;
+    // The core's mixed proxy in the cached tunnel configuration; 127.0.0.1:2080 when none is held.
+    Q_INVOKABLE LocalProxyEndpoint localProxy() const;
     // {appName, version, buildNumber}; empty values until known.
     Q_INVOKABLE QVariantMap versionInfo() const;
     // "Windows " and the display version on Windows; the system's own version text elsewhere.

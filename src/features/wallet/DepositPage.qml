@@ -84,7 +84,7 @@ Item {
                 placeholder: !(root.cubit && root.cubit.hasNetwork)
                 enabledTap: root.cubit && root.cubit.networkSelectable
                 onRetry: root.cubit.retryNetworks()
-                onTapped: root.openSheet(qsTr("Network"), root.cubit.networks.map(function (n) { return { title: n.label, selected: n.selected } }), false,
+                onTapped: root.openSheet(qsTr("Network"), Array.from(root.cubit.networks).map(function (n) { return { title: n.label, selected: n.selected } }), false,
                                          function (i) { root.cubit.selectNetwork(i) })
             }
 

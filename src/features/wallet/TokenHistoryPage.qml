@@ -84,6 +84,8 @@ Item {
                 { value: "redeem", key: "redeem" }, { value: "adjust", key: "adjust" }
             ]
             delegate: Rectangle {
+                id: typeChip
+                required property var modelData
                 readonly property bool selected: root.cubit && root.cubit.type === modelData.value
                 objectName: "typeChip_" + modelData.key
                 height: 34
@@ -96,7 +98,7 @@ Item {
                     id: chipText
                     anchors.centerIn: parent
                     text: {
-                        switch (modelData.key) {
+                        switch (typeChip.modelData.key) {
                         case "all": return qsTr("All")
                         case "deposit": return qsTr("Deposit")
                         case "withdraw": return qsTr("Withdraw")
@@ -112,7 +114,7 @@ Item {
                     font.pixelSize: 13
                     font.weight: parent.selected ? Font.DemiBold : Font.Medium
                 }
-                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.cubit.selectType(modelData.value) }
+                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.cubit.selectType(typeChip.modelData.value) }
             }
         }
     }
@@ -190,9 +192,26 @@ Item {
             }
             onDragEnded: if (contentY < -60) root.cubit.reload()
             delegate: Loader {
+                id: rowLoader
+                required property var modelData
                 width: ListView.view.width
                 sourceComponent: modelData.heading ? headingRow : cardRow
-                property var row: modelData
+                Component {
+                    id: headingRow
+                    Text {
+                        objectName: "dayHeading"
+                        text: root.headingText(rowLoader.modelData.key)
+                        topPadding: 6
+                        color: Theme.textSecondary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                    }
+                }
+                Component {
+                    id: cardRow
+                    WalletTransactionCard { item: rowLoader.modelData }
+                }
             }
             footer: Item {
                 width: list.width
@@ -205,22 +224,6 @@ Item {
                     running: visible
                 }
             }
-        }
-        Component {
-            id: headingRow
-            Text {
-                objectName: "dayHeading"
-                text: root.headingText(row.key)
-                topPadding: 6
-                color: Theme.textSecondary
-                font.family: Theme.fontFamily
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-            }
-        }
-        Component {
-            id: cardRow
-            WalletTransactionCard { item: row }
         }
     }
 }

@@ -55,7 +55,7 @@ Item {
     }
     function send() {
         const details = form.send()
-        if (!details.address)
+        if (Object.keys(details).length === 0) // nothing to send: the form is not complete
             return
         forceActiveFocus()
         openSubPage(confirmPage, { details: details })
@@ -171,7 +171,7 @@ Item {
                 enabledTap: offered
                 onRetry: root.form.retryNetworks()
                 onTapped: root.openSheet(qsTr("Select a network"),
-                                         root.form.networks.map(function (n) { return { title: n.label, selected: n.selected } }), false,
+                                         Array.from(root.form.networks).map(function (n) { return { title: n.label, selected: n.selected } }), false,
                                          function (i) { root.form.selectNetwork(i) })
             }
 

@@ -3,6 +3,7 @@
 #include "features/wallet/wallet_repository.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariantList>
@@ -30,8 +31,9 @@ class TokenHistoryCubit final : public QObject {
     Q_PROPERTY(QString failureText READ failureText NOTIFY textsChanged)
     Q_PROPERTY(QString type READ type NOTIFY changed)
     Q_PROPERTY(bool hasRange READ hasRange NOTIFY changed)
-    Q_PROPERTY(QDate startDate READ startDate NOTIFY changed)
-    Q_PROPERTY(QDate endDate READ endDate NOTIFY changed)
+    // The range's days as the start of each day in local time, the form the date sheet works in.
+    Q_PROPERTY(QDateTime startDate READ startDayStart NOTIFY changed)
+    Q_PROPERTY(QDateTime endDate READ endDayStart NOTIFY changed)
     Q_PROPERTY(QString rangeLabel READ rangeLabel NOTIFY changed)
     // Headings ({heading: true, key}) and rows ({heading: false, ...card fields}) in list order.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
@@ -62,6 +64,8 @@ public:
     bool hasRange() const { return m_start.has_value(); }
     QDate startDate() const { return m_start.value_or(QDate()); }
     QDate endDate() const { return m_end.value_or(QDate()); }
+    QDateTime startDayStart() const { return m_start ? m_start->startOfDay() : QDateTime(); }
+    QDateTime endDayStart() const { return m_end ? m_end->startOfDay() : QDateTime(); }
     QString rangeLabel() const;
     QVariantList rows() const { return m_rows; }
     const QList<TransactionItem> &items() const { return m_items; }

@@ -34,7 +34,8 @@ Item {
         Image {
             anchors.fill: parent
             source: root.source
-            sourceSize: Qt.size(Math.ceil(root.size * 4 / 3) * 2, Math.ceil(root.size) * 2)
+            sourceSize.width: Math.ceil(root.size * 4 / 3) * 2
+            sourceSize.height: Math.ceil(root.size) * 2
             fillMode: Image.Stretch
             smooth: true
             asynchronous: false

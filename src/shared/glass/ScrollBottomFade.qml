@@ -1,6 +1,5 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Orva
 
 // Fades the bottom edge of scrollable content while there is more to scroll. Put the Flickable (or
 // ListView) inside and name it in `flickable`:

@@ -19,24 +19,26 @@ FocusScope {
     // Dragging from the sheet's top: downwards it first shrinks a resizable sheet to its smallest
     // height, then slides the sheet down; upwards it undoes that in the reverse order.
     function dragBy(dy) {
-        const c = contentItem
-        if (!c || closing)
+        const c = root.contentItem
+        if (!c || root.closing)
             return
         enter.stop()
         settle.stop()
-        const resizable = c.resizable === true
+        // Only the kit's sheet container can be shrunk.
+        const box = c as AppSheetContainer
+        const resizable = box !== null && box.resizable
         if (dy > 0) {
-            const room = resizable ? Math.max(0, c.maxHeight - c.minHeight - c.shrink) : 0
+            const room = resizable ? Math.max(0, box.maxHeight - box.minHeight - box.shrink) : 0
             const take = Math.min(room, dy)
             if (take > 0)
-                c.shrink += take
+                box.shrink += take
             slot.offset += dy - take
         } else if (dy < 0) {
             const back = Math.min(slot.offset, -dy)
             slot.offset -= back
             const rest = -dy - back
             if (rest > 0 && resizable)
-                c.shrink = Math.max(0, c.shrink - rest)
+                box.shrink = Math.max(0, box.shrink - rest)
         }
     }
     // End of a drag: far enough down (a quarter of the sheet, at least 60 px) or a downward fling

@@ -53,19 +53,20 @@ Rectangle {
         Repeater {
             model: root.options
             MenuItem {
+                id: option
                 required property string modelData
                 height: 48
                 highlighted: modelData === root.current
                 contentItem: Text {
-                    text: modelData
+                    text: option.modelData
                     textFormat: Text.PlainText
                     color: DiagnosticsStyle.text
                     font.family: DiagnosticsStyle.mono
                     font.pixelSize: DiagnosticsStyle.sizeBody
                     verticalAlignment: Text.AlignVCenter
                 }
-                background: Rectangle { color: highlighted ? DiagnosticsStyle.alpha(DiagnosticsStyle.accent, 0.12) : "transparent" }
-                onTriggered: root.choose(modelData)
+                background: Rectangle { color: option.highlighted ? DiagnosticsStyle.alpha(DiagnosticsStyle.accent, 0.12) : "transparent" }
+                onTriggered: root.choose(option.modelData)
             }
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import Orva
 
 // One 36-high row: leading items at the start, trailing items at the end, 8 apart within a group.
 Item {

@@ -224,7 +224,7 @@ Item {
             }
             Repeater {
                 model: root.cubit.currentSessions
-                delegate: SessionCard { session: modelData }
+                delegate: SessionCard { required property var modelData; session: modelData }
             }
             AppText {
                 objectName: "otherDevicesHeader"
@@ -237,7 +237,7 @@ Item {
             }
             Repeater {
                 model: root.cubit.otherSessions
-                delegate: SessionCard { session: modelData }
+                delegate: SessionCard { required property var modelData; session: modelData }
             }
             AppButton {
                 objectName: "revokeOthersButton"

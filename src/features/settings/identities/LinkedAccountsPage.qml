@@ -95,6 +95,7 @@ Item {
             Repeater {
                 model: root.cubit.identities
                 delegate: GlassCard {
+                    required property var modelData
                     id: card
                     objectName: "identityCard_" + modelData.provider
                     width: column.width
@@ -114,7 +115,7 @@ Item {
                             color: Qt.rgba(1, 1, 1, 0.06)
                             AppText {
                                 anchors.centerIn: parent
-                                visible: modelData.provider === "google"
+                                visible: card.modelData.provider === "google"
                                 text: "G"
                                 color: "white"
                                 font.family: Theme.fontFamily
@@ -123,7 +124,7 @@ Item {
                             }
                             Icon {
                                 anchors.centerIn: parent
-                                visible: modelData.provider !== "google"
+                                visible: card.modelData.provider !== "google"
                                 glyph: AccountIcons.link
                                 size: 22
                             }
@@ -134,7 +135,7 @@ Item {
                             spacing: 3
                             AppText {
                                 objectName: "providerLabel"
-                                text: modelData.label
+                                text: card.modelData.label
                                 color: "white"
                                 font.family: Theme.fontFamily
                                 style: Theme.BodyLarge
@@ -143,8 +144,8 @@ Item {
                             }
                             AppText {
                                 width: parent.width
-                                visible: modelData.email !== ""
-                                text: modelData.email
+                                visible: card.modelData.email !== ""
+                                text: card.modelData.email
                                 color: Qt.rgba(1, 1, 1, 0.7)
                                 font.family: Theme.fontFamily
                                 style: Theme.Small
@@ -153,15 +154,15 @@ Item {
                             }
                             AppText {
                                 objectName: "linkedOn"
-                                visible: modelData.linkedOn !== ""
-                                text: qsTr("Linked on %1").arg(modelData.linkedOn)
+                                visible: card.modelData.linkedOn !== ""
+                                text: qsTr("Linked on %1").arg(card.modelData.linkedOn)
                                 color: Qt.rgba(1, 1, 1, 0.5)
                                 font.family: Theme.fontFamily
                                 style: Theme.Small
                             }
                             AppText {
                                 objectName: "unlinkHint"
-                                visible: !modelData.canUnlink
+                                visible: !card.modelData.canUnlink
                                 text: qsTr("Add a password first to unlink")
                                 color: Theme.warning
                                 font.family: Theme.fontFamily
@@ -186,7 +187,7 @@ Item {
                             fadeWhenDisabled: true
                             ringWhenBusy: true
                             busySize: 16
-                            onClicked: root.confirmUnlink(modelData.provider)
+                            onClicked: root.confirmUnlink(card.modelData.provider)
                         }
                     }
                 }

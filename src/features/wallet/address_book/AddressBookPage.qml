@@ -177,6 +177,8 @@ Item {
             model: root.rows
             onDragEnded: if (contentY < -60) root.cubit.reload()
             delegate: GlassCard {
+                id: addressRow
+                required property var modelData
                 objectName: "addressRow"
                 width: ListView.view.width
                 height: 64
@@ -187,7 +189,7 @@ Item {
                     x: 14
                     anchors.verticalCenter: parent.verticalCenter
                     size: 32
-                    symbol: modelData.token
+                    symbol: addressRow.modelData.token
                     iconUrl: ""
                 }
                 Column {
@@ -200,7 +202,7 @@ Item {
                     Text {
                         objectName: "addressLabel"
                         width: parent.width
-                        text: modelData.label !== "" ? modelData.label : "--"
+                        text: addressRow.modelData.label !== "" ? addressRow.modelData.label : "--"
                         elide: Text.ElideRight
                         color: Theme.textPrimary
                         font.family: Theme.fontFamily
@@ -211,7 +213,7 @@ Item {
                     Text {
                         objectName: "addressShort"
                         width: parent.width
-                        text: modelData.shortAddress
+                        text: addressRow.modelData.shortAddress
                         elide: Text.ElideRight
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
@@ -224,7 +226,7 @@ Item {
                     anchors.right: editButton.left
                     anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: modelData.network !== ""
+                    visible: addressRow.modelData.network !== ""
                     width: visible ? chipText.implicitWidth + 14 : 0
                     height: 22
                     radius: 11
@@ -232,7 +234,7 @@ Item {
                     Text {
                         id: chipText
                         anchors.centerIn: parent
-                        text: modelData.network.toUpperCase()
+                        text: addressRow.modelData.network.toUpperCase()
                         color: Theme.accent
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
@@ -242,8 +244,8 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: root.tapRow(modelData)
-                    onPressAndHold: root.openDialog(modelData)
+                    onClicked: root.tapRow(addressRow.modelData)
+                    onPressAndHold: root.openDialog(addressRow.modelData)
                 }
                 Icon {
                     id: editButton
@@ -254,7 +256,7 @@ Item {
                     glyph: WalletIcons.of("edit")
                     size: 20
                     color: Theme.textSecondary
-                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.openDialog(modelData) }
+                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.openDialog(addressRow.modelData) }
                 }
                 Icon {
                     id: deleteButton
@@ -265,7 +267,7 @@ Item {
                     glyph: WalletIcons.of("delete")
                     size: 20
                     color: Theme.error
-                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.confirmDelete(modelData) }
+                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.confirmDelete(addressRow.modelData) }
                 }
             }
         }

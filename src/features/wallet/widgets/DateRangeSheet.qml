@@ -151,6 +151,8 @@ AppSheetContainer {
         onMovementEnded: root.wheelChanged()
         delegate: Component {
             Text {
+                id: wheelItem
+                required property int index
                 width: ListView.view ? ListView.view.width : 0
                 height: 42
                 horizontalAlignment: Text.AlignHCenter
@@ -163,7 +165,7 @@ AppSheetContainer {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {
-                        wheel.currentIndex = index
+                        wheel.currentIndex = wheelItem.index
                         root.wheelChanged()
                     }
                 }

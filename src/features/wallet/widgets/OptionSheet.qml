@@ -11,6 +11,9 @@ AppSheetContainer {
     Repeater {
         model: root.options
         AppSheetOptionTile {
+            id: optionTile
+            required property var modelData
+            required property int index
             objectName: "sheetOption"
             width: parent ? parent.width : 300
             title: modelData.title || ""
@@ -20,7 +23,7 @@ AppSheetContainer {
             onTapped: root.done(index)
             Component {
                 id: tokenIcon
-                TokenIcon { size: 32; symbol: modelData.symbol || ""; iconUrl: modelData.iconUrl || "" }
+                TokenIcon { size: 32; symbol: optionTile.modelData.symbol || ""; iconUrl: optionTile.modelData.iconUrl || "" }
             }
         }
     }
