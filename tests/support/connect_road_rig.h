@@ -220,7 +220,8 @@ struct RoadRig {
     bool coreAsked(const QString &method, const QString &path) const
     {
         for (const QJsonObject &j : coreJournal())
-            if (j.value(QStringLiteral("method")).toString() == method && j.value(QStringLiteral("path")).toString() == path)
+            if (j.value(QStringLiteral("method")).toString() == method &&
+                j.value(QStringLiteral("path")).toString() == path)
                 return true;
         return false;
     }
