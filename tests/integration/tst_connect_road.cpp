@@ -8,17 +8,35 @@ using namespace std::chrono_literals;
 using ConnectRoad::RoadRig;
 
 // The connection road end to end: stand-in service, stand-in core, real controller and stores.
+// Every step waits for an event (the attempt's end, a state, the core's journal, a stream's data),
+// never for a clock: the attempt goes on when the core answers, however long a busy machine takes
+// to start it, and a wait's limit only bounds a road that is broken.
 class TstConnectRoad final : public QObject {
     Q_OBJECT
 
+    enum class Ending { Cancel, Quit };
+    enum class Moment { CoreRuns, CoreAsked };
+
+    static constexpr int kPatience = 30000; // ms, for waits that end at an event
+
+    // The attempt waits for the core's API as long as the core takes to answer.
+    static void patient(RoadRig &rig)
+    {
+        rig.apiTimings.readyAttempts = 2000;
+        rig.apiTimings.receiveLimit = 30s;
+    }
+
 private Q_SLOTS:
+    void cleanup() { qunsetenv("FAKE_CORE_HANG"); }
+
     void toggleConnectsThenDisconnects()
     {
         RoadRig rig;
+        patient(rig);
         QVERIFY(rig.setUp());
 
-        rig.cubit->toggle();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.cubit->state().status, ConnectStatus::Connected, 15000);
+        await(rig.cubit->toggleAsync()); // the whole attempt, as the button runs it
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
         QCOMPARE(rig.statuses().first(), ConnectStatus::Connecting);
         QCOMPARE(rig.cubit->state().selectedNode->id, QStringLiteral("n1"));
         QVERIFY(rig.cubit->state().smartMode);
@@ -53,14 +71,14 @@ private Q_SLOTS:
         QCOMPARE(rig.analytics->lastEvent().name, QStringLiteral("vpn_connect_success"));
 
         // Traffic and the live log stream flow while connected.
-        QTRY_VERIFY_WITH_TIMEOUT(rig.statsStore->latency().has_value(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(rig.logStore->streaming(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.statsStore->latency().has_value(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.logStore->streaming(), kPatience);
         const int before = rig.logStore->count();
-        QTRY_VERIFY_WITH_TIMEOUT(rig.logStore->count() > before, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.logStore->count() > before, kPatience);
 
         rig.states.clear();
-        rig.cubit->toggle();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.cubit->state().status, ConnectStatus::Disconnected, 10000);
+        await(rig.cubit->toggleAsync());
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Disconnected);
         QCOMPARE(rig.statuses(), (QList<ConnectStatus>{ConnectStatus::Disconnecting, ConnectStatus::Disconnected}));
         QVERIFY(!rig.coreRunning());
         QCOMPARE(rig.record().proxyEnable, 0);
@@ -74,10 +92,11 @@ private Q_SLOTS:
     void trafficFlowsWhileConnected()
     {
         RoadRig rig;
+        patient(rig);
         QVERIFY(rig.setUp());
         await(rig.cubit->connect());
         QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
-        QTRY_VERIFY_WITH_TIMEOUT(rig.statsStore->downRate() > 0 && rig.statsStore->upRate() > 0, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.statsStore->downRate() > 0 && rig.statsStore->upRate() > 0, kPatience);
         await(rig.cubit->disconnect());
         QCOMPARE(rig.statsStore->upRate(), 0.0);
     }
@@ -85,13 +104,14 @@ private Q_SLOTS:
     void coreKilledWhileConnectedIsReconciled()
     {
         RoadRig rig;
+        patient(rig);
         QVERIFY(rig.setUp());
         await(rig.cubit->connect());
         QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
         QCOMPARE(rig.record().proxyEnable, 1);
 
         rig.killCores();
-        QTRY_VERIFY(!rig.coreRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.coreRunning(), kPatience);
         await(rig.cubit->syncFromSystemAsync());
         QCOMPARE(rig.cubit->state().status, ConnectStatus::Disconnected);
         QVERIFY(!rig.cubit->state().errorMessage);
@@ -100,39 +120,66 @@ private Q_SLOTS:
         QCOMPARE(rig.record().proxyEnable, 0);
     }
 
-    void cancelHalfWayStopsTheCore()
+    // A cancel (the button pressed again) or a quit while the attempt is under way: with the core
+    // running, inside the attempt's start, and with the proxy set while the attempt waits for the
+    // core's API.
+    void endingAnAttemptHalfWayLeavesNothingBehind_data()
     {
-        RoadRig rig;
-        QVERIFY(rig.setUp());
-        rig.cubit->toggle();
-        // The core is up but the attempt has not finished its start yet.
-        QTRY_VERIFY_WITH_TIMEOUT(rig.coreRunning(), 10000);
-        QCOMPARE(rig.cubit->state().status, ConnectStatus::Connecting);
-        rig.cubit->toggle();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.cubit->state().status, ConnectStatus::Disconnected, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.coreRunning(), 5000);
-        QTRY_COMPARE(rig.record().proxyEnable.value_or(0), 0);
-        // Nothing but the cancel's own states after it: the stale attempt published nothing.
-        const QList<ConnectStatus> s = rig.statuses();
-        QCOMPARE(s.mid(s.indexOf(ConnectStatus::Disconnecting)),
-                 (QList<ConnectStatus>{ConnectStatus::Disconnecting, ConnectStatus::Disconnected}));
-        QVERIFY(!rig.cubit->state().connectedAt);
-        // The core queue is idle: quitting now has nothing left to stop.
-        QTest::qWait(300);
-        QVERIFY(!rig.coreRunning());
+        QTest::addColumn<Ending>("ending");
+        QTest::addColumn<Moment>("moment");
+        QTest::newRow("cancel once the core runs") << Ending::Cancel << Moment::CoreRuns;
+        QTest::newRow("cancel while the core is asked") << Ending::Cancel << Moment::CoreAsked;
+        QTest::newRow("quit once the core runs") << Ending::Quit << Moment::CoreRuns;
+        QTest::newRow("quit while the core is asked") << Ending::Quit << Moment::CoreAsked;
     }
 
-    void quitDuringAConnectionLeavesNothingBehind()
+    void endingAnAttemptHalfWayLeavesNothingBehind()
     {
+        QFETCH(Ending, ending);
+        QFETCH(Moment, moment);
+        // The core runs and never answers whether it is ready, so the attempt cannot finish on its
+        // own: it is still connecting whenever the test gets to act.
+        qputenv("FAKE_CORE_HANG", "/version");
         RoadRig rig;
+        patient(rig);
         QVERIFY(rig.setUp());
-        rig.cubit->toggle();
-        QTRY_VERIFY_WITH_TIMEOUT(rig.coreRunning(), 10000);
-        await(rig.cubit->disconnectForQuit());
+
+        QCoro::Task<> attempt = rig.cubit->toggleAsync();
+        if (moment == Moment::CoreRuns) {
+            QTRY_VERIFY_WITH_TIMEOUT(rig.coreRunning(), kPatience);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(rig.coreAsked(QStringLiteral("GET"), QStringLiteral("/version")), kPatience);
+            QCOMPARE(rig.record().proxyEnable, 1);
+        }
+        QCOMPARE(rig.cubit->state().status, ConnectStatus::Connecting);
+
+        rig.states.clear();
+        if (ending == Ending::Cancel)
+            await(rig.cubit->toggleAsync());
+        else
+            await(rig.cubit->disconnectForQuit());
+        const QList<ConnectStatus> published = rig.statuses();
         QVERIFY(!rig.coreRunning());
         QCOMPARE(rig.record().proxyEnable.value_or(0), 0);
-        QTest::qWait(200);
-        QVERIFY(rig.cubit->state().status != ConnectStatus::Connected);
+        QVERIFY(!rig.nodeStorage->readConnectedAt());
+        if (ending == Ending::Cancel) {
+            QCOMPARE(published, (QList<ConnectStatus>{ConnectStatus::Disconnecting, ConnectStatus::Disconnected}));
+            QVERIFY(!rig.cubit->state().connectedAt);
+        } else {
+            QVERIFY(published.isEmpty()); // quitting publishes nothing
+        }
+
+        // The old attempt ends (the core it waited for is gone) and publishes nothing after that.
+        await(std::move(attempt));
+        QCOMPARE(rig.statuses(), published);
+        QVERIFY(!rig.coreRunning());
+        QCOMPARE(rig.record().proxyEnable.value_or(0), 0);
+        if (ending == Ending::Cancel) {
+            // Nothing is left to stop: a quit now finds the core queue idle.
+            const QStringList before = rig.core->actions();
+            await(rig.cubit->disconnectForQuit());
+            QCOMPARE(rig.core->actions(), before);
+        }
     }
 };
 

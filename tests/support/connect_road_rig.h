@@ -67,6 +67,8 @@ struct RoadRig {
     std::unique_ptr<ClashLogStore> logStore;
     std::unique_ptr<ClashStatsStore> statsStore;
     QList<ConnectState> states;
+    // The core API's limits; a test may change them before setUp().
+    ClashApiTimings apiTimings = fastApiTimings();
     bool premium = false;
     std::optional<qint64> freeSeconds;
 
@@ -141,10 +143,6 @@ struct RoadRig {
         nodeApi = std::make_unique<NodeApi>(*http);
         nodeRepository = std::make_unique<NodeRepository>(*nodeApi);
         configLoader = std::make_unique<VpnConfigLoader>(*nodeApi);
-        ClashApiTimings apiTimings;
-        apiTimings.readyPoll = 30ms;
-        apiTimings.readyAttempts = 100;
-        apiTimings.receiveLimit = 3000ms;
         clashApi = std::make_unique<ClashApiClient>(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(apiPort)), QString(),
                                                     apiTimings);
         prefs = std::make_shared<Preferences>(dir.path() + QStringLiteral("/prefs.ini"));
@@ -186,6 +184,15 @@ struct RoadRig {
         return true;
     }
 
+    static ClashApiTimings fastApiTimings()
+    {
+        ClashApiTimings t;
+        t.readyPoll = 30ms;
+        t.readyAttempts = 100;
+        t.receiveLimit = 3000ms;
+        return t;
+    }
+
     static ConnectTimings fastTimings()
     {
         ConnectTimings t;
@@ -206,6 +213,17 @@ struct RoadRig {
                 if (!line.isEmpty())
                     out << QJsonDocument::fromJson(line).object();
         return out;
+    }
+
+    // Whether the core has received "<method> <path>" (it journals a request as it arrives, before
+    // answering or hanging).
+    bool coreAsked(const QString &method, const QString &path) const
+    {
+        for (const QJsonObject &j : coreJournal())
+            if (j.value(QStringLiteral("method")).toString() == method &&
+                j.value(QStringLiteral("path")).toString() == path)
+                return true;
+        return false;
     }
 
     QStringList servicePaths() const

@@ -228,8 +228,10 @@ private Q_SLOTS:
             QCOMPARE(HomeShellController::current(), &shell);
         }
         QCOMPARE(HomeShellController::current(), nullptr);
-        // The sync it started ends on its own and finds the shell gone; what waited for it was
-        // woken when the shell went.
+        // What waited for the sync was woken when the shell went, and ran to its end (the country
+        // detection once), instead of staying suspended for good.
+        QCOMPARE(c.detect, 1);
+        // The sync it started ends on its own and finds the shell gone.
         QTRY_COMPARE(c.syncRunning, 0);
     }
 };

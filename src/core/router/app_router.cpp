@@ -12,6 +12,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -159,10 +160,19 @@ void AppRouter::closeEntries(const QList<Entry> &entries, const QVariant &result
         if (const std::coroutine_handle<> waiter = std::exchange(pending->waiter, {})) {
             // Resume from the event loop, not from inside this navigation, so the pusher's
             // follow-up work never runs in the middle of a stack change.
-            QMetaObject::invokeMethod(
-                this, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+            m_closedPushes.append(waiter);
+            if (m_closedPushes.size() == 1)
+                QMetaObject::invokeMethod(this, &AppRouter::resumeClosedPushes, Qt::QueuedConnection);
         }
     }
+}
+
+void AppRouter::resumeClosedPushes()
+{
+    // A resumed pusher may navigate again; what it closes is resumed by the next call.
+    const QList<std::coroutine_handle<>> waiters = std::exchange(m_closedPushes, {});
+    for (const std::coroutine_handle<> &waiter : waiters)
+        waiter.resume();
 }
 
 QCoro::Task<> AppRouter::goAsync(QString location)

@@ -92,6 +92,7 @@ private:
     Entry makeEntry(const QString &location, const QVariant &extra);
     QVariantMap describe(const Entry &e) const;
     void closeEntries(const QList<Entry> &entries, const QVariant &result);
+    void resumeClosedPushes();
 
     // A push waiting for the result its entry is popped with.
     struct PendingPush {
@@ -108,6 +109,9 @@ private:
 
     Hooks m_hooks;
     QHash<int, std::shared_ptr<PendingPush>> m_pending;
+    // Pushes whose entries closed, resumed together from the event loop. The router holds them until
+    // then: a posted call that never runs (the process ends first) must not be their only owner.
+    QList<std::coroutine_handle<>> m_closedPushes;
     QList<Entry> m_entries;
     QHash<int, QPointer<QObject>> m_leaveGuards;
     int m_nextId = 1;

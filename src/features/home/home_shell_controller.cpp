@@ -5,10 +5,11 @@
 #include "features/home/live_activity_service.h"
 #include "shared/toast_center.h"
 
-#include <QCoroSignal>
 #include <QCoroTimer>
 #include <QUrl>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 HomeShellController *g_current = nullptr;
@@ -35,10 +36,10 @@ HomeShellController::~HomeShellController()
 {
     if (g_current == this)
         g_current = nullptr;
-    // Whoever still waits for the start-up sync is woken to end, not left suspended for good.
+    // Whoever still waits for the start-up sync is woken to end, not left suspended for good. A
+    // queued signal cannot do this: its call dies with the shell.
     m_closing = true;
-    if (!m_syncDone)
-        Q_EMIT syncSettled();
+    wakeSyncWaiters();
 }
 
 HomeShellController *HomeShellController::current()
@@ -98,14 +99,22 @@ QCoro::Task<> HomeShellController::runSync()
         co_return;
     m_syncDone = true;
     Q_EMIT syncSettled();
+    wakeSyncWaiters();
 }
 
 QCoro::Task<> HomeShellController::waitForSync()
 {
-    if (!m_syncDone) {
-        auto settled = qCoro(this, &HomeShellController::syncSettled);
-        co_await settled;
-    }
+    // A named awaiter: GCC 12 destroys a braced temporary in a co_await expression twice.
+    SyncSettled settled{this};
+    co_await settled;
+}
+
+void HomeShellController::wakeSyncWaiters()
+{
+    // A woken waiter may wait again; it then finds the sync done or the shell closing.
+    const std::vector<std::coroutine_handle<>> waiters = std::exchange(m_syncWaiters, {});
+    for (const std::coroutine_handle<> &waiter : waiters)
+        waiter.resume();
 }
 
 QCoro::Task<> HomeShellController::syncThenHonourControlActions(bool flash, bool awaitStartupSync)

@@ -8,9 +8,11 @@
 #include <QTimer>
 
 #include <chrono>
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class LiveActivityService;
 class StartupGate;
@@ -115,8 +117,18 @@ Q_SIGNALS:
     void syncSettled();
 
 private:
+    // Waits for the start-up sync. The shell keeps the waiters and resumes them itself, when the
+    // sync settles or when the shell goes (they then find it closing and end).
+    struct SyncSettled {
+        HomeShellController *shell;
+        bool await_ready() const noexcept { return shell->m_syncDone || shell->m_closing; }
+        void await_suspend(std::coroutine_handle<> waiter) { shell->m_syncWaiters.push_back(waiter); }
+        void await_resume() const noexcept {}
+    };
+
     QCoro::Task<> runSync();
     QCoro::Task<> waitForSync();
+    void wakeSyncWaiters();
     QCoro::Task<> syncThenHonourControlActions(bool flash, bool awaitStartupSync);
     QCoro::Task<> detectCountry();
     QCoro::Task<> showUpdateDialog();
@@ -135,5 +147,6 @@ private:
     bool m_resuming = false;
     bool m_updateDialogOpen = false;
     std::optional<int> m_lastStatus;
+    std::vector<std::coroutine_handle<>> m_syncWaiters;
     std::unique_ptr<LiveActivityService> m_liveActivity;
 };
