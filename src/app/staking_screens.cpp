@@ -59,6 +59,11 @@ ExpiredPackagesCubit *StakingScreens::expiredPackages(QObject *owner)
     return c;
 }
 
+void StakingScreens::reloadStakingAfterMutation()
+{
+    guardedTask(di().get<StakingCubit>().reloadAfterMutation(), "staking reload after mutation");
+}
+
 RedemptionCubit *StakingScreens::redemption(QObject *owner, qint64 packageId)
 {
     QPointer<StakingCubit> staking(&di().get<StakingCubit>());
@@ -66,8 +71,8 @@ RedemptionCubit *StakingScreens::redemption(QObject *owner, qint64 packageId)
         if (staking)
             guardedTask(staking->reloadAfterMutation(), "staking reload after redemption");
     };
-    auto *c = ownedBy(
-        new RedemptionCubit(di().shared<StakingRepository>(), tokenRegistry(), packageId, Clock::system(), after, owner));
+    auto *c = ownedBy(new RedemptionCubit(di().shared<StakingRepository>(), tokenRegistry(), packageId, Clock::system(),
+                                          after, owner));
     c->start();
     return c;
 }

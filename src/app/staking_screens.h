@@ -32,4 +32,7 @@ public:
     // Replaces the page on top by `location` (a success page), so going back skips the page that
     // led to it.
     Q_INVOKABLE void replaceTop(const QString &location, const QVariant &extra);
+    // The shared staking data reloaded and the wallet refreshed after a mutation of a page's own;
+    // started, not awaited, so it runs on after the page has gone.
+    Q_INVOKABLE void reloadStakingAfterMutation();
 };

@@ -37,6 +37,8 @@ QVariant ExpiredPackagesCubit::data(const QModelIndex &index, int role) const
         return p.endAt.value_or(QString());
     case HistoryLocationRole:
         return StakingRoutes::history(p.id, p.packageNo);
+    case RecordRole:
+        return packageAt(index.row());
     default:
         return {};
     }
@@ -44,12 +46,10 @@ QVariant ExpiredPackagesCubit::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ExpiredPackagesCubit::roleNames() const
 {
-    return {{TierNameRole, "tierName"},
-            {NumberRole, "number"},
-            {AutoRenewRole, "autoRenew"},
-            {RenewalDeadlineRole, "renewalDeadline"},
-            {EndAtRole, "endAt"},
-            {HistoryLocationRole, "historyLocation"}};
+    return {{TierNameRole, "tierName"},   {NumberRole, "number"},
+            {AutoRenewRole, "autoRenew"}, {RenewalDeadlineRole, "renewalDeadline"},
+            {EndAtRole, "endAt"},         {HistoryLocationRole, "historyLocation"},
+            {RecordRole, "record"}};
 }
 
 QCoro::Task<> ExpiredPackagesCubit::load()

@@ -34,6 +34,7 @@ public:
         RenewalDeadlineRole, // "" when absent
         EndAtRole,           // "" when absent
         HistoryLocationRole, // the returns route of this package
+        RecordRole,          // packageAt(row)
     };
 
     explicit ExpiredPackagesCubit(std::shared_ptr<StakingRepository> repository, QObject *parent = nullptr);

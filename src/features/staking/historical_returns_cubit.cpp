@@ -67,8 +67,8 @@ void HistoricalReturnsCubit::emitState(HistoricalReturnsState next)
     if (m_closed)
         return;
     const QList<StakingEarningsItem> &old = state().earnings;
-    const bool appended = next.earnings.size() > old.size() &&
-                          std::equal(old.cbegin(), old.cend(), next.earnings.cbegin());
+    const bool appended =
+        next.earnings.size() > old.size() && std::equal(old.cbegin(), old.cend(), next.earnings.cbegin());
     const bool listChanged = next.earnings != old;
     if (listChanged && appended) {
         beginInsertRows({}, int(old.size()), int(next.earnings.size() - 1));

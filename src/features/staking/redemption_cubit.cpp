@@ -57,7 +57,8 @@ void RedemptionCubit::onDetailChanged()
             m_afterRedeem();
         const auto &d = s.detail;
         const Decimal earned = d && d->totalEarned ? *d->totalEarned : Decimal();
-        const Decimal refund = s.redeemResult && s.redeemResult->refundAmount ? *s.redeemResult->refundAmount : Decimal();
+        const Decimal refund =
+            s.redeemResult && s.redeemResult->refundAmount ? *s.redeemResult->refundAmount : Decimal();
         Q_EMIT redeemed(QVariantMap{
             {QStringLiteral("packageNo"), d && d->packageNo ? *d->packageNo : QString()},
             {QStringLiteral("refundAmount"), refund.toString()},
