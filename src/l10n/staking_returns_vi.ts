@@ -47,7 +47,7 @@
         <translation>Lịch sử</translation>
     </message>
     <message>
-        <location filename="../features/staking/ExpiredPackageRow.qml" line="115"/>
+        <location filename="../features/staking/ExpiredPackageRow.qml" line="117"/>
         <source>Renew Package</source>
         <translation>Gia hạn gói</translation>
     </message>
@@ -78,52 +78,52 @@
 <context>
     <name>HistoricalReturnsPage</name>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="20"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="21"/>
         <source>All</source>
         <translation>Tất cả</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="21"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="22"/>
         <source>30 days</source>
         <translation>30 ngày</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="22"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="23"/>
         <source>90 days</source>
         <translation>90 ngày</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="23"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="24"/>
         <source>1 year</source>
         <translation>1 năm</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="28"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="29"/>
         <source>Custom</source>
         <translation>Tùy chỉnh</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="59"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="60"/>
         <source>Historical Returns</source>
         <translation>Lịch sử lợi nhuận</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="165"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="166"/>
         <source>Something went wrong. Please try again.</source>
         <translation>Đã xảy ra lỗi. Vui lòng thử lại.</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="174"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="175"/>
         <source>Retry</source>
         <translation>Thử lại</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="198"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="199"/>
         <source>No earnings in this period</source>
         <translation>Không có thu nhập trong khoảng thời gian này</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="204"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="205"/>
         <source>Try adjusting the date filter</source>
         <translation>Hãy thử điều chỉnh bộ lọc ngày</translation>
     </message>
@@ -131,42 +131,42 @@
 <context>
     <name>PledgeRedemptionPage</name>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="29"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="30"/>
         <source>Pledge Redemption</source>
         <translation>Chuộc khoản stake</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="46"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="47"/>
         <source>Something went wrong. Please try again.</source>
         <translation>Đã xảy ra lỗi. Vui lòng thử lại.</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="77"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="78"/>
         <source>Plan</source>
         <translation>Gói</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="83"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="84"/>
         <source>Package No.</source>
         <translation>Mã gói</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="89"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="90"/>
         <source>Principal</source>
         <translation>Tiền gốc</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="95"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="96"/>
         <source>Total Earned</source>
         <translation>Tổng thu nhập</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="101"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="102"/>
         <source>Actual Redemption Amount</source>
         <translation>Số tiền chuộc thực tế</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="126"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="127"/>
         <source>If you redeem your stake before the staking period ends, the staking rewards will be deducted from the staked amount. Are you sure you want to continue?</source>
         <translation>Nếu bạn chuộc khoản stake trước khi kỳ staking kết thúc, phần thưởng staking sẽ bị trừ vào số tiền đã stake. Bạn có chắc chắn muốn tiếp tục không?</translation>
     </message>
@@ -174,42 +174,42 @@
 <context>
     <name>RedemptionSuccessPage</name>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="41"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="42"/>
         <source>Pledge Redemption</source>
         <translation>Chuộc khoản stake</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="63"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="64"/>
         <source>Redemption Successful</source>
         <translation>Chuộc thành công</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="97"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="98"/>
         <source>Refunded</source>
         <translation>Đã hoàn trả</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="105"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="106"/>
         <source>Total Earned</source>
         <translation>Tổng thu nhập</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="113"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="114"/>
         <source>Plan</source>
         <translation>Gói</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="120"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="121"/>
         <source>Package No.</source>
         <translation>Mã gói</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="127"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="128"/>
         <source>Redemption Time</source>
         <translation>Thời gian chuộc</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="136"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="137"/>
         <source>Done</source>
         <translation>Xong</translation>
     </message>
@@ -299,23 +299,23 @@
 <context>
     <name>TransferSuccessPage</name>
     <message>
-        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="56"/>
-        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="78"/>
+        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="57"/>
+        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="79"/>
         <source>Transfer Successful</source>
         <translation>Chuyển thành công</translation>
     </message>
     <message>
-        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="112"/>
+        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="113"/>
         <source>ORVA Amount</source>
         <translation>Số lượng ORVA</translation>
     </message>
     <message>
-        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="119"/>
+        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="120"/>
         <source>Time</source>
         <translation>Thời gian</translation>
     </message>
     <message>
-        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="128"/>
+        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="129"/>
         <source>Done</source>
         <translation>Xong</translation>
     </message>

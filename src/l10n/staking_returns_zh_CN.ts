@@ -47,7 +47,7 @@
         <translation>记录</translation>
     </message>
     <message>
-        <location filename="../features/staking/ExpiredPackageRow.qml" line="115"/>
+        <location filename="../features/staking/ExpiredPackageRow.qml" line="117"/>
         <source>Renew Package</source>
         <translation>续期套餐</translation>
     </message>
@@ -78,52 +78,52 @@
 <context>
     <name>HistoricalReturnsPage</name>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="20"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="21"/>
         <source>All</source>
         <translation>全部</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="21"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="22"/>
         <source>30 days</source>
         <translation>30 天</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="22"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="23"/>
         <source>90 days</source>
         <translation>90 天</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="23"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="24"/>
         <source>1 year</source>
         <translation>1 年</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="28"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="29"/>
         <source>Custom</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="59"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="60"/>
         <source>Historical Returns</source>
         <translation>历史收益</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="165"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="166"/>
         <source>Something went wrong. Please try again.</source>
         <translation>出了点问题，请重试。</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="174"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="175"/>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="198"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="199"/>
         <source>No earnings in this period</source>
         <translation>该时间段内暂无收益</translation>
     </message>
     <message>
-        <location filename="../features/staking/HistoricalReturnsPage.qml" line="204"/>
+        <location filename="../features/staking/HistoricalReturnsPage.qml" line="205"/>
         <source>Try adjusting the date filter</source>
         <translation>请尝试调整日期筛选</translation>
     </message>
@@ -131,42 +131,42 @@
 <context>
     <name>PledgeRedemptionPage</name>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="29"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="30"/>
         <source>Pledge Redemption</source>
         <translation>质押赎回</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="46"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="47"/>
         <source>Something went wrong. Please try again.</source>
         <translation>出了点问题，请重试。</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="77"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="78"/>
         <source>Plan</source>
         <translation>方案</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="83"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="84"/>
         <source>Package No.</source>
         <translation>套餐编号</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="89"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="90"/>
         <source>Principal</source>
         <translation>本金</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="95"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="96"/>
         <source>Total Earned</source>
         <translation>累计收益</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="101"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="102"/>
         <source>Actual Redemption Amount</source>
         <translation>实际赎回金额</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="126"/>
+        <location filename="../features/staking/redemption/PledgeRedemptionPage.qml" line="127"/>
         <source>If you redeem your stake before the staking period ends, the staking rewards will be deducted from the staked amount. Are you sure you want to continue?</source>
         <translation>若在质押期结束前赎回，已获得的质押奖励将从质押金额中扣除。确定要继续吗？</translation>
     </message>
@@ -174,42 +174,42 @@
 <context>
     <name>RedemptionSuccessPage</name>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="41"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="42"/>
         <source>Pledge Redemption</source>
         <translation>质押赎回</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="63"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="64"/>
         <source>Redemption Successful</source>
         <translation>赎回成功</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="97"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="98"/>
         <source>Refunded</source>
         <translation>已退还</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="105"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="106"/>
         <source>Total Earned</source>
         <translation>累计收益</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="113"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="114"/>
         <source>Plan</source>
         <translation>方案</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="120"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="121"/>
         <source>Package No.</source>
         <translation>套餐编号</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="127"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="128"/>
         <source>Redemption Time</source>
         <translation>赎回时间</translation>
     </message>
     <message>
-        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="136"/>
+        <location filename="../features/staking/redemption/RedemptionSuccessPage.qml" line="137"/>
         <source>Done</source>
         <translation>完成</translation>
     </message>
@@ -299,23 +299,23 @@
 <context>
     <name>TransferSuccessPage</name>
     <message>
-        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="56"/>
-        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="78"/>
+        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="57"/>
+        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="79"/>
         <source>Transfer Successful</source>
         <translation>划转成功</translation>
     </message>
     <message>
-        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="112"/>
+        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="113"/>
         <source>ORVA Amount</source>
         <translation>ORVA 数量</translation>
     </message>
     <message>
-        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="119"/>
+        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="120"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="128"/>
+        <location filename="../features/staking/transfer/TransferSuccessPage.qml" line="129"/>
         <source>Done</source>
         <translation>完成</translation>
     </message>

@@ -51,9 +51,12 @@ struct Fixture {
 QJsonObject entry(qint64 id, const QJsonValue &amount, const QString &type, const QString &memo,
                   const QJsonValue &createdAt = QStringLiteral("2026-01-05T08:30:00Z"))
 {
-    return {{QStringLiteral("id"), id},          {QStringLiteral("package_id"), 1},
-            {QStringLiteral("package_no"), "SP1"}, {QStringLiteral("amount"), amount},
-            {QStringLiteral("type"), type},      {QStringLiteral("memo"), memo},
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("package_id"), 1},
+            {QStringLiteral("package_no"), "SP1"},
+            {QStringLiteral("amount"), amount},
+            {QStringLiteral("type"), type},
+            {QStringLiteral("memo"), memo},
             {QStringLiteral("created_at"), createdAt}};
 }
 
@@ -81,14 +84,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::newRow("all") << int(ReturnsDateFilter::All) << local(2026, 3, 15) << QString() << QString();
-        QTest::newRow("30 days") << int(ReturnsDateFilter::Days30) << local(2026, 3, 15)
-                                 << "2026-02-12T17:00:00Z" << "2026-03-15T16:59:59Z";
-        QTest::newRow("90 days") << int(ReturnsDateFilter::Days90) << local(2026, 3, 15, 23)
-                                 << "2025-12-14T17:00:00Z" << "2026-03-15T16:59:59Z";
+        QTest::newRow("30 days") << int(ReturnsDateFilter::Days30) << local(2026, 3, 15) << "2026-02-12T17:00:00Z"
+                                 << "2026-03-15T16:59:59Z";
+        QTest::newRow("90 days") << int(ReturnsDateFilter::Days90) << local(2026, 3, 15, 23) << "2025-12-14T17:00:00Z"
+                                 << "2026-03-15T16:59:59Z";
         QTest::newRow("1 year") << int(ReturnsDateFilter::Year1) << local(2026, 3, 15) << "2025-03-14T17:00:00Z"
                                 << "2026-03-15T16:59:59Z";
-        QTest::newRow("1 year from 29 February") << int(ReturnsDateFilter::Year1) << local(2028, 2, 29)
-                                                 << "2027-02-28T17:00:00Z" << "2028-02-29T16:59:59Z";
+        QTest::newRow("1 year from 29 February")
+            << int(ReturnsDateFilter::Year1) << local(2028, 2, 29) << "2027-02-28T17:00:00Z"
+            << "2028-02-29T16:59:59Z";
     }
 
     // What goes out is what the service filters by, so the test reads the query it received.
@@ -221,9 +225,10 @@ private Q_SLOTS:
         QTest::newRow("transfer stored positive") << entry(2, 5, "reward", "Transfer to wallet") << true << "-5 ORVA"
                                                   << "Transfer to wallet";
         QTest::newRow("transfer in type, empty memo")
-            << entry(3, "-2.5", "EARNINGS_TRANSFER", "") << true << "-2.5 ORVA" << "EARNINGS_TRANSFER";
-        QTest::newRow("negative other entry keeps its sign")
-            << entry(4, -1.5, "adjust", "") << false << "-1.5 ORVA" << "adjust";
+            << entry(3, "-2.5", "EARNINGS_TRANSFER", "") << true << "-2.5 ORVA"
+            << "EARNINGS_TRANSFER";
+        QTest::newRow("negative other entry keeps its sign") << entry(4, -1.5, "adjust", "") << false << "-1.5 ORVA"
+                                                             << "adjust";
         QTest::newRow("no amount") << entry(5, QJsonValue(), "reward", "Mining reward") << false << "+0 ORVA"
                                    << "Mining reward";
     }
@@ -263,9 +268,9 @@ private Q_SLOTS:
 
         // Without a number: "#" and the id, and only the id in the link.
         f.service.on("GET", QStringLiteral("/staking/packages"),
-                     Reply::envelope(QJsonObject{{QStringLiteral("list"),
-                                                  QJsonArray{QJsonObject{{QStringLiteral("id"), 77},
-                                                                         {QStringLiteral("auto_renew"), true}}}}}));
+                     Reply::envelope(QJsonObject{
+                         {QStringLiteral("list"),
+                          QJsonArray{QJsonObject{{QStringLiteral("id"), 77}, {QStringLiteral("auto_renew"), true}}}}}));
         await(cubit.load());
         QCOMPARE(cubit.data(cubit.index(0), ExpiredPackagesCubit::NumberRole).toString(), QStringLiteral("#77"));
         QCOMPARE(cubit.data(cubit.index(0), ExpiredPackagesCubit::HistoryLocationRole).toString(),
@@ -352,8 +357,8 @@ private Q_SLOTS:
     {
         Fixture f;
         f.service.on("GET", QStringLiteral("/staking/packages/1"),
-                     Reply::envelope(QJsonObject{{QStringLiteral("principal"), "10"},
-                                                 {QStringLiteral("total_earned"), "12.25"}}));
+                     Reply::envelope(
+                         QJsonObject{{QStringLiteral("principal"), "10"}, {QStringLiteral("total_earned"), "12.25"}}));
         RedemptionCubit cubit(f.repository, nullptr, 1, f.clock, {});
         cubit.start();
         QTRY_VERIFY(cubit.hasDetail());
@@ -447,11 +452,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("previous");
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("accepted");
-        QTest::newRow("comma is a point") << "1" << "1," << "1.";
-        QTest::newRow("second separator refused") << "1.5" << "1.5," << "1.5";
-        QTest::newRow("second point refused") << "1.5" << "1..5" << "1.5";
-        QTest::newRow("eight decimals") << "0.1234567" << "0.12345678" << "0.12345678";
-        QTest::newRow("ninth decimal refused") << "0.12345678" << "0.123456789" << "0.12345678";
+        QTest::newRow("comma is a point") << "1"
+                                          << "1,"
+                                          << "1.";
+        QTest::newRow("second separator refused") << "1.5"
+                                                  << "1.5,"
+                                                  << "1.5";
+        QTest::newRow("second point refused") << "1.5"
+                                              << "1..5"
+                                              << "1.5";
+        QTest::newRow("eight decimals") << "0.1234567"
+                                        << "0.12345678"
+                                        << "0.12345678";
+        QTest::newRow("ninth decimal refused") << "0.12345678"
+                                               << "0.123456789"
+                                               << "0.12345678";
     }
 
     void transferInputFilter()

@@ -104,8 +104,10 @@ GlassCard {
                 color: Theme.accent
                 font.underline: true
                 font.weight: Font.Medium
+                signal clicked()
+                onClicked: AppRouter.push(row.historyLocation)
                 HoverOverlay { radius: 4 }
-                MouseArea { anchors.fill: parent; onClicked: AppRouter.push(row.historyLocation) }
+                MouseArea { anchors.fill: parent; onClicked: history.clicked() }
             }
             AppOutlinedButton {
                 objectName: "renewButton"

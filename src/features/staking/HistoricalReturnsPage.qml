@@ -7,8 +7,9 @@ import Orva
 Item {
     id: root
     objectName: "historicalReturnsPage"
-    property var packageId: undefined
-    property string packageNo: ""
+    // Set by the router before the page completes (absent: all earnings, no number).
+    property var packageId
+    property string packageNo
     property HistoricalReturnsCubit cubit: null
     property var life: ({ alive: true })
 

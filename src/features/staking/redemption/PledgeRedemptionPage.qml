@@ -7,10 +7,11 @@ import Orva
 Item {
     id: root
     objectName: "pledgeRedemptionPage"
-    property var routeArgs: ({})
+    // Set by the router before the page completes (an initial value here would overwrite it).
+    property var routeArgs
     property RedemptionCubit cubit: null
     // The route gives a whole number or nothing (absent or not a number).
-    readonly property bool validId: routeArgs !== null && routeArgs.id !== undefined
+    readonly property bool validId: !!routeArgs && routeArgs.id !== undefined
 
     Component.onCompleted: if (validId) cubit = StakingScreens.redemption(root, routeArgs.id)
 

@@ -6,7 +6,8 @@ import Orva
 Item {
     id: root
     objectName: "redemptionSuccessPage"
-    property var routeArgs: ({})
+    // Set by the router before the page completes (an initial value here would overwrite it).
+    property var routeArgs
     property int routeEntryId: -1
     readonly property var record: routeArgs && routeArgs.extra ? routeArgs.extra : ({})
     readonly property string refund: TokenRegistry.formatAmount("ORVA", record.refundAmount !== undefined ? String(record.refundAmount) : "0")

@@ -6,7 +6,8 @@ import Orva
 Item {
     id: root
     objectName: "transferSuccessPage"
-    property var routeArgs: ({})
+    // Set by the router before the page completes (an initial value here would overwrite it).
+    property var routeArgs
     property int routeEntryId: -1
     readonly property string amount: TokenRegistry.formatAmount("ORVA", routeArgs && routeArgs.extra !== undefined
                                                                         ? String(routeArgs.extra) : "0")
