@@ -52,7 +52,8 @@ GlassCard {
             text: row.timeText
             textFormat: Text.PlainText
             style: Theme.Small
-            color: Theme.textTertiary
+            color: Theme.textSecondary
+            opacity: 0.75
         }
     }
     AppText {
