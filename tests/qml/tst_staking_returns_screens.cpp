@@ -7,6 +7,7 @@
 #include "features/staking/redemption_cubit.h"
 #include "features/staking/transfer_cubit.h"
 #include "screen_app.h"
+#include "shared/billing/confirm_billing_args.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
@@ -225,8 +226,10 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("#SP000002")));
         QVERIFY(text.contains(QStringLiteral("Pending renewal")));
         QVERIFY(!shown(find(page, QStringLiteral("autoRenewBadge"))));
-        QVERIFY(find(page, QStringLiteral("renewalCountdown"))->property("text").toString().contains(
-            QStringLiteral("Auto-redeem in")));
+        QVERIFY(find(page, QStringLiteral("renewalCountdown"))
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("Auto-redeem in")));
 
         LanguageManager::instance().setLanguage(QStringLiteral("zh"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("待续期")));
@@ -241,7 +244,6 @@ private Q_SLOTS:
 
         click(find(page, QStringLiteral("renewButton")));
         QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/renew"));
-
     }
 
     void expiredPackagesFailureAndEmpty()
@@ -280,8 +282,9 @@ private Q_SLOTS:
         page->setSize(host->size());
         QQuickItem *confirm = find(page, QStringLiteral("confirmRedeemButton"));
         QTRY_VERIFY(confirm->isEnabled());
-        QCOMPARE(find(find(page, QStringLiteral("actualRow")), QStringLiteral("infoValue"))->property("text").toString(),
-                 QStringLiteral("997.5 ORVA"));
+        QCOMPARE(
+            find(find(page, QStringLiteral("actualRow")), QStringLiteral("infoValue"))->property("text").toString(),
+            QStringLiteral("997.5 ORVA"));
         QVERIFY(visibleText(page).contains(QStringLiteral("Confirm")));
         LanguageManager::instance().setLanguage(QStringLiteral("vi"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("Số tiền chuộc thực tế")));
@@ -294,7 +297,8 @@ private Q_SLOTS:
         QQuickItem *success = AppRouter::instance().createPage(topEntry(), page->parentItem());
         QVERIFY(success);
         QCOMPARE(success->objectName(), QStringLiteral("redemptionSuccessPage"));
-        QTRY_COMPARE(find(success, QStringLiteral("refundFigure"))->property("text").toString(), QStringLiteral("1000"));
+        QTRY_COMPARE(find(success, QStringLiteral("refundFigure"))->property("text").toString(),
+                     QStringLiteral("1000"));
         const QString text = visibleText(success);
         QVERIFY(text.contains(QStringLiteral("-2.5 ORVA")));
         QVERIFY(text.contains(QStringLiteral("Starter")));
@@ -356,6 +360,25 @@ private Q_SLOTS:
         QVERIFY(visibleText(success).contains(QStringLiteral("12.36 ORVA")));
         click(find(success, QStringLiteral("doneButton")));
         QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/home"));
+    }
+
+    // A page built by the router keeps the values it was handed (an initial value of its own
+    // would replace them when the page completes).
+    void confirmBillingGetsItsObjectThroughTheRouter()
+    {
+        routeTo(QStringLiteral("/home"));
+        ConfirmBillingArgs args(QStringLiteral("Starter x1"), QStringLiteral("1000 ORVA"), QStringLiteral("15000 ORVA"),
+                                QStringLiteral("14000 ORVA"), []() -> QCoro::Task<void> { co_return; });
+        AppRouter::instance().push(QStringLiteral("/staking/confirm-billing"), QVariant::fromValue<QObject *>(&args));
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/confirm-billing"));
+        QQuickItem *host = load("Item { anchors.fill: parent }");
+        QQuickItem *page = AppRouter::instance().createPage(topEntry(), host);
+        QVERIFY(page);
+        QCOMPARE(page->property("args").value<QObject *>(), &args);
+        QVERIFY(visibleText(page).contains(QStringLiteral("Starter x1")));
+        delete page;
+        AppRouter::instance().go(QStringLiteral("/home"));
+        QTRY_COMPARE(AppRouter::instance().stack().size(), 1);
     }
 
     void transferShowsPriceAndEstimate()
