@@ -214,17 +214,11 @@ const QStringList &unavailablePages()
     // The areas these pages belong to are not built yet; each area removes its pages from here
     // when it lands (a test keeps this list and the source tree in step).
     static const QStringList pages{
-        QStringLiteral("features/staking/ExpiredPackagesPage.qml"),
-        QStringLiteral("features/staking/HistoricalReturnsPage.qml"),
         QStringLiteral("features/staking/PackageDetailPage.qml"),
         QStringLiteral("features/staking/RenewPackagePage.qml"),
         QStringLiteral("features/staking/RenewSuccessPage.qml"),
         QStringLiteral("features/staking/SubscribePackagePage.qml"),
         QStringLiteral("features/staking/SubscribeSuccessPage.qml"),
-        QStringLiteral("features/staking/redemption/PledgeRedemptionPage.qml"),
-        QStringLiteral("features/staking/redemption/RedemptionSuccessPage.qml"),
-        QStringLiteral("features/staking/transfer/TransferPage.qml"),
-        QStringLiteral("features/staking/transfer/TransferSuccessPage.qml"),
     };
     return pages;
 }

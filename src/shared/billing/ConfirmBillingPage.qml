@@ -7,7 +7,8 @@ import Orva
 Item {
     id: root
     objectName: "confirmBillingPage"
-    property var routeArgs: ({})
+    // Set by the router before the page completes (an initial value here would overwrite it).
+    property var routeArgs
     property int routeEntryId: -1
     readonly property ConfirmBillingArgs args: routeArgs && routeArgs.extra ? routeArgs.extra : null
     readonly property bool submitting: args !== null && args.submitting

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/network/models/staking_dto.h"
+
+#include <QAbstractListModel>
+#include <QCoroTask>
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantMap>
+
+#include <memory>
+
+class StakingRepository;
+
+// The packages waiting for renewal ("pending_renewal"), the first 50, read straight from the
+// service. Every load replaces the whole list; a failed load keeps the old list but the page shows
+// the failure instead.
+class ExpiredPackagesCubit final : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by StakingScreens")
+    Q_DISABLE_COPY_MOVE(ExpiredPackagesCubit)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
+    Q_PROPERTY(int count READ count NOTIFY stateChanged)
+public:
+    static constexpr int pageSize = 50;
+    static inline const QString pendingStatus = QStringLiteral("pending_renewal");
+
+    enum Role {
+        TierNameRole = Qt::UserRole + 1, // "" when absent
+        NumberRole,                      // "#" + package number, else "#" + id
+        AutoRenewRole,
+        RenewalDeadlineRole, // "" when absent
+        EndAtRole,           // "" when absent
+        HistoryLocationRole, // the returns route of this package
+        RecordRole,          // packageAt(row)
+    };
+
+    explicit ExpiredPackagesCubit(std::shared_ptr<StakingRepository> repository, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QCoro::Task<> load();
+    Q_INVOKABLE void reload();
+    // The package as the renew route's attached object: its record in the service's keys.
+    Q_INVOKABLE QVariantMap packageAt(int row) const;
+    void close() { m_closed = true; }
+
+    bool loading() const { return m_loading; }
+    bool failed() const { return m_failed; }
+    int count() const { return int(m_packages.size()); }
+    const QList<StakingPackageItem> &packages() const { return m_packages; }
+
+Q_SIGNALS:
+    void stateChanged();
+
+private:
+    std::shared_ptr<StakingRepository> m_repository;
+    QList<StakingPackageItem> m_packages;
+    bool m_loading = true;
+    bool m_failed = false;
+    bool m_closed = false;
+    quint64 m_generation = 0;
+};

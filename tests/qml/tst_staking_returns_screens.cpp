@@ -1,0 +1,396 @@
+#include "core/di/registry.h"
+#include "core/router/app_router.h"
+#include "fake_service.h"
+#include "features/app/language_manager.h"
+#include "features/staking/expired_packages_cubit.h"
+#include "features/staking/historical_returns_cubit.h"
+#include "features/staking/redemption_cubit.h"
+#include "features/staking/transfer_cubit.h"
+#include "screen_app.h"
+#include "shared/billing/confirm_billing_args.h"
+#include "shared/toast_center.h"
+#include "test_util.h"
+
+#include <QCoroQml>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OrvaPlugin)
+
+using Reply = FakeService::Reply;
+
+namespace {
+
+QQuickItem *find(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool shown(QQuickItem *item)
+{
+    for (QQuickItem *i = item; i; i = i->parentItem())
+        if (!i->isVisible())
+            return false;
+    return item != nullptr;
+}
+
+void collectTexts(QQuickItem *item, QStringList &out)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput"))
+        out << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, out);
+}
+
+QString visibleText(QQuickItem *root)
+{
+    QStringList out;
+    if (root)
+        collectTexts(root, out);
+    return out.join(u'|');
+}
+
+QStringList toastMessages()
+{
+    QStringList out;
+    for (const QVariant &t : ToastCenter::instance().toasts())
+        out << t.toMap().value(QStringLiteral("message")).toString();
+    return out;
+}
+
+void click(QQuickItem *item, const char *signal = "clicked")
+{
+    QVERIFY(item);
+    QVERIFY(QMetaObject::invokeMethod(item, signal));
+}
+
+void type(QWindow *window, const char *keys)
+{
+    for (const char *k = keys; *k; ++k)
+        QTest::keyClick(window, *k);
+}
+
+int topEntry()
+{
+    return AppRouter::instance().stack().constLast().toMap().value(QStringLiteral("id")).toInt();
+}
+
+} // namespace
+
+// The staking returns, expired packages, redemption and transfer pages over the real composition
+// root and the stand-in service's staking.
+class TstStakingReturnsScreens final : public QObject {
+    Q_OBJECT
+    FakeService m_service;
+    std::unique_ptr<ScreenApp> m_app;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QObject> m_root;
+
+    QQuickItem *load(const QByteArray &page)
+    {
+        m_root.reset();
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        LanguageManager::instance().addEngine(m_engine.get());
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 700\n" + page +
+                              "\nAppOverlayHost { anchors.fill: parent }\n}",
+                          QUrl(QStringLiteral("qrc:/tst_staking_returns/Root.qml")));
+        m_root.reset(component.create());
+        if (!m_root) {
+            qWarning() << component.errorString();
+            return nullptr;
+        }
+        auto *rootItem = qobject_cast<QQuickItem *>(m_root.get());
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(900, 700);
+        rootItem->setParentItem(m_window->contentItem());
+        m_window->show();
+        return m_root->findChildren<QQuickItem *>().value(0);
+    }
+
+    void routeTo(const QString &location)
+    {
+        AppRouter::instance().go(QStringLiteral("/home"));
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/home"));
+        AppRouter::instance().push(location);
+        QTRY_COMPARE(AppRouter::instance().location(), location);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoro::Qml::registerTypes();
+        QVERIFY(m_service.start());
+    }
+
+    void init()
+    {
+        ToastCenter::instance().clear();
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        m_service.clearRequests();
+        installHappyPath(m_service);
+        m_app = std::make_unique<ScreenApp>(&m_service);
+        AppRouter::instance().resetForTesting();
+        AppRouter::instance().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
+    }
+
+    void cleanup()
+    {
+        AppRouter::instance().go(QStringLiteral("/home"));
+        QTest::qWait(20);
+        m_root.reset();
+        m_window.reset();
+        m_engine.reset();
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        QTest::qWait(10);
+        m_app.reset();
+    }
+
+    void returnsListFiltersAndLanguage()
+    {
+        routeTo(QStringLiteral("/staking/history?packageId=1&packageNo=SP000001"));
+        QQuickItem *host = load("Item { anchors.fill: parent }");
+        QQuickItem *page = AppRouter::instance().createPage(topEntry(), host);
+        QVERIFY(page);
+        page->setSize(host->size());
+        auto *cubit = page->property("cubit").value<HistoricalReturnsCubit *>();
+        QVERIFY(cubit);
+        QTRY_VERIFY(shown(find(page, QStringLiteral("earningsRow"))));
+        QCOMPARE(m_service.countTo(QStringLiteral("/staking/packages/1/earnings")), 1);
+        const QString text = visibleText(page);
+        QVERIFY(text.contains(QStringLiteral("Historical Returns|") + QStringLiteral(" #SP000001")));
+        QVERIFY(text.contains(QStringLiteral("Package No. #SP000001")));
+        QVERIFY(text.contains(QStringLiteral("Daily reward"))); // the service's memo as it came
+        QVERIFY(text.contains(QStringLiteral("+0.3287 ORVA")));
+        QVERIFY(!shown(find(page, QStringLiteral("returnsEmpty"))));
+
+        click(find(page, QStringLiteral("filterDays30")), "tapped");
+        QTRY_COMPARE(m_service.countTo(QStringLiteral("/staking/packages/1/earnings")), 2);
+        QVERIFY(m_service.requestsTo(QStringLiteral("/staking/packages/1/earnings"))
+                    .constLast()
+                    .query.hasQueryItem(QStringLiteral("start_time")));
+        QTRY_VERIFY(find(page, QStringLiteral("filterDays30"))->property("selected").toBool());
+        cubit->selectCustomRange(QDate(2026, 1, 5), QDate(2026, 1, 7));
+        QTRY_COMPARE(find(page, QStringLiteral("filterCustom"))->property("label").toString(),
+                     QStringLiteral("2026-01-05 - 2026-01-07"));
+        QTRY_VERIFY(shown(find(page, QStringLiteral("returnsEmpty"))));
+        QVERIFY(visibleText(page).contains(QStringLiteral("No earnings in this period")));
+
+        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        QTRY_VERIFY(visibleText(page).contains(QStringLiteral("Lịch sử lợi nhuận")));
+        QVERIFY(visibleText(page).contains(QStringLiteral("Không có thu nhập trong khoảng thời gian này")));
+        QVERIFY(visibleText(page).contains(QStringLiteral("Tất cả")));
+        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        QTRY_VERIFY(visibleText(page).contains(QStringLiteral("历史收益")));
+        QVERIFY(visibleText(page).contains(QStringLiteral("2026-01-05 - 2026-01-07")));
+    }
+
+    void returnsFailureOffersRetry()
+    {
+        m_service.on("GET", QStringLiteral("/staking/earnings"), Reply::envelope({}, 5003, QStringLiteral("x")));
+        QQuickItem *page = load("HistoricalReturnsPage { anchors.fill: parent }");
+        QTRY_VERIFY(shown(find(page, QStringLiteral("returnsError"))));
+        QVERIFY(!shown(find(page, QStringLiteral("returnsTitlePackage"))));
+        QVERIFY(toastMessages().isEmpty());
+        installHappyPath(m_service);
+        click(find(page, QStringLiteral("returnsRetry")));
+        QTRY_VERIFY(shown(find(page, QStringLiteral("earningsRow"))));
+        QVERIFY(!shown(find(page, QStringLiteral("returnsError"))));
+        QVERIFY(shown(find(page, QStringLiteral("returnsList"))));
+    }
+
+    void expiredPackagesRowsAndNavigation()
+    {
+        routeTo(QStringLiteral("/staking/expired"));
+        QQuickItem *page = load("ExpiredPackagesPage { anchors.fill: parent }");
+        QTRY_VERIFY(shown(find(page, QStringLiteral("expiredRow"))));
+        const QString text = visibleText(page);
+        QVERIFY(text.contains(QStringLiteral("Starter")));
+        QVERIFY(text.contains(QStringLiteral("#SP000002")));
+        QVERIFY(text.contains(QStringLiteral("Pending renewal")));
+        QVERIFY(!shown(find(page, QStringLiteral("autoRenewBadge"))));
+        QVERIFY(find(page, QStringLiteral("renewalCountdown"))
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("Auto-redeem in")));
+
+        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        QTRY_VERIFY(visibleText(page).contains(QStringLiteral("待续期")));
+        QVERIFY(visibleText(page).contains(QStringLiteral("续期套餐")));
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+
+        click(find(page, QStringLiteral("historyLink")));
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/history"));
+        QCOMPARE(AppRouter::instance().location(), QStringLiteral("/staking/history?packageId=2&packageNo=SP000002"));
+        AppRouter::instance().pop();
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/expired"));
+
+        click(find(page, QStringLiteral("renewButton")));
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/renew"));
+    }
+
+    void expiredPackagesFailureAndEmpty()
+    {
+        m_service.on("GET", QStringLiteral("/staking/packages"), Reply::dropped());
+        QQuickItem *page = load("ExpiredPackagesPage { anchors.fill: parent }");
+        QTRY_VERIFY(shown(find(page, QStringLiteral("expiredError"))));
+        QVERIFY(visibleText(page).contains(QStringLiteral("Something went wrong. Please try again.")));
+        m_service.on("GET", QStringLiteral("/staking/packages"),
+                     Reply::envelope(QJsonObject{{QStringLiteral("list"), QJsonArray()}}));
+        click(find(page, QStringLiteral("expiredRetry")));
+        QTRY_VERIFY(shown(find(page, QStringLiteral("expiredEmpty"))));
+        QVERIFY(visibleText(page).contains(QStringLiteral("No expired packages")));
+    }
+
+    void redemptionConfirmWaitsForTheDetail()
+    {
+        m_service.onPrefix("GET", QStringLiteral("/staking/packages/"), [](const FakeService::Request &) {
+            return Reply::envelope({}, 5003, QStringLiteral("package not found"));
+        });
+        QQuickItem *page = load("PledgeRedemptionPage { anchors.fill: parent; routeArgs: ({ id: 1 }) }");
+        QTRY_COMPARE(toastMessages().size(), 1);
+        QQuickItem *confirm = find(page, QStringLiteral("confirmRedeemButton"));
+        QVERIFY(shown(confirm));
+        QVERIFY(!confirm->isEnabled());
+        QVERIFY(visibleText(page).contains(QStringLiteral("Package")));
+        QCOMPARE(m_service.countTo(QStringLiteral("/staking/packages/1/redeem")), 0);
+    }
+
+    void redemptionToSuccessAndHome()
+    {
+        routeTo(QStringLiteral("/staking/redeem?id=1"));
+        QQuickItem *host = load("Item { anchors.fill: parent }");
+        QQuickItem *page = AppRouter::instance().createPage(topEntry(), host);
+        QVERIFY(page);
+        page->setSize(host->size());
+        QQuickItem *confirm = find(page, QStringLiteral("confirmRedeemButton"));
+        QTRY_VERIFY(confirm->isEnabled());
+        QCOMPARE(
+            find(find(page, QStringLiteral("actualRow")), QStringLiteral("infoValue"))->property("text").toString(),
+            QStringLiteral("997.5 ORVA"));
+        QVERIFY(visibleText(page).contains(QStringLiteral("Confirm")));
+        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        QTRY_VERIFY(visibleText(page).contains(QStringLiteral("Số tiền chuộc thực tế")));
+        QVERIFY(visibleText(page).contains(QStringLiteral("|Confirm"))); // the same in every language
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+
+        click(confirm);
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/redeem-success"));
+        QCOMPARE(AppRouter::instance().stack().size(), 2); // the redemption page was replaced
+        QQuickItem *success = AppRouter::instance().createPage(topEntry(), page->parentItem());
+        QVERIFY(success);
+        QCOMPARE(success->objectName(), QStringLiteral("redemptionSuccessPage"));
+        QTRY_COMPARE(find(success, QStringLiteral("refundFigure"))->property("text").toString(),
+                     QStringLiteral("1000"));
+        const QString text = visibleText(success);
+        QVERIFY(text.contains(QStringLiteral("-2.5 ORVA")));
+        QVERIFY(text.contains(QStringLiteral("Starter")));
+        QVERIFY(text.contains(QStringLiteral("#SP000001")));
+        QVERIFY(text.contains(QStringLiteral("Redemption Successful")));
+        // Back leads home.
+        QVariant allowed;
+        QVERIFY(QMetaObject::invokeMethod(success, "mayLeave", Q_RETURN_ARG(QVariant, allowed)));
+        QVERIFY(!allowed.toBool());
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/home"));
+        QCOMPARE(AppRouter::instance().stack().size(), 1);
+    }
+
+    void transferInputPriceAndSuccess()
+    {
+        m_service.on("GET", QStringLiteral("/wallet/prices"), Reply::dropped());
+        routeTo(QStringLiteral("/staking/transfer"));
+        QQuickItem *page = load("TransferPage { anchors.fill: parent }");
+        auto *cubit = page->property("cubit").value<TransferCubit *>();
+        QVERIFY(cubit);
+        QQuickItem *confirm = find(page, QStringLiteral("confirmTransferButton"));
+        QVERIFY(!confirm->isEnabled());
+        QTRY_COMPARE(find(page, QStringLiteral("balanceLine"))->property("text").toString(),
+                     QStringLiteral("Staking balance: 12.36"));
+        QCOMPARE(find(page, QStringLiteral("priceLine"))->property("text").toString(), QStringLiteral("1 ORVA ≈ --"));
+        QVERIFY(!shown(find(page, QStringLiteral("estimateLine"))));
+
+        QQuickItem *field = find(page, QStringLiteral("amountField"));
+        field->forceActiveFocus();
+        type(m_window.get(), "0,005");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("0.005"));
+        QTRY_COMPARE(find(page, QStringLiteral("minimumHint"))->property("color").value<QColor>(),
+                     QColor(0xEF, 0x44, 0x44));
+        QVERIFY(!confirm->isEnabled());
+        field->setProperty("text", QString());
+        field->setProperty("accepted", QString());
+        type(m_window.get(), "20,5,");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("20.5")); // the second separator is refused
+        QVERIFY(confirm->isEnabled());
+        click(confirm);
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Insufficient balance")));
+        QCOMPARE(m_service.countTo(QStringLiteral("/staking/earnings/transfer")), 0);
+
+        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        QTRY_VERIFY(visibleText(page).contains(QStringLiteral("确认划转")));
+        QVERIFY(visibleText(page).contains(QStringLiteral("1 ORVA ≈ --")));
+        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+
+        click(find(page, QStringLiteral("maxButton")));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("12.36"));
+        click(confirm);
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/transfer-success"));
+        QCOMPARE(AppRouter::instance().stack().size(), 2);
+        QQuickItem *success = AppRouter::instance().createPage(topEntry(), page->parentItem());
+        QVERIFY(success);
+        QCOMPARE(success->objectName(), QStringLiteral("transferSuccessPage"));
+        QTRY_COMPARE(find(success, QStringLiteral("amountFigure"))->property("text").toString(),
+                     QStringLiteral("-12.36"));
+        QVERIFY(visibleText(success).contains(QStringLiteral("12.36 ORVA")));
+        click(find(success, QStringLiteral("doneButton")));
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/home"));
+    }
+
+    // A page built by the router keeps the values it was handed (an initial value of its own
+    // would replace them when the page completes).
+    void confirmBillingGetsItsObjectThroughTheRouter()
+    {
+        routeTo(QStringLiteral("/home"));
+        ConfirmBillingArgs args(QStringLiteral("Starter x1"), QStringLiteral("1000 ORVA"), QStringLiteral("15000 ORVA"),
+                                QStringLiteral("14000 ORVA"), []() -> QCoro::Task<void> { co_return; });
+        AppRouter::instance().push(QStringLiteral("/staking/confirm-billing"), QVariant::fromValue<QObject *>(&args));
+        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/confirm-billing"));
+        QQuickItem *host = load("Item { anchors.fill: parent }");
+        QQuickItem *page = AppRouter::instance().createPage(topEntry(), host);
+        QVERIFY(page);
+        QCOMPARE(page->property("args").value<QObject *>(), &args);
+        QVERIFY(visibleText(page).contains(QStringLiteral("Starter x1")));
+        delete page;
+        AppRouter::instance().go(QStringLiteral("/home"));
+        QTRY_COMPARE(AppRouter::instance().stack().size(), 1);
+    }
+
+    void transferShowsPriceAndEstimate()
+    {
+        QQuickItem *page = load("TransferPage { anchors.fill: parent }");
+        QTRY_VERIFY(shown(find(page, QStringLiteral("estimateLine"))));
+        const QString price = find(page, QStringLiteral("priceLine"))->property("text").toString();
+        QVERIFY2(price.startsWith(QStringLiteral("1 ORVA ≈ ")) && price.endsWith(QStringLiteral(" USDT")),
+                 qPrintable(price));
+        QVERIFY(!price.contains(QStringLiteral("--")));
+    }
+};
+
+QTEST_MAIN(TstStakingReturnsScreens)
+#include "tst_staking_returns_screens.moc"
