@@ -216,11 +216,6 @@ const QStringList &unavailablePages()
     static const QStringList pages{
         QStringLiteral("features/staking/ExpiredPackagesPage.qml"),
         QStringLiteral("features/staking/HistoricalReturnsPage.qml"),
-        QStringLiteral("features/staking/PackageDetailPage.qml"),
-        QStringLiteral("features/staking/RenewPackagePage.qml"),
-        QStringLiteral("features/staking/RenewSuccessPage.qml"),
-        QStringLiteral("features/staking/SubscribePackagePage.qml"),
-        QStringLiteral("features/staking/SubscribeSuccessPage.qml"),
         QStringLiteral("features/staking/redemption/PledgeRedemptionPage.qml"),
         QStringLiteral("features/staking/redemption/RedemptionSuccessPage.qml"),
         QStringLiteral("features/staking/transfer/TransferPage.qml"),
