@@ -132,10 +132,10 @@ QString PackageDetailView::endDate() const
     return StakingFigures::statedDate(d ? d->endAt : std::nullopt);
 }
 
-qint64 PackageDetailView::daysRemaining() const
+int PackageDetailView::daysRemaining() const
 {
     const auto &d = m_cubit->state().detail;
-    return d ? d->daysRemaining.value_or(0) : 0;
+    return d ? static_cast<int>(std::clamp<qint64>(d->daysRemaining.value_or(0), -1'000'000, 1'000'000)) : 0;
 }
 
 QString PackageDetailView::principalText() const

@@ -35,7 +35,7 @@ class PackageDetailView final : public QObject {
     Q_PROPERTY(double countdownProgress READ countdownProgress NOTIFY changed)
     Q_PROPERTY(QString startDate READ startDate NOTIFY changed)
     Q_PROPERTY(QString endDate READ endDate NOTIFY changed)
-    Q_PROPERTY(qint64 daysRemaining READ daysRemaining NOTIFY changed)
+    Q_PROPERTY(int daysRemaining READ daysRemaining NOTIFY changed)
     Q_PROPERTY(QString principalText READ principalText NOTIFY changed)
     Q_PROPERTY(QString dailyRewardText READ dailyRewardText NOTIFY changed)
     Q_PROPERTY(QString dailyValueText READ dailyValueText NOTIFY changed)
@@ -77,7 +77,7 @@ public:
     double countdownProgress() const;
     QString startDate() const;
     QString endDate() const;
-    qint64 daysRemaining() const;
+    int daysRemaining() const;
     QString principalText() const;
     QString dailyRewardText() const;
     QString dailyValueText() const;
