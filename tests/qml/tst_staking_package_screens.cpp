@@ -20,9 +20,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
-#include <QUrlQuery>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OrvaPlugin)
@@ -139,10 +139,7 @@ class TstStakingPackageScreens final : public QObject {
 
     QQuickItem *rootItem() const { return qobject_cast<QQuickItem *>(m_root.get()); }
 
-    template <typename T> T *cubitOf(QQuickItem *page)
-    {
-        return page ? page->property("cubit").value<T *>() : nullptr;
-    }
+    template <typename T> T *cubitOf(QQuickItem *page) { return page ? page->property("cubit").value<T *>() : nullptr; }
 
     QString path() const { return AppRouter::instance().path(); }
 
@@ -180,8 +177,8 @@ private Q_SLOTS:
     // USDT; ORVA pays the ORVA price; the texts follow a language switch.
     void subscribeShowsBothPricesAndFollowsLanguage()
     {
-        QQuickItem *page = load("SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: " +
-                                qmlString(kStarter) + " }) }");
+        QQuickItem *page =
+            load("SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: " + qmlString(kStarter) + " }) }");
         auto *cubit = cubitOf<SubscribeCubit>(page);
         QVERIFY(cubit);
         QVERIFY(!find(page, QStringLiteral("subscribeButton"))->isEnabled()); // nothing loaded yet
@@ -245,16 +242,19 @@ private Q_SLOTS:
                     "'Elite', price: '20000', remaining: 0 }) }) }");
         cubit = cubitOf<SubscribeCubit>(page);
         QTRY_VERIFY(cubit->ready());
-        QCOMPARE(find(page, QStringLiteral("subscribeButton"))->property("text").toString(), QStringLiteral("Sold Out"));
+        QCOMPARE(find(page, QStringLiteral("subscribeButton"))->property("text").toString(),
+                 QStringLiteral("Sold Out"));
         QVERIFY(!find(page, QStringLiteral("subscribeButton"))->isEnabled());
         QVERIFY(!find(page, QStringLiteral("plusButton"))->property("active").toBool());
         QVERIFY(!find(page, QStringLiteral("minusButton"))->property("active").toBool());
 
         // No price: only ORVA can pay, the rate reads "--".
-        m_service.on("GET", QStringLiteral("/wallet/prices"), FakeService::Reply::envelope(QJsonValue(), 5000, QStringLiteral("down"), 500));
+        m_service.on("GET", QStringLiteral("/wallet/prices"),
+                     FakeService::Reply::envelope(QJsonValue(), 5000, QStringLiteral("down"), 500));
         m_app.reset();
         m_app = std::make_unique<ScreenApp>(&m_service);
-        page = load("SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: " + qmlString(kStarter) + " }) }");
+        page =
+            load("SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: " + qmlString(kStarter) + " }) }");
         cubit = cubitOf<SubscribeCubit>(page);
         QTRY_VERIFY(cubit->ready());
         QCOMPARE(rowValue(page, QStringLiteral("rateRow")), QStringLiteral("1 ORVA ≈ --"));
@@ -269,8 +269,8 @@ private Q_SLOTS:
     // payment stays on the confirmation with the user's sentence.
     void subscribePaysAndShowsTheReceipt()
     {
-        QQuickItem *page = load("SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: " +
-                                qmlString(kStarter) + " }) }");
+        QQuickItem *page =
+            load("SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: " + qmlString(kStarter) + " }) }");
         auto *cubit = cubitOf<SubscribeCubit>(page);
         QTRY_VERIFY(cubit->canSubscribe());
         const Decimal before = di().get<WalletCubit>().available(QStringLiteral("USDT"));
@@ -309,7 +309,8 @@ private Q_SLOTS:
         info->setParent(nullptr); // outlives the subscribe page this test closes
 
         QQuickItem *success = load("SubscribeSuccessPage { anchors.fill: parent }");
-        success->setProperty("routeArgs", QVariantMap{{QStringLiteral("extra"), QVariant::fromValue<QObject *>(info.get())}});
+        success->setProperty("routeArgs",
+                             QVariantMap{{QStringLiteral("extra"), QVariant::fromValue<QObject *>(info.get())}});
         QCOMPARE(find(success, QStringLiteral("headlineAmount"))->property("text").toString(), QStringLiteral("-1000"));
         QCOMPARE(rowValue(success, QStringLiteral("rateRow")), QStringLiteral("1 ORVA ≈ 0.125 USDT"));
         QCOMPARE(rowValue(success, QStringLiteral("paidRow")), QStringLiteral("125 USDT"));
@@ -336,10 +337,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lastRow");
         QTest::addColumn<QString>("lastValue");
         // The starter tier now costs 1000 ORVA.
-        QTest::newRow("pays the difference") << "500" << "starter" << 1 << "tokenTotalRow" << "62.5 USDT";
-        QTest::newRow("refund") << "1500" << "starter" << -1 << "refundRow" << "500 ORVA";
-        QTest::newRow("same price") << "1000" << "starter" << 0 << "priceDifferenceRow" << "0 ORVA";
-        QTest::newRow("tier gone") << "800" << "gone" << 0 << "priceDifferenceRow" << "0 ORVA";
+        QTest::newRow("pays the difference") << "500"
+                                             << "starter" << 1 << "tokenTotalRow"
+                                             << "62.5 USDT";
+        QTest::newRow("refund") << "1500"
+                                << "starter" << -1 << "refundRow"
+                                << "500 ORVA";
+        QTest::newRow("same price") << "1000"
+                                    << "starter" << 0 << "priceDifferenceRow"
+                                    << "0 ORVA";
+        QTest::newRow("tier gone") << "800"
+                                   << "gone" << 0 << "priceDifferenceRow"
+                                   << "0 ORVA";
     }
 
     void renewComparesPeriods()
@@ -407,7 +416,8 @@ private Q_SLOTS:
         QVERIFY(info);
         info->setParent(nullptr); // outlives the renew page this test closes
         QQuickItem *success = load("RenewSuccessPage { anchors.fill: parent }");
-        success->setProperty("routeArgs", QVariantMap{{QStringLiteral("extra"), QVariant::fromValue<QObject *>(info.get())}});
+        success->setProperty("routeArgs",
+                             QVariantMap{{QStringLiteral("extra"), QVariant::fromValue<QObject *>(info.get())}});
         QVERIFY(success->property("refund").toBool() == info->property("isRefund").toBool());
         QCOMPARE(rowValue(success, QStringLiteral("renewFromRow")), QStringLiteral("Starter//#P-2"));
         QCOMPARE(rowValue(success, QStringLiteral("methodRow")), QStringLiteral("USDT"));
@@ -423,12 +433,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("amountOrRefund");
         QTest::addColumn<QString>("rate");
         QTest::newRow("refund") << QByteArray(R"({"price_diff":"-200","new_package_no":"N1"})") << "usdt"
-                                << "+200" << "+200 ORVA" << "";
-        QTest::newRow("paid in usdt") << QByteArray(R"({"price_diff":"100","amount_paid":"12.5","exchange_rate":"0.5"})")
-                                      << "usdt" << "-12.5" << "12.5 USDT" << "1 ORVA ≈ 0.5 USDT";
-        QTest::newRow("paid in orva") << QByteArray(R"({"price_diff":"100","amount_paid":"100"})") << "ORVA" << "-100"
-                                      << "100 ORVA" << "";
-        QTest::newRow("no difference given") << QByteArray(R"({})") << "USDT" << "0" << "0 USDT" << "1 ORVA ≈ 0.125 USDT";
+                                << "+200"
+                                << "+200 ORVA"
+                                << "";
+        QTest::newRow("paid in usdt") << QByteArray(
+                                             R"({"price_diff":"100","amount_paid":"12.5","exchange_rate":"0.5"})")
+                                      << "usdt"
+                                      << "-12.5"
+                                      << "12.5 USDT"
+                                      << "1 ORVA ≈ 0.5 USDT";
+        QTest::newRow("paid in orva") << QByteArray(R"({"price_diff":"100","amount_paid":"100"})") << "ORVA"
+                                      << "-100"
+                                      << "100 ORVA"
+                                      << "";
+        QTest::newRow("no difference given") << QByteArray(R"({})") << "USDT"
+                                             << "0"
+                                             << "0 USDT"
+                                             << "1 ORVA ≈ 0.125 USDT";
     }
 
     void renewReceipt()
@@ -441,9 +462,8 @@ private Q_SLOTS:
         StakingPaymentDeps deps;
         deps.tokens = &di().get<TokenRegistry>();
         StakingPaymentCubit format(deps);
-        RenewSuccessInfo info(format,
-                              {Decimal(12), Decimal::parse(u"0.125"), method, QStringLiteral("Starter//#P-2"),
-                               StakingRenewResponse::fromJson(WJsonIn::parse(response.toStdString()))});
+        RenewSuccessInfo info(format, {Decimal(12), Decimal::parse(u"0.125"), method, QStringLiteral("Starter//#P-2"),
+                                       StakingRenewResponse::fromJson(WJsonIn::parse(response.toStdString()))});
         QQuickItem *page = load("RenewSuccessPage { anchors.fill: parent }");
         page->setProperty("routeArgs", QVariantMap{{QStringLiteral("extra"), QVariant::fromValue<QObject *>(&info)}});
         const bool refund = headline.startsWith(u'+');
@@ -472,7 +492,9 @@ private Q_SLOTS:
         QVERIFY(!shown(find(page, QStringLiteral("renewalCountdown"))));
         QTRY_COMPARE(find(page, QStringLiteral("orvaPriceText"))->property("text").toString(),
                      QStringLiteral("1 ORVA ≈ 0.125 USDT"));
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(rowValue(page, QStringLiteral("countdownRow"))).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$"))
+                    .match(rowValue(page, QStringLiteral("countdownRow")))
+                    .hasMatch());
         const QUrl history(view->historyLocation());
         QCOMPARE(history.path(), QStringLiteral("/staking/history"));
         QCOMPARE(QUrlQuery(history).queryItemValue(QStringLiteral("packageId")), QStringLiteral("1"));
@@ -497,10 +519,13 @@ private Q_SLOTS:
         QQuickItem *page = load("PackageDetailPage { anchors.fill: parent; routeArgs: ({ id: 2 }) }");
         auto *view = cubitOf<PackageDetailView>(page);
         QTRY_VERIFY(view->hasDetail());
-        QCOMPARE(find(page, QStringLiteral("statusChip"))->property("text").toString(), QStringLiteral("Pending renewal"));
+        QCOMPARE(find(page, QStringLiteral("statusChip"))->property("text").toString(),
+                 QStringLiteral("Pending renewal"));
         QVERIFY(shown(find(page, QStringLiteral("renewalCountdown"))));
-        QVERIFY(find(page, QStringLiteral("renewalCountdownText"))->property("text").toString().contains(
-            QStringLiteral("Auto-redeem in")));
+        QVERIFY(find(page, QStringLiteral("renewalCountdownText"))
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("Auto-redeem in")));
 
         page = load("PackageDetailPage { anchors.fill: parent; routeArgs: ({ id: 999 }) }");
         view = cubitOf<PackageDetailView>(page);

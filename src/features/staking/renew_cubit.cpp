@@ -174,8 +174,8 @@ int RenewCubit::previousDays() const
 
 QString RenewCubit::previousDates() const
 {
-    if (!m_package || ((!m_package->startAt || m_package->startAt->isEmpty()) &&
-                       (!m_package->endAt || m_package->endAt->isEmpty())))
+    if (!m_package ||
+        ((!m_package->startAt || m_package->startAt->isEmpty()) && (!m_package->endAt || m_package->endAt->isEmpty())))
         return QStringLiteral("—");
     return StakingFigures::localDate(m_package->startAt) + QStringLiteral(" – ") +
            StakingFigures::localDate(m_package->endAt);
@@ -276,9 +276,8 @@ void RenewCubit::confirmRenewal()
     const Decimal balance = selectedBalance();
     const QString balanceText = fmt(balance) + u' ' + symbol;
     const QString name = previousName();
-    const QString planLabel =
-        name + QStringLiteral(" / ") +
-        QCoreApplication::translate("StakingPackages", "Staking Time (%1 day)").arg(newDays());
+    const QString planLabel = name + QStringLiteral(" / ") +
+                              QCoreApplication::translate("StakingPackages", "Staking Time (%1 day)").arg(newDays());
     const QString amountText =
         paying ? fmt(total) + u' ' + symbol : u'+' + fmtOrva(refundOrva()) + QStringLiteral(" ORVA");
     const QString afterText = paying ? fmt(balance - total) + u' ' + symbol : balanceText;

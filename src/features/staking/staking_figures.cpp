@@ -27,8 +27,8 @@ std::optional<Decimal> divide(const Decimal &a, const Decimal &b, int places)
         digits.prepend(QChar(u'0' + static_cast<char16_t>(static_cast<unsigned>(q % 10))));
         q /= 10;
     } while (q > 0);
-    auto out = Decimal::parse(QStringLiteral("%1%2e-%3").arg(negative ? QStringLiteral("-") : QString(), digits,
-                                                            QString::number(places)));
+    auto out = Decimal::parse(
+        QStringLiteral("%1%2e-%3").arg(negative ? QStringLiteral("-") : QString(), digits, QString::number(places)));
     return out;
 }
 

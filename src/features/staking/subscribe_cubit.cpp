@@ -47,8 +47,7 @@ QCoro::Task<void> purchaseAndShow(PurchaseOrder o)
     if (!o.screen)
         co_return; // the subscribe screen has gone: nothing to show the receipt over
     auto *info = new SubscribeSuccessInfo(
-        *o.screen, {o.tier.annualRate, o.symbol, o.quantity, *result, o.tokenTotal, o.orvaRate, o.unitOrva},
-        o.screen);
+        *o.screen, {o.tier.annualRate, o.symbol, o.quantity, *result, o.tokenTotal, o.orvaRate, o.unitOrva}, o.screen);
     QJSEngine::setObjectOwnership(info, QJSEngine::CppOwnership);
     if (o.replaceTop)
         o.replaceTop(QStringLiteral("/staking/subscribe-success"), QVariant::fromValue<QObject *>(info));
@@ -211,13 +210,20 @@ QCoro::Task<> SubscribeCubit::subscribe()
     const std::optional<Decimal> orvaRate = orvaIn(symbol);
     const Decimal tokenTotal = isOrvaSelected() ? Decimal() : total;
     const StakingTierItem tier = *m_tier;
-    PurchaseOrder order{self, staking, tier, symbol, quantity, unitOrva,
-                        symbol != QLatin1String("ORVA") ? orvaRate : std::nullopt, tokenTotal, m_deps.replaceTop};
+    PurchaseOrder order{self,
+                        staking,
+                        tier,
+                        symbol,
+                        quantity,
+                        unitOrva,
+                        symbol != QLatin1String("ORVA") ? orvaRate : std::nullopt,
+                        tokenTotal,
+                        m_deps.replaceTop};
     // Not a coroutine itself: the purchase's frame keeps its own copy, whatever happens to this one.
     ConfirmBillingArgs::Action action = [order]() { return purchaseAndShow(order); };
-    auto *args = new ConfirmBillingArgs(tier.name + QStringLiteral(" / ") + periodLabel(),
-                                        fmt(total) + u' ' + symbol, fmt(balance) + u' ' + symbol,
-                                        fmt(balance - total) + u' ' + symbol, std::move(action), this);
+    auto *args = new ConfirmBillingArgs(tier.name + QStringLiteral(" / ") + periodLabel(), fmt(total) + u' ' + symbol,
+                                        fmt(balance) + u' ' + symbol, fmt(balance - total) + u' ' + symbol,
+                                        std::move(action), this);
     QJSEngine::setObjectOwnership(args, QJSEngine::CppOwnership);
     try {
         co_await m_deps.push(QStringLiteral("/staking/confirm-billing"), QVariant::fromValue<QObject *>(args));
