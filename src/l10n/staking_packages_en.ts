@@ -154,7 +154,7 @@
     <message>
         <location filename="../features/staking/RenewPackagePage.qml" line="40"/>
         <location filename="../features/staking/RenewPackagePage.qml" line="57"/>
-        <location filename="../features/staking/RenewPackagePage.qml" line="223"/>
+        <location filename="../features/staking/RenewPackagePage.qml" line="222"/>
         <source>Renew Package</source>
         <translation>Renew Package</translation>
     </message>
@@ -339,18 +339,18 @@
         <translation>Something went wrong. Please try again.</translation>
     </message>
     <message>
-        <location filename="../features/staking/subscribe_cubit.cpp" line="171"/>
-        <location filename="../features/staking/renew_cubit.cpp" line="281"/>
+        <location filename="../features/staking/subscribe_cubit.cpp" line="170"/>
+        <location filename="../features/staking/renew_cubit.cpp" line="280"/>
         <source>Staking Time (%1 day)</source>
         <translation>Staking Time (%1 day)</translation>
     </message>
     <message>
-        <location filename="../features/staking/subscribe_cubit.cpp" line="174"/>
+        <location filename="../features/staking/subscribe_cubit.cpp" line="173"/>
         <source>1 month</source>
         <translation>1 month</translation>
     </message>
     <message>
-        <location filename="../features/staking/subscribe_cubit.cpp" line="175"/>
+        <location filename="../features/staking/subscribe_cubit.cpp" line="174"/>
         <source>%1 months</source>
         <translation>%1 months</translation>
     </message>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <location filename="../features/staking/SubscribePackagePage.qml" line="35"/>
-        <location filename="../features/staking/SubscribePackagePage.qml" line="213"/>
+        <location filename="../features/staking/SubscribePackagePage.qml" line="212"/>
         <source>Subscribe</source>
         <translation>Subscribe</translation>
     </message>
@@ -421,7 +421,7 @@
         <translation>%1 to Pay</translation>
     </message>
     <message>
-        <location filename="../features/staking/SubscribePackagePage.qml" line="213"/>
+        <location filename="../features/staking/SubscribePackagePage.qml" line="212"/>
         <source>Sold Out</source>
         <translation>Sold Out</translation>
     </message>

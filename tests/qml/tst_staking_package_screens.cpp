@@ -329,6 +329,31 @@ private Q_SLOTS:
         m_root.reset(); // the page goes before the record
     }
 
+    // Pages built by the router read the query and the attached record it hands them.
+    void pagesReadTheirRouteArguments()
+    {
+        QQuickItem *host = load("Item { anchors.fill: parent }");
+        AppRouter::instance().push(QStringLiteral("/staking/package?id=1"));
+        QTRY_COMPARE(path(), QStringLiteral("/staking/package"));
+        const int detailEntry = AppRouter::instance().stack().last().toMap().value(QStringLiteral("id")).toInt();
+        QQuickItem *detail = AppRouter::instance().createPage(detailEntry, host);
+        auto *view = cubitOf<PackageDetailView>(detail);
+        QVERIFY(view);
+        QCOMPARE(view->packageId(), 1);
+        QTRY_VERIFY(view->hasDetail());
+
+        ConfirmBillingArgs args(QStringLiteral("Starter / 1 month"), QStringLiteral("125 USDT"),
+                                QStringLiteral("1225.5 USDT"), QStringLiteral("1100.5 USDT"), {});
+        AppRouter::instance().push(QStringLiteral("/staking/confirm-billing"), QVariant::fromValue<QObject *>(&args));
+        QTRY_COMPARE(path(), QStringLiteral("/staking/confirm-billing"));
+        const int billingEntry = AppRouter::instance().stack().last().toMap().value(QStringLiteral("id")).toInt();
+        QQuickItem *billing = AppRouter::instance().createPage(billingEntry, host);
+        QCOMPARE(rowValue(billing, QStringLiteral("planRow")), QStringLiteral("Starter / 1 month"));
+        QCOMPARE(rowValue(billing, QStringLiteral("afterRow")), QStringLiteral("1100.5 USDT"));
+        delete billing;
+        delete detail;
+    }
+
     void renewComparesPeriods_data()
     {
         QTest::addColumn<QString>("principal");

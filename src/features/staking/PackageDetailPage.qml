@@ -8,7 +8,7 @@ import Orva
 Item {
     id: root
     objectName: "packageDetailPage"
-    property var routeArgs: ({})
+    property var routeArgs
     // The package id from the route's query; a missing or unreadable one gives 0 (nothing loads).
     readonly property int packageId: routeArgs && routeArgs.id !== undefined ? routeArgs.id : 0
     property PackageDetailView cubit: null

@@ -7,7 +7,7 @@ import Orva
 Item {
     id: root
     objectName: "renewPackagePage"
-    property var routeArgs: ({})
+    property var routeArgs
     property RenewCubit cubit: null
     property var life: ({ alive: true })
     readonly property bool paying: cubit !== null && cubit.diffSign > 0
@@ -215,10 +215,9 @@ Item {
         height: 84
         AppButton {
             objectName: "renewButton"
-            anchors.left: parent.left
-            anchors.right: parent.right
+            anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
-            anchors.margins: 24
+            width: Math.min(parent.width - 48, 560)
             height: 52
             text: qsTr("Renew Package")
             enabled: root.cubit !== null && root.cubit.canRenew

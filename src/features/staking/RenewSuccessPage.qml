@@ -6,7 +6,7 @@ import Orva
 Item {
     id: root
     objectName: "renewSuccessPage"
-    property var routeArgs: ({})
+    property var routeArgs
     property int routeEntryId: -1
     readonly property RenewSuccessInfo info: routeArgs && routeArgs.extra ? routeArgs.extra : null
     readonly property bool refund: info !== null && info.isRefund

@@ -7,7 +7,7 @@ import Orva
 Item {
     id: root
     objectName: "subscribePackagePage"
-    property var routeArgs: ({})
+    property var routeArgs
     property SubscribeCubit cubit: null
     property var life: ({ alive: true })
 
@@ -205,10 +205,9 @@ Item {
         height: 84
         AppButton {
             objectName: "subscribeButton"
-            anchors.left: parent.left
-            anchors.right: parent.right
+            anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
-            anchors.margins: 24
+            width: Math.min(parent.width - 48, 560)
             height: 52
             text: root.cubit && root.cubit.soldOut ? qsTr("Sold Out") : qsTr("Subscribe")
             enabled: root.cubit !== null && root.cubit.canSubscribe

@@ -7,7 +7,7 @@ import Orva
 Item {
     id: root
     objectName: "subscribeSuccessPage"
-    property var routeArgs: ({})
+    property var routeArgs
     property int routeEntryId: -1
     readonly property SubscribeSuccessInfo info: routeArgs && routeArgs.extra ? routeArgs.extra : null
 

@@ -71,7 +71,7 @@ class RenewCubit final : public StakingPaymentCubit {
     Q_PROPERTY(QString apyText READ apyText NOTIFY changed)
     Q_PROPERTY(QString previousNodesText READ previousNodesText CONSTANT)
     Q_PROPERTY(QString newNodesText READ newNodesText NOTIFY changed)
-    Q_PROPERTY(QString previousDailyText READ previousDailyText CONSTANT)
+    Q_PROPERTY(QString previousDailyText READ previousDailyText NOTIFY changed)
     Q_PROPERTY(QString newDailyText READ newDailyText NOTIFY changed)
     // -1 refund, 0 free, 1 something to pay.
     Q_PROPERTY(int diffSign READ diffSign NOTIFY changed)

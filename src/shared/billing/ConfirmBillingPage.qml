@@ -7,7 +7,7 @@ import Orva
 Item {
     id: root
     objectName: "confirmBillingPage"
-    property var routeArgs: ({})
+    property var routeArgs
     property int routeEntryId: -1
     readonly property ConfirmBillingArgs args: routeArgs && routeArgs.extra ? routeArgs.extra : null
     readonly property bool submitting: args !== null && args.submitting
