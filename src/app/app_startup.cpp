@@ -169,9 +169,12 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     // no menu leads to. Pushed once start-up has settled on its first page; the router's own
     // redirects (sign-in, consent) still apply.
     if (const QString path = qEnvironmentVariable("ORVA_OPEN_ROUTE").trimmed(); path.startsWith(u'/')) {
-        QTimer::singleShot(2000, &AppRouter::instance(), [path] {
+        // Pages that need an attached record (a staking tier or package) take it as JSON text
+        // from ORVA_OPEN_ROUTE_EXTRA.
+        const QString extra = qEnvironmentVariable("ORVA_OPEN_ROUTE_EXTRA").trimmed();
+        QTimer::singleShot(2000, &AppRouter::instance(), [path, extra] {
             qCInfo(lcApp) << "Developer route opener:" << path;
-            AppRouter::instance().push(path);
+            AppRouter::instance().push(path, extra.isEmpty() ? QVariant() : QVariant(extra));
         });
     }
 #endif

@@ -2,7 +2,10 @@
 
 #include "features/staking/expired_packages_cubit.h"
 #include "features/staking/historical_returns_cubit.h"
+#include "features/staking/package_detail_view.h"
 #include "features/staking/redemption_cubit.h"
+#include "features/staking/renew_cubit.h"
+#include "features/staking/subscribe_cubit.h"
 #include "features/staking/transfer_cubit.h"
 
 #include <QObject>
@@ -20,6 +23,11 @@ public:
     static StakingScreens *create(QQmlEngine *engine, QJSEngine *);
 
     // Subscribe, package detail and renewal holders.
+    // `extra` is the route's attached record: the tier (or package) as JSON text, which keeps its
+    // amounts exact, or as a map of its JSON keys. Each holder starts its loads at once.
+    Q_INVOKABLE SubscribeCubit *subscribe(QObject *owner, const QVariant &extra);
+    Q_INVOKABLE RenewCubit *renew(QObject *owner, const QVariant &extra);
+    Q_INVOKABLE PackageDetailView *packageDetail(QObject *owner, qint64 packageId);
 
     // Returns, expired packages, redemption and transfer holders.
     // Each starts its first load. `packageId` is the route's whole number, or undefined for all
@@ -29,9 +37,6 @@ public:
     Q_INVOKABLE ExpiredPackagesCubit *expiredPackages(QObject *owner);
     Q_INVOKABLE RedemptionCubit *redemption(QObject *owner, qint64 packageId);
     Q_INVOKABLE TransferCubit *transfer(QObject *owner);
-    // Replaces the page on top by `location` (a success page), so going back skips the page that
-    // led to it.
-    Q_INVOKABLE void replaceTop(const QString &location, const QVariant &extra);
     // The shared staking data reloaded and the wallet refreshed after a mutation of a page's own;
     // started, not awaited, so it runs on after the page has gone.
     Q_INVOKABLE void reloadStakingAfterMutation();

@@ -1,6 +1,7 @@
 #include "core/router/app_router.h"
 
 #include "core/router/route_redirect.h"
+#include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
 
 #include <QCoroSignal>
@@ -211,6 +212,27 @@ QCoro::Task<QVariant> AppRouter::pushAsync(QString location, QVariant extra)
     PushAwaiter awaiter{pending};
     const QVariant result = co_await awaiter;
     co_return result;
+}
+
+void AppRouter::replace(const QString &location, const QVariant &extra)
+{
+    guardedTask(replaceAsync(location, extra), "Router replace");
+}
+
+QCoro::Task<> AppRouter::replaceAsync(QString location, QVariant extra)
+{
+    QPointer<AppRouter> self(this);
+    const quint64 generation = m_generation;
+    const auto target = co_await redirected(location);
+    if (!self || !target || generation != m_generation || m_entries.isEmpty())
+        co_return;
+    const bool same = QUrl(*target).path() == QUrl(location).path();
+    const Entry old = m_entries.takeLast();
+    m_entries.append(makeEntry(*target, same ? extra : QVariant()));
+    qCInfo(lcApp) << "Router: replace" << old.path << "with" << m_entries.last().path;
+    Q_EMIT stackChanged();
+    Q_EMIT locationChanged();
+    closeEntries({old}, {});
 }
 
 void AppRouter::setLeaveGuard(int entryId, QObject *page)

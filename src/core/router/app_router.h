@@ -55,6 +55,10 @@ public:
     // Pushes the (redirected) location on top; the task ends with the result it is popped with.
     Q_INVOKABLE QCoro::QmlTask push(const QString &location, const QVariant &extra = QVariant());
     Q_INVOKABLE void pop(const QVariant &result = QVariant());
+    // Puts the (redirected) location in place of the top entry, which closes without a result. A
+    // page's leave guard does not hold this back: the page itself moves on (a payment page that
+    // has just paid shows its receipt in its place).
+    Q_INVOKABLE void replace(const QString &location, const QVariant &extra = QVariant());
     // A page that may hold back leaving (unsaved changes) registers itself as the guard of its own
     // entry (the page gets its entry id as `routeEntryId`). pop() of that entry first calls the
     // page's `mayLeave()`; false keeps the page (it asks the user and pops again itself). A null
@@ -63,6 +67,7 @@ public:
 
     QCoro::Task<> goAsync(QString location);
     QCoro::Task<QVariant> pushAsync(QString location, QVariant extra = QVariant());
+    QCoro::Task<> replaceAsync(QString location, QVariant extra = QVariant());
 
     // For the root view: builds the page of a stack entry inside `parent` (a placeholder titled
     // with the route when the route's page file does not exist yet).

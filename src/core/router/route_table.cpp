@@ -214,11 +214,6 @@ const QStringList &unavailablePages()
     // The areas these pages belong to are not built yet; each area removes its pages from here
     // when it lands (a test keeps this list and the source tree in step).
     static const QStringList pages{
-        QStringLiteral("features/staking/PackageDetailPage.qml"),
-        QStringLiteral("features/staking/RenewPackagePage.qml"),
-        QStringLiteral("features/staking/RenewSuccessPage.qml"),
-        QStringLiteral("features/staking/SubscribePackagePage.qml"),
-        QStringLiteral("features/staking/SubscribeSuccessPage.qml"),
     };
     return pages;
 }

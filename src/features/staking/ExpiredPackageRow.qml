@@ -84,11 +84,12 @@ GlassCard {
         }
         Item { width: 1; height: 12 }
         RenewalCountdownText {
+            objectName: "renewalCountdown"
             x: 16
             width: parent.width - 32
             renewalDeadline: row.renewalDeadline
             endAt: row.endAt
-            textStyle: Theme.Label
+            style: Theme.Label
             color: Theme.textPrimary
         }
         Item { width: 1; height: 12 }

@@ -21,7 +21,7 @@ Item {
             AppToast.error(message)
         }
         function onRedeemed(record) {
-            StakingScreens.replaceTop("/staking/redeem-success", record)
+            AppRouter.replace("/staking/redeem-success", record)
         }
     }
 

@@ -19,7 +19,7 @@ Item {
                     return
                 root.leaving = true
                 StakingScreens.reloadStakingAfterMutation()
-                StakingScreens.replaceTop("/staking/transfer-success", c.amountText)
+                AppRouter.replace("/staking/transfer-success", c.amountText)
             } else if (c.hasError) {
                 AppToast.error(c.errorText)
                 c.clearError()

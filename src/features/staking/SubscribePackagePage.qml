@@ -1,0 +1,220 @@
+import QtQuick
+import Orva
+
+// "/staking/subscribe" (attached record: the tier): what the tier gives, the paying token, how many
+// units, the price in ORVA and in the chosen token, and "Subscribe", which opens the confirm-billing
+// page; its payment replaces that page with the success page.
+Item {
+    id: root
+    objectName: "subscribePackagePage"
+    property var routeArgs
+    property SubscribeCubit cubit: null
+    property var life: ({ alive: true })
+
+    Component.onCompleted: cubit = StakingScreens.subscribe(root, routeArgs ? routeArgs.extra : undefined)
+    Component.onDestruction: life.alive = false
+
+    function openTokenPicker() {
+        if (!cubit || cubit.tokenOptions.length === 0)
+            return
+        const options = cubit.tokenOptions
+        const life = root.life
+        Overlays.showAppSheet(tokenSheet, { title: qsTr("Payment Method"), options: options, withIcons: true }, true)
+            .then(function (index) {
+                if (life.alive && index !== undefined && index !== null && options[index])
+                    root.cubit.selectToken(options[index].symbol)
+            })
+    }
+
+    Component { id: tokenSheet; OptionSheet {} }
+
+    AppBackground { anchors.fill: parent }
+
+    SharedAppBar {
+        id: bar
+        title: qsTr("Subscribe")
+        showBack: true
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footer.top
+        contentHeight: column.implicitHeight + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            y: 12
+            width: Math.min(scroller.width - 48, 560)
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 14
+
+            GlassCard {
+                id: infoCard
+                objectName: "packageInfoCard"
+                width: parent.width
+                padding: 16
+                height: info.implicitHeight + 32
+                Column {
+                    id: info
+                    width: infoCard.width - 32
+                    spacing: 4
+                    Item {
+                        width: parent.width
+                        implicitHeight: Math.max(tierName.implicitHeight, tierPrice.implicitHeight) + 8
+                        AppText {
+                            id: tierName
+                            objectName: "tierName"
+                            anchors.left: parent.left
+                            anchors.right: tierPrice.left
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            style: Theme.Subtitle
+                            text: root.cubit ? root.cubit.tierName : ""
+                            textFormat: Text.PlainText
+                            font.weight: Font.Bold
+                            elide: Text.ElideRight
+                        }
+                        AppText {
+                            id: tierPrice
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            style: Theme.Subtitle
+                            text: (root.cubit ? root.cubit.priceText : "0") + " ORVA"
+                            textFormat: Text.PlainText
+                            color: Theme.accent
+                            font.weight: Font.Bold
+                        }
+                    }
+                    StakingDivider {}
+                    StakingInfoRow { objectName: "nodesRow"; label: qsTr("Network Nodes"); value: root.cubit ? root.cubit.nodesText : "-" }
+                    StakingInfoRow { objectName: "dailyRow"; label: qsTr("Daily Rewards"); value: "≈" + (root.cubit ? root.cubit.dailyRewardText : "0") + " ORVA" }
+                    StakingInfoRow { objectName: "yearRow"; label: qsTr("365 Day Rewards"); value: (root.cubit ? root.cubit.yearRewardText : "0") + " ORVA" }
+                    StakingInfoRow { objectName: "apyRow"; label: qsTr("APY"); value: (root.cubit ? root.cubit.apyText : "0") + "%" }
+                    StakingInfoRow {
+                        objectName: "periodRow"
+                        label: qsTr("Staking Time (%1 day)").arg(root.cubit ? root.cubit.stakingDays : 180)
+                        value: root.cubit ? root.cubit.periodText : ""
+                    }
+                }
+            }
+
+            AppText {
+                style: Theme.Subtitle
+                text: qsTr("Payment Method")
+                font.weight: Font.DemiBold
+            }
+            PaymentMethodButton {
+                objectName: "paymentMethodButton"
+                width: parent.width
+                height: 56
+                symbol: root.cubit ? root.cubit.selectedSymbol : ""
+                iconUrl: root.cubit ? root.cubit.selectedIconUrl : ""
+                onTapped: root.openTokenPicker()
+            }
+            StakingBalanceRow {
+                symbol: root.cubit ? root.cubit.selectedSymbol : ""
+                balanceText: root.cubit ? root.cubit.balanceText : "0"
+            }
+            StakingNoticeBox {
+                objectName: "insufficientBox"
+                visible: root.cubit !== null && root.cubit.insufficient
+                text: qsTr("Insufficient balance")
+            }
+
+            AppText {
+                style: Theme.Subtitle
+                text: qsTr("Quantity")
+                font.weight: Font.DemiBold
+            }
+            Row {
+                id: quantityRow
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 24
+                QuantityButton {
+                    objectName: "minusButton"
+                    glyphText: "−"
+                    active: root.cubit !== null && root.cubit.canDecrease
+                    onTapped: root.cubit.decrease()
+                }
+                AppText {
+                    objectName: "quantityText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 72
+                    horizontalAlignment: Text.AlignHCenter
+                    style: Theme.Headline
+                    text: root.cubit ? root.cubit.quantity : 1
+                    color: Theme.accent
+                    font.weight: Font.Bold
+                }
+                QuantityButton {
+                    objectName: "plusButton"
+                    glyphText: "+"
+                    active: root.cubit !== null && root.cubit.canIncrease
+                    onTapped: root.cubit.increase()
+                }
+            }
+
+            GlassCard {
+                id: breakdown
+                objectName: "priceBreakdown"
+                width: parent.width
+                padding: 16
+                height: rows.implicitHeight + 32
+                Column {
+                    id: rows
+                    width: breakdown.width - 32
+                    StakingPriceRow {
+                        objectName: "orvaToPayRow"
+                        label: qsTr("ORVA to Pay")
+                        value: (root.cubit ? root.cubit.orvaToPayText : "0") + " ORVA"
+                    }
+                    StakingDivider { visible: rateRow.visible }
+                    StakingPriceRow {
+                        id: rateRow
+                        objectName: "rateRow"
+                        visible: root.cubit !== null && !root.cubit.isOrvaSelected
+                        label: qsTr("Current Rate")
+                        value: root.cubit === null ? "" : "1 ORVA ≈ " + (root.cubit.rateText.length > 0
+                               ? root.cubit.rateText + " " + root.cubit.selectedSymbol : "--")
+                    }
+                    StakingDivider { visible: rateRow.visible }
+                    StakingPriceRow {
+                        objectName: "tokenToPayRow"
+                        visible: rateRow.visible
+                        total: true
+                        //: %1 token symbol
+                        label: qsTr("%1 to Pay").arg(root.cubit ? root.cubit.selectedSymbol : "")
+                        value: root.cubit === null ? "" : (root.cubit.tokenToPayText.length > 0
+                               ? root.cubit.tokenToPayText + " " + root.cubit.selectedSymbol : "--")
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 84
+        AppButton {
+            objectName: "subscribeButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(parent.width - 48, 560)
+            height: 52
+            text: root.cubit && root.cubit.soldOut ? qsTr("Sold Out") : qsTr("Subscribe")
+            enabled: root.cubit !== null && root.cubit.canSubscribe
+            busy: root.cubit !== null && root.cubit.busy
+            fill: enabled ? Theme.accent : Theme.disabledFill
+            textColor: enabled ? Theme.pageBase : Theme.textTertiary
+            onClicked: root.cubit.startSubscribe()
+        }
+    }
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/money/decimal.h"
+#include "core/network/models/wallet_dto.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Clock;
+class StakingCubit;
+class StakingRepository;
+class TokenRegistry;
+class WalletCubit;
+
+// What a paying staking screen is given: the app-wide wallet and staking holders, the prices, the
+// token formats, the clock, and the two moves it makes (push a page and wait until it is gone;
+// put a page in place of the top one).
+struct StakingPaymentDeps {
+    WalletCubit *wallet = nullptr;
+    StakingCubit *staking = nullptr;
+    std::shared_ptr<StakingRepository> repository;
+    TokenRegistry *tokens = nullptr;
+    const Clock *clock = nullptr;
+    std::function<QCoro::Task<QVariant>(QString location, QVariant extra)> push;
+    std::function<void(QString location, QVariant extra)> replaceTop;
+};
+
+// The part that subscribe and renew share: the chosen payment token, its balance, the tokens that
+// may pay, and what one ORVA costs in the chosen token. On open it refreshes the wallet (balance
+// and token list) and loads the prices; amounts stay exact decimals throughout.
+//
+// Another token than ORVA costs ORVA amount × ORVA's USDT price ÷ the token's USDT price (USDT is
+// 1); a token whose price is unknown is not offered, and without ORVA's price only ORVA can pay.
+class StakingPaymentCubit : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by StakingScreens")
+    Q_DISABLE_COPY_MOVE(StakingPaymentCubit)
+    Q_PROPERTY(QString selectedSymbol READ selectedSymbol NOTIFY changed)
+    Q_PROPERTY(QString selectedIconUrl READ selectedIconUrl NOTIFY changed)
+    Q_PROPERTY(bool isOrvaSelected READ isOrvaSelected NOTIFY changed)
+    // The balance (and what the screen needs besides) has loaded since the screen opened.
+    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    // Price of one ORVA in the chosen token; "" when unknown.
+    Q_PROPERTY(QString rateText READ rateText NOTIFY changed)
+    // One ORVA in USDT; "" when unknown.
+    Q_PROPERTY(QString orvaPriceUsdtText READ orvaPriceUsdtText NOTIFY changed)
+    Q_PROPERTY(QVariantList tokenOptions READ tokenOptions NOTIFY changed)
+public:
+    StakingPaymentCubit(StakingPaymentDeps deps, QObject *parent = nullptr);
+    ~StakingPaymentCubit() override;
+
+    // The refreshes of an opening screen; the factory starts it.
+    QCoro::Task<> open();
+    Q_INVOKABLE void startOpen();
+    // Picks a token by symbol (stored upper-cased).
+    Q_INVOKABLE void selectToken(const QString &symbol);
+
+    QString selectedSymbol() const { return m_symbol; }
+    QString selectedIconUrl() const;
+    bool isOrvaSelected() const;
+    virtual bool ready() const;
+    bool busy() const { return m_busy; }
+    QString balanceText() const;
+    QString rateText() const;
+    QString orvaPriceUsdtText() const;
+    // [{symbol, title, subtitle, iconUrl, selected}], purchase-enabled tokens with a known price,
+    // by sort order (none counts as 99).
+    QVariantList tokenOptions() const;
+
+    // Exact values.
+    std::optional<money::Decimal> orvaPriceUsdt() const;
+    std::optional<money::Decimal> tokenPriceUsdt(const QString &symbol) const;
+    // One ORVA in `symbol`; ORVA itself is 1.
+    std::optional<money::Decimal> orvaIn(const QString &symbol) const;
+    // An ORVA amount in the chosen token.
+    std::optional<money::Decimal> inSelectedToken(const money::Decimal &orva) const;
+    money::Decimal balanceOf(const QString &symbol) const;
+    money::Decimal selectedBalance() const { return balanceOf(m_symbol); }
+    QString fmt(const money::Decimal &v) const; // chosen token
+    QString fmtOrva(const money::Decimal &v) const;
+    QString fmtFor(const QString &symbol, const money::Decimal &v) const;
+    bool opened() const { return m_opened; }
+    // The user's sentence for the staking holder's last failure, which it then forgets.
+    QString takeStakingFailure() const;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    virtual bool needsTiers() const { return false; }
+    void setBusy(bool busy);
+
+    StakingPaymentDeps m_deps;
+
+private:
+    QString m_symbol = QStringLiteral("USDT");
+    QList<PriceItem> m_prices;
+    bool m_opened = false;
+    bool m_busy = false;
+};
