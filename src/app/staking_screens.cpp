@@ -12,9 +12,9 @@
 #include "features/staking/staking_repository.h"
 #include "features/wallet/wallet_cubit.h"
 
-#include <QPointer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <exception>
 
@@ -158,4 +158,3 @@ TransferCubit *StakingScreens::transfer(QObject *owner)
     c->start();
     return c;
 }
-

@@ -23,15 +23,6 @@ bool pageFileExists(const QString &url)
     return u.scheme() == QLatin1String("qrc") && QFile::exists(QLatin1Char(':') + u.path());
 }
 
-void writeIfDeclared(QObject *page, const QString &name, const QVariant &value)
-{
-    if (name.isEmpty())
-        return;
-    const int index = page->metaObject()->indexOfProperty(name.toUtf8().constData());
-    if (index >= 0)
-        page->metaObject()->property(index).write(page, value);
-}
-
 } // namespace
 
 AppRouter::AppRouter() = default;
@@ -293,14 +284,21 @@ QQuickItem *AppRouter::createPage(int entryId, QQuickItem *parent)
     page->setParent(parent);
     page->setParentItem(parent);
 
-    writeIfDeclared(page, QStringLiteral("routeEntryId"), entry->id);
-    writeIfDeclared(page, QStringLiteral("routePath"), entry->path);
-    writeIfDeclared(page, QStringLiteral("routeArgs"), entry->args);
+    // Set as initial properties: a page's own default for one of them ("property var routeArgs: ({})")
+    // is a binding that would otherwise run at completion and overwrite what the route says.
+    QVariantMap initial;
+    const auto offer = [&](const QString &name, const QVariant &value) {
+        if (!name.isEmpty() && page->metaObject()->indexOfProperty(name.toUtf8().constData()) >= 0)
+            initial.insert(name, value);
+    };
     for (auto it = entry->args.cbegin(); it != entry->args.cend(); ++it)
-        writeIfDeclared(page, it.key(), it.value());
-
+        offer(it.key(), it.value());
+    offer(QStringLiteral("routeEntryId"), entry->id);
+    offer(QStringLiteral("routePath"), entry->path);
+    offer(QStringLiteral("routeArgs"), entry->args);
     if (!exists)
-        writeIfDeclared(page, QStringLiteral("title"), entry->path);
+        offer(QStringLiteral("title"), entry->path);
+    component.setInitialProperties(page, initial);
     component.completeCreate();
     return page;
 }

@@ -213,8 +213,7 @@ const QStringList &unavailablePages()
 {
     // The areas these pages belong to are not built yet; each area removes its pages from here
     // when it lands (a test keeps this list and the source tree in step).
-    static const QStringList pages{
-    };
+    static const QStringList pages{};
     return pages;
 }
 

@@ -7,7 +7,7 @@ import Orva
 Item {
     id: root
     objectName: "confirmBillingPage"
-    // Set by the router before the page completes (an initial value here would overwrite it).
+    // Set by the router when it makes the page.
     property var routeArgs
     property int routeEntryId: -1
     readonly property ConfirmBillingArgs args: routeArgs && routeArgs.extra ? routeArgs.extra : null

@@ -7,7 +7,7 @@ import Orva
 Item {
     id: root
     objectName: "pledgeRedemptionPage"
-    // Set by the router before the page completes (an initial value here would overwrite it).
+    // Set by the router when it makes the page.
     property var routeArgs
     property RedemptionCubit cubit: null
     // The route gives a whole number or nothing (absent or not a number).

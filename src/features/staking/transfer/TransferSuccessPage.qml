@@ -6,7 +6,7 @@ import Orva
 Item {
     id: root
     objectName: "transferSuccessPage"
-    // Set by the router before the page completes (an initial value here would overwrite it).
+    // Set by the router when it makes the page.
     property var routeArgs
     property int routeEntryId: -1
     readonly property string amount: TokenRegistry.formatAmount("ORVA", routeArgs && routeArgs.extra !== undefined
