@@ -128,8 +128,9 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     registry.get<UpdateCubit>().beginAutoChecks();
 
     // Until the language holder takes over, follow the system's first language.
-    if (LanguageManager::instance().language().isEmpty())
-        LanguageManager::instance().setLanguage(SystemLanguages::instance().languages().value(0));
+    LanguageManager &languages = registry.get<LanguageManager>();
+    if (languages.language().isEmpty())
+        languages.setLanguage(SystemLanguages::instance().languages().value(0));
 
 #ifdef ORVA_HAVE_XCB
     // The shortcut's host side: only where there is an X11 display.
@@ -148,7 +149,7 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     // Only now does the client answer the tray: "trayReady" must reach it.
     startGuarded(tray->install(&engine), "Tray");
 
-    LanguageManager::instance().addEngine(&engine);
+    languages.addEngine(&engine);
     // The Orva module's QML files live under qrc:/Orva; without this path only the types of the
     // importing file's own folder resolve.
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -169,9 +170,10 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     // no menu leads to. Pushed once start-up has settled on its first page; the router's own
     // redirects (sign-in, consent) still apply.
     if (const QString path = qEnvironmentVariable("ORVA_OPEN_ROUTE").trimmed(); path.startsWith(u'/')) {
-        QTimer::singleShot(2000, &AppRouter::instance(), [path] {
+        AppRouter &router = registry.get<AppRouter>();
+        QTimer::singleShot(2000, &router, [&router, path] {
             qCInfo(lcApp) << "Developer route opener:" << path;
-            AppRouter::instance().push(path);
+            router.push(path);
         });
     }
 #endif

@@ -6,6 +6,7 @@
 #include "core/network/api/rules_api.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/exchange_logger.h"
+#include "features/app/language_manager.h"
 #include "features/connect/clash_log_store.h"
 #include "features/connect/clash_stats_store.h"
 #include "features/connect/connect_cubit.h"
@@ -78,7 +79,7 @@ void composeConnect(Registry &r, const CompositionInputs &in)
 
     r.registerFactory<NodeCubit>([&r] {
         return std::make_unique<NodeCubit>(r.get<NodeRepository>(), r.get<NodeStorage>(), r.get<ClashApiClient>(),
-                                           r.get<ConnectCubit>());
+                                           r.get<ConnectCubit>(), r.get<LanguageManager>());
     });
     r.registerFactory<RoutingRulesCubit>([&r] {
         return std::make_unique<RoutingRulesCubit>(

@@ -64,8 +64,8 @@ MenuBarService::Deps menuBarDeps(Registry &r)
     d.selectSmart = [&r] { return r.get<ConnectCubit>().selectSmartAsync(); };
     d.selectNode = [&r](const VpnNode &node) { r.get<ConnectCubit>().selectNode(node); };
     d.disconnectForQuit = [&r] { return r.get<ConnectCubit>().disconnectForQuit(); };
-    d.openSettings = [] {
-        AppRouter &router = AppRouter::instance();
+    d.openSettings = [&r] {
+        AppRouter &router = r.get<AppRouter>();
         if (router.path() != QLatin1String("/settings"))
             router.push(QStringLiteral("/settings"));
     };
@@ -85,7 +85,7 @@ void composeDesktop(Registry &r)
         d.connectStatus = [&r] { return r.get<ConnectCubit>().state().status; };
         d.toggle = [&r] { AppStartup::startGuarded(r.get<ConnectCubit>().toggleAsync(), "Shortcut toggle"); };
         d.showWindow = showAndFocusWindow;
-        d.infoToast = [](const QString &message) { ToastCenter::instance().show(ToastCenter::Kind::Info, message); };
+        d.infoToast = [&r](const QString &message) { r.get<ToastCenter>().show(ToastCenter::Kind::Info, message); };
         return std::make_shared<HotKeyService>(std::move(d), r.get<HotKeyStorage>(), Clock::system());
     });
     r.registerLazy<MenuBarService>([&r] {
@@ -94,7 +94,7 @@ void composeDesktop(Registry &r)
         QObject::connect(&r.get<ConnectCubit>(), &ConnectCubit::stateChanged, s,
                          &MenuBarService::onConnectStateChanged);
         QObject::connect(&r.get<ProfileCubit>(), &ProfileCubit::stateChanged, s, &MenuBarService::onProfileChanged);
-        QObject::connect(&LanguageManager::instance(), &LanguageManager::languageChanged, s,
+        QObject::connect(&r.get<LanguageManager>(), &LanguageManager::languageChanged, s,
                          &MenuBarService::onLanguageChanged);
         return service;
     });

@@ -7,6 +7,7 @@
 #include "features/connect/connect_cubit.h"
 #include "features/connect/free_quota_service.h"
 #include "features/routing/country_rules_cubit.h"
+#include "shared/toast_center.h"
 
 #include <QMetaObject>
 
@@ -68,6 +69,10 @@ HomeShellHooks homeShellHooks(Registry &r)
             QCoro::Task<> dialog = d->show();
             co_await dialog;
         }
+    };
+    h.showWarning = [&r](const QString &message) {
+        if (ToastCenter *t = registered<ToastCenter>(r))
+            t->show(ToastCenter::Kind::Warning, message);
     };
     h.loadProfile = invokeOn(r, "ProfileCubit", "load");
     h.fetchUnreadCount = invokeOn(r, "NotificationCubit", "pollUnreadCount");

@@ -538,22 +538,22 @@ private Q_SLOTS:
         MenuBarService::Deps d;
         d.connectState = [] { return ConnectState{}; };
         MenuBarService service(std::move(d));
-        QObject::connect(&LanguageManager::instance(), &LanguageManager::languageChanged, &service,
-                         &MenuBarService::onLanguageChanged);
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        LanguageManager languages{nullptr};
+        QObject::connect(&languages, &LanguageManager::languageChanged, &service, &MenuBarService::onLanguageChanged);
+        languages.setLanguage(QStringLiteral("en"));
         await(service.init());
         QCOMPARE(runner.last("labels").value("quit"), QVariant(QStringLiteral("Quit")));
         const QList<QPair<QString, QString>> cases{{"vi", "Thoát"}, {"zh", "退出"}, {"de", "Quit"}};
         for (const auto &[language, quit] : cases) {
             runner.messages.clear();
-            LanguageManager::instance().setLanguage(language);
+            languages.setLanguage(language);
             QTRY_COMPARE(runner.methods(), (QStringList{"labels", "update"}));
             const QVariantMap labels = runner.last("labels");
             QCOMPARE(labels.value("quit").toString(), quit);
             QCOMPARE(labels.value("appName"), QVariant(QStringLiteral("ORVA VPN")));
             QVERIFY(labels.value("stillRunning").toString().startsWith(QStringLiteral("ORVA VPN ")));
         }
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        languages.setLanguage(QStringLiteral("en"));
     }
 
     void trayRunnerFailuresAreDropped()

@@ -9,8 +9,8 @@
 #include <QLocale>
 
 LocaleCubit::LocaleCubit(std::shared_ptr<Preferences> preferences, AnalyticsService *analytics,
-                         std::function<QStringList()> systemLanguages, QObject *parent)
-    : QObject(parent), m_preferences(std::move(preferences)), m_analytics(analytics),
+                         LanguageManager &languages, std::function<QStringList()> systemLanguages, QObject *parent)
+    : QObject(parent), m_preferences(std::move(preferences)), m_analytics(analytics), m_languages(languages),
       m_systemLanguages(std::move(systemLanguages))
 {
     const auto stored = m_preferences ? m_preferences->getString(PrefKeys::appLocale) : std::nullopt;
@@ -85,7 +85,7 @@ void LocaleCubit::emitState(QString code)
     if (!m_state.publish(std::move(code)))
         return;
     // The translations follow at once, also for texts made outside the views (tray, toasts).
-    LanguageManager::instance().setLanguage(m_state.get());
+    m_languages.setLanguage(m_state.get());
     Q_EMIT stateChanged();
 }
 
