@@ -17,6 +17,7 @@
 #include "features/profile/profile_repository.h"
 #include "features/settings/account_reset.h"
 #include "platform/preferences.h"
+#include "platform/system_languages.h"
 
 // Premium changes which nodes and routes the user may use: the caches go, and becoming premium
 // while connected reconnects so that they apply.
@@ -44,7 +45,8 @@ void composeAccount(Registry &r)
         [&r] { return std::make_shared<NotificationCubit>(r.shared<NotificationRepository>()); });
     r.registerLazy<LocaleCubit>([&r] {
         return std::make_shared<LocaleCubit>(r.shared<Preferences>(), &r.get<AnalyticsService>(),
-                                             r.get<LanguageManager>());
+                                             r.get<LanguageManager>(),
+                                             [&r] { return r.get<SystemLanguages>().languages(); });
     });
 }
 

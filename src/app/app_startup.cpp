@@ -105,9 +105,10 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     if (links) {
         // A later start without a link only brings the window up.
         if (auto *instance = qobject_cast<SingleInstance *>(links.get()))
-            QObject::connect(instance, &SingleInstance::showRequested, instance, [] {
-                WindowControl::instance().show();
-                WindowControl::instance().focus();
+            QObject::connect(instance, &SingleInstance::showRequested, instance, [&registry] {
+                WindowControl &window = registry.get<WindowControl>();
+                window.show();
+                window.focus();
             });
         registry.registerReady<LinkSource>(links);
     }
@@ -130,7 +131,7 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     // Until the language holder takes over, follow the system's first language.
     LanguageManager &languages = registry.get<LanguageManager>();
     if (languages.language().isEmpty())
-        languages.setLanguage(SystemLanguages::instance().languages().value(0));
+        languages.setLanguage(registry.get<SystemLanguages>().languages().value(0));
 
 #ifdef ORVA_HAVE_XCB
     // The shortcut's host side: only where there is an X11 display.
@@ -138,9 +139,10 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
 #endif
     // The tray's host side, fed only through the tray channel; every quit from it goes through quit().
     TrayHost::Actions trayActions;
-    trayActions.showWindow = [] {
-        WindowControl::instance().show();
-        WindowControl::instance().focus();
+    trayActions.showWindow = [&registry] {
+        WindowControl &window = registry.get<WindowControl>();
+        window.show();
+        window.focus();
     };
     trayActions.quit = [] { return quit(); };
     auto *tray = new TrayHost(std::move(trayActions), &engine);
@@ -160,7 +162,7 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
         co_return;
     }
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
-        WindowControl &control = WindowControl::instance();
+        WindowControl &control = registry.get<WindowControl>();
         control.attach(window);
         control.applyInitialOptions();
         control.showPrepared();

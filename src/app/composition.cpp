@@ -9,6 +9,7 @@
 #include "core/storage/consent_storage.h"
 #include "core/storage/token_storage.h"
 #include "core/utils/session_expired_handler.h"
+#include "features/app/adaptive.h"
 #include "features/app/language_manager.h"
 #include "features/auth/auth_repository.h"
 #include "features/auth/auth_validation.h"
@@ -50,6 +51,10 @@
 #include "features/update/update_cubit.h"
 #include "features/wallet/wallet_cubit.h"
 #include "platform/preferences.h"
+#include "platform/reduced_motion.h"
+#include "platform/system_languages.h"
+#include "platform/url_opener.h"
+#include "platform/window_control.h"
 #include "shared/app_toast.h"
 #include "shared/toast_center.h"
 
@@ -79,6 +84,11 @@ void requireRegistrations(Registry &r)
     r.require<ToastCenter>();
     r.require<AppToast>();
     r.require<LanguageManager>();
+    r.require<WindowControl>();
+    r.require<UrlOpener>();
+    r.require<ReducedMotion>();
+    r.require<SystemLanguages>();
+    r.require<Adaptive>();
     r.require<AuthValidation>();
     r.require<HomeTexts>();
     // Core

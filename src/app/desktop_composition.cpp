@@ -34,11 +34,14 @@
 
 namespace {
 
-QCoro::Task<> showAndFocusWindow()
+std::function<QCoro::Task<>()> showAndFocusWindow(Registry &r)
 {
-    WindowControl::instance().show();
-    WindowControl::instance().focus();
-    co_return;
+    return [&r]() -> QCoro::Task<> {
+        WindowControl &window = r.get<WindowControl>();
+        window.show();
+        window.focus();
+        co_return;
+    };
 }
 
 MenuBarService::Deps menuBarDeps(Registry &r)
@@ -70,7 +73,7 @@ MenuBarService::Deps menuBarDeps(Registry &r)
             router.push(QStringLiteral("/settings"));
     };
     d.signedIn = [&r] { return r.get<TokenStorage>().hasToken(); };
-    d.showWindow = showAndFocusWindow;
+    d.showWindow = showAndFocusWindow(r);
     return d;
 }
 
@@ -84,7 +87,7 @@ void composeDesktop(Registry &r)
         d.signedIn = [&r] { return r.get<TokenStorage>().hasToken(); };
         d.connectStatus = [&r] { return r.get<ConnectCubit>().state().status; };
         d.toggle = [&r] { AppStartup::startGuarded(r.get<ConnectCubit>().toggleAsync(), "Shortcut toggle"); };
-        d.showWindow = showAndFocusWindow;
+        d.showWindow = showAndFocusWindow(r);
         d.infoToast = [&r](const QString &message) { r.get<ToastCenter>().show(ToastCenter::Kind::Info, message); };
         return std::make_shared<HotKeyService>(std::move(d), r.get<HotKeyStorage>(), Clock::system());
     });

@@ -120,10 +120,6 @@ private Q_SLOTS:
         QCoro::Qml::registerTypes();
         QVERIFY(m_service.start());
         m_client = std::make_unique<HttpClient>(QUrl(m_service.baseUrl()));
-        UrlOpener::instance().setLauncher([this](const QUrl &u) {
-            m_launched << u.toString();
-            return true;
-        });
     }
 
     void init()
@@ -134,6 +130,12 @@ private Q_SLOTS:
         m_launched.clear();
         di().reset();
         composeShell(di());
+        di().registerLazy<UrlOpener>([this] {
+            return std::make_shared<UrlOpener>([this](const QUrl &u) {
+                m_launched << u.toString();
+                return true;
+            });
+        });
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         HttpClient *client = m_client.get();
         const QString prefsPath = m_dir.filePath(QStringLiteral("p%1.ini").arg(QDateTime::currentMSecsSinceEpoch()));

@@ -74,13 +74,12 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, opened);
         QList<QUrl> launched;
-        UrlOpener::instance().setLauncher([&launched](const QUrl &u) {
+        UrlOpener opener([&launched](const QUrl &u) {
             launched << u;
             return true;
         });
-        QCOMPARE(UrlOpener::instance().open(text), opened);
+        QCOMPARE(opener.open(text), opened);
         QCOMPARE(launched.size(), opened ? 1 : 0);
-        UrlOpener::instance().setLauncher({});
     }
 
     void methodChannelReplies()
@@ -144,7 +143,7 @@ private Q_SLOTS:
 
     void adaptiveUnits()
     {
-        Adaptive &a = Adaptive::instance();
+        Adaptive a(nullptr);
         a.update(900, 700);
         QCOMPARE(a.w(), 1.0);
         QCOMPARE(a.h(), 1.0);

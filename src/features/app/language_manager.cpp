@@ -61,8 +61,10 @@ void LanguageManager::setLanguage(const QString &localeName)
 
 void LanguageManager::removeTranslators()
 {
+    // A translator also leaves the application when deleted; the manager may outlive the application.
     for (QTranslator *t : std::as_const(m_translators)) {
-        QCoreApplication::removeTranslator(t);
+        if (QCoreApplication::instance())
+            QCoreApplication::removeTranslator(t);
         delete t;
     }
     m_translators.clear();

@@ -4,7 +4,6 @@
 #include "core/config/preference_keys.h"
 #include "features/app/language_manager.h"
 #include "platform/preferences.h"
-#include "platform/system_languages.h"
 
 #include <QLocale>
 
@@ -55,7 +54,7 @@ QString LocaleCubit::resolveSystemLocale(const QStringList &locales, const std::
 {
     QStringList list = locales;
     if (list.isEmpty())
-        list = system ? system() : SystemLanguages::instance().languages();
+        list = system ? system() : QLocale::system().uiLanguages();
     for (const QString &name : std::as_const(list)) {
         const QString code = languageCodeOf(name);
         if (isSupported(code))
