@@ -145,7 +145,6 @@ private:
     enum class DisconnectKind { User, QuotaExpiry, MembershipExpiry };
 
     void emitState(ConnectState s);
-    void publish(const ConnectStateChanges &changes) { emitState(state().copyWith(changes)); }
     bool freeQuotaExhausted() const;
     void emitQuotaExpired();
     QCoro::Task<std::optional<VpnNode>> resolveSmartNode();
