@@ -135,7 +135,7 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
 
 #ifdef ORVA_HAVE_XCB
     // The shortcut's host side: only where there is an X11 display.
-    X11HotKeyHost::installForApplication(qApp);
+    X11HotKeyHost::installForApplication(registry.get<MethodChannelHost>(), qApp);
 #endif
     // The tray's host side, fed only through the tray channel; every quit from it goes through quit().
     TrayHost::Actions trayActions;
@@ -145,7 +145,7 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
         window.focus();
     };
     trayActions.quit = [] { return quit(); };
-    auto *tray = new TrayHost(std::move(trayActions), &engine);
+    auto *tray = new TrayHost(registry.get<MethodChannelHost>(), std::move(trayActions), &engine);
     // Links, the scheme registration, the tray channel and the shortcut: none is waited for.
     DesktopStartup::start(registry);
     // Only now does the client answer the tray: "trayReady" must reach it.

@@ -145,6 +145,7 @@ void requireRegistrations(Registry &r)
     r.require<AppLogCollector>();
     r.require<DevMenuController::Deps>();
     // Desktop
+    r.require<MethodChannelHost>();
     r.require<HotKeyStorage>();
     r.require<HotKeyService>();
     r.require<MenuBarService>();

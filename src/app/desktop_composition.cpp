@@ -81,6 +81,7 @@ MenuBarService::Deps menuBarDeps(Registry &r)
 
 void composeDesktop(Registry &r)
 {
+    r.registerLazy<MethodChannelHost>([] { return std::make_shared<MethodChannelHost>(); });
     r.registerLazy<HotKeyStorage>([&r] { return std::make_shared<HotKeyStorage>(r.shared<Preferences>()); });
     r.registerLazy<HotKeyService>([&r] {
         HotKeyService::Deps d;
@@ -89,10 +90,11 @@ void composeDesktop(Registry &r)
         d.toggle = [&r] { AppStartup::startGuarded(r.get<ConnectCubit>().toggleAsync(), "Shortcut toggle"); };
         d.showWindow = showAndFocusWindow(r);
         d.infoToast = [&r](const QString &message) { r.get<ToastCenter>().show(ToastCenter::Kind::Info, message); };
-        return std::make_shared<HotKeyService>(std::move(d), r.get<HotKeyStorage>(), Clock::system());
+        return std::make_shared<HotKeyService>(r.get<MethodChannelHost>(), std::move(d), r.get<HotKeyStorage>(),
+                                               Clock::system());
     });
     r.registerLazy<MenuBarService>([&r] {
-        auto service = std::make_shared<MenuBarService>(menuBarDeps(r));
+        auto service = std::make_shared<MenuBarService>(r.get<MethodChannelHost>(), menuBarDeps(r));
         MenuBarService *s = service.get();
         QObject::connect(&r.get<ConnectCubit>(), &ConnectCubit::stateChanged, s,
                          &MenuBarService::onConnectStateChanged);

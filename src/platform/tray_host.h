@@ -35,7 +35,7 @@ public:
         std::function<QCoro::Task<>()> quit;
     };
 
-    explicit TrayHost(Actions actions, QObject *parent = nullptr);
+    TrayHost(MethodChannelHost &channels, Actions actions, QObject *parent = nullptr);
     ~TrayHost() override;
 
     // Handles the channel's messages and, where the system has a tray, shows the icon and tells
@@ -72,6 +72,7 @@ private:
     void refreshMenu();
     void call(const QString &method, QVariant argument = {});
 
+    MethodChannelHost &m_channels;
     Actions m_actions;
     QVariantMap m_labels;
     QVariantMap m_status;

@@ -175,9 +175,8 @@ private Q_SLOTS:
         });
         di().registerFactory<SettingsCubit>([this] { return std::make_unique<SettingsCubit>(settingsDeps()); });
         // The shortcut row reads the app-wide shortcut service; no runner holds the channel here.
-        MethodChannelHost::reset();
-        di().registerReady<HotKeyService>(
-            std::make_shared<HotKeyService>(HotKeyService::Deps{}, m_hotKeyStorage, Clock::system()));
+        di().registerReady<HotKeyService>(std::make_shared<HotKeyService>(
+            di().get<MethodChannelHost>(), HotKeyService::Deps{}, m_hotKeyStorage, Clock::system()));
         di().get<AppRouter>().resetForTesting();
         AppRouter::Hooks hooks = routerHooks(di());
         hooks.consentGiven = [] { return true; };
@@ -211,14 +210,14 @@ private Q_SLOTS:
         QQuickItem *shortcutRow = find(page, QStringLiteral("shortcutRow"));
         QCOMPARE(shortcutRow->property("valueText").toString(), QStringLiteral("Ctrl+Shift+Alt+V"));
         QCOMPARE(shortcutRow->property("subtitle").toString(), QStringLiteral("Another app is using this shortcut"));
-        MethodChannelHost::setRunnerHandler(MethodChannel::hotKey,
-                                            [](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {
-                                                co_return ChannelReply::success(true);
-                                            });
+        di().get<MethodChannelHost>().setRunnerHandler(
+            MethodChannel::hotKey, [](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {
+                co_return ChannelReply::success(true);
+            });
         await(di().get<HotKeyService>().init());
         QTRY_COMPARE(shortcutRow->property("subtitle").toString(),
                      QStringLiteral("Press it anywhere to connect or disconnect"));
-        MethodChannelHost::reset();
+        di().get<MethodChannelHost>().setRunnerHandler(MethodChannel::hotKey, {});
 
         // Five rows in the account group: four dividers.
         int dividers = 0;
