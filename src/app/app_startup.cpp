@@ -89,9 +89,6 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     // Firebase records its options and sends nothing; it never holds start-up up.
     FirebaseBootstrap::init();
 
-    // The VPN core of a run that ended without stopping may have left the system proxy set.
-    startGuarded(Tunlink::ensureProxyCleared(), "Clearing a stale system proxy");
-
     std::shared_ptr<Preferences> preferences = Preferences::openDefault();
     EnvConfig::load(*preferences);
     CompositionInputs inputs;
@@ -116,6 +113,8 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     // A forgotten registration stops the client here, by name, instead of failing quietly later.
     if (const QStringList missing = registry.missingRequired(); !missing.isEmpty())
         qFatal("Start-up: not registered: %s", qPrintable(missing.join(QStringLiteral(", "))));
+    // The VPN core of a run that ended without stopping may have left the system proxy set.
+    startGuarded(registry.get<Tunlink>().ensureProxyCleared(), "Clearing a stale system proxy");
     // The routes' pages report events: the analytics service is up before the first one.
     registry.get<AnalyticsService>();
 

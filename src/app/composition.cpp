@@ -57,6 +57,7 @@
 #include "platform/window_control.h"
 #include "shared/app_toast.h"
 #include "shared/toast_center.h"
+#include "tunlink/tunlink.h"
 
 void compose(Registry &r, const CompositionInputs &inputs)
 {
@@ -113,6 +114,7 @@ void requireRegistrations(Registry &r)
     r.require<NodeRepository>();
     r.require<VpnConfigLoader>();
     r.require<ClashApiClient>();
+    r.require<Tunlink>();
     r.require<ConnectCubit>();
     r.require<FreeQuotaService>();
     r.require<CountryRulesCubit>();

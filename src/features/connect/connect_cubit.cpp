@@ -86,11 +86,11 @@ ConnectCubit::ConnectCubit(VpnConfigLoader &configLoader, ClashApiClient &clashA
       m_clock(options.clock ? options.clock : &Clock::system()),
       m_postStartHook(options.postStartHook ? std::move(options.postStartHook)
                                             : std::function<bool()>([] { return false; })),
-      m_timings(options.timings),
-      m_tunnel(options.tunnel ? std::move(options.tunnel) : std::make_shared<TunlinkTunnel>()),
+      m_timings(options.timings), m_tunnel(std::move(options.tunnel)),
       m_measureLatencies(std::move(options.measureLatencies)),
       m_state(ConnectState::initial(nodeStorage.readSelected(), nodeStorage.readProxyMode())), m_coreQueue(this)
 {
+    Q_ASSERT_X(m_tunnel, "ConnectCubit", "no tunnel given");
     if (!m_measureLatencies)
         m_measureLatencies = [this](QList<VpnNode> nodes) { return defaultMeasureLatencies(std::move(nodes)); };
 }
