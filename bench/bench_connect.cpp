@@ -69,12 +69,12 @@ private Q_SLOTS:
         c.pollInterval = 0ms;
         c.selectRetry = 0ms;
         QVERIFY(rig.setUp(c));
-        TunlinkTimings t = Tunlink::timings();
+        TunlinkTimings t = rig.tunlink->timings();
         t.aliveCheck = 0ms;
         t.politeStopWait = 0ms;
         t.forceStopWait = 0ms;
         t.stopSettle = 0ms;
-        Tunlink::setTimings(t);
+        rig.tunlink->setTimings(t);
         run(rig, "no fixed waits");
     }
 };

@@ -1,3 +1,4 @@
+#include "app/composition.h"
 #include "connect_road_rig.h"
 #include "core/di/registry.h"
 #include "features/diagnostics/app_log_collector.h"
@@ -84,6 +85,7 @@ private Q_SLOTS:
         QVERIFY(rig.setUp());
         AppLogCollector appLogs(100);
         di().reset();
+        composeShell(di());
         di().registerReady<ConnectCubit>(borrowed(*rig.cubit));
         di().registerReady<ClashApiClient>(borrowed(*rig.clashApi));
         di().registerReady<ClashLogStore>(borrowed(*rig.logStore));
@@ -181,6 +183,8 @@ private Q_SLOTS:
                     .isAccepted());
 
         ClashConnectionsCubit cubit(api, [](ToastCenter::Kind, const QString &, const QString &, int) {});
+        di().reset();
+        composeShell(di());
         QQuickWindow window;
         window.resize(1000, 760);
         QQmlEngine engine;

@@ -56,11 +56,12 @@ private Q_SLOTS:
     {
         const int seconds =
             qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 10;
-        MethodChannelHost::setRunnerHandler(MethodChannel::menuBar,
-                                            [this](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {
-                                                ++m_messages;
-                                                co_return ChannelReply::success();
-                                            });
+        MethodChannelHost channels;
+        channels.setRunnerHandler(MethodChannel::menuBar,
+                                  [this](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {
+                                      ++m_messages;
+                                      co_return ChannelReply::success();
+                                  });
         ConnectState state;
         state.status = ConnectStatus::Connected;
         state.connectedAt = QDateTime::currentDateTimeUtc();
@@ -72,14 +73,13 @@ private Q_SLOTS:
                 m, p, 200, QStringLiteral(R"({"downloadTotal":1,"uploadTotal":2,"connections":[]})"), std::nullopt, {}};
         };
         d.fetchNodes = []() -> QCoro::Task<std::optional<QList<VpnNode>>> { co_return QList<VpnNode>{}; };
-        MenuBarService service(std::move(d));
+        MenuBarService service(channels, std::move(d));
         m_service = &service;
         await(service.init());
 
         countFor(seconds, "connected, popover hidden");
-        await(MethodChannelHost::callClient(MethodChannel::menuBar, QStringLiteral("popoverVisible"), true));
+        await(channels.callClient(MethodChannel::menuBar, QStringLiteral("popoverVisible"), true));
         countFor(seconds, "connected, popover shown");
-        MethodChannelHost::reset();
     }
 };
 

@@ -1,3 +1,4 @@
+#include "app/composition.h"
 #include "core/analytics/analytics_service.h"
 #include "core/di/registry.h"
 #include "core/network/api/wallet_api.h"
@@ -70,6 +71,7 @@ private Q_SLOTS:
         HttpClient client(QUrl(service.baseUrl()));
         Registry &r = di();
         r.reset();
+        composeShell(r);
         r.registerLazy<TokenRegistry>([] { return std::make_shared<TokenRegistry>(); });
         r.registerLazy<WalletRepository>([&r, &client] {
             return std::make_shared<WalletRepository>(std::make_shared<WalletApi>(client), r.shared<TokenRegistry>(),
@@ -124,6 +126,7 @@ private Q_SLOTS:
         qInfo("history scrolling: worst frame %lld ms over 300 steps (goal: 16 ms)", worst);
         root.reset();
         r.reset();
+        composeShell(r);
     }
 };
 

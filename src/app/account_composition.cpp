@@ -5,6 +5,7 @@
 #include "core/network/api/notification_api.h"
 #include "core/network/api/profile_api.h"
 #include "core/utils/guarded_task.h"
+#include "features/app/language_manager.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/free_quota_service.h"
 #include "features/connect/vpn_config_loader.h"
@@ -16,6 +17,7 @@
 #include "features/profile/profile_repository.h"
 #include "features/settings/account_reset.h"
 #include "platform/preferences.h"
+#include "platform/system_languages.h"
 
 // Premium changes which nodes and routes the user may use: the caches go, and becoming premium
 // while connected reconnects so that they apply.
@@ -41,8 +43,11 @@ void composeAccount(Registry &r)
         [&r] { return std::make_shared<NotificationRepository>(r.shared<NotificationApi>()); });
     r.registerLazy<NotificationCubit>(
         [&r] { return std::make_shared<NotificationCubit>(r.shared<NotificationRepository>()); });
-    r.registerLazy<LocaleCubit>(
-        [&r] { return std::make_shared<LocaleCubit>(r.shared<Preferences>(), &r.get<AnalyticsService>()); });
+    r.registerLazy<LocaleCubit>([&r] {
+        return std::make_shared<LocaleCubit>(r.shared<Preferences>(), &r.get<AnalyticsService>(),
+                                             r.get<LanguageManager>(),
+                                             [&r] { return r.get<SystemLanguages>().languages(); });
+    });
 }
 
 // Brings the client back to its signed-out state. disconnect() acts only while connected; reset()

@@ -89,9 +89,6 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     // Firebase records its options and sends nothing; it never holds start-up up.
     FirebaseBootstrap::init();
 
-    // The VPN core of a run that ended without stopping may have left the system proxy set.
-    startGuarded(Tunlink::ensureProxyCleared(), "Clearing a stale system proxy");
-
     std::shared_ptr<Preferences> preferences = Preferences::openDefault();
     EnvConfig::load(*preferences);
     CompositionInputs inputs;
@@ -105,9 +102,10 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     if (links) {
         // A later start without a link only brings the window up.
         if (auto *instance = qobject_cast<SingleInstance *>(links.get()))
-            QObject::connect(instance, &SingleInstance::showRequested, instance, [] {
-                WindowControl::instance().show();
-                WindowControl::instance().focus();
+            QObject::connect(instance, &SingleInstance::showRequested, instance, [&registry] {
+                WindowControl &window = registry.get<WindowControl>();
+                window.show();
+                window.focus();
             });
         registry.registerReady<LinkSource>(links);
     }
@@ -115,6 +113,8 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     // A forgotten registration stops the client here, by name, instead of failing quietly later.
     if (const QStringList missing = registry.missingRequired(); !missing.isEmpty())
         qFatal("Start-up: not registered: %s", qPrintable(missing.join(QStringLiteral(", "))));
+    // The VPN core of a run that ended without stopping may have left the system proxy set.
+    startGuarded(registry.get<Tunlink>().ensureProxyCleared(), "Clearing a stale system proxy");
     // The routes' pages report events: the analytics service is up before the first one.
     registry.get<AnalyticsService>();
 
@@ -128,27 +128,29 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     registry.get<UpdateCubit>().beginAutoChecks();
 
     // Until the language holder takes over, follow the system's first language.
-    if (LanguageManager::instance().language().isEmpty())
-        LanguageManager::instance().setLanguage(SystemLanguages::instance().languages().value(0));
+    LanguageManager &languages = registry.get<LanguageManager>();
+    if (languages.language().isEmpty())
+        languages.setLanguage(registry.get<SystemLanguages>().languages().value(0));
 
 #ifdef ORVA_HAVE_XCB
     // The shortcut's host side: only where there is an X11 display.
-    X11HotKeyHost::installForApplication(qApp);
+    X11HotKeyHost::installForApplication(registry.get<MethodChannelHost>(), qApp);
 #endif
     // The tray's host side, fed only through the tray channel; every quit from it goes through quit().
     TrayHost::Actions trayActions;
-    trayActions.showWindow = [] {
-        WindowControl::instance().show();
-        WindowControl::instance().focus();
+    trayActions.showWindow = [&registry] {
+        WindowControl &window = registry.get<WindowControl>();
+        window.show();
+        window.focus();
     };
     trayActions.quit = [] { return quit(); };
-    auto *tray = new TrayHost(std::move(trayActions), &engine);
+    auto *tray = new TrayHost(registry.get<MethodChannelHost>(), std::move(trayActions), &engine);
     // Links, the scheme registration, the tray channel and the shortcut: none is waited for.
     DesktopStartup::start(registry);
     // Only now does the client answer the tray: "trayReady" must reach it.
     startGuarded(tray->install(&engine), "Tray");
 
-    LanguageManager::instance().addEngine(&engine);
+    languages.addEngine(&engine);
     // The Orva module's QML files live under qrc:/Orva; without this path only the types of the
     // importing file's own folder resolve.
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -159,7 +161,7 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
         co_return;
     }
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
-        WindowControl &control = WindowControl::instance();
+        WindowControl &control = registry.get<WindowControl>();
         control.attach(window);
         control.applyInitialOptions();
         control.showPrepared();
@@ -172,9 +174,10 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
         // Pages that need an attached record (a staking tier or package) take it as JSON text
         // from ORVA_OPEN_ROUTE_EXTRA.
         const QString extra = qEnvironmentVariable("ORVA_OPEN_ROUTE_EXTRA").trimmed();
-        QTimer::singleShot(2000, &AppRouter::instance(), [path, extra] {
+        AppRouter &router = registry.get<AppRouter>();
+        QTimer::singleShot(2000, &router, [&router, path, extra] {
             qCInfo(lcApp) << "Developer route opener:" << path;
-            AppRouter::instance().push(path, extra.isEmpty() ? QVariant() : QVariant(extra));
+            router.push(path, extra.isEmpty() ? QVariant() : QVariant(extra));
         });
     }
 #endif

@@ -10,10 +10,13 @@
 #include "features/auth/google_sign_in_service.h"
 #include "features/auth/login_cubit.h"
 #include "features/auth/register_cubit.h"
+#include "platform/url_opener.h"
+#include "platform/window_control.h"
 
 void composeAuth(Registry &r)
 {
-    r.registerLazy<GoogleSignInService>([] { return std::make_shared<GoogleSignInService>(); });
+    r.registerLazy<GoogleSignInService>(
+        [&r] { return std::make_shared<GoogleSignInService>(r.get<UrlOpener>(), r.get<WindowControl>()); });
     r.registerLazy<AuthRepository>([&r] {
         // A new sign-in starts a new session: the interceptor forgets the ended one's renewal state.
         return std::make_shared<AuthRepository>(

@@ -9,7 +9,10 @@
 #include "core/storage/consent_storage.h"
 #include "core/storage/token_storage.h"
 #include "core/utils/session_expired_handler.h"
+#include "features/app/adaptive.h"
+#include "features/app/language_manager.h"
 #include "features/auth/auth_repository.h"
+#include "features/auth/auth_validation.h"
 #include "features/auth/forgot_password_cubit.h"
 #include "features/auth/google_sign_in_service.h"
 #include "features/auth/login_cubit.h"
@@ -26,6 +29,7 @@
 #include "features/desktop/menu_bar_service.h"
 #include "features/diagnostics/app_log_collector.h"
 #include "features/diagnostics/dev_menu_controller.h"
+#include "features/home/home_texts.h"
 #include "features/locale/locale_cubit.h"
 #include "features/node/node_cubit.h"
 #include "features/node/node_repository.h"
@@ -47,9 +51,17 @@
 #include "features/update/update_cubit.h"
 #include "features/wallet/wallet_cubit.h"
 #include "platform/preferences.h"
+#include "platform/reduced_motion.h"
+#include "platform/system_languages.h"
+#include "platform/url_opener.h"
+#include "platform/window_control.h"
+#include "shared/app_toast.h"
+#include "shared/toast_center.h"
+#include "tunlink/tunlink.h"
 
 void compose(Registry &r, const CompositionInputs &inputs)
 {
+    composeShell(r);
     composeCore(r, inputs);
     composeAuth(r);
     composeConnect(r, inputs);
@@ -68,6 +80,18 @@ void compose(Registry &r, const CompositionInputs &inputs)
 
 void requireRegistrations(Registry &r)
 {
+    // App-wide objects of every screen
+    r.require<AppRouter>();
+    r.require<ToastCenter>();
+    r.require<AppToast>();
+    r.require<LanguageManager>();
+    r.require<WindowControl>();
+    r.require<UrlOpener>();
+    r.require<ReducedMotion>();
+    r.require<SystemLanguages>();
+    r.require<Adaptive>();
+    r.require<AuthValidation>();
+    r.require<HomeTexts>();
     // Core
     r.require<Preferences>();
     r.require<AppVersion>();
@@ -90,6 +114,7 @@ void requireRegistrations(Registry &r)
     r.require<NodeRepository>();
     r.require<VpnConfigLoader>();
     r.require<ClashApiClient>();
+    r.require<Tunlink>();
     r.require<ConnectCubit>();
     r.require<FreeQuotaService>();
     r.require<CountryRulesCubit>();
@@ -122,6 +147,7 @@ void requireRegistrations(Registry &r)
     r.require<AppLogCollector>();
     r.require<DevMenuController::Deps>();
     // Desktop
+    r.require<MethodChannelHost>();
     r.require<HotKeyStorage>();
     r.require<HotKeyService>();
     r.require<MenuBarService>();

@@ -34,6 +34,7 @@ struct CompositionInputs {
 // it below, calls it from compose() and lists its holders in requireRegistrations().
 void compose(Registry &r, const CompositionInputs &inputs);
 
+void composeShell(Registry &r);                                    // router, toasts, language, window
 void composeCore(Registry &r, const CompositionInputs &inputs);    // storage, network, server APIs
 void composeAuth(Registry &r);                                     // sign-in, registration, reset
 void composeConnect(Registry &r, const CompositionInputs &inputs); // nodes, routing, the connection

@@ -6,12 +6,14 @@
 #include "core/network/api/rules_api.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/exchange_logger.h"
+#include "features/app/language_manager.h"
 #include "features/connect/clash_log_store.h"
 #include "features/connect/clash_stats_store.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/free_quota_service.h"
 #include "features/connect/log_storage_service.h"
 #include "features/connect/vpn_config_loader.h"
+#include "features/connect/vpn_tunnel.h"
 #include "features/node/node_cubit.h"
 #include "features/node/node_repository.h"
 #include "features/node/node_storage.h"
@@ -39,9 +41,10 @@ void composeConnect(Registry &r, const CompositionInputs &in)
     r.registerLazy<CountryDetectionService>(
         [geoIp = in.geoIpBaseUrl] { return std::make_shared<CountryDetectionService>(geoIp); });
 
+    r.registerLazy<Tunlink>([] { return std::make_shared<Tunlink>(TunlinkPlatform::makeDefault()); });
     r.registerLazy<ConnectCubit>([&r, tunnel = in.tunnel] {
         ConnectCubitOptions options;
-        options.tunnel = tunnel;
+        options.tunnel = tunnel ? tunnel : std::make_shared<TunlinkTunnel>(r.get<Tunlink>());
         return std::make_shared<ConnectCubit>(
             r.get<VpnConfigLoader>(), r.get<ClashApiClient>(), r.get<NodeRepository>(), r.get<NodeStorage>(),
             r.get<CountryRulesStorage>(), r.get<AnalyticsService>(), [&r] { return r.get<ProfileCubit>().isPremium(); },
@@ -67,18 +70,18 @@ void composeConnect(Registry &r, const CompositionInputs &in)
     });
     r.registerLazy<LogStorageService>([] { return std::make_shared<LogStorageService>(); });
     r.registerLazy<ClashLogStore>([&r] {
-        return std::make_shared<ClashLogStore>(r.get<ConnectCubit>(), r.get<LogStorageService>(),
-                                               [](QObject *context, std::function<void(const QString &)> onLine) {
-                                                   QObject::connect(Tunlink::processLogs(), &TunlinkLogStream::line,
-                                                                    context, std::move(onLine));
-                                               });
+        return std::make_shared<ClashLogStore>(
+            r.get<ConnectCubit>(), r.get<LogStorageService>(),
+            [&r](QObject *context, std::function<void(const QString &)> onLine) {
+                QObject::connect(r.get<Tunlink>().processLogs(), &TunlinkLogStream::line, context, std::move(onLine));
+            });
     });
     r.registerLazy<ClashStatsStore>(
         [&r] { return std::make_shared<ClashStatsStore>(r.get<ClashApiClient>(), r.get<ConnectCubit>()); });
 
     r.registerFactory<NodeCubit>([&r] {
         return std::make_unique<NodeCubit>(r.get<NodeRepository>(), r.get<NodeStorage>(), r.get<ClashApiClient>(),
-                                           r.get<ConnectCubit>());
+                                           r.get<ConnectCubit>(), r.get<LanguageManager>());
     });
     r.registerFactory<RoutingRulesCubit>([&r] {
         return std::make_unique<RoutingRulesCubit>(

@@ -34,11 +34,14 @@
 
 namespace {
 
-QCoro::Task<> showAndFocusWindow()
+std::function<QCoro::Task<>()> showAndFocusWindow(Registry &r)
 {
-    WindowControl::instance().show();
-    WindowControl::instance().focus();
-    co_return;
+    return [&r]() -> QCoro::Task<> {
+        WindowControl &window = r.get<WindowControl>();
+        window.show();
+        window.focus();
+        co_return;
+    };
 }
 
 MenuBarService::Deps menuBarDeps(Registry &r)
@@ -64,13 +67,13 @@ MenuBarService::Deps menuBarDeps(Registry &r)
     d.selectSmart = [&r] { return r.get<ConnectCubit>().selectSmartAsync(); };
     d.selectNode = [&r](const VpnNode &node) { r.get<ConnectCubit>().selectNode(node); };
     d.disconnectForQuit = [&r] { return r.get<ConnectCubit>().disconnectForQuit(); };
-    d.openSettings = [] {
-        AppRouter &router = AppRouter::instance();
+    d.openSettings = [&r] {
+        AppRouter &router = r.get<AppRouter>();
         if (router.path() != QLatin1String("/settings"))
             router.push(QStringLiteral("/settings"));
     };
     d.signedIn = [&r] { return r.get<TokenStorage>().hasToken(); };
-    d.showWindow = showAndFocusWindow;
+    d.showWindow = showAndFocusWindow(r);
     return d;
 }
 
@@ -78,23 +81,25 @@ MenuBarService::Deps menuBarDeps(Registry &r)
 
 void composeDesktop(Registry &r)
 {
+    r.registerLazy<MethodChannelHost>([] { return std::make_shared<MethodChannelHost>(); });
     r.registerLazy<HotKeyStorage>([&r] { return std::make_shared<HotKeyStorage>(r.shared<Preferences>()); });
     r.registerLazy<HotKeyService>([&r] {
         HotKeyService::Deps d;
         d.signedIn = [&r] { return r.get<TokenStorage>().hasToken(); };
         d.connectStatus = [&r] { return r.get<ConnectCubit>().state().status; };
         d.toggle = [&r] { AppStartup::startGuarded(r.get<ConnectCubit>().toggleAsync(), "Shortcut toggle"); };
-        d.showWindow = showAndFocusWindow;
-        d.infoToast = [](const QString &message) { ToastCenter::instance().show(ToastCenter::Kind::Info, message); };
-        return std::make_shared<HotKeyService>(std::move(d), r.get<HotKeyStorage>(), Clock::system());
+        d.showWindow = showAndFocusWindow(r);
+        d.infoToast = [&r](const QString &message) { r.get<ToastCenter>().show(ToastCenter::Kind::Info, message); };
+        return std::make_shared<HotKeyService>(r.get<MethodChannelHost>(), std::move(d), r.get<HotKeyStorage>(),
+                                               Clock::system());
     });
     r.registerLazy<MenuBarService>([&r] {
-        auto service = std::make_shared<MenuBarService>(menuBarDeps(r));
+        auto service = std::make_shared<MenuBarService>(r.get<MethodChannelHost>(), menuBarDeps(r));
         MenuBarService *s = service.get();
         QObject::connect(&r.get<ConnectCubit>(), &ConnectCubit::stateChanged, s,
                          &MenuBarService::onConnectStateChanged);
         QObject::connect(&r.get<ProfileCubit>(), &ProfileCubit::stateChanged, s, &MenuBarService::onProfileChanged);
-        QObject::connect(&LanguageManager::instance(), &LanguageManager::languageChanged, s,
+        QObject::connect(&r.get<LanguageManager>(), &LanguageManager::languageChanged, s,
                          &MenuBarService::onLanguageChanged);
         return service;
     });

@@ -31,7 +31,7 @@ namespace {
 
 void toast(ToastCenter::Kind kind, const QString &message, const QString &description, int durationMs)
 {
-    ToastCenter::instance().show(kind, message, description, durationMs);
+    di().get<ToastCenter>().show(kind, message, description, durationMs);
 }
 
 void copyText(const QString &text)
@@ -72,7 +72,7 @@ DevMenuController::Deps devMenuDeps(Registry &r)
             qCWarning(lcCore) << "the diagnostic log could not be flushed before the restart:" << e.what();
         }
     };
-    d.toastSuccess = [](const QString &message) { toast(ToastCenter::Kind::Success, message, {}, 0); };
+    d.toastSuccess = [&r](const QString &message) { r.get<ToastCenter>().show(ToastCenter::Kind::Success, message); };
     d.exitProcess = [](int code) { QCoreApplication::exit(code); };
     return d;
 }

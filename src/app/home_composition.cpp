@@ -6,25 +6,26 @@
 #include "core/startup/startup_gate.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/free_quota_service.h"
+#include "features/notification/notification_cubit.h"
+#include "features/profile/profile_cubit.h"
 #include "features/routing/country_rules_cubit.h"
-
-#include <QMetaObject>
+#include "shared/toast_center.h"
 
 namespace {
-
-// Calls a no-argument invokable of an app-wide holder found by class name; nothing when the holder
-// is not registered (e.g. in screen tests).
-std::function<void()> invokeOn(Registry &r, const char *className, const char *method)
-{
-    return [&r, className, method] {
-        if (QObject *o = r.getByName(QString::fromLatin1(className)))
-            QMetaObject::invokeMethod(o, method);
-    };
-}
 
 template <typename T> T *registered(Registry &r)
 {
     return r.isRegistered<T>() ? &r.get<T>() : nullptr;
+}
+
+// Calls a no-argument member of an app-wide holder; nothing when the holder is not registered (e.g.
+// in screen tests).
+template <typename T> std::function<void()> callOn(Registry &r, void (T::*method)())
+{
+    return [&r, method] {
+        if (T *holder = registered<T>(r))
+            (holder->*method)();
+    };
 }
 
 } // namespace
@@ -69,9 +70,13 @@ HomeShellHooks homeShellHooks(Registry &r)
             co_await dialog;
         }
     };
-    h.loadProfile = invokeOn(r, "ProfileCubit", "load");
-    h.fetchUnreadCount = invokeOn(r, "NotificationCubit", "pollUnreadCount");
-    h.reconcilePremium = invokeOn(r, "FreeQuotaService", "reconcilePremium");
+    h.showWarning = [&r](const QString &message) {
+        if (ToastCenter *t = registered<ToastCenter>(r))
+            t->show(ToastCenter::Kind::Warning, message);
+    };
+    h.loadProfile = callOn(r, &ProfileCubit::load);
+    h.fetchUnreadCount = callOn(r, &NotificationCubit::pollUnreadCount);
+    h.reconcilePremium = callOn(r, &FreeQuotaService::reconcilePremium);
     if (CheckoutResumeSource *c = registered<CheckoutResumeSource>(r)) {
         h.pendingCheckoutOrder = [c]() -> QCoro::Task<std::optional<QString>> { co_return c->pendingOrder(); };
         h.dismissedCheckoutOrder = c->dismissedOrder;

@@ -32,6 +32,6 @@ void composePremium(Registry &r)
     };
     resume->dismissedOrder = [&r] { return r.get<PendingCheckoutStorage>().dismissedOutTradeNo(); };
     resume->screensShowing = [&r] { return r.get<CheckoutScreenTracker>().showingCount(); };
-    resume->pushAndWait = [](QString location) -> QCoro::Task<> { co_await AppRouter::instance().pushAsync(location); };
+    resume->pushAndWait = [&r](QString location) -> QCoro::Task<> { co_await r.get<AppRouter>().pushAsync(location); };
     r.registerReady<CheckoutResumeSource>(resume);
 }

@@ -37,7 +37,7 @@ CheckoutCubit *PremiumScreens::checkout(QObject *owner)
         if (profileRef)
             co_await profileRef->loadAsync();
     };
-    auto launcher = [](const QUrl &url) { return UrlOpener::instance().open(url.toString(QUrl::FullyEncoded)); };
+    auto launcher = [](const QUrl &url) { return di().get<UrlOpener>().open(url.toString(QUrl::FullyEncoded)); };
     auto *c = new CheckoutCubit(di().get<PremiumRepository>(), di().get<PendingCheckoutStorage>(), reload, analytics,
                                 launcher, Clock::system(), CheckoutTimings{}, owner);
     QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);

@@ -11,6 +11,7 @@
 #include "features/consent/consent_controller.h"
 #include "features/notification/notification_cubit.h"
 #include "features/profile/profile_cubit.h"
+#include "shared/toast_center.h"
 
 // The hooks of the app-wide objects that Qt makes or that every area reaches: the router (which
 // asks for consent and sign-in) and the end of a session.
@@ -24,8 +25,6 @@ AppRouter::Hooks routerHooks(Registry &r)
 
 void composeSession(Registry &r)
 {
-    AppRouter::instance().setHooks(routerHooks(r));
-
     SessionExpiredHooks hooks;
     hooks.disconnectVpn = [&r]() -> QCoro::Task<> { co_await r.get<ConnectCubit>().disconnect(); };
     hooks.resetVpn = [&r]() -> QCoro::Task<> { co_await r.get<ConnectCubit>().reset(); };
@@ -40,8 +39,9 @@ void composeSession(Registry &r)
         resetAreaHolders(r);
         co_return;
     };
-    hooks.viewIsUp = [] { return !AppRouter::instance().location().isEmpty(); };
-    hooks.goTo = [](const QString &location) { AppRouter::instance().go(location); };
+    hooks.viewIsUp = [&r] { return !r.get<AppRouter>().location().isEmpty(); };
+    hooks.goTo = [&r](const QString &location) { r.get<AppRouter>().go(location); };
+    hooks.showError = [&r](const QString &message) { r.get<ToastCenter>().show(ToastCenter::Kind::Error, message); };
     r.get<SessionExpiredHandler>().setHooks(std::move(hooks));
 }
 
@@ -49,7 +49,7 @@ ConsentController::ConsentController(QObject *parent)
     : ConsentController(Deps{
                             [] { di().get<ConsentStorage>().accept(); },
                             [] { return StartupChecks::hasStoredToken(di().shared<TokenStorage>()); },
-                            [](const QString &location) { AppRouter::instance().go(location); },
+                            [](const QString &location) { di().get<AppRouter>().go(location); },
                         },
                         parent)
 {

@@ -1,4 +1,5 @@
 #include "app/composition.h"
+#include "features/app/language_manager.h"
 #include "features/update/update_dialogs.h"
 
 #include "core/di/registry.h"
@@ -21,9 +22,9 @@
 
 namespace {
 
-void goToSignIn()
+std::function<void()> goToSignIn(Registry &r)
 {
-    AppRouter::instance().go(QStringLiteral("/login"));
+    return [&r] { r.get<AppRouter>().go(QStringLiteral("/login")); };
 }
 
 SettingsCubit::Deps settingsDeps(Registry &r)
@@ -47,7 +48,7 @@ SettingsCubit::Deps settingsDeps(Registry &r)
             qCWarning(lcAccount) << "the stored tokens could not be removed at sign-out";
     };
     d.reset = accountReset(r);
-    d.leaveWhenClosed = &goToSignIn;
+    d.leaveWhenClosed = goToSignIn(r);
     return d;
 }
 
@@ -59,7 +60,7 @@ DeleteAccountCubit::Deps deleteAccountDeps(Registry &r)
     };
     d.deleteAccount = [&r](QString code) { return r.get<AuthRepository>().deleteAccount(std::move(code)); };
     d.reset = accountReset(r);
-    d.leaveWhenClosed = &goToSignIn;
+    d.leaveWhenClosed = goToSignIn(r);
     return d;
 }
 
@@ -92,9 +93,11 @@ void composeSettings(Registry &r)
     r.registerLazy<SessionRepository>([&r] { return std::make_shared<SessionRepository>(r.shared<SessionApi>()); });
     r.registerLazy<IdentityRepository>([&r] { return std::make_shared<IdentityRepository>(r.shared<IdentityApi>()); });
     r.registerFactory<SettingsCubit>([&r] { return std::make_unique<SettingsCubit>(settingsDeps(r)); });
-    r.registerFactory<DevicesCubit>([&r] { return std::make_unique<DevicesCubit>(r.shared<SessionRepository>()); });
-    r.registerFactory<LinkedAccountsCubit>(
-        [&r] { return std::make_unique<LinkedAccountsCubit>(r.shared<IdentityRepository>()); });
+    r.registerFactory<DevicesCubit>(
+        [&r] { return std::make_unique<DevicesCubit>(r.shared<SessionRepository>(), r.get<LanguageManager>()); });
+    r.registerFactory<LinkedAccountsCubit>([&r] {
+        return std::make_unique<LinkedAccountsCubit>(r.shared<IdentityRepository>(), r.get<LanguageManager>());
+    });
     r.registerLazy<DeleteAccountCubit::Deps>(
         [&r] { return std::make_shared<DeleteAccountCubit::Deps>(deleteAccountDeps(r)); });
     r.registerLazy<AccountTools::Deps>([&r] { return std::make_shared<AccountTools::Deps>(accountToolsDeps(r)); });

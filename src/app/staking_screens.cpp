@@ -28,8 +28,8 @@ StakingPaymentDeps paymentDeps()
     d.repository = di().shared<StakingRepository>();
     d.tokens = &di().get<TokenRegistry>();
     d.clock = &Clock::system();
-    d.push = [](QString location, QVariant extra) { return AppRouter::instance().pushAsync(location, extra); };
-    d.replaceTop = [](QString location, QVariant extra) { AppRouter::instance().replace(location, extra); };
+    d.push = [](QString location, QVariant extra) { return di().get<AppRouter>().pushAsync(location, extra); };
+    d.replaceTop = [](QString location, QVariant extra) { di().get<AppRouter>().replace(location, extra); };
     return d;
 }
 

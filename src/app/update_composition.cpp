@@ -16,6 +16,7 @@
 #include "platform/app_folders.h"
 #include "platform/command_runner.h"
 #include "platform/preferences.h"
+#include "shared/toast_center.h"
 
 #include <QDir>
 
@@ -96,7 +97,7 @@ void composeUpdate(Registry &r)
                 co_await stop;
             }
         };
-        return std::make_shared<UpdateDialogs>(di().get<UpdateCubit>(), vpn);
+        return std::make_shared<UpdateDialogs>(di().get<UpdateCubit>(), di().get<ToastCenter>(), vpn);
     });
     r.registerReady<HomeUpdateDialog>(std::make_shared<HomeUpdateDialog>(HomeUpdateDialog{[]() -> QCoro::Task<> {
         const AppVersion &v = di().get<AppVersion>();

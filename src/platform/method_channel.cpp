@@ -3,16 +3,6 @@
 #include "core/utils/logging.h"
 
 namespace {
-struct Handlers {
-    QHash<QString, MethodChannel::Handler> client;
-    QHash<QString, MethodChannel::Handler> runner;
-};
-Handlers &handlers()
-{
-    static Handlers h;
-    return h;
-}
-
 QCoro::Task<ChannelReply> dispatch(MethodChannel::Handler handler, QString method, QVariant arguments)
 {
     if (!handler)
@@ -29,34 +19,37 @@ QCoro::Task<ChannelReply> dispatch(MethodChannel::Handler handler, QString metho
 
 QCoro::Task<ChannelReply> MethodChannel::invokeMethod(QString method, QVariant arguments) const
 {
-    // Copy the handler first: the call may replace it while it runs.
-    MethodChannel::Handler handler = handlers().runner.value(m_name);
-    co_return co_await dispatch(std::move(handler), method, arguments);
+    return m_host->callRunner(m_name, std::move(method), std::move(arguments));
 }
 
 void MethodChannel::setMethodCallHandler(Handler handler) const
 {
-    if (handler)
-        handlers().client.insert(m_name, std::move(handler));
-    else
-        handlers().client.remove(m_name);
+    m_host->setClientHandler(m_name, std::move(handler));
 }
 
 void MethodChannelHost::setRunnerHandler(const QString &channel, MethodChannel::Handler handler)
 {
     if (handler)
-        handlers().runner.insert(channel, std::move(handler));
+        m_runner.insert(channel, std::move(handler));
     else
-        handlers().runner.remove(channel);
+        m_runner.remove(channel);
 }
 
+void MethodChannelHost::setClientHandler(const QString &channel, MethodChannel::Handler handler)
+{
+    if (handler)
+        m_client.insert(channel, std::move(handler));
+    else
+        m_client.remove(channel);
+}
+
+// Each call copies the handler first: the call may replace it while it runs.
 QCoro::Task<ChannelReply> MethodChannelHost::callClient(QString channel, QString method, QVariant arguments)
 {
-    MethodChannel::Handler handler = handlers().client.value(channel);
-    co_return co_await dispatch(std::move(handler), method, arguments);
+    return dispatch(m_client.value(channel), std::move(method), std::move(arguments));
 }
 
-void MethodChannelHost::reset()
+QCoro::Task<ChannelReply> MethodChannelHost::callRunner(QString channel, QString method, QVariant arguments)
 {
-    handlers() = Handlers{};
+    return dispatch(m_runner.value(channel), std::move(method), std::move(arguments));
 }

@@ -26,15 +26,17 @@ struct ChannelReply {
     bool operator==(const ChannelReply &) const = default;
 };
 
+class MethodChannelHost;
+
 // The runner's named channels ("com.tavel.desk/menu_bar", "com.tavel.desk/hotkey"), in process.
 // The client calls the runner with invokeMethod and answers the runner's calls with its handler;
-// the runner side (the tray and hot-key host, or a test) installs its own handler through
+// the runner side (the tray and hot-key host, or a test) installs its own handler on the same
 // MethodChannelHost. A side without a handler answers "not implemented".
 class MethodChannel final {
 public:
     using Handler = std::function<QCoro::Task<ChannelReply>(const QString &method, const QVariant &arguments)>;
 
-    explicit MethodChannel(QString name) : m_name(std::move(name)) {}
+    MethodChannel(QString name, MethodChannelHost &host) : m_name(std::move(name)), m_host(&host) {}
     const QString &name() const { return m_name; }
 
     // Client → runner.
@@ -47,13 +49,25 @@ public:
 
 private:
     QString m_name;
+    MethodChannelHost *m_host;
 };
 
-// The runner's end of the channels.
+// The switchboard of the channels: the handlers of both sides, by channel name. The composition
+// root makes one and hands it to the client's services and to the runner's hosts.
 class MethodChannelHost final {
 public:
-    static void setRunnerHandler(const QString &channel, MethodChannel::Handler handler);
-    static QCoro::Task<ChannelReply> callClient(QString channel, QString method, QVariant arguments = {});
-    // Tests: remove every handler on both sides.
-    static void reset();
+    MethodChannelHost() = default;
+    Q_DISABLE_COPY_MOVE(MethodChannelHost)
+
+    // The runner's end.
+    void setRunnerHandler(const QString &channel, MethodChannel::Handler handler);
+    QCoro::Task<ChannelReply> callClient(QString channel, QString method, QVariant arguments = {});
+
+    // The client's end (through MethodChannel).
+    void setClientHandler(const QString &channel, MethodChannel::Handler handler);
+    QCoro::Task<ChannelReply> callRunner(QString channel, QString method, QVariant arguments = {});
+
+private:
+    QHash<QString, MethodChannel::Handler> m_client;
+    QHash<QString, MethodChannel::Handler> m_runner;
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -18,12 +19,16 @@ namespace {
 // changes.
 class SettingChangeFilter final : public QAbstractNativeEventFilter {
 public:
+    explicit SettingChangeFilter(ReducedMotion *owner) : m_owner(owner) {}
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (type == "windows_generic_MSG" && static_cast<MSG *>(message)->message == WM_SETTINGCHANGE)
-            QMetaObject::invokeMethod(&ReducedMotion::instance(), "refresh", Qt::QueuedConnection);
+        if (m_owner && type == "windows_generic_MSG" && static_cast<MSG *>(message)->message == WM_SETTINGCHANGE)
+            QMetaObject::invokeMethod(m_owner.data(), "refresh", Qt::QueuedConnection);
         return false;
     }
+
+private:
+    QPointer<ReducedMotion> m_owner;
 };
 #else
 QString gtkFolder()
@@ -52,7 +57,7 @@ bool readPlatformSetting()
 }
 } // namespace
 
-ReducedMotion::ReducedMotion() : m_enabled(readPlatformSetting())
+ReducedMotion::ReducedMotion(QObject *parent) : QObject(parent), m_enabled(readPlatformSetting())
 {
     watchPlatformSetting();
 }
@@ -61,7 +66,7 @@ void ReducedMotion::watchPlatformSetting()
 {
 #ifdef Q_OS_WIN
     if (QCoreApplication::instance())
-        QCoreApplication::instance()->installNativeEventFilter(new SettingChangeFilter());
+        QCoreApplication::instance()->installNativeEventFilter(new SettingChangeFilter(this));
 #else
     // The settings file is often replaced rather than written in place, so its folder is watched
     // too (and the config folder, until the settings folder exists).
@@ -85,29 +90,9 @@ void ReducedMotion::watchPlatformSetting()
 #endif
 }
 
-ReducedMotion &ReducedMotion::instance()
-{
-    static ReducedMotion *r = new ReducedMotion();
-    return *r;
-}
-
-ReducedMotion *ReducedMotion::create(QQmlEngine *, QJSEngine *)
-{
-    ReducedMotion *r = &instance();
-    QJSEngine::setObjectOwnership(r, QJSEngine::CppOwnership);
-    return r;
-}
-
 void ReducedMotion::refresh()
 {
-    if (!m_pinned)
-        set(readPlatformSetting());
-}
-
-void ReducedMotion::setForTesting(bool enabled)
-{
-    m_pinned = true;
-    set(enabled);
+    set(readPlatformSetting());
 }
 
 void ReducedMotion::set(bool enabled)

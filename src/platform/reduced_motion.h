@@ -16,22 +16,20 @@ class ReducedMotion : public QObject {
     Q_DISABLE_COPY_MOVE(ReducedMotion)
     Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged)
 public:
-    static ReducedMotion &instance();
+    // No default constructor: QML would make a reader of its own instead of asking create().
+    explicit ReducedMotion(QObject *parent);
     static ReducedMotion *create(QQmlEngine *, QJSEngine *);
 
     bool enabled() const { return m_enabled; }
     // Reads the setting again (the root view calls this when the window's surroundings change).
     Q_INVOKABLE void refresh();
-    void setForTesting(bool enabled);
 
 Q_SIGNALS:
     void enabledChanged();
 
 private:
-    ReducedMotion();
     void set(bool enabled);
     void watchPlatformSetting();
     QFileSystemWatcher *m_watcher = nullptr;
     bool m_enabled = false;
-    bool m_pinned = false; // set by a test; refresh() leaves it alone
 };

@@ -4,23 +4,10 @@
 #include <QEvent>
 #include <QLocale>
 
-SystemLanguages::SystemLanguages() : m_languages(QLocale::system().uiLanguages())
+SystemLanguages::SystemLanguages(QObject *parent) : QObject(parent), m_languages(QLocale::system().uiLanguages())
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
-}
-
-SystemLanguages &SystemLanguages::instance()
-{
-    static SystemLanguages *languages = new SystemLanguages();
-    return *languages;
-}
-
-SystemLanguages *SystemLanguages::create(QQmlEngine *, QJSEngine *)
-{
-    SystemLanguages *s = &instance();
-    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
-    return s;
 }
 
 void SystemLanguages::refresh()
@@ -29,14 +16,6 @@ void SystemLanguages::refresh()
     if (now == m_languages)
         return;
     m_languages = now;
-    Q_EMIT languagesChanged();
-}
-
-void SystemLanguages::setForTesting(const QStringList &languages)
-{
-    if (languages == m_languages)
-        return;
-    m_languages = languages;
     Q_EMIT languagesChanged();
 }
 

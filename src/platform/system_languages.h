@@ -12,13 +12,13 @@ class SystemLanguages : public QObject {
     Q_DISABLE_COPY_MOVE(SystemLanguages)
     Q_PROPERTY(QStringList languages READ languages NOTIFY languagesChanged)
 public:
-    static SystemLanguages &instance();
+    // No default constructor: QML would make a reader of its own instead of asking create().
+    explicit SystemLanguages(QObject *parent);
     static SystemLanguages *create(QQmlEngine *, QJSEngine *);
 
     QStringList languages() const { return m_languages; }
-    // Reads the list again; emits languagesChanged when it differs. Tests pass a list.
+    // Reads the list again; emits languagesChanged when it differs.
     void refresh();
-    void setForTesting(const QStringList &languages);
 
 Q_SIGNALS:
     void languagesChanged();
@@ -27,6 +27,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    SystemLanguages();
     QStringList m_languages;
 };

@@ -16,15 +16,16 @@ bool isDisconnectAction(const QString &status)
 }
 } // namespace
 
-TrayHost::TrayHost(Actions actions, QObject *parent) : QObject(parent), m_actions(std::move(actions))
+TrayHost::TrayHost(MethodChannelHost &channels, Actions actions, QObject *parent)
+    : QObject(parent), m_channels(channels), m_actions(std::move(actions))
 {
     QPointer<TrayHost> self(this);
-    MethodChannelHost::setRunnerHandler(
-        MethodChannel::menuBar, [self](const QString &method, const QVariant &argument) -> QCoro::Task<ChannelReply> {
-            if (!self)
-                co_return ChannelReply::notImplemented();
-            co_return self->receive(method, argument);
-        });
+    m_channels.setRunnerHandler(MethodChannel::menuBar,
+                                [self](const QString &method, const QVariant &argument) -> QCoro::Task<ChannelReply> {
+                                    if (!self)
+                                        co_return ChannelReply::notImplemented();
+                                    co_return self->receive(method, argument);
+                                });
     // The popover's view must go before the engine it was made with.
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { m_popover.reset(); });
@@ -32,7 +33,7 @@ TrayHost::TrayHost(Actions actions, QObject *parent) : QObject(parent), m_action
 
 TrayHost::~TrayHost()
 {
-    MethodChannelHost::setRunnerHandler(MethodChannel::menuBar, {});
+    m_channels.setRunnerHandler(MethodChannel::menuBar, {});
 }
 
 ChannelReply TrayHost::receive(const QString &method, const QVariant &argument)
@@ -68,7 +69,7 @@ QCoro::Task<> TrayHost::install(QQmlEngine *engine)
     m_engine = engine;
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         const QString method = QStringLiteral("trayReady");
-        co_await MethodChannelHost::callClient(MethodChannel::menuBar, method, false);
+        co_await m_channels.callClient(MethodChannel::menuBar, method, false);
         co_return;
     }
     m_icon = std::make_unique<QSystemTrayIcon>(QIcon(QStringLiteral(":/Orva/assets/icons/logo.png")));
@@ -80,7 +81,7 @@ QCoro::Task<> TrayHost::install(QQmlEngine *engine)
     });
     m_icon->show();
     const QString method = QStringLiteral("trayReady");
-    co_await MethodChannelHost::callClient(MethodChannel::menuBar, method, true);
+    co_await m_channels.callClient(MethodChannel::menuBar, method, true);
 }
 
 void TrayHost::buildMenu()
@@ -118,10 +119,10 @@ void TrayHost::refreshMenu()
 
 void TrayHost::call(const QString &method, QVariant argument)
 {
-    [](QString m, QVariant a) -> QCoro::Task<> {
+    [](MethodChannelHost &channels, QString m, QVariant a) -> QCoro::Task<> {
         const QString channel = MethodChannel::menuBar;
-        co_await MethodChannelHost::callClient(channel, m, a);
-    }(method, std::move(argument));
+        co_await channels.callClient(channel, m, a);
+    }(m_channels, method, std::move(argument));
 }
 
 void TrayHost::toggle()
@@ -156,13 +157,13 @@ void TrayHost::quit()
     m_quitting = true;
     setPopoverShown(false);
     // The process ends only after the client has stopped the VPN.
-    [](QPointer<TrayHost> self) -> QCoro::Task<> {
+    [](QPointer<TrayHost> self, MethodChannelHost &channels) -> QCoro::Task<> {
         const QString channel = MethodChannel::menuBar;
         const QString method = QStringLiteral("prepareQuit");
-        co_await MethodChannelHost::callClient(channel, method);
+        co_await channels.callClient(channel, method);
         if (self && self->m_actions.quit)
             co_await self->m_actions.quit();
-    }(this);
+    }(this, m_channels);
 }
 
 QString TrayHost::flagSource(const QString &code) const

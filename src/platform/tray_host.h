@@ -37,7 +37,7 @@ public:
         std::function<QCoro::Task<>()> quit;
     };
 
-    explicit TrayHost(Actions actions, QObject *parent = nullptr);
+    TrayHost(MethodChannelHost &channels, Actions actions, QObject *parent = nullptr);
     ~TrayHost() override;
 
     // Handles the channel's messages and, where the system has a tray, shows the icon and tells
@@ -74,6 +74,7 @@ private:
     void refreshMenu();
     void call(const QString &method, QVariant argument = {});
 
+    MethodChannelHost &m_channels;
     Actions m_actions;
     QVariantMap m_labels;
     QVariantMap m_status;

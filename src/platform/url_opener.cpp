@@ -4,19 +4,6 @@
 
 #include <QDesktopServices>
 
-UrlOpener &UrlOpener::instance()
-{
-    static UrlOpener *opener = new UrlOpener();
-    return *opener;
-}
-
-UrlOpener *UrlOpener::create(QQmlEngine *, QJSEngine *)
-{
-    UrlOpener *o = &instance();
-    QJSEngine::setObjectOwnership(o, QJSEngine::CppOwnership);
-    return o;
-}
-
 bool UrlOpener::isOpenable(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();

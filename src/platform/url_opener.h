@@ -16,17 +16,14 @@ class UrlOpener : public QObject {
 public:
     using Launcher = std::function<bool(const QUrl &)>;
 
-    static UrlOpener &instance();
+    // An empty launcher is the system's; tests record instead of launching.
+    explicit UrlOpener(Launcher launcher) : m_launcher(std::move(launcher)) {}
     static UrlOpener *create(QQmlEngine *, QJSEngine *);
 
     [[nodiscard]] static bool isOpenable(const QUrl &url);
     // Parses the text; opens it when it is an http(s) link. Returns whether it was handed over.
     Q_INVOKABLE bool open(const QString &text);
 
-    // Tests: record instead of launching (an empty launcher restores the system's).
-    void setLauncher(Launcher launcher) { m_launcher = std::move(launcher); }
-
 private:
-    UrlOpener() = default;
     Launcher m_launcher;
 };

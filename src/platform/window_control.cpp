@@ -7,19 +7,6 @@
 #include <QScreen>
 #include <QWindow>
 
-WindowControl &WindowControl::instance()
-{
-    static WindowControl *w = new WindowControl();
-    return *w;
-}
-
-WindowControl *WindowControl::create(QQmlEngine *, QJSEngine *)
-{
-    WindowControl *w = &instance();
-    QJSEngine::setObjectOwnership(w, QJSEngine::CppOwnership);
-    return w;
-}
-
 void WindowControl::attach(QWindow *window)
 {
     if (m_window == window)

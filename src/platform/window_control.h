@@ -19,7 +19,8 @@ class WindowControl : public QObject {
 public:
     static inline const QSize initialSize{900, 700};
 
-    static WindowControl &instance();
+    // No default constructor: QML would make a window layer of its own instead of asking create().
+    explicit WindowControl(QObject *parent) : QObject(parent) {}
     static WindowControl *create(QQmlEngine *, QJSEngine *);
 
     // The window this layer drives; the root view hands it over once.
@@ -49,7 +50,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    WindowControl() = default;
     QPointer<QWindow> m_window;
     bool m_preventClose = false;
 };

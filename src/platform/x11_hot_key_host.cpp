@@ -29,7 +29,7 @@ X11HotKeyHost::~X11HotKeyHost()
     ungrab();
 }
 
-X11HotKeyHost *X11HotKeyHost::installForApplication(QObject *parent)
+X11HotKeyHost *X11HotKeyHost::installForApplication(MethodChannelHost &channels, QObject *parent)
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
@@ -42,18 +42,18 @@ X11HotKeyHost *X11HotKeyHost::installForApplication(QObject *parent)
     auto *host = new X11HotKeyHost(c, it.data->root, parent);
     QCoreApplication::instance()->installNativeEventFilter(host);
     QPointer<X11HotKeyHost> self(host);
-    MethodChannelHost::setRunnerHandler(
-        MethodChannel::hotKey, [self](const QString &method, const QVariant &arguments) -> QCoro::Task<ChannelReply> {
-            if (!self)
-                co_return ChannelReply::notImplemented();
-            co_return co_await self->onRunnerCall(method, arguments);
-        });
-    QObject::connect(host, &X11HotKeyHost::pressed, host, [] {
-        [](void) -> QCoro::Task<> {
+    channels.setRunnerHandler(MethodChannel::hotKey,
+                              [self](const QString &method, const QVariant &arguments) -> QCoro::Task<ChannelReply> {
+                                  if (!self)
+                                      co_return ChannelReply::notImplemented();
+                                  co_return co_await self->onRunnerCall(method, arguments);
+                              });
+    QObject::connect(host, &X11HotKeyHost::pressed, host, [&channels] {
+        [](MethodChannelHost &channels) -> QCoro::Task<> {
             const QString channel = MethodChannel::hotKey;
             const QString method = QStringLiteral("onHotKey");
-            co_await MethodChannelHost::callClient(channel, method);
-        }();
+            co_await channels.callClient(channel, method);
+        }(channels);
     });
     return host;
 }

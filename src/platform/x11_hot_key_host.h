@@ -24,7 +24,7 @@ public:
     ~X11HotKeyHost() override;
 
     // Installs the host on the application's X11 connection; nothing (and null) without one.
-    static X11HotKeyHost *installForApplication(QObject *parent);
+    static X11HotKeyHost *installForApplication(MethodChannelHost &channels, QObject *parent);
 
     // X modifier mask of the channel's modifier names; none for an unknown name.
     static std::optional<uint16_t> modifierMask(const QStringList &names);

@@ -1,5 +1,7 @@
 #include "shared/toast_center.h"
 
+#include "core/error/failure_helpers.h"
+
 #include <QTimer>
 #include <QVariantMap>
 
@@ -66,19 +68,6 @@ void ToastModel::clear()
     endResetModel();
 }
 
-ToastCenter &ToastCenter::instance()
-{
-    static ToastCenter *center = new ToastCenter; // lives as long as the process
-    return *center;
-}
-
-ToastCenter *ToastCenter::create(QQmlEngine *, QJSEngine *engine)
-{
-    ToastCenter *center = &instance();
-    engine->setObjectOwnership(center, QJSEngine::CppOwnership);
-    return center;
-}
-
 int ToastCenter::show(ToastCenter::Kind kind, const QString &message, const QString &title, int durationMs)
 {
     const int id = m_nextId++;
@@ -128,4 +117,9 @@ QVariantList ToastCenter::toasts() const
                                {QStringLiteral("description"), it->description},
                                {QStringLiteral("message"), it->message}});
     return out;
+}
+
+void ToastCenter::showFailure(const Failure &failure)
+{
+    show(Kind::Error, describeFailure(failure));
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 
 class QTimer;
+struct Failure;
 
 // The toasts on screen, newest first: what the toast overlay draws.
 class ToastModel : public QAbstractListModel {
@@ -54,7 +55,8 @@ public:
     enum class Kind { Success, Error, Warning, Info };
     Q_ENUM(Kind)
 
-    static ToastCenter &instance();
+    // No default constructor: QML would make a queue of its own instead of asking create().
+    explicit ToastCenter(QObject *parent) : QObject(parent) {}
     static ToastCenter *create(QQmlEngine *, QJSEngine *);
 
     static constexpr int maxVisible = 10;
@@ -64,6 +66,8 @@ public:
     // description); `durationMs` <= 0 means the default 4 s.
     Q_INVOKABLE int show(ToastCenter::Kind kind, const QString &message, const QString &title = QString(),
                          int durationMs = 0);
+    // The failure's sentence in the active language as an error toast.
+    void showFailure(const Failure &failure);
     Q_INVOKABLE void dismiss(int id);
     Q_INVOKABLE void clear();
 
@@ -76,7 +80,6 @@ Q_SIGNALS:
     void shown(int id, ToastCenter::Kind kind, const QString &message, const QString &title);
 
 private:
-    ToastCenter() = default;
     ToastModel m_model;
     QHash<int, QTimer *> m_timers;
     int m_nextId = 1;

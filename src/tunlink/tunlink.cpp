@@ -20,18 +20,6 @@
 #include <cmath>
 
 namespace {
-struct TunlinkGlobals {
-    std::optional<TunlinkPlatform> platform;
-    TunlinkTimings timings;
-    int lastProxyPort = 0; // the port this process last pointed the system proxy at
-};
-
-TunlinkGlobals &globals()
-{
-    static TunlinkGlobals g;
-    return g;
-}
-
 const QString kStartFailureCauses = QStringLiteral("UAC denied, missing wintun.dll, or invalid config");
 
 // The configuration holds secrets: write it whole or not at all, readable only by this user.
@@ -67,33 +55,8 @@ TunlinkPlatform TunlinkPlatform::makeDefault()
     return p;
 }
 
-TunlinkPlatform &Tunlink::platform()
+Tunlink::Tunlink(TunlinkPlatform platform, TunlinkTimings timings) : m_platform(std::move(platform)), m_timings(timings)
 {
-    auto &g = globals();
-    if (!g.platform)
-        g.platform = TunlinkPlatform::makeDefault();
-    return *g.platform;
-}
-
-void Tunlink::setPlatform(TunlinkPlatform platform)
-{
-    globals().platform = std::move(platform);
-}
-
-const TunlinkTimings &Tunlink::timings()
-{
-    return globals().timings;
-}
-
-void Tunlink::setTimings(TunlinkTimings timings)
-{
-    globals().timings = timings;
-}
-
-TunlinkLogStream *Tunlink::processLogs()
-{
-    static TunlinkLogStream *stream = new TunlinkLogStream(); // lives as long as the process
-    return stream;
 }
 
 void Tunlink::debug(const QString &line)
@@ -197,7 +160,7 @@ QCoro::Task<std::expected<bool, QString>> Tunlink::start(QVariantMap options)
     debug(QStringLiteral("[Tunlink] Starting: ") + exe + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
 
     const auto launched = co_await p.core->launch(
-        args, [](const QString &l) { publishProcessLog(l); }, [](const QString &l) { publishProcessLog(l); });
+        args, [this](const QString &l) { publishProcessLog(l); }, [this](const QString &l) { publishProcessLog(l); });
     if (!launched) {
         debug(QStringLiteral("[Tunlink] Failed to start singbox: ") + launched.error().message);
         publishProcessLog(QStringLiteral("FATAL could not exec ") + exe + QStringLiteral(": ") +
@@ -275,7 +238,7 @@ QCoro::Task<void> Tunlink::cleanupNetwork()
 QCoro::Task<void> Tunlink::setSystemProxy(int port)
 {
     const TunlinkPlatform p = platform();
-    globals().lastProxyPort = port;
+    m_lastProxyPort = port;
     const auto r = co_await p.proxy->set(proxyHost, port, proxyBypass);
     if (r)
         debug(QStringLiteral("[Tunlink] Windows system proxy set to %1:%2").arg(proxyHost).arg(port));
@@ -325,7 +288,7 @@ QCoro::Task<QList<std::optional<int>>> Tunlink::tcpPingBatch(QList<PingTarget> t
 
 bool Tunlink::isOwnProxyServer(const QString &server, const TunlinkPlatform &p)
 {
-    QList<int> ports{globals().lastProxyPort};
+    QList<int> ports{m_lastProxyPort};
     // A run that ended without stopping left its configuration behind; its port is the one its
     // proxy points at.
     QFile config(p.core ? p.core->configFilePath() : QString());

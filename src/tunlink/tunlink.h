@@ -56,11 +56,13 @@ struct TunlinkPlatform {
     static TunlinkPlatform makeDefault();
 };
 
-// Control of the VPN core process and of the system proxy that points at it. Static operations
-// over one process-wide platform; the connection controller is the only caller of start and stop.
+// Control of the VPN core process and of the system proxy that points at it, over one platform.
+// The composition root makes the one instance; the connection controller is the only caller of
+// start and stop.
 class Tunlink final {
 public:
-    Tunlink() = delete;
+    explicit Tunlink(TunlinkPlatform platform, TunlinkTimings timings = {});
+    Q_DISABLE_COPY_MOVE(Tunlink)
 
     static inline const QString proxyHost = QStringLiteral("127.0.0.1");
     static constexpr int defaultMixedPort = 2080;
@@ -70,35 +72,40 @@ public:
     // Stops any running core, writes "configJson" to config.json, starts the core, and sets the
     // system proxy when the core runs after the alive check. true when it runs. The error is a
     // failure to write the configuration file, the one failure that is not a plain false.
-    static QCoro::Task<std::expected<bool, QString>> start(QVariantMap options);
+    QCoro::Task<std::expected<bool, QString>> start(QVariantMap options);
     // Clears the system proxy, stops the core (forcibly if needed) and flushes DNS. false only
     // after an unexpected failure, in which case the proxy has been cleared once more.
-    static QCoro::Task<bool> stop();
-    static QCoro::Task<bool> isConnected();
-    static QCoro::Task<bool> isTunnelDown();
-    static QCoro::Task<bool> getVPNPermission();
+    QCoro::Task<bool> stop();
+    QCoro::Task<bool> isConnected();
+    QCoro::Task<bool> isTunnelDown();
+    QCoro::Task<bool> getVPNPermission();
     // TCP connect times in input order, in batches of `batchSize`.
-    static QCoro::Task<QList<std::optional<int>>> tcpPingBatch(QList<PingTarget> targets);
+    QCoro::Task<QList<std::optional<int>>> tcpPingBatch(QList<PingTarget> targets);
     // Start-up guard: clears a system proxy of ours (pointing at our local mixed port) left
     // enabled while no core runs.
-    static QCoro::Task<void> ensureProxyCleared();
+    QCoro::Task<void> ensureProxyCleared();
 
-    static TunlinkLogStream *processLogs();
+    TunlinkLogStream *processLogs() { return &m_logs; }
     [[nodiscard]] static int extractMixedPort(const std::optional<QString> &configJson);
     [[nodiscard]] static QString stripAnsi(const QString &text);
 
-    static TunlinkPlatform &platform();
-    static void setPlatform(TunlinkPlatform platform);
-    static const TunlinkTimings &timings();
-    static void setTimings(TunlinkTimings timings);
+    TunlinkPlatform &platform() { return m_platform; }
+    const TunlinkTimings &timings() const { return m_timings; }
+    // Tests that change the waits in the middle of a case.
+    void setTimings(TunlinkTimings timings) { m_timings = timings; }
 
 private:
-    static QCoro::Task<bool> stopDesktop(bool skipProxyClear);
-    static QCoro::Task<std::expected<void, QString>> stopCore();
-    static QCoro::Task<void> cleanupNetwork();
-    static QCoro::Task<void> setSystemProxy(int port);
-    static QCoro::Task<void> clearSystemProxy();
-    static void publishProcessLog(const QString &line);
-    static void debug(const QString &line);
-    static bool isOwnProxyServer(const QString &server, const TunlinkPlatform &p);
+    QCoro::Task<bool> stopDesktop(bool skipProxyClear);
+    QCoro::Task<std::expected<void, QString>> stopCore();
+    QCoro::Task<void> cleanupNetwork();
+    QCoro::Task<void> setSystemProxy(int port);
+    QCoro::Task<void> clearSystemProxy();
+    void publishProcessLog(const QString &line);
+    void debug(const QString &line);
+    bool isOwnProxyServer(const QString &server, const TunlinkPlatform &p);
+
+    TunlinkPlatform m_platform;
+    TunlinkTimings m_timings;
+    int m_lastProxyPort = 0; // the port this process last pointed the system proxy at
+    TunlinkLogStream m_logs;
 };

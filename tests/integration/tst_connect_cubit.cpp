@@ -230,6 +230,7 @@ private Q_SLOTS:
         // A second controller, as after a restart of the application.
         ConnectCubitOptions options;
         options.timings = RoadRig::fastTimings();
+        options.tunnel = rig.cubit->tunnelPtr();
         ConnectCubit fresh(
             *rig.configLoader, *rig.clashApi, *rig.nodeRepository, *rig.nodeStorage, *rig.countryRules, *rig.analytics,
             [] { return false; }, [] { return std::optional<qint64>(); }, std::move(options));

@@ -1,5 +1,6 @@
 #include "connect_road_rig.h"
 #include "core/utils/clock.h"
+#include "features/app/language_manager.h"
 #include "features/connect/free_quota_service.h"
 #include "features/node/node_cubit.h"
 #include "features/routing/country_detection_service.h"
@@ -55,7 +56,8 @@ private Q_SLOTS:
         }
         if (serviceFails)
             rig.service.on("GET", QStringLiteral("/nodes"), FakeService::Reply::raw("not json", 200));
-        NodeCubit nodes(*rig.nodeRepository, *rig.nodeStorage, *rig.clashApi, *rig.cubit);
+        LanguageManager languages{nullptr};
+        NodeCubit nodes(*rig.nodeRepository, *rig.nodeStorage, *rig.clashApi, *rig.cubit, languages);
         QList<NodeStatus> seen;
         connect(&nodes, &NodeCubit::stateChanged, this, [&] { seen << nodes.state().status; });
         await(nodes.loadAsync());
@@ -71,7 +73,8 @@ private Q_SLOTS:
     {
         RoadRig rig;
         QVERIFY(rig.setUp());
-        NodeCubit nodes(*rig.nodeRepository, *rig.nodeStorage, *rig.clashApi, *rig.cubit);
+        LanguageManager languages{nullptr};
+        NodeCubit nodes(*rig.nodeRepository, *rig.nodeStorage, *rig.clashApi, *rig.cubit, languages);
         await(nodes.loadAsync());
         await(nodes.pingAllAsync());
         // n1 is the service's own port and answers; n2 has no address.

@@ -84,9 +84,9 @@ private Q_SLOTS:
         qputenv("FAKE_CORE_ANSWER_DELAY_MS", "1500");
         RoadRig rig;
         QVERIFY(rig.setUp());
-        TunlinkTimings slowStart = Tunlink::timings();
+        TunlinkTimings slowStart = rig.tunlink->timings();
         slowStart.aliveCheck = 800ms; // a window in which the core runs and the proxy is not set yet
-        Tunlink::setTimings(slowStart);
+        rig.tunlink->setTimings(slowStart);
 
         rig.cubit->toggle();
         QCOMPARE(rig.cubit->state().status, ConnectStatus::Connecting);

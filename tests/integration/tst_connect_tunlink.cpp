@@ -54,6 +54,7 @@ class TstConnectTunlink final : public QObject {
     std::unique_ptr<QTemporaryDir> m_dir;
     std::shared_ptr<LocalCoreProcess> m_core;
     std::shared_ptr<LocalSystemProxy> m_proxy;
+    std::unique_ptr<Tunlink> m_tunlink;
     QStringList m_debug;
     QStringList m_lines;
 
@@ -76,24 +77,18 @@ class TstConnectTunlink final : public QObject {
     // when the machine is busy with parallel tests.
     void patientAliveCheck()
     {
-        TunlinkTimings t = Tunlink::timings();
+        TunlinkTimings t = m_tunlink->timings();
         t.aliveCheck = 1500ms;
-        Tunlink::setTimings(t);
+        m_tunlink->setTimings(t);
     }
 
     bool start(const QString &config)
     {
-        const auto r = await(Tunlink::start({{QStringLiteral("configJson"), config}}));
+        const auto r = await(m_tunlink->start({{QStringLiteral("configJson"), config}}));
         return r.has_value() && *r;
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        connect(Tunlink::processLogs(), &TunlinkLogStream::debugLine, this, [this](const QString &l) { m_debug << l; });
-        connect(Tunlink::processLogs(), &TunlinkLogStream::line, this, [this](const QString &l) { m_lines << l; });
-    }
-
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -105,14 +100,16 @@ private Q_SLOTS:
         m_core = std::make_shared<LocalCoreProcess>(std::make_shared<ProcessCommandRunner>(), folder(),
                                                     QStringLiteral("singbox"));
         m_proxy = std::make_shared<LocalSystemProxy>(recordFile());
-        Tunlink::setPlatform({m_core, m_proxy});
         TunlinkTimings t;
         t.aliveCheck = 400ms;
         t.politeStopWait = 300ms;
         t.forceStopWait = 100ms;
         t.stopSettle = 10ms;
         t.probes.connectLimit = 500ms;
-        Tunlink::setTimings(t);
+        m_tunlink = std::make_unique<Tunlink>(TunlinkPlatform{m_core, m_proxy}, t);
+        connect(m_tunlink->processLogs(), &TunlinkLogStream::debugLine, this,
+                [this](const QString &l) { m_debug << l; });
+        connect(m_tunlink->processLogs(), &TunlinkLogStream::line, this, [this](const QString &l) { m_lines << l; });
         m_debug.clear();
         m_lines.clear();
     }
@@ -126,9 +123,9 @@ private Q_SLOTS:
         for (qint64 pid : m_core->runningCorePids())
             ::kill(pid_t(pid), SIGKILL);
         QTRY_VERIFY(m_core->runningCorePids().isEmpty());
+        m_tunlink.reset();
         m_core.reset();
         m_proxy.reset();
-        Tunlink::setPlatform({});
     }
 
     void startRunsCoreAndSetsProxyThenStopClearsIt()
@@ -145,8 +142,8 @@ private Q_SLOTS:
         QVERIFY(m_debug.contains(
             QStringLiteral("[Tunlink] Starting: %1/singbox run -D %1 -c %1/config.json").arg(folder())));
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] singbox process running: true")));
-        QVERIFY(await(Tunlink::isConnected()));
-        QVERIFY(!await(Tunlink::isTunnelDown()));
+        QVERIFY(await(m_tunlink->isConnected()));
+        QVERIFY(!await(m_tunlink->isTunnelDown()));
         QCOMPARE(record().proxyEnable, 1);
         QCOMPARE(record().proxyServer, QStringLiteral("127.0.0.1:7890"));
         QCOMPARE(record().proxyOverride, Tunlink::proxyBypass);
@@ -156,10 +153,10 @@ private Q_SLOTS:
         QTRY_VERIFY(m_lines.contains(QStringLiteral("INFO[0000] sing-box started (fake)")));
         QVERIFY(m_debug.contains(QStringLiteral("[singbox] INFO[0000] sing-box started (fake)")));
 
-        QVERIFY(await(Tunlink::stop()));
+        QVERIFY(await(m_tunlink->stop()));
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] sing-box stopped gracefully")));
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] Windows system proxy cleared (attempt 1)")));
-        QVERIFY(!await(Tunlink::isConnected()));
+        QVERIFY(!await(m_tunlink->isConnected()));
         QCOMPARE(record(), (LocalSystemProxy::Record{0, std::nullopt, std::nullopt}));
         // Proxy cleared before the stop request; DNS flushed after it; no forced end.
         QCOMPARE(m_core->actions(),
@@ -170,10 +167,10 @@ private Q_SLOTS:
     {
         qputenv("FAKE_CORE_IGNORE_TERM", "1");
         QVERIFY(start(configOnPort(7891)));
-        QVERIFY(await(Tunlink::stop()));
+        QVERIFY(await(m_tunlink->stop()));
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] sing-box still running, force killing...")));
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] Windows TUN cleanup + DNS flush completed")));
-        QVERIFY(!await(Tunlink::isConnected()));
+        QVERIFY(!await(m_tunlink->isConnected()));
         QCOMPARE(record().proxyEnable, 0);
         QCOMPARE(m_core->actions().mid(1),
                  (QStringList{QStringLiteral("stop"), QStringLiteral("force-stop"), QStringLiteral("cleanup-adapters"),
@@ -241,11 +238,11 @@ private Q_SLOTS:
         QVariantMap options;
         if (configJson.isValid())
             options.insert(QStringLiteral("configJson"), configJson);
-        const auto r = await(Tunlink::start(options));
+        const auto r = await(m_tunlink->start(options));
         QVERIFY(r.has_value());
         QVERIFY(!*r);
         QVERIFY2(m_debug.contains(expectedDebug), qPrintable(m_debug.join(QLatin1Char('\n'))));
-        QVERIFY(!await(Tunlink::isConnected()));
+        QVERIFY(!await(m_tunlink->isConnected()));
         QVERIFY(record().proxyEnable.value_or(0) == 0);
         // The older-core stop ran first in every case.
         QCOMPARE(m_core->actions().value(0), QStringLiteral("stop"));
@@ -277,7 +274,7 @@ private Q_SLOTS:
     void unwritableConfigIsAnError()
     {
         QVERIFY(QDir().mkpath(folder() + QStringLiteral("/config.json"))); // a folder where the file goes
-        const auto r = await(Tunlink::start({{QStringLiteral("configJson"), configOnPort(7896)}}));
+        const auto r = await(m_tunlink->start({{QStringLiteral("configJson"), configOnPort(7896)}}));
         QVERIFY(!r.has_value());
         QVERIFY(m_core->runningCorePids().isEmpty());
     }
@@ -295,13 +292,13 @@ private Q_SLOTS:
         // A proxy of somebody else's (a company proxy) while no core runs: left alone.
         const LocalSystemProxy::Record foreign{1, QStringLiteral("10.0.0.1:3128"), QStringLiteral("x")};
         QVERIFY(LocalSystemProxy::writeRecord(recordFile(), foreign));
-        await(Tunlink::ensureProxyCleared());
+        await(m_tunlink->ensureProxyCleared());
         QCOMPARE(record(), foreign);
         QVERIFY(m_core->actions().isEmpty());
         // Ours at the default mixed port (no configuration left behind): cleared.
         QVERIFY(
             LocalSystemProxy::writeRecord(recordFile(), {1, QStringLiteral("127.0.0.1:2080"), QStringLiteral("x")}));
-        await(Tunlink::ensureProxyCleared());
+        await(m_tunlink->ensureProxyCleared());
         QCOMPARE(record().proxyEnable, 0);
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] Stale proxy detected on startup, clearing...")));
         QCOMPARE(m_core->actions(), QStringList{QStringLiteral("flushdns")});
@@ -309,7 +306,7 @@ private Q_SLOTS:
         // While a core runs it is left alone.
         QVERIFY(start(configOnPort(7898)));
         m_debug.clear();
-        await(Tunlink::ensureProxyCleared());
+        await(m_tunlink->ensureProxyCleared());
         QCOMPARE(record().proxyEnable, 1);
         QVERIFY(!m_debug.contains(QStringLiteral("[Tunlink] Stale proxy detected on startup, clearing...")));
     }
@@ -329,7 +326,7 @@ private Q_SLOTS:
         targets << PingTarget{QStringLiteral("127.0.0.1"), 0} << PingTarget{QStringLiteral("127.0.0.1"), 70000}
                 << PingTarget{QString(), 80};
         TcpPing::resetPeak();
-        const auto results = await(Tunlink::tcpPingBatch(targets));
+        const auto results = await(m_tunlink->tcpPingBatch(targets));
         QCOMPARE(results.size(), targets.size());
         for (int i = 0; i < 70; ++i)
             QCOMPARE(results[i].has_value(), i % 2 == 1);
@@ -337,7 +334,7 @@ private Q_SLOTS:
         QVERIFY(TcpPing::peakOpenSockets() <= 32);
         QCOMPARE(TcpPing::openSockets(), 0);
 
-        QVERIFY(await(Tunlink::tcpPingBatch({})).isEmpty());
+        QVERIFY(await(m_tunlink->tcpPingBatch({})).isEmpty());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "app/composition.h"
 #include "app/premium_composition.h"
 #include "core/di/registry.h"
 #include "core/router/app_router.h"
@@ -22,16 +23,16 @@ private Q_SLOTS:
     void init()
     {
         di().reset();
+        composeShell(di());
         di().registerReady<Preferences>(std::make_shared<Preferences>(m_dir.filePath(QStringLiteral("p.ini"))));
         composePremium(di());
-        AppRouter::instance().resetForTesting();
-        AppRouter::instance().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
-        AppRouter::instance().go(QStringLiteral("/home"));
+        di().get<AppRouter>().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
+        di().get<AppRouter>().go(QStringLiteral("/home"));
         storage().clear();
     }
     void cleanup()
     {
-        AppRouter::instance().go(QStringLiteral("/home"));
+        di().get<AppRouter>().go(QStringLiteral("/home"));
         QTest::qWait(10);
         di().reset();
     }
@@ -41,31 +42,31 @@ private Q_SLOTS:
         HomeShellController shell;
         // Nothing stored: nothing to do.
         await(shell.maybeResumePendingCheckout(true));
-        QCOMPARE(AppRouter::instance().location(), QStringLiteral("/home"));
+        QCOMPARE(di().get<AppRouter>().location(), QStringLiteral("/home"));
 
         storage().save(PendingCheckout{QStringLiteral("ORV/1"), QStringLiteral("monthly"), QStringLiteral("1 Month"),
                                        QStringLiteral("9.99"), QString(), QDateTime::currentDateTimeUtc(), false,
                                        std::nullopt});
         shell.resumePendingCheckout();
-        QTRY_COMPARE(AppRouter::instance().location(), QStringLiteral("/checkout-pending?order=ORV%2F1"));
+        QTRY_COMPARE(di().get<AppRouter>().location(), QStringLiteral("/checkout-pending?order=ORV%2F1"));
         QVERIFY(shell.resuming());
-        AppRouter::instance().pop();
+        di().get<AppRouter>().pop();
         QTRY_VERIFY(!shell.resuming());
 
         // "Later": a return to the foreground leaves it alone, a cold start reopens it.
         storage().setDismissedOutTradeNo(QStringLiteral("ORV/1"));
         shell.resumePendingCheckout();
         QTest::qWait(20);
-        QCOMPARE(AppRouter::instance().location(), QStringLiteral("/home"));
+        QCOMPARE(di().get<AppRouter>().location(), QStringLiteral("/home"));
         // A showing pending page also holds it back.
         di().get<CheckoutScreenTracker>().attach(nullptr);
         shell.maybeResumePendingCheckout(true);
         QTest::qWait(20);
-        QCOMPARE(AppRouter::instance().location(), QStringLiteral("/home"));
+        QCOMPARE(di().get<AppRouter>().location(), QStringLiteral("/home"));
         di().get<CheckoutScreenTracker>().detach(nullptr);
         shell.maybeResumePendingCheckout(true);
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/checkout-pending"));
-        AppRouter::instance().pop();
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/checkout-pending"));
+        di().get<AppRouter>().pop();
         QTRY_VERIFY(!shell.resuming());
     }
 };

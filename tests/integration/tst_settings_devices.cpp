@@ -2,6 +2,7 @@
 #include "core/network/api/session_api.h"
 #include "core/network/http_client.h"
 #include "fake_service.h"
+#include "features/app/language_manager.h"
 #include "features/settings/devices/devices_cubit.h"
 #include "features/settings/devices/session_repository.h"
 #include "features/settings/identities/identity_repository.h"
@@ -37,20 +38,22 @@ QJsonObject sessions(const QJsonArray &list)
 
 struct SessionsFixture {
     FakeService service;
+    LanguageManager languages{nullptr};
     std::unique_ptr<HttpClient> client;
     std::unique_ptr<DevicesCubit> cubit;
     SessionsFixture()
     {
         service.start();
         client = std::make_unique<HttpClient>(QUrl(service.baseUrl()));
-        cubit =
-            std::make_unique<DevicesCubit>(std::make_shared<SessionRepository>(std::make_shared<SessionApi>(*client)));
+        cubit = std::make_unique<DevicesCubit>(
+            std::make_shared<SessionRepository>(std::make_shared<SessionApi>(*client)), languages);
     }
     const DevicesState &state() const { return cubit->state(); }
 };
 
 struct IdentitiesFixture {
     FakeService service;
+    LanguageManager languages{nullptr};
     std::unique_ptr<HttpClient> client;
     std::unique_ptr<LinkedAccountsCubit> cubit;
     IdentitiesFixture()
@@ -58,7 +61,7 @@ struct IdentitiesFixture {
         service.start();
         client = std::make_unique<HttpClient>(QUrl(service.baseUrl()));
         cubit = std::make_unique<LinkedAccountsCubit>(
-            std::make_shared<IdentityRepository>(std::make_shared<IdentityApi>(*client)));
+            std::make_shared<IdentityRepository>(std::make_shared<IdentityApi>(*client)), languages);
     }
     const LinkedAccountsState &state() const { return cubit->state(); }
 };

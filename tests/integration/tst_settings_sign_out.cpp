@@ -197,7 +197,7 @@ private Q_SLOTS:
         QTRY_COMPARE(service.countTo(QStringLiteral("/auth/logout")), 1);
         QCOMPARE(service.requestsTo(QStringLiteral("/auth/logout")).first().header("Authorization"),
                  QByteArray("Bearer tok-1"));
-        AppRouter::instance().resetForTesting();
+        di().get<AppRouter>().resetForTesting();
         di().reset();
     }
 

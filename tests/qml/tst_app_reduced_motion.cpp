@@ -1,3 +1,5 @@
+#include "app/composition.h"
+#include "core/di/registry.h"
 #include "platform/reduced_motion.h"
 
 #include <QDir>
@@ -31,6 +33,7 @@ private Q_SLOTS:
     {
         // Before the setting is first read: the process's desktop settings live in a folder of ours.
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+        composeShell(di());
     }
 
     void splashFollowsAChangeWhileShown()

@@ -61,7 +61,6 @@ class TstAppScreens final : public QObject {
     {
         m_root.reset();
         m_engine.reset();
-        AppRouter::instance().resetForTesting();
         // The product's graph; the foundation's pieces these screens start from are this test's.
         m_app = std::make_unique<ScreenApp>();
         m_prefs = std::make_shared<Preferences>(
@@ -83,12 +82,12 @@ class TstAppScreens final : public QObject {
                                                  StartupGateTimings{20ms, 100ms});
         });
 
-        AppRouter::instance().setHooks(routerHooks(di()));
+        di().get<AppRouter>().setHooks(routerHooks(di()));
 
         m_root.reset();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
-        LanguageManager::instance().addEngine(m_engine.get());
+        di().get<LanguageManager>().addEngine(m_engine.get());
         QQmlComponent component(m_engine.get());
         component.setData(kRoot, QUrl(QStringLiteral("qrc:/tst_app_screens/Root.qml")));
         m_root.reset(component.create());
@@ -110,30 +109,30 @@ private Q_SLOTS:
     {
         m_root.reset();
         m_engine.reset();
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         m_app.reset();
     }
 
     void firstStartShowsConsentAndAgreeLeadsToLogin()
     {
         start(false, false);
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/consent"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/consent"));
         QTRY_COMPARE(currentPageName(), QStringLiteral("consentPage"));
 
         // Decline only warns.
-        const int before = ToastCenter::instance().toasts().size();
+        const int before = di().get<ToastCenter>().toasts().size();
         click(findItem(m_root.get(), "declineButton"));
-        QTRY_VERIFY(ToastCenter::instance().toasts().size() > before || before == ToastCenter::maxVisible);
-        QCOMPARE(AppRouter::instance().path(), QStringLiteral("/consent"));
+        QTRY_VERIFY(di().get<ToastCenter>().toasts().size() > before || before == ToastCenter::maxVisible);
+        QCOMPARE(di().get<AppRouter>().path(), QStringLiteral("/consent"));
         QVERIFY(!m_prefs->contains(PrefKeys::consentAccepted));
 
         // A double click stores consent once and navigates once.
         auto *agree = findItem(m_root.get(), "agreeButton");
         click(agree);
         click(agree);
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/login"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/login"));
         QCOMPARE(m_prefs->getBool(PrefKeys::consentAccepted), std::optional<bool>(true));
-        QCOMPARE(AppRouter::instance().stack().size(), 1);
+        QCOMPARE(di().get<AppRouter>().stack().size(), 1);
         QTRY_VERIFY(currentPageName() != QStringLiteral("consentPage"));
     }
 
@@ -142,7 +141,7 @@ private Q_SLOTS:
         start(false, true);
         QTRY_COMPARE(currentPageName(), QStringLiteral("consentPage"));
         click(findItem(m_root.get(), "agreeButton"));
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/home"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/home"));
     }
 
     void languageSwitchRetranslatesTheShownScreen()
@@ -152,11 +151,11 @@ private Q_SLOTS:
         auto *title = findItem(m_root.get(), "consentTitle");
         QVERIFY(title);
         QCOMPARE(title->property("text").toString(), QStringLiteral("Your privacy & data"));
-        LanguageManager::instance().setLanguage(QStringLiteral("vi_VN"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi_VN"));
         QCOMPARE(title->property("text").toString(), QStringLiteral("Quyền riêng tư & dữ liệu của bạn"));
-        LanguageManager::instance().setLanguage(QStringLiteral("zh-Hant"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh-Hant"));
         QCOMPARE(title->property("text").toString(), QStringLiteral("您的隐私与数据"));
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         QCOMPARE(title->property("text").toString(), QStringLiteral("Your privacy & data"));
     }
 
@@ -168,10 +167,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!splash->property("shown").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!splash->property("present").toBool(), 3000);
 
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/home"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/home"));
         const RouteSpec *route = RouteTable::find(QStringLiteral("/staking/expired"));
-        AppRouter::instance().go(QStringLiteral("/staking/expired"));
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/expired"));
+        di().get<AppRouter>().go(QStringLiteral("/staking/expired"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/staking/expired"));
         if (!QFile::exists(QLatin1Char(':') + QUrl(route->page).path())) {
             QTRY_COMPARE(currentPageName(), QStringLiteral("placeholderPage"));
             auto *title = findItem(m_root.get(), "placeholderTitle");

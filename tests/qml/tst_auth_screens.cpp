@@ -79,7 +79,7 @@ bool hasFocus(QObject *field)
 
 QString lastToast()
 {
-    const QVariantList t = ToastCenter::instance().toasts();
+    const QVariantList t = di().get<ToastCenter>().toasts();
     return t.isEmpty() ? QString() : t.last().toMap().value(QStringLiteral("message")).toString();
 }
 
@@ -122,9 +122,6 @@ private Q_SLOTS:
 
     void init()
     {
-        AppRouter::instance().resetForTesting();
-        AppRouter::instance().setHooks(routerHooks(di()));
-        ToastCenter::instance().clear();
         m_app = std::make_unique<ScreenApp>();
         m_app->service.on("POST", "/auth/login",
                           FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1003, "x", 401));
@@ -156,12 +153,12 @@ private Q_SLOTS:
         QTRY_VERIFY(hasFocus(email));
         QCOMPARE(m_app->service.countTo("/auth/login"), 0);
         // The marks follow a language switch at once.
-        LanguageManager::instance().addEngine(m_engine.get());
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().addEngine(m_engine.get());
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         const QString viEmail = QCoreApplication::translate("AuthValidation", "Email is required");
         QVERIFY(viEmail != QStringLiteral("Email is required"));
         QCOMPARE(errorOf(email), viEmail);
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         QCOMPARE(errorOf(email), QStringLiteral("Email is required"));
 
         type(password, "x");
@@ -289,7 +286,8 @@ private Q_SLOTS:
     void languagePickerAppliesOnlyOnConfirm()
     {
         auto prefs = std::make_shared<Preferences>(m_dir.filePath("locale.ini"));
-        auto held = std::make_shared<LocaleCubit>(prefs, nullptr, [] { return QStringList{"en-US"}; });
+        auto held = std::make_shared<LocaleCubit>(prefs, nullptr, di().get<LanguageManager>(),
+                                                  [] { return QStringList{"en-US"}; });
         di().registerReady<LocaleCubit>(held);
         LocaleCubit &locale = *held;
         QQuickItem *sheet = show("features/locale/LanguagePickerSheet.qml", {}, false);
@@ -302,7 +300,7 @@ private Q_SLOTS:
         QCOMPARE(locale.locale(), QStringLiteral("zh"));
         QCOMPARE(prefs->getString(PrefKeys::appLocale), std::optional<QString>("zh"));
         delete sheet;
-        LocaleCubit back(prefs, nullptr, [] { return QStringList{"en-US"}; });
+        LocaleCubit back(prefs, nullptr, di().get<LanguageManager>(), [] { return QStringList{"en-US"}; });
         back.setLocale("en");
     }
 };

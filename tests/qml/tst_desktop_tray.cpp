@@ -12,13 +12,14 @@ class TstDesktopTray final : public QObject {
     Q_OBJECT
     QStringList m_calls;
     QVariantMap m_args;
+    std::unique_ptr<MethodChannelHost> m_channels;
 
 private Q_SLOTS:
     void init()
     {
-        MethodChannelHost::reset();
+        m_channels = std::make_unique<MethodChannelHost>();
         m_calls.clear();
-        MethodChannel(MethodChannel::menuBar)
+        MethodChannel(MethodChannel::menuBar, *m_channels)
             .setMethodCallHandler([this](const QString &m, const QVariant &a) -> QCoro::Task<ChannelReply> {
                 m_calls << m;
                 m_args.insert(m, a);
@@ -36,13 +37,13 @@ private Q_SLOTS:
             order << QStringLiteral("quit");
             co_return;
         };
-        TrayHost host(actions);
+        TrayHost host(*m_channels, actions);
         await(host.install(&engine));
         QCOMPARE(m_calls, QStringList{QStringLiteral("trayReady")});
         QCOMPARE(m_args.value("trayReady"), QVariant(false)); // no system tray offscreen
         QVERIFY(!host.icon());
 
-        const MethodChannel client(MethodChannel::menuBar);
+        const MethodChannel client(MethodChannel::menuBar, *m_channels);
         await(client.invokeMethod(QStringLiteral("labels"), QVariantMap{{"appName", "ORVA VPN"},
                                                                         {"connect", "Kết nối"},
                                                                         {"statusDisconnected", "Chưa kết nối"},
@@ -73,7 +74,7 @@ private Q_SLOTS:
         host.selectNode(QStringLiteral("a"));
         QCOMPARE(m_args.value("selectNode"), QVariant(QStringLiteral("a")));
         m_calls.clear();
-        MethodChannel(MethodChannel::menuBar)
+        MethodChannel(MethodChannel::menuBar, *m_channels)
             .setMethodCallHandler([&](const QString &m, const QVariant &) -> QCoro::Task<ChannelReply> {
                 order << m;
                 co_return ChannelReply::success();

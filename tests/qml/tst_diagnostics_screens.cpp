@@ -105,8 +105,8 @@ private Q_SLOTS:
 
     void init()
     {
-        ToastCenter::instance().clear();
         di().reset();
+        composeShell(di());
         di().registerReady<ConnectCubit>(borrowed(*m_rig.cubit));
         di().registerReady<ClashApiClient>(borrowed(*m_rig.clashApi));
         di().registerReady<ClashLogStore>(borrowed(*m_rig.logStore));
@@ -126,11 +126,10 @@ private Q_SLOTS:
             m_stored.clear();
             return {};
         };
-        d.toastSuccess = [](const QString &m) { ToastCenter::instance().show(ToastCenter::Kind::Success, m); };
+        d.toastSuccess = [](const QString &m) { di().get<ToastCenter>().show(ToastCenter::Kind::Success, m); };
         d.exitProcess = [this](int code) { m_exitCode = code; };
         d.restartDelay = std::chrono::milliseconds(20);
         di().registerReady<DevMenuController::Deps>(std::make_shared<DevMenuController::Deps>(d));
-        AppRouter::instance().resetForTesting();
     }
 
     void cleanup()

@@ -295,7 +295,6 @@ private Q_SLOTS:
 
     void init()
     {
-        ToastCenter::instance().clear();
         if (QByteArray(QTest::currentTestFunction()) == "kitComponentsLoad")
             return;
         buildScreen();
@@ -303,9 +302,9 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        if (m_app)
+            di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         tearDownScreen();
-        ToastCenter::instance().clear();
     }
 
     void statusPillAndCaption_data()
@@ -371,11 +370,11 @@ private Q_SLOTS:
             QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/home_%1.png").arg(QLatin1String(names[i]))));
         }
         // The home tab, the nodes sheet and a dialog over the region sheet in every language.
-        LanguageManager::instance().addEngine(m_engine.get());
+        di().get<LanguageManager>().addEngine(m_engine.get());
         showConnect(ConnectStatus::Connected, tokyo, false, QDateTime::currentDateTime().addSecs(-3725));
         for (const char *language : {"en", "vi", "zh"}) {
             const QString tag = QString::fromLatin1(language);
-            LanguageManager::instance().setLanguage(tag);
+            di().get<LanguageManager>().setLanguage(tag);
             QTest::qWait(800);
             QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/home_%1.png").arg(tag)));
 
@@ -415,7 +414,7 @@ private Q_SLOTS:
             collectTexts(find(root, "tab"), QString(), out);
             return out;
         };
-        LanguageManager::instance().addEngine(m_engine.get());
+        di().get<LanguageManager>().addEngine(m_engine.get());
         // Every card with something to say: a region (picked while disconnected, so nothing
         // reconnects), a profile, a quota and a connection to a picked node in global mode.
         await(di().get<CountryRulesCubit>().selectAsync(QStringLiteral("VN")));
@@ -430,7 +429,7 @@ private Q_SLOTS:
         const auto english = texts(m_root);
         QVERIFY2(english.size() > 10, qPrintable(QString::number(english.size())));
         for (const char *language : {"vi", "zh", "en"}) {
-            LanguageManager::instance().setLanguage(QString::fromLatin1(language));
+            di().get<LanguageManager>().setLanguage(QString::fromLatin1(language));
             const auto switched = texts(m_root);
 
             QQmlComponent c(m_engine.get());
@@ -517,19 +516,19 @@ private Q_SLOTS:
         s.connectError = ConnectError::StartFailed;
         connect().setStateForTesting(s);
         connect().setStateForTesting(s); // the same state again: no second toast
-        QVariantList toasts = ToastCenter::instance().toasts();
+        QVariantList toasts = di().get<ToastCenter>().toasts();
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.at(0).toMap().value("message").toString(), QStringLiteral("Failed to start VPN tunnel"));
         QCOMPARE(toasts.at(0).toMap().value("kind").toInt(), int(ToastCenter::Kind::Error));
         // A new message with the same error shows the error's text again.
         s.errorMessage = QStringLiteral("boom");
         connect().setStateForTesting(s);
-        QCOMPARE(ToastCenter::instance().toasts().size(), 2);
+        QCOMPARE(di().get<ToastCenter>().toasts().size(), 2);
         // A free-text warning.
         s.connectError = std::nullopt;
         s.errorMessage = QStringLiteral("Core restarted");
         connect().setStateForTesting(s);
-        toasts = ToastCenter::instance().toasts();
+        toasts = di().get<ToastCenter>().toasts();
         QCOMPARE(toasts.size(), 3);
         QCOMPARE(toasts.at(2).toMap().value("kind").toInt(), int(ToastCenter::Kind::Warning));
         // The toast overlay draws them, newest first.
@@ -822,18 +821,18 @@ private Q_SLOTS:
         std::unique_ptr<QObject> o = openRoutingRules(-1, true);
         QVERIFY(o);
         auto *rules = o->property("cubit").value<RoutingRulesCubit *>();
-        QTRY_COMPARE(ToastCenter::instance().toasts().size(), 1);
-        QCOMPARE(ToastCenter::instance().toasts().at(0).toMap().value("message").toString(),
+        QTRY_COMPARE(di().get<ToastCenter>().toasts().size(), 1);
+        QCOMPARE(di().get<ToastCenter>().toasts().at(0).toMap().value("message").toString(),
                  QStringLiteral("Couldn't load routing rules"));
         rules->setSearch(QStringLiteral("net"));
         QTest::qWait(50);
-        QCOMPARE(ToastCenter::instance().toasts().size(), 1);
+        QCOMPARE(di().get<ToastCenter>().toasts().size(), 1);
     }
 
     // A pop from anywhere (not only the page's own back button) asks before dropping unsaved changes.
     void routingRulesGuardOnRouterPop()
     {
-        AppRouter &router = AppRouter::instance();
+        AppRouter &router = di().get<AppRouter>();
         router.resetForTesting();
         AppRouter::Hooks hooks = routerHooks(di());
         hooks.consentGiven = [] { return true; };

@@ -1,3 +1,4 @@
+#include "app/composition.h"
 #include "core/di/registry.h"
 #include "core/network/http_client.h"
 #include "core/router/app_router.h"
@@ -79,21 +80,23 @@ private Q_SLOTS:
         QCoro::Qml::registerTypes();
         QVERIFY(m_service.start());
         m_client = std::make_unique<HttpClient>(QUrl(m_service.baseUrl()));
-        UrlOpener::instance().setLauncher([this](const QUrl &u) {
-            m_launched << u.toString();
-            return true;
-        });
     }
 
     void init()
     {
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
         m_service.state().clear();
         m_service.clearRequests();
         installHappyPath(m_service);
-        ToastCenter::instance().clear();
         m_launched.clear();
         di().reset();
+        composeShell(di());
+        di().registerLazy<UrlOpener>([this] {
+            return std::make_shared<UrlOpener>([this](const QUrl &u) {
+                m_launched << u.toString();
+                return true;
+            });
+        });
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         HttpClient *client = m_client.get();
         const QString prefsPath = m_dir.filePath(QStringLiteral("p%1.ini").arg(QDateTime::currentMSecsSinceEpoch()));
         di().registerLazy<PremiumApi>([client] { return std::make_shared<HttpPremiumApi>(*client); });
@@ -104,15 +107,14 @@ private Q_SLOTS:
         });
         di().registerLazy<CheckoutScreenTracker>([] { return std::make_shared<CheckoutScreenTracker>(nullptr); });
         di().registerLazy<TokenFormatSource>([] { return std::make_shared<UnknownTokens>(); });
-        AppRouter::instance().resetForTesting();
-        AppRouter::instance().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
-        AppRouter::instance().go(QStringLiteral("/subscription"));
+        di().get<AppRouter>().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
+        di().get<AppRouter>().go(QStringLiteral("/subscription"));
     }
 
     void cleanup()
     {
         // Pushes made from the page end while its engine is still alive.
-        AppRouter::instance().go(QStringLiteral("/home"));
+        di().get<AppRouter>().go(QStringLiteral("/home"));
         QTest::qWait(20);
         m_root.reset();
         m_engine.reset();
@@ -138,12 +140,12 @@ private Q_SLOTS:
         QQuickItem *host = qobject_cast<QQuickItem *>(m_root.get());
         QTRY_VERIFY(find(host, QStringLiteral("createOrderButton")));
         click(find(host, QStringLiteral("createOrderButton")));
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/checkout-pending"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/checkout-pending"));
 
         // Language switch while shown.
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_VERIFY(allText(page).contains(QStringLiteral("Băng thông tốc độ cao không giới hạn")));
-        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh"));
         QTRY_VERIFY(allText(page).contains(QStringLiteral("无限高速带宽")));
     }
 
@@ -182,10 +184,10 @@ private Q_SLOTS:
                  QStringLiteral("Waiting for your payment"));
         QCOMPARE(m_launched.size(), 1);
         QCOMPARE(di().get<CheckoutScreenTracker>().showingCount(), 1);
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_COMPARE(find(page, QStringLiteral("statusLine"))->property("text").toString(),
                      QStringLiteral("Đang chờ bạn thanh toán"));
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
 
         auto *cubit = page->property("cubit").value<CheckoutCubit *>();
         QVERIFY(cubit);
@@ -214,7 +216,7 @@ private Q_SLOTS:
         QVariant popped;
         bool done = false;
         [](QVariant *out, bool *flag) -> QCoro::Task<> {
-            *out = co_await AppRouter::instance().pushAsync(QStringLiteral("/checkout-pending"));
+            *out = co_await di().get<AppRouter>().pushAsync(QStringLiteral("/checkout-pending"));
             *flag = true;
         }(&popped, &done);
         QQuickItem *page = load("CheckoutPendingPage { anchors.fill: parent; routeArgs: ({ extra: { planId: "
@@ -265,7 +267,7 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("#2")));
         QVERIFY(text.contains(QStringLiteral("1 day")));
         QVERIFY(text.contains(QStringLiteral("30 days")));
-        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh"));
         QTRY_VERIFY2(allText(page).contains(QStringLiteral("待处理")), qPrintable(allText(page)));
         QVERIFY(allText(page).contains(QStringLiteral("免费")));
     }
@@ -309,7 +311,7 @@ private Q_SLOTS:
         QTRY_VERIFY(toastMessages().contains(QStringLiteral("Not enough ORVA (Exception: x)")));
         QMetaObject::invokeMethod(page, "mayLeave", Q_RETURN_ARG(QVariant, mayLeave));
         QCOMPARE(mayLeave, QVariant(true));
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_VERIFY(allText(page).contains(QStringLiteral("Xác nhận thanh toán")));
         m_root.reset();
     }

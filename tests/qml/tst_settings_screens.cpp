@@ -108,7 +108,6 @@ private Q_SLOTS:
         m_service.clearRequests();
         m_service.state().clear();
         installAccountHappyPath(m_service);
-        ToastCenter::instance().clear();
         m_signedOut = false;
         m_userKnown = true;
         // The product's graph, with the account holders over this test's client and sign-in calls.
@@ -120,22 +119,23 @@ private Q_SLOTS:
         });
         di().registerFactory<DevicesCubit>([client] {
             return std::make_unique<DevicesCubit>(
-                std::make_shared<SessionRepository>(std::make_shared<SessionApi>(*client)));
+                std::make_shared<SessionRepository>(std::make_shared<SessionApi>(*client)),
+                di().get<LanguageManager>());
         });
         di().registerFactory<LinkedAccountsCubit>([client] {
             return std::make_unique<LinkedAccountsCubit>(
-                std::make_shared<IdentityRepository>(std::make_shared<IdentityApi>(*client)));
+                std::make_shared<IdentityRepository>(std::make_shared<IdentityApi>(*client)),
+                di().get<LanguageManager>());
         });
         di().registerFactory<SettingsCubit>([this] { return std::make_unique<SettingsCubit>(settingsDeps()); });
         // The shortcut row reads the app-wide shortcut service; no runner holds the channel here.
-        MethodChannelHost::reset();
-        di().registerReady<HotKeyService>(
-            std::make_shared<HotKeyService>(HotKeyService::Deps{}, m_hotKeyStorage, Clock::system()));
-        AppRouter::instance().resetForTesting();
+        di().registerReady<HotKeyService>(std::make_shared<HotKeyService>(
+            di().get<MethodChannelHost>(), HotKeyService::Deps{}, m_hotKeyStorage, Clock::system()));
+        di().get<AppRouter>().resetForTesting();
         AppRouter::Hooks hooks = routerHooks(di());
         hooks.consentGiven = [] { return true; };
         hooks.signedIn = [this]() -> QCoro::Task<bool> { co_return !m_signedOut; };
-        AppRouter::instance().setHooks(std::move(hooks));
+        di().get<AppRouter>().setHooks(std::move(hooks));
     }
 
     void cleanup()
@@ -164,14 +164,14 @@ private Q_SLOTS:
         QQuickItem *shortcutRow = find(page, QStringLiteral("shortcutRow"));
         QCOMPARE(shortcutRow->property("valueText").toString(), QStringLiteral("Ctrl+Shift+Alt+V"));
         QCOMPARE(shortcutRow->property("subtitle").toString(), QStringLiteral("Another app is using this shortcut"));
-        MethodChannelHost::setRunnerHandler(MethodChannel::hotKey,
-                                            [](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {
-                                                co_return ChannelReply::success(true);
-                                            });
+        di().get<MethodChannelHost>().setRunnerHandler(
+            MethodChannel::hotKey, [](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {
+                co_return ChannelReply::success(true);
+            });
         await(di().get<HotKeyService>().init());
         QTRY_COMPARE(shortcutRow->property("subtitle").toString(),
                      QStringLiteral("Press it anywhere to connect or disconnect"));
-        MethodChannelHost::reset();
+        di().get<MethodChannelHost>().setRunnerHandler(MethodChannel::hotKey, {});
 
         // Five rows in the account group: four dividers.
         int dividers = 0;
@@ -181,13 +181,13 @@ private Q_SLOTS:
         QCOMPARE(dividers, 4);
 
         QMetaObject::invokeMethod(find(page, QStringLiteral("devicesRow")), "tapped");
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/devices"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/devices"));
         QMetaObject::invokeMethod(find(page, QStringLiteral("deleteAccountRow")), "tapped");
-        QTRY_COMPARE(AppRouter::instance().location(), QStringLiteral("/delete-account?email=al%2Bice%40example.com"));
+        QTRY_COMPARE(di().get<AppRouter>().location(), QStringLiteral("/delete-account?email=al%2Bice%40example.com"));
 
         QMetaObject::invokeMethod(find(page, QStringLiteral("signOutRow")), "tapped");
         QTRY_VERIFY(m_signedOut);
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/login"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/login"));
     }
 
     void settingsWithoutUserRefusesEmailRows()
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QTRY_VERIFY(cubit->state().failure.has_value());
         QMetaObject::invokeMethod(find(page, QStringLiteral("changePasswordRow")), "tapped");
         QVERIFY(toastMessages().contains(QStringLiteral("Email not loaded yet, try again")));
-        QCOMPARE(AppRouter::instance().location(), QString());
+        QCOMPARE(di().get<AppRouter>().location(), QString());
     }
 
     void notificationsListEmptyAndOpen()
@@ -294,12 +294,12 @@ private Q_SLOTS:
         QVERIFY(!find(page, QStringLiteral("devicesList"))->isVisible());
         // The failure's text, made by the holder, follows a language switch at once.
         QVERIFY(visibleTexts(page).contains(QStringLiteral("Network error")));
-        LanguageManager::instance().addEngine(m_engine.get());
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().addEngine(m_engine.get());
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         const QString vi = QCoreApplication::translate("Failure", "Network error");
         QVERIFY(vi != QStringLiteral("Network error"));
         const QStringList texts = visibleTexts(page);
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         QVERIFY2(texts.contains(vi) && !texts.contains(QStringLiteral("Network error")), qPrintable(texts.join(" | ")));
     }
 
@@ -345,7 +345,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(find(page, QStringLiteral("deleteButton")), "clicked");
         QTRY_VERIFY(toastMessages().contains(QStringLiteral("Account deleted")));
         QCOMPARE(calls.last(), QStringLiteral("123456"));
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/login"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/login"));
     }
 
     void aboutShowsPlaceholdersThenValues()

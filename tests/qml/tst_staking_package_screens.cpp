@@ -80,7 +80,7 @@ QString rowValue(QQuickItem *page, const QString &row)
 QStringList toastMessages()
 {
     QStringList out;
-    for (const QVariant &t : ToastCenter::instance().toasts())
+    for (const QVariant &t : di().get<ToastCenter>().toasts())
         out << t.toMap().value(QStringLiteral("message")).toString();
     return out;
 }
@@ -126,7 +126,7 @@ class TstStakingPackageScreens final : public QObject {
         m_root.reset();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
-        LanguageManager::instance().addEngine(m_engine.get());
+        di().get<LanguageManager>().addEngine(m_engine.get());
         QQmlComponent component(m_engine.get());
         component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 1400\n" + page +
                               "\nAppOverlayHost { anchors.fill: parent }\n}",
@@ -141,7 +141,7 @@ class TstStakingPackageScreens final : public QObject {
 
     template <typename T> T *cubitOf(QQuickItem *page) { return page ? page->property("cubit").value<T *>() : nullptr; }
 
-    QString path() const { return AppRouter::instance().path(); }
+    QString path() const { return di().get<AppRouter>().path(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -155,12 +155,12 @@ private Q_SLOTS:
         m_service.state().clear();
         m_service.clearRequests();
         installHappyPath(m_service);
-        ToastCenter::instance().clear();
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<ToastCenter>().clear();
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         m_app = std::make_unique<ScreenApp>(&m_service);
-        AppRouter::instance().resetForTesting();
-        AppRouter::instance().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
-        AppRouter::instance().go(QStringLiteral("/staking/subscribe"));
+        di().get<AppRouter>().resetForTesting();
+        di().get<AppRouter>().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
+        di().get<AppRouter>().go(QStringLiteral("/staking/subscribe"));
         QTRY_COMPARE(path(), QStringLiteral("/staking/subscribe"));
     }
 
@@ -168,8 +168,8 @@ private Q_SLOTS:
     {
         m_root.reset();
         m_engine.reset();
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
-        AppRouter::instance().resetForTesting();
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
+        di().get<AppRouter>().resetForTesting();
         m_app.reset();
     }
 
@@ -211,10 +211,10 @@ private Q_SLOTS:
         QVERIFY(!shown(find(page, QStringLiteral("tokenToPayRow"))));
         QVERIFY(find(page, QStringLiteral("subscribeButton"))->isEnabled());
 
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("Phương thức thanh toán")));
         QVERIFY(visibleText(page).contains(QStringLiteral("Thời gian staking (30 ngày)")));
-        LanguageManager::instance().setLanguage(QStringLiteral("zh_CN"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh_CN"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("支付方式")));
         QCOMPARE(find(page, QStringLiteral("subscribeButton"))->property("text").toString(), QStringLiteral("认购"));
     }
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QCOMPARE(args->afterText(), QStringLiteral("1100.5 USDT"));
         cubit->startSubscribe(); // a second tap while the confirmation is open does nothing
         QTest::qWait(50);
-        QCOMPARE(AppRouter::instance().stack().size(), 2);
+        QCOMPARE(di().get<AppRouter>().stack().size(), 2);
 
         // Refused by the service first.
         m_service.on("POST", QStringLiteral("/staking/purchase"),
@@ -302,7 +302,7 @@ private Q_SLOTS:
         await(args->confirm());
         QTRY_COMPARE(path(), QStringLiteral("/staking/subscribe-success"));
         QTRY_VERIFY(!cubit->busy());
-        QCOMPARE(AppRouter::instance().stack().size(), 2); // the subscribe page stays below
+        QCOMPARE(di().get<AppRouter>().stack().size(), 2); // the subscribe page stays below
         QCOMPARE(di().get<WalletCubit>().available(QStringLiteral("USDT")), before - Decimal(125));
         std::unique_ptr<SubscribeSuccessInfo> info(cubit->findChild<SubscribeSuccessInfo *>());
         QVERIFY(info);
@@ -318,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(rowValue(success, QStringLiteral("apyRow")), QStringLiteral("12%"));
         QCOMPARE(rowValue(success, QStringLiteral("methodRow")), QStringLiteral("USDT"));
         QVERIFY(rowValue(success, QStringLiteral("packageNoRow")).startsWith(u'#'));
-        LanguageManager::instance().setLanguage(QStringLiteral("zh_CN"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh_CN"));
         QTRY_VERIFY(visibleText(success).contains(QStringLiteral("购买成功")));
 
         // Back from the receipt lands on home, never on the subscribe page.
@@ -333,10 +333,10 @@ private Q_SLOTS:
     void pagesReadTheirRouteArguments()
     {
         QQuickItem *host = load("Item { anchors.fill: parent }");
-        AppRouter::instance().push(QStringLiteral("/staking/package?id=1"));
+        di().get<AppRouter>().push(QStringLiteral("/staking/package?id=1"));
         QTRY_COMPARE(path(), QStringLiteral("/staking/package"));
-        const int detailEntry = AppRouter::instance().stack().last().toMap().value(QStringLiteral("id")).toInt();
-        QQuickItem *detail = AppRouter::instance().createPage(detailEntry, host);
+        const int detailEntry = di().get<AppRouter>().stack().last().toMap().value(QStringLiteral("id")).toInt();
+        QQuickItem *detail = di().get<AppRouter>().createPage(detailEntry, host);
         auto *view = cubitOf<PackageDetailView>(detail);
         QVERIFY(view);
         QCOMPARE(view->packageId(), 1);
@@ -344,10 +344,10 @@ private Q_SLOTS:
 
         ConfirmBillingArgs args(QStringLiteral("Starter / 1 month"), QStringLiteral("125 USDT"),
                                 QStringLiteral("1225.5 USDT"), QStringLiteral("1100.5 USDT"), {});
-        AppRouter::instance().push(QStringLiteral("/staking/confirm-billing"), QVariant::fromValue<QObject *>(&args));
+        di().get<AppRouter>().push(QStringLiteral("/staking/confirm-billing"), QVariant::fromValue<QObject *>(&args));
         QTRY_COMPARE(path(), QStringLiteral("/staking/confirm-billing"));
-        const int billingEntry = AppRouter::instance().stack().last().toMap().value(QStringLiteral("id")).toInt();
-        QQuickItem *billing = AppRouter::instance().createPage(billingEntry, host);
+        const int billingEntry = di().get<AppRouter>().stack().last().toMap().value(QStringLiteral("id")).toInt();
+        QQuickItem *billing = di().get<AppRouter>().createPage(billingEntry, host);
         QCOMPARE(rowValue(billing, QStringLiteral("planRow")), QStringLiteral("Starter / 1 month"));
         QCOMPARE(rowValue(billing, QStringLiteral("afterRow")), QStringLiteral("1100.5 USDT"));
         delete billing;
@@ -425,7 +425,7 @@ private Q_SLOTS:
         QCOMPARE(path(), QStringLiteral("/staking/subscribe"));
 
         QMetaObject::invokeMethod(page, "renew");
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("Gia hạn gói")));
         click(find(rootItem(), QStringLiteral("dialogAction1"))); // Renew Package
         QTRY_COMPARE(path(), QStringLiteral("/staking/confirm-billing"));
@@ -524,7 +524,7 @@ private Q_SLOTS:
         QCOMPARE(history.path(), QStringLiteral("/staking/history"));
         QCOMPARE(QUrlQuery(history).queryItemValue(QStringLiteral("packageId")), QStringLiteral("1"));
 
-        LanguageManager::instance().setLanguage(QStringLiteral("zh_CN"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh_CN"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("实时质押状态")));
         QCOMPARE(find(page, QStringLiteral("statusChip"))->property("text").toString(), QStringLiteral("进行中"));
 
@@ -533,7 +533,7 @@ private Q_SLOTS:
         QCOMPARE(rootItem()->findChildren<QQuickItem *>(QStringLiteral("appDialogLayer")).size(), 1);
         QVERIFY(!find(page, QStringLiteral("redeemButton"))->isEnabled());
         click(find(rootItem(), QStringLiteral("dialogAction1"))); // "Confirm"
-        QTRY_COMPARE(AppRouter::instance().location(), QStringLiteral("/staking/redeem?id=1"));
+        QTRY_COMPARE(di().get<AppRouter>().location(), QStringLiteral("/staking/redeem?id=1"));
         QTRY_VERIFY(find(page, QStringLiteral("redeemButton"))->isEnabled());
     }
 

@@ -68,7 +68,7 @@ QString visibleText(QQuickItem *root)
 QStringList toastMessages()
 {
     QStringList out;
-    for (const QVariant &t : ToastCenter::instance().toasts())
+    for (const QVariant &t : di().get<ToastCenter>().toasts())
         out << t.toMap().value(QStringLiteral("message")).toString();
     return out;
 }
@@ -87,7 +87,7 @@ void type(QWindow *window, const char *keys)
 
 int topEntry()
 {
-    return AppRouter::instance().stack().constLast().toMap().value(QStringLiteral("id")).toInt();
+    return di().get<AppRouter>().stack().constLast().toMap().value(QStringLiteral("id")).toInt();
 }
 
 } // namespace
@@ -107,7 +107,7 @@ class TstStakingReturnsScreens final : public QObject {
         m_root.reset();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
-        LanguageManager::instance().addEngine(m_engine.get());
+        di().get<LanguageManager>().addEngine(m_engine.get());
         QQmlComponent component(m_engine.get());
         component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 700\n" + page +
                               "\nAppOverlayHost { anchors.fill: parent }\n}",
@@ -127,10 +127,10 @@ class TstStakingReturnsScreens final : public QObject {
 
     void routeTo(const QString &location)
     {
-        AppRouter::instance().go(QStringLiteral("/home"));
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/home"));
-        AppRouter::instance().push(location);
-        QTRY_COMPARE(AppRouter::instance().location(), location);
+        di().get<AppRouter>().go(QStringLiteral("/home"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/home"));
+        di().get<AppRouter>().push(location);
+        QTRY_COMPARE(di().get<AppRouter>().location(), location);
     }
 
 private Q_SLOTS:
@@ -142,23 +142,23 @@ private Q_SLOTS:
 
     void init()
     {
-        ToastCenter::instance().clear();
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<ToastCenter>().clear();
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         m_service.clearRequests();
         installHappyPath(m_service);
         m_app = std::make_unique<ScreenApp>(&m_service);
-        AppRouter::instance().resetForTesting();
-        AppRouter::instance().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
+        di().get<AppRouter>().resetForTesting();
+        di().get<AppRouter>().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
     }
 
     void cleanup()
     {
-        AppRouter::instance().go(QStringLiteral("/home"));
+        di().get<AppRouter>().go(QStringLiteral("/home"));
         QTest::qWait(20);
         m_root.reset();
         m_window.reset();
         m_engine.reset();
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         QTest::qWait(10);
         m_app.reset();
     }
@@ -167,7 +167,7 @@ private Q_SLOTS:
     {
         routeTo(QStringLiteral("/staking/history?packageId=1&packageNo=SP000001"));
         QQuickItem *host = load("Item { anchors.fill: parent }");
-        QQuickItem *page = AppRouter::instance().createPage(topEntry(), host);
+        QQuickItem *page = di().get<AppRouter>().createPage(topEntry(), host);
         QVERIFY(page);
         page->setSize(host->size());
         auto *cubit = page->property("cubit").value<HistoricalReturnsCubit *>();
@@ -193,11 +193,11 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(find(page, QStringLiteral("returnsEmpty"))));
         QVERIFY(visibleText(page).contains(QStringLiteral("No earnings in this period")));
 
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("Lịch sử lợi nhuận")));
         QVERIFY(visibleText(page).contains(QStringLiteral("Không có thu nhập trong khoảng thời gian này")));
         QVERIFY(visibleText(page).contains(QStringLiteral("Tất cả")));
-        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("历史收益")));
         QVERIFY(visibleText(page).contains(QStringLiteral("2026-01-05 - 2026-01-07")));
     }
@@ -231,19 +231,19 @@ private Q_SLOTS:
                     .toString()
                     .contains(QStringLiteral("Auto-redeem in")));
 
-        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("待续期")));
         QVERIFY(visibleText(page).contains(QStringLiteral("续期套餐")));
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
 
         click(find(page, QStringLiteral("historyLink")));
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/history"));
-        QCOMPARE(AppRouter::instance().location(), QStringLiteral("/staking/history?packageId=2&packageNo=SP000002"));
-        AppRouter::instance().pop();
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/expired"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/staking/history"));
+        QCOMPARE(di().get<AppRouter>().location(), QStringLiteral("/staking/history?packageId=2&packageNo=SP000002"));
+        di().get<AppRouter>().pop();
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/staking/expired"));
 
         click(find(page, QStringLiteral("renewButton")));
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/renew"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/staking/renew"));
     }
 
     void expiredPackagesFailureAndEmpty()
@@ -277,7 +277,7 @@ private Q_SLOTS:
     {
         routeTo(QStringLiteral("/staking/redeem?id=1"));
         QQuickItem *host = load("Item { anchors.fill: parent }");
-        QQuickItem *page = AppRouter::instance().createPage(topEntry(), host);
+        QQuickItem *page = di().get<AppRouter>().createPage(topEntry(), host);
         QVERIFY(page);
         page->setSize(host->size());
         QQuickItem *confirm = find(page, QStringLiteral("confirmRedeemButton"));
@@ -286,15 +286,15 @@ private Q_SLOTS:
             find(find(page, QStringLiteral("actualRow")), QStringLiteral("infoValue"))->property("text").toString(),
             QStringLiteral("997.5 ORVA"));
         QVERIFY(visibleText(page).contains(QStringLiteral("Confirm")));
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("Số tiền chuộc thực tế")));
         QVERIFY(visibleText(page).contains(QStringLiteral("|Confirm"))); // the same in every language
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
 
         click(confirm);
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/redeem-success"));
-        QCOMPARE(AppRouter::instance().stack().size(), 2); // the redemption page was replaced
-        QQuickItem *success = AppRouter::instance().createPage(topEntry(), page->parentItem());
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/staking/redeem-success"));
+        QCOMPARE(di().get<AppRouter>().stack().size(), 2); // the redemption page was replaced
+        QQuickItem *success = di().get<AppRouter>().createPage(topEntry(), page->parentItem());
         QVERIFY(success);
         QCOMPARE(success->objectName(), QStringLiteral("redemptionSuccessPage"));
         QTRY_COMPARE(find(success, QStringLiteral("refundFigure"))->property("text").toString(),
@@ -308,8 +308,8 @@ private Q_SLOTS:
         QVariant allowed;
         QVERIFY(QMetaObject::invokeMethod(success, "mayLeave", Q_RETURN_ARG(QVariant, allowed)));
         QVERIFY(!allowed.toBool());
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/home"));
-        QCOMPARE(AppRouter::instance().stack().size(), 1);
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/home"));
+        QCOMPARE(di().get<AppRouter>().stack().size(), 1);
     }
 
     void transferInputPriceAndSuccess()
@@ -342,24 +342,24 @@ private Q_SLOTS:
         QTRY_VERIFY(toastMessages().contains(QStringLiteral("Insufficient balance")));
         QCOMPARE(m_service.countTo(QStringLiteral("/staking/earnings/transfer")), 0);
 
-        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("确认划转")));
         QVERIFY(visibleText(page).contains(QStringLiteral("1 ORVA ≈ --")));
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
 
         click(find(page, QStringLiteral("maxButton")));
         QCOMPARE(field->property("text").toString(), QStringLiteral("12.36"));
         click(confirm);
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/transfer-success"));
-        QCOMPARE(AppRouter::instance().stack().size(), 2);
-        QQuickItem *success = AppRouter::instance().createPage(topEntry(), page->parentItem());
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/staking/transfer-success"));
+        QCOMPARE(di().get<AppRouter>().stack().size(), 2);
+        QQuickItem *success = di().get<AppRouter>().createPage(topEntry(), page->parentItem());
         QVERIFY(success);
         QCOMPARE(success->objectName(), QStringLiteral("transferSuccessPage"));
         QTRY_COMPARE(find(success, QStringLiteral("amountFigure"))->property("text").toString(),
                      QStringLiteral("-12.36"));
         QVERIFY(visibleText(success).contains(QStringLiteral("12.36 ORVA")));
         click(find(success, QStringLiteral("doneButton")));
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/home"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/home"));
     }
 
     // A page built by the router keeps the values it was handed (an initial value of its own
@@ -369,16 +369,16 @@ private Q_SLOTS:
         routeTo(QStringLiteral("/home"));
         ConfirmBillingArgs args(QStringLiteral("Starter x1"), QStringLiteral("1000 ORVA"), QStringLiteral("15000 ORVA"),
                                 QStringLiteral("14000 ORVA"), []() -> QCoro::Task<void> { co_return; });
-        AppRouter::instance().push(QStringLiteral("/staking/confirm-billing"), QVariant::fromValue<QObject *>(&args));
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/staking/confirm-billing"));
+        di().get<AppRouter>().push(QStringLiteral("/staking/confirm-billing"), QVariant::fromValue<QObject *>(&args));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/staking/confirm-billing"));
         QQuickItem *host = load("Item { anchors.fill: parent }");
-        QQuickItem *page = AppRouter::instance().createPage(topEntry(), host);
+        QQuickItem *page = di().get<AppRouter>().createPage(topEntry(), host);
         QVERIFY(page);
         QCOMPARE(page->property("args").value<QObject *>(), &args);
         QVERIFY(visibleText(page).contains(QStringLiteral("Starter x1")));
         delete page;
-        AppRouter::instance().go(QStringLiteral("/home"));
-        QTRY_COMPARE(AppRouter::instance().stack().size(), 1);
+        di().get<AppRouter>().go(QStringLiteral("/home"));
+        QTRY_COMPARE(di().get<AppRouter>().stack().size(), 1);
     }
 
     void transferShowsPriceAndEstimate()

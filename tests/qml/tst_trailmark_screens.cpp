@@ -72,12 +72,12 @@ class TstTrailmarkScreens final : public QObject {
     // Opens `location` in a fresh window and waits until the programme has loaded.
     QQuickItem *open(const QString &location)
     {
-        AppRouter::instance().go(location);
-        [&] { QTRY_COMPARE_WITH_TIMEOUT(AppRouter::instance().location(), location, 2000); }();
+        di().get<AppRouter>().go(location);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(di().get<AppRouter>().location(), location, 2000); }();
         if (!m_root) {
             m_engine = std::make_unique<QQmlEngine>();
             m_engine->addImportPath(QStringLiteral("qrc:/"));
-            LanguageManager::instance().addEngine(m_engine.get());
+            di().get<LanguageManager>().addEngine(m_engine.get());
             QQmlComponent component(m_engine.get());
             component.setData(kRoot, QUrl(QStringLiteral("qrc:/tst_trailmark/Root.qml")));
             m_root.reset(component.create());
@@ -116,10 +116,9 @@ private Q_SLOTS:
                 {QStringLiteral("user"), QJsonObject{{QStringLiteral("email"), QStringLiteral("demo@orva.test")}}},
                 {QStringLiteral("membership"),
                  QJsonObject{{QStringLiteral("is_premium"), true}, {QStringLiteral("days_left"), 12}}}}));
-        ToastCenter::instance().clear();
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
         // The whole client over the stand-in, with the programme's holders made over this test's client.
         m_app = std::make_unique<ScreenApp>(&m_service);
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         HttpClient *client = m_client.get();
         di().registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
         di().registerLazy<ProfileApi>([client] { return std::make_shared<ProfileApi>(*client); });
@@ -135,15 +134,15 @@ private Q_SLOTS:
                 std::make_shared<TrailmarkRepository>(std::make_shared<TrailmarkApi>(*client)),
                 [profile]() -> QCoro::Task<> { return profile->loadAsync(); });
         });
-        AppRouter::instance().resetForTesting();
-        AppRouter::instance().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
+        di().get<AppRouter>().resetForTesting();
+        di().get<AppRouter>().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
     }
 
     void cleanup()
     {
         m_root.reset();
         m_engine.reset();
-        AppRouter::instance().resetForTesting();
+        di().get<AppRouter>().resetForTesting();
         m_app.reset();
     }
 
@@ -175,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(!find(p, QStringLiteral("minutesNote"))->isVisible());
 
         // The same refusal twice is two toasts.
-        ToastCenter::instance().clear();
+        di().get<ToastCenter>().clear();
         cubit().startCheckIn();
         QTRY_COMPARE(toastMessages().count(QStringLiteral("You've already checked in today")), 1);
         cubit().startCheckIn();
@@ -203,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(find(find(p, QStringLiteral("taskTile_4")), QStringLiteral("claimButton"))->isEnabled());
 
         // Opening the route again builds a new page: one load, and no old toast comes back.
-        ToastCenter::instance().clear();
+        di().get<ToastCenter>().clear();
         open(QStringLiteral("/trailmark"));
         QCOMPARE(m_service.countTo(QStringLiteral("/trailmark/config")), 2);
         QTest::qWait(50);
@@ -214,7 +213,7 @@ private Q_SLOTS:
     {
         QQuickItem *p = open(QStringLiteral("/trailmark"));
         press(p, QStringLiteral("storeEntry"), "tapped");
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/trailmark/store"));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/trailmark/store"));
         QTRY_VERIFY(page() && page()->objectName() == QLatin1String("pointsStorePage"));
         QQuickItem *store = page();
         QTRY_VERIFY(!cubit().loading());
@@ -240,8 +239,8 @@ private Q_SLOTS:
         press(find(store, QStringLiteral("productTile_p-90")), QStringLiteral("redeemButton"));
         QTRY_VERIFY(toastMessages().contains(QStringLiteral("Out of stock")));
 
-        AppRouter::instance().pop();
-        QTRY_COMPARE(AppRouter::instance().path(), QStringLiteral("/trailmark"));
+        di().get<AppRouter>().pop();
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/trailmark"));
     }
 
     void historyInThreeLanguages()
@@ -257,14 +256,14 @@ private Q_SLOTS:
         QCOMPARE(text(find(p, QStringLiteral("ledgerTile_2")), QStringLiteral("ledgerTitle")),
                  QStringLiteral("Daily check-in reward"));
 
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QCOMPARE(text(gift, QStringLiteral("ledgerTitle")), QStringLiteral("Thưởng nhiệm vụ: Quà chào mừng"));
         QCOMPARE(text(gift, QStringLiteral("ledgerBalance")), QStringLiteral("Số dư 110 Points"));
         QCOMPARE(text(gift, QStringLiteral("pointsChange")), QStringLiteral("+110 Points"));
-        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh"));
         QCOMPARE(text(gift, QStringLiteral("ledgerTitle")), QStringLiteral("任务奖励：欢迎礼"));
         QVERIFY(visibleTexts(p).contains(QStringLiteral("奖励记录")));
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         QVERIFY(visibleTexts(p).contains(QStringLiteral("Reward History")));
     }
 
@@ -301,14 +300,14 @@ private Q_SLOTS:
     {
         QQuickItem *p = open(QStringLiteral("/trailmark"));
         QQuickItem *once = find(p, QStringLiteral("taskTile_1"));
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QStringList texts = visibleTexts(p);
         QVERIFY(texts.contains(QStringLiteral("Trailmark Program")));
         QVERIFY(texts.contains(QStringLiteral("Points")));
         QVERIFY2(texts.contains(QStringLiteral("Điểm danh hằng ngày")), qPrintable(texts.join('|')));
         QVERIFY(texts.contains(QStringLiteral("+10 Points mỗi ngày · +50 Points khi hoàn thành")));
         QCOMPARE(text(once, QStringLiteral("taskName")), QStringLiteral("Kết nối 30 phút"));
-        LanguageManager::instance().setLanguage(QStringLiteral("zh"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh"));
         texts = visibleTexts(p);
         QVERIFY(texts.contains(QStringLiteral("每日签到")));
         QCOMPARE(text(once, QStringLiteral("taskName")), QStringLiteral("连接 30 分钟"));

@@ -1,3 +1,4 @@
+#include "app/composition.h"
 #include "core/di/registry.h"
 #include "features/app/language_manager.h"
 #include "features/update/update_cubit.h"
@@ -109,18 +110,19 @@ private Q_SLOTS:
 
     void init()
     {
-        ToastCenter::instance().clear();
         m_prefs = std::make_unique<Preferences>(
             m_dir.filePath(QStringLiteral("p%1.ini").arg(QDateTime::currentMSecsSinceEpoch())));
         m_service.offer.reset();
         m_service.installs = 0;
         di().reset();
+        composeShell(di());
         di().registerLazy<UpdateCubit>([this] { return std::make_shared<UpdateCubit>(*m_prefs, m_service, m_clock); });
-        di().registerLazy<UpdateDialogs>([] { return std::make_shared<UpdateDialogs>(di().get<UpdateCubit>()); });
+        di().registerLazy<UpdateDialogs>(
+            [] { return std::make_shared<UpdateDialogs>(di().get<UpdateCubit>(), di().get<ToastCenter>()); });
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
-        LanguageManager::instance().addEngine(m_engine.get());
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().addEngine(m_engine.get());
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(900, 700);
         m_window->show();
@@ -137,8 +139,8 @@ private Q_SLOTS:
         m_root = nullptr;
         m_window.reset();
         m_engine.reset();
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         di().reset();
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
     }
 
     void offerDownloadAndReady()
@@ -167,14 +169,14 @@ private Q_SLOTS:
         QCOMPARE(text(m_root, "appUpdateTrailing"), QStringLiteral("Ready to install"));
 
         // The language follows at once, dialog and settings group alike.
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_COMPARE(text(m_root, "updateStatus"), QStringLiteral("Sẵn sàng cài đặt"));
         QCOMPARE(text(m_root, "dialogTitle"), QStringLiteral("Đã có phiên bản mới"));
         snap(QStringLiteral("update_ready_vi"));
-        LanguageManager::instance().setLanguage(QStringLiteral("zh_CN"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh_CN"));
         QTRY_COMPARE(text(m_root, "dialogTitle"), QStringLiteral("有新版本可用"));
         snap(QStringLiteral("update_ready_zh"));
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
 
         clickAction(m_root, 1); // "Install and Relaunch", no VPN running
         QTRY_COMPARE(m_service.installs, 1);
@@ -219,7 +221,7 @@ private Q_SLOTS:
         // Nothing new: a user-started check says so in a toast.
         m_service.offer.reset();
         await(dialogs().runDesktopUpdateCheck(QStringLiteral("ORVA VPN"), QStringLiteral("1.3.0")));
-        QCOMPARE(ToastCenter::instance().toasts().last().toMap().value(QStringLiteral("message")).toString(),
+        QCOMPARE(di().get<ToastCenter>().toasts().last().toMap().value(QStringLiteral("message")).toString(),
                  QStringLiteral("You're on the latest version"));
         QVERIFY(!dialogs().isOpen());
         QVERIFY(visibleTexts(m_root).join(QLatin1Char('\n')).contains(QStringLiteral("Last checked ")));

@@ -79,11 +79,10 @@ private Q_SLOTS:
 
     void init()
     {
-        ToastCenter::instance().clear();
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
         // The whole client over the stand-in (the page background follows the real connection),
         // with the wallet's holders made over this test's client.
         m_app = std::make_unique<ScreenApp>(&m_service);
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         HttpClient *client = m_client.get();
         Registry &r = di();
         r.registerLazy<TokenRegistry>([] { return std::make_shared<TokenRegistry>(); });
@@ -104,14 +103,14 @@ private Q_SLOTS:
             };
             return f;
         });
-        AppRouter::instance().resetForTesting();
+        di().get<AppRouter>().resetForTesting();
     }
 
     void cleanup()
     {
         m_root.reset();
         m_engine.reset();
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         m_app.reset();
     }
 
@@ -141,10 +140,10 @@ private Q_SLOTS:
                                 r.query.queryItemValue(QStringLiteral("type")) == QLatin1String("withdraw"));
         QVERIFY(ranged);
 
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("Lịch sử USDT")));
         QVERIFY(visibleText(page).contains(QStringLiteral("Chọn thời gian")) || cubit->hasRange());
-        LanguageManager::instance().setLanguage(QStringLiteral("zh_CN"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh_CN"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("USDT 记录")));
     }
 
@@ -177,7 +176,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(page, "copyAddress");
         QCOMPARE(toastMessages().value(0), QStringLiteral("Address copied"));
 
-        LanguageManager::instance().setLanguage(QStringLiteral("vi"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("Chỉ gửi USDT tới địa chỉ này.")));
     }
 
@@ -214,7 +213,7 @@ private Q_SLOTS:
         QVERIFY(visibleText(confirm).contains(QStringLiteral("Resend in 60s")));
         cubit->startVerify(QStringLiteral("12"));
         QTRY_VERIFY(visibleText(confirm).contains(QStringLiteral("Enter the 6-digit code")));
-        LanguageManager::instance().setLanguage(QStringLiteral("zh_CN"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh_CN"));
         QTRY_VERIFY(visibleText(confirm).contains(QStringLiteral("请输入 6 位验证码")));
     }
 
@@ -286,7 +285,7 @@ private Q_SLOTS:
         };
         for (const QString &lang : {QStringLiteral("en"), QStringLiteral("vi"), QStringLiteral("zh_CN")}) {
             for (const auto &[name, qml] : pages) {
-                LanguageManager::instance().setLanguage(lang);
+                di().get<LanguageManager>().setLanguage(lang);
                 QQuickItem *page = load(qml);
                 QVERIFY(page);
                 QQuickWindow window;

@@ -15,6 +15,7 @@
 #include "features/connect/connect_cubit.h"
 #include "features/connect/log_storage_service.h"
 #include "features/connect/vpn_config_loader.h"
+#include "features/connect/vpn_tunnel.h"
 #include "features/node/node_repository.h"
 #include "features/node/node_storage.h"
 #include "features/routing/country_rules_storage.h"
@@ -62,6 +63,7 @@ struct RoadRig {
     std::unique_ptr<AnalyticsService> analytics;
     std::shared_ptr<LocalCoreProcess> core;
     std::shared_ptr<LocalSystemProxy> proxy;
+    std::unique_ptr<Tunlink> tunlink; // over the stand-in core and a private proxy record
     std::unique_ptr<ConnectCubit> cubit;
     std::unique_ptr<LogStorageService> logFile;
     std::unique_ptr<ClashLogStore> logStore;
@@ -153,17 +155,17 @@ struct RoadRig {
         core = std::make_shared<LocalCoreProcess>(std::make_shared<ProcessCommandRunner>(), folder(),
                                                   QStringLiteral("singbox"));
         proxy = std::make_shared<LocalSystemProxy>(recordFile());
-        Tunlink::setPlatform({core, proxy});
         TunlinkTimings t;
         t.aliveCheck = 300ms;
         t.politeStopWait = 300ms;
         t.forceStopWait = 100ms;
         t.stopSettle = 10ms;
         t.probes.connectLimit = 300ms;
-        Tunlink::setTimings(t);
+        tunlink = std::make_unique<Tunlink>(TunlinkPlatform{core, proxy}, t);
 
         ConnectCubitOptions options;
         options.timings = timings;
+        options.tunnel = std::make_shared<TunlinkTunnel>(*tunlink);
         cubit = std::make_unique<ConnectCubit>(
             *configLoader, *clashApi, *nodeRepository, *nodeStorage, *countryRules, *analytics,
             [this] { return premium; }, [this] { return freeSeconds; }, std::move(options));
@@ -173,8 +175,8 @@ struct RoadRig {
         QDir().mkpath(logFolder);
         logFile = std::make_unique<LogStorageService>([logFolder] { return logFolder; });
         logStore = std::make_unique<ClashLogStore>(
-            *cubit, *logFile, [](QObject *context, std::function<void(const QString &)> onLine) {
-                QObject::connect(Tunlink::processLogs(), &TunlinkLogStream::line, context, std::move(onLine));
+            *cubit, *logFile, [this](QObject *context, std::function<void(const QString &)> onLine) {
+                QObject::connect(tunlink->processLogs(), &TunlinkLogStream::line, context, std::move(onLine));
             });
         ClashStatsTimings st;
         st.latencyPeriod = 200ms;
@@ -256,7 +258,6 @@ struct RoadRig {
         logStore.reset();
         cubit.reset();
         killCores();
-        Tunlink::setPlatform({});
     }
 };
 

@@ -98,7 +98,7 @@ inline QQuickItem *loadPage(std::unique_ptr<QQmlEngine> &engine, std::unique_ptr
     engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(QStringLiteral("qrc:/")); // where the static module keeps its qmldir
     if (language == Language::Follows)
-        LanguageManager::instance().addEngine(engine.get());
+        di().get<LanguageManager>().addEngine(engine.get());
     QQmlComponent component(engine.get());
     component.setData("import QtQuick\nimport Orva\nItem { width: " + QByteArray::number(size.width()) +
                           "; height: " + QByteArray::number(size.height()) + "\n" + page +
@@ -149,7 +149,7 @@ inline QStringList visibleTexts(QQuickItem *root, std::initializer_list<const ch
 inline QStringList toastMessages()
 {
     QStringList out;
-    for (const QVariant &t : ToastCenter::instance().toasts())
+    for (const QVariant &t : di().get<ToastCenter>().toasts())
         out << t.toMap().value(QStringLiteral("message")).toString();
     return out;
 }

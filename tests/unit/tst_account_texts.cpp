@@ -13,8 +13,10 @@ Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class TestAccountTexts final : public QObject {
     Q_OBJECT
+    LanguageManager m_languages{nullptr};
+
 private Q_SLOTS:
-    void cleanup() { LanguageManager::instance().setLanguage(QStringLiteral("en")); }
+    void cleanup() { m_languages.setLanguage(QStringLiteral("en")); }
 
     void membershipRemaining_data()
     {
@@ -55,7 +57,7 @@ private Q_SLOTS:
         QFETCH(QString, expiresAt);
         QFETCH(std::optional<qint64>, daysLeft);
         QFETCH(std::optional<QString>, expected);
-        LanguageManager::instance().setLanguage(language);
+        m_languages.setLanguage(language);
         const QDateTime now = QDateTime::currentDateTime();
         MembershipInfo membership;
         membership.isPremium = true;
@@ -151,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(QString, metadata);
         QFETCH(QStringList, rows);
-        LanguageManager::instance().setLanguage(language);
+        m_languages.setLanguage(language);
         QStringList got;
         for (const DetailRow &r : buildRows(type, parseMetadata(metadata)))
             got << r.label + QLatin1Char('=') + r.value +

@@ -74,47 +74,45 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, opened);
         QList<QUrl> launched;
-        UrlOpener::instance().setLauncher([&launched](const QUrl &u) {
+        UrlOpener opener([&launched](const QUrl &u) {
             launched << u;
             return true;
         });
-        QCOMPARE(UrlOpener::instance().open(text), opened);
+        QCOMPARE(opener.open(text), opened);
         QCOMPARE(launched.size(), opened ? 1 : 0);
-        UrlOpener::instance().setLauncher({});
     }
 
     void methodChannelReplies()
     {
-        MethodChannelHost::reset();
-        const MethodChannel channel(MethodChannel::menuBar);
+        MethodChannelHost channels;
+        const MethodChannel channel(MethodChannel::menuBar, channels);
         QCOMPARE(await(channel.invokeMethod(QStringLiteral("setStatus"))).kind, ChannelReply::Kind::NotImplemented);
 
-        MethodChannelHost::setRunnerHandler(
-            MethodChannel::menuBar, [](const QString &method, const QVariant &args) -> QCoro::Task<ChannelReply> {
-                if (method == QLatin1String("echo"))
-                    co_return ChannelReply::success(args);
-                if (method == QLatin1String("fail"))
-                    co_return ChannelReply::error(QStringLiteral("E1"), QStringLiteral("bad"));
-                if (method == QLatin1String("throw"))
-                    throw std::runtime_error("handler broke");
-                co_return ChannelReply::notImplemented();
-            });
+        channels.setRunnerHandler(MethodChannel::menuBar,
+                                  [](const QString &method, const QVariant &args) -> QCoro::Task<ChannelReply> {
+                                      if (method == QLatin1String("echo"))
+                                          co_return ChannelReply::success(args);
+                                      if (method == QLatin1String("fail"))
+                                          co_return ChannelReply::error(QStringLiteral("E1"), QStringLiteral("bad"));
+                                      if (method == QLatin1String("throw"))
+                                          throw std::runtime_error("handler broke");
+                                      co_return ChannelReply::notImplemented();
+                                  });
         QCOMPARE(await(channel.invokeMethod(QStringLiteral("echo"), 5)), ChannelReply::success(5));
         QCOMPARE(await(channel.invokeMethod(QStringLiteral("fail"))),
                  ChannelReply::error(QStringLiteral("E1"), QStringLiteral("bad")));
         QCOMPARE(await(channel.invokeMethod(QStringLiteral("other"))).kind, ChannelReply::Kind::NotImplemented);
         QCOMPARE(await(channel.invokeMethod(QStringLiteral("throw"))).kind, ChannelReply::Kind::Error);
         // Other channels are not answered by this handler.
-        QCOMPARE(await(MethodChannel(MethodChannel::hotKey).invokeMethod(QStringLiteral("echo"))).kind,
+        QCOMPARE(await(MethodChannel(MethodChannel::hotKey, channels).invokeMethod(QStringLiteral("echo"))).kind,
                  ChannelReply::Kind::NotImplemented);
 
         // The runner's calls reach the client's handler.
         channel.setMethodCallHandler([](const QString &method, const QVariant &) -> QCoro::Task<ChannelReply> {
             co_return ChannelReply::success(method);
         });
-        QCOMPARE(await(MethodChannelHost::callClient(MethodChannel::menuBar, QStringLiteral("trayReady"))),
+        QCOMPARE(await(channels.callClient(MethodChannel::menuBar, QStringLiteral("trayReady"))),
                  ChannelReply::success(QStringLiteral("trayReady")));
-        MethodChannelHost::reset();
     }
 
     void languageCodes_data()
@@ -144,7 +142,7 @@ private Q_SLOTS:
 
     void adaptiveUnits()
     {
-        Adaptive &a = Adaptive::instance();
+        Adaptive a(nullptr);
         a.update(900, 700);
         QCOMPARE(a.w(), 1.0);
         QCOMPARE(a.h(), 1.0);

@@ -1,3 +1,4 @@
+#include "features/app/language_manager.h"
 #include "features/auth/auth_validation.h"
 
 #include <QTest>
@@ -225,7 +226,8 @@ private Q_SLOTS:
 
     void everyErrorHasAText()
     {
-        AuthValidation v;
+        LanguageManager languages{nullptr};
+        AuthValidation v(languages);
         for (int e = 0; e <= int(AuthValidationError::codeIncomplete); ++e)
             QVERIFY2(!v.errorText(e).isEmpty(), qPrintable(QString::number(e)));
         QVERIFY(v.errorText(-1).isEmpty());

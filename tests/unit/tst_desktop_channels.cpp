@@ -25,16 +25,16 @@ namespace {
 // The runner's side of one channel: records every message and answers with a scripted reply.
 struct FakeRunner {
     QString channel;
+    MethodChannelHost &host;
     QList<QPair<QString, QVariant>> messages;
     std::function<ChannelReply(const QString &, const QVariant &)> answer;
 
-    explicit FakeRunner(QString name) : channel(std::move(name))
+    FakeRunner(QString name, MethodChannelHost &channels) : channel(std::move(name)), host(channels)
     {
-        MethodChannelHost::setRunnerHandler(channel,
-                                            [this](const QString &m, const QVariant &a) -> QCoro::Task<ChannelReply> {
-                                                messages.append({m, a});
-                                                co_return answer ? answer(m, a) : ChannelReply::success();
-                                            });
+        host.setRunnerHandler(channel, [this](const QString &m, const QVariant &a) -> QCoro::Task<ChannelReply> {
+            messages.append({m, a});
+            co_return answer ? answer(m, a) : ChannelReply::success();
+        });
     }
     QStringList methods() const
     {
@@ -52,7 +52,7 @@ struct FakeRunner {
     }
     ChannelReply call(const QString &method, const QVariant &args = {})
     {
-        return await(MethodChannelHost::callClient(channel, method, args));
+        return await(host.callClient(channel, method, args));
     }
 };
 
@@ -95,8 +95,11 @@ const QString kJp = QStringLiteral("\U0001F1EF\U0001F1F5");
 
 class TstDesktopChannels final : public QObject {
     Q_OBJECT
+    // Each case starts with no handler on either side.
+    std::unique_ptr<MethodChannelHost> m_channels = std::make_unique<MethodChannelHost>();
+
 private Q_SLOTS:
-    void cleanup() { MethodChannelHost::reset(); }
+    void cleanup() { m_channels = std::make_unique<MethodChannelHost>(); }
 
     // ---- shortcut combination -------------------------------------------------------------
 
@@ -169,7 +172,7 @@ private Q_SLOTS:
         QFETCH(HotKeyStatus, status);
         std::optional<FakeRunner> runner;
         if (reply != 3) {
-            runner.emplace(MethodChannel::hotKey);
+            runner.emplace(MethodChannel::hotKey, *m_channels);
             runner->answer = [reply](const QString &, const QVariant &) {
                 return reply == 0   ? ChannelReply::success(true)
                        : reply == 1 ? ChannelReply::success(false)
@@ -179,7 +182,7 @@ private Q_SLOTS:
         }
         HotKeyStorage storage(nullptr);
         ManualClock clock(QDateTime::fromMSecsSinceEpoch(1'000'000, Qt::UTC));
-        HotKeyService service({}, storage, clock);
+        HotKeyService service(*m_channels, {}, storage, clock);
         await(service.init());
         await(service.init()); // once per run
         QCOMPARE(service.status(), status);
@@ -193,7 +196,7 @@ private Q_SLOTS:
 
     void presses()
     {
-        FakeRunner runner(MethodChannel::hotKey);
+        FakeRunner runner(MethodChannel::hotKey, *m_channels);
         HotKeyStorage storage(nullptr);
         ManualClock clock(QDateTime::fromMSecsSinceEpoch(1'000'000, Qt::UTC));
         ConnectStatus status = ConnectStatus::Connected;
@@ -209,7 +212,7 @@ private Q_SLOTS:
             co_return;
         };
         d.infoToast = [&](const QString &m) { toasts << m; };
-        HotKeyService service(std::move(d), storage, clock);
+        HotKeyService service(*m_channels, std::move(d), storage, clock);
         await(service.init());
 
         QVERIFY(runner.call(QStringLiteral("onHotKey")).isSuccess());
@@ -394,7 +397,7 @@ private Q_SLOTS:
 
     void trayMessages()
     {
-        FakeRunner runner(MethodChannel::menuBar);
+        FakeRunner runner(MethodChannel::menuBar, *m_channels);
         ConnectState state;
         state.smartMode = false;
         state.selectedNode = node(QStringLiteral("a"), kVn);
@@ -440,7 +443,7 @@ private Q_SLOTS:
             ++shows;
             co_return;
         };
-        MenuBarService service(std::move(d));
+        MenuBarService service(*m_channels, std::move(d));
 
         // Before init nothing is sent and calls go unanswered.
         QCOMPARE(runner.call(QStringLiteral("toggle")), ChannelReply::notImplemented());
@@ -534,38 +537,38 @@ private Q_SLOTS:
 
     void trayLabelsFollowTheLanguage()
     {
-        FakeRunner runner(MethodChannel::menuBar);
+        FakeRunner runner(MethodChannel::menuBar, *m_channels);
         MenuBarService::Deps d;
         d.connectState = [] { return ConnectState{}; };
-        MenuBarService service(std::move(d));
-        QObject::connect(&LanguageManager::instance(), &LanguageManager::languageChanged, &service,
-                         &MenuBarService::onLanguageChanged);
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        MenuBarService service(*m_channels, std::move(d));
+        LanguageManager languages{nullptr};
+        QObject::connect(&languages, &LanguageManager::languageChanged, &service, &MenuBarService::onLanguageChanged);
+        languages.setLanguage(QStringLiteral("en"));
         await(service.init());
         QCOMPARE(runner.last("labels").value("quit"), QVariant(QStringLiteral("Quit")));
         const QList<QPair<QString, QString>> cases{{"vi", "Thoát"}, {"zh", "退出"}, {"de", "Quit"}};
         for (const auto &[language, quit] : cases) {
             runner.messages.clear();
-            LanguageManager::instance().setLanguage(language);
+            languages.setLanguage(language);
             QTRY_COMPARE(runner.methods(), (QStringList{"labels", "update"}));
             const QVariantMap labels = runner.last("labels");
             QCOMPARE(labels.value("quit").toString(), quit);
             QCOMPARE(labels.value("appName"), QVariant(QStringLiteral("ORVA VPN")));
             QVERIFY(labels.value("stillRunning").toString().startsWith(QStringLiteral("ORVA VPN ")));
         }
-        LanguageManager::instance().setLanguage(QStringLiteral("en"));
+        languages.setLanguage(QStringLiteral("en"));
     }
 
     void trayRunnerFailuresAreDropped()
     {
-        FakeRunner runner(MethodChannel::menuBar);
+        FakeRunner runner(MethodChannel::menuBar, *m_channels);
         runner.answer = [](const QString &, const QVariant &) { return ChannelReply::error(QStringLiteral("x")); };
         MenuBarService::Deps d;
         d.connectState = [] { return ConnectState{}; };
-        MenuBarService service(std::move(d));
+        MenuBarService service(*m_channels, std::move(d));
         await(service.init());
         QCOMPARE(runner.methods(), (QStringList{"labels", "update"}));
-        MethodChannelHost::reset(); // no runner at all
+        m_channels->setRunnerHandler(MethodChannel::menuBar, {}); // no runner at all
         service.onConnectStateChanged();
         QVERIFY(!service.statusTimerActive());
     }

@@ -79,9 +79,10 @@ private Q_SLOTS:
     // Offscreen there is no X11: the channel stays without a runner, which reads as unsupported.
     void noHandlerWithoutX11()
     {
-        MethodChannelHost::reset();
-        QVERIFY(!X11HotKeyHost::installForApplication(this));
-        const ChannelReply reply = await(MethodChannel(MethodChannel::hotKey).invokeMethod(QStringLiteral("register")));
+        MethodChannelHost channels;
+        QVERIFY(!X11HotKeyHost::installForApplication(channels, this));
+        const ChannelReply reply =
+            await(MethodChannel(MethodChannel::hotKey, channels).invokeMethod(QStringLiteral("register")));
         QCOMPARE(reply.kind, ChannelReply::Kind::NotImplemented);
     }
 

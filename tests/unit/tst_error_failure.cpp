@@ -143,8 +143,9 @@ private Q_SLOTS:
 
     void showFailureToastsTheSentence()
     {
-        QSignalSpy spy(&ToastCenter::instance(), &ToastCenter::shown);
-        showFailure(Failure::network());
+        ToastCenter center(nullptr);
+        QSignalSpy spy(&center, &ToastCenter::shown);
+        center.showFailure(Failure::network());
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy.first().at(1).value<ToastCenter::Kind>(), ToastCenter::Kind::Error);
         QCOMPARE(spy.first().at(2).toString(), QStringLiteral("Network error"));

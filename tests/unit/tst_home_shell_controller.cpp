@@ -130,19 +130,20 @@ private Q_SLOTS:
     void quotaWarnings()
     {
         Calls c;
-        HomeShellController shell(hooks(c), nullptr);
-        ToastCenter::instance().clear();
+        ToastCenter center(nullptr);
+        HomeShellHooks h = hooks(c);
+        h.showWarning = [&center](const QString &m) { center.show(ToastCenter::Kind::Warning, m); };
+        HomeShellController shell(h, nullptr);
         shell.onQuotaEvent(0);
         shell.onQuotaEvent(1);
         shell.onQuotaEvent(2);
         shell.onQuotaEvent(3);
-        const QVariantList toasts = ToastCenter::instance().toasts();
+        const QVariantList toasts = center.toasts();
         QCOMPARE(toasts.size(), 2);
         QCOMPARE(toasts.at(0).toMap().value("message").toString(),
                  QStringLiteral("Only 5 minutes of free access left."));
         QCOMPARE(toasts.at(1).toMap().value("message").toString(), QStringLiteral("1 minute of free access left."));
         QCOMPARE(toasts.at(0).toMap().value("kind").toInt(), int(ToastCenter::Kind::Warning));
-        ToastCenter::instance().clear();
     }
 
     void updateDialogOncePerOpening()

@@ -1,5 +1,6 @@
 #include "core/analytics/analytics_service.h"
 #include "core/config/preference_keys.h"
+#include "features/app/language_manager.h"
 #include "features/auth/auth_validation.h"
 #include "features/locale/locale_cubit.h"
 #include "platform/preferences.h"
@@ -21,6 +22,8 @@ class TstLocale final : public QObject {
         return p;
     }
 
+    LanguageManager m_languages{nullptr};
+
 private Q_SLOTS:
     void resolvesTheSystemLanguage_data()
     {
@@ -36,7 +39,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, system);
         QFETCH(QString, expected);
-        LocaleCubit cubit(prefs(), nullptr, [system] { return system; });
+        LocaleCubit cubit(prefs(), nullptr, m_languages, [system] { return system; });
         QCOMPARE(cubit.locale(), expected);
         QVERIFY(!cubit.userChose());
     }
@@ -44,7 +47,7 @@ private Q_SLOTS:
     void storedChoiceWinsOverTheSystem()
     {
         QStringList system{"en-US"};
-        LocaleCubit cubit(prefs("vi"), nullptr, [&system] { return system; });
+        LocaleCubit cubit(prefs("vi"), nullptr, m_languages, [&system] { return system; });
         QCOMPARE(cubit.locale(), QStringLiteral("vi"));
         QVERIFY(cubit.userChose());
         system = {"zh-CN"};
@@ -55,7 +58,7 @@ private Q_SLOTS:
     void unsupportedStoredValueIsIgnored()
     {
         QStringList system{"vi-VN"};
-        LocaleCubit cubit(prefs("ja"), nullptr, [&system] { return system; });
+        LocaleCubit cubit(prefs("ja"), nullptr, m_languages, [&system] { return system; });
         QCOMPARE(cubit.locale(), QStringLiteral("vi"));
         QSignalSpy spy(&cubit, &LocaleCubit::stateChanged);
         cubit.refreshFromSystem({"zh-CN"});
@@ -68,7 +71,7 @@ private Q_SLOTS:
     {
         auto p = prefs();
         AnalyticsService analytics;
-        LocaleCubit cubit(p, &analytics, [] { return QStringList{"en-US"}; });
+        LocaleCubit cubit(p, &analytics, m_languages, [] { return QStringList{"en-US"}; });
         QSignalSpy spy(&cubit, &LocaleCubit::stateChanged);
         // Confirming the language already shown still counts as a choice.
         cubit.setLocale("en");
@@ -84,13 +87,13 @@ private Q_SLOTS:
         QCOMPARE(p->getString(PrefKeys::appLocale), std::optional<QString>("zh"));
 
         // The next run starts in the stored language.
-        LocaleCubit next(p, nullptr, [] { return QStringList{"en-US"}; });
+        LocaleCubit next(p, nullptr, m_languages, [] { return QStringList{"en-US"}; });
         QCOMPARE(next.locale(), QStringLiteral("zh"));
     }
 
     void switchingTranslatesTheTexts()
     {
-        LocaleCubit cubit(prefs(), nullptr, [] { return QStringList{"en-US"}; });
+        LocaleCubit cubit(prefs(), nullptr, m_languages, [] { return QStringList{"en-US"}; });
         QCOMPARE(AuthValidation::text(AuthValidationError::emailRequired), QStringLiteral("Email is required"));
         cubit.setLocale("vi");
         QCOMPARE(AuthValidation::text(AuthValidationError::emailRequired), QStringLiteral("Vui lòng nhập email"));

@@ -56,23 +56,27 @@ class TstPlatformWindows final : public QObject {
     std::shared_ptr<ScriptedRunner> m_runner;
     QStringList m_debug;
 
-private Q_SLOTS:
-    void initTestCase()
-    {
-        connect(Tunlink::processLogs(), &TunlinkLogStream::debugLine, this, [this](const QString &l) { m_debug << l; });
-    }
+    std::unique_ptr<Tunlink> m_tunlink;
 
-    void init()
+    // The controller over this test's Windows stand-ins, with no waits.
+    void useTunlink(TunlinkPlatform platform)
     {
-        m_runner = std::make_shared<ScriptedRunner>();
-        Tunlink::setPlatform({std::make_shared<WindowsCoreProcess>(m_runner, QStringLiteral("C:/Program Files/ORVA")),
-                              std::make_shared<WindowsSystemProxy>(m_runner)});
         TunlinkTimings t;
         t.aliveCheck = 1ms;
         t.politeStopWait = 1ms;
         t.forceStopWait = 1ms;
         t.stopSettle = 1ms;
-        Tunlink::setTimings(t);
+        m_tunlink = std::make_unique<Tunlink>(std::move(platform), t);
+        connect(m_tunlink->processLogs(), &TunlinkLogStream::debugLine, this,
+                [this](const QString &l) { m_debug << l; });
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_runner = std::make_shared<ScriptedRunner>();
+        useTunlink({std::make_shared<WindowsCoreProcess>(m_runner, QStringLiteral("C:/Program Files/ORVA")),
+                    std::make_shared<WindowsSystemProxy>(m_runner)});
         m_debug.clear();
     }
 
@@ -162,14 +166,14 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString folder = dir.path();
-        Tunlink::setPlatform(
+        useTunlink(
             {std::make_shared<WindowsCoreProcess>(m_runner, folder), std::make_shared<WindowsSystemProxy>(m_runner)});
         m_runner->outcomes[QStringLiteral("cmd.exe")] = {output(QStringLiteral("INFO: No tasks")),
                                                          output(QStringLiteral("singbox.exe 1 Console"))};
         const auto r =
-            await(Tunlink::start({{QStringLiteral("configJson"),
-                                   QStringLiteral("{\"inbounds\":[{\"type\":\"mixed\",\"listen_port\":7890}]}")},
-                                  {QStringLiteral("flag"), QStringLiteral("x")}}));
+            await(m_tunlink->start({{QStringLiteral("configJson"),
+                                     QStringLiteral("{\"inbounds\":[{\"type\":\"mixed\",\"listen_port\":7890}]}")},
+                                    {QStringLiteral("flag"), QStringLiteral("x")}}));
         QVERIFY(r.has_value() && *r);
         const QString exe = folder + QStringLiteral("/singbox.exe");
         QCOMPARE(m_runner->programs(), (QStringList{QStringLiteral("taskkill"), QStringLiteral("cmd.exe"), exe,
@@ -187,7 +191,7 @@ private Q_SLOTS:
     {
         // Core still there after the polite stop: forced, then adapter clean-up.
         m_runner->outcomes[QStringLiteral("cmd.exe")] = {output(QStringLiteral("singbox.exe  42 Console"))};
-        QVERIFY(await(Tunlink::stop()));
+        QVERIFY(await(m_tunlink->stop()));
         QCOMPARE(m_runner->programs(),
                  (QStringList{QStringLiteral("powershell"), QStringLiteral("taskkill"), QStringLiteral("cmd.exe"),
                               QStringLiteral("taskkill"), QStringLiteral("powershell"), QStringLiteral("ipconfig")}));
@@ -202,7 +206,7 @@ private Q_SLOTS:
         m_runner->outcomes[QStringLiteral("powershell")] = {output(QString(), 1),
                                                             std::unexpected(QStringLiteral("no powershell"))};
         m_runner->outcomes[QStringLiteral("cmd.exe")] = {output(QString())};
-        QVERIFY(await(Tunlink::stop()));
+        QVERIFY(await(m_tunlink->stop()));
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] Proxy clear verification failed, attempt 1")));
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] Failed to clear system proxy (attempt 2): no powershell")));
         QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] WARNING: Could not verify proxy was cleared")));
@@ -212,7 +216,7 @@ private Q_SLOTS:
     void stopThatCannotRunTaskkillReturnsFalseAfterClearingAgain()
     {
         m_runner->outcomes[QStringLiteral("taskkill")] = {std::unexpected(QStringLiteral("taskkill missing"))};
-        QVERIFY(!await(Tunlink::stop()));
+        QVERIFY(!await(m_tunlink->stop()));
         QVERIFY(m_debug.contains(QStringLiteral("stop exception:taskkill missing")));
         QCOMPARE(m_runner->programs(),
                  (QStringList{QStringLiteral("powershell"), QStringLiteral("taskkill"), QStringLiteral("powershell")}));
@@ -221,13 +225,13 @@ private Q_SLOTS:
     void livenessAndStaleGuard()
     {
         m_runner->outcomes[QStringLiteral("cmd.exe")] = {std::unexpected(QStringLiteral("tasklist missing"))};
-        QVERIFY(!await(Tunlink::isConnected()));
-        QVERIFY(await(Tunlink::isTunnelDown()));
+        QVERIFY(!await(m_tunlink->isConnected()));
+        QVERIFY(await(m_tunlink->isTunnelDown()));
 
         m_runner->calls.clear();
         m_runner->outcomes[QStringLiteral("powershell")] = {
             output(QStringLiteral(" 1\r\n")), output(QStringLiteral("127.0.0.1:2080\r\n")), output(QString())};
-        await(Tunlink::ensureProxyCleared());
+        await(m_tunlink->ensureProxyCleared());
         QCOMPARE(m_runner->programs(),
                  (QStringList{QStringLiteral("cmd.exe"), QStringLiteral("powershell"), QStringLiteral("powershell"),
                               QStringLiteral("powershell"), QStringLiteral("ipconfig")}));
@@ -239,14 +243,14 @@ private Q_SLOTS:
         m_runner->outcomes[QStringLiteral("cmd.exe")] = {std::unexpected(QStringLiteral("tasklist missing"))};
         m_runner->outcomes[QStringLiteral("powershell")] = {output(QStringLiteral("1")),
                                                             output(QStringLiteral("proxy.corp:8080"))};
-        await(Tunlink::ensureProxyCleared());
+        await(m_tunlink->ensureProxyCleared());
         QCOMPARE(m_runner->programs(),
                  (QStringList{QStringLiteral("cmd.exe"), QStringLiteral("powershell"), QStringLiteral("powershell")}));
 
         // Core running: nothing but the liveness check.
         m_runner->calls.clear();
         m_runner->outcomes[QStringLiteral("cmd.exe")] = {output(QStringLiteral("singbox.exe 9 Console"))};
-        await(Tunlink::ensureProxyCleared());
+        await(m_tunlink->ensureProxyCleared());
         QCOMPARE(m_runner->programs(), QStringList{QStringLiteral("cmd.exe")});
     }
 };

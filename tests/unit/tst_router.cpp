@@ -118,8 +118,7 @@ private Q_SLOTS:
 
     void goPushPop()
     {
-        AppRouter &router = AppRouter::instance();
-        router.resetForTesting();
+        AppRouter router{AppRouter::Hooks{}};
         int tokenReads = 0;
         bool consent = false;
         router.setHooks({[&] { return consent; },
@@ -161,8 +160,7 @@ private Q_SLOTS:
 
     void failingTokenCheckCountsAsSignedOut()
     {
-        AppRouter &router = AppRouter::instance();
-        router.resetForTesting();
+        AppRouter router{AppRouter::Hooks{}};
         router.setHooks({[] { return true; },
                          []() -> QCoro::Task<bool> {
                              co_await QCoro::sleepFor(std::chrono::milliseconds(1));

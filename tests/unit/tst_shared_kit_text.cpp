@@ -157,7 +157,7 @@ private Q_SLOTS:
 
     void toastQueueKeepsTenNewestFirst()
     {
-        ToastCenter &c = ToastCenter::instance();
+        ToastCenter c(nullptr);
         c.clear();
         QAbstractItemModelTester tester(c.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         int first = 0;
@@ -176,7 +176,7 @@ private Q_SLOTS:
 
     void toastClosesAfterItsDuration()
     {
-        ToastCenter &c = ToastCenter::instance();
+        ToastCenter c(nullptr);
         c.clear();
         c.show(ToastCenter::Kind::Success, QStringLiteral("short"), QString(), 30);
         c.show(ToastCenter::Kind::Error, QStringLiteral("long"), QStringLiteral("desc"), 5000);

@@ -14,15 +14,8 @@ int Registry::count(Lifetime lifetime) const
     return n;
 }
 
-QObject *Registry::getByName(const QString &className)
-{
-    auto it = m_byName.find(className);
-    return it == m_byName.end() ? nullptr : (*it)();
-}
-
 void Registry::reset()
 {
-    m_byName.clear();
     m_entries.clear();
     m_factories.clear();
     m_required.clear();

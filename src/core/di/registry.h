@@ -42,9 +42,6 @@ public:
         e.make = [make = std::move(make)]() -> std::any { return make(); };
         put<T>(std::move(e));
         noteRegistration<T>(Lifetime::Lazy, [this] { get<T>(); });
-        if constexpr (std::is_base_of_v<QObject, T>)
-            m_byName.insert(QString::fromLatin1(T::staticMetaObject.className()),
-                            [this]() -> QObject * { return &get<T>(); });
     }
 
     // `make` runs on every request; the caller owns what it returns.
@@ -122,10 +119,6 @@ public:
         return it != m_entries.end() && it->second.instance.has_value();
     }
 
-    // The lazy QObject registered under its class name, or nullptr; only for the start-up hooks
-    // that still look holders up by name.
-    QObject *getByName(const QString &className);
-
     // Every registration by name and lifetime, with a way to make it once (a lazy singleton is made
     // and kept, a factory's object made and dropped): the composition root's test asks for each.
     struct Registration {
@@ -166,7 +159,6 @@ private:
     std::unordered_map<std::type_index, std::function<void *()>> m_factories;
     std::vector<std::pair<std::type_index, QString>> m_required;
     std::unordered_map<std::type_index, Registration> m_registrations;
-    QHash<QString, std::function<QObject *()>> m_byName;
 };
 
 // The process-wide registry. Only the composition root (src/app) and the QML singletons' create()

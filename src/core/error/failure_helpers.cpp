@@ -1,7 +1,6 @@
 #include "core/error/failure_helpers.h"
 
 #include "core/error/api_error_codes.h"
-#include "shared/toast_center.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -55,9 +54,4 @@ QString describeFailure(const Failure &failure)
         break;
     }
     return QCoreApplication::translate("Failure", "Something went wrong");
-}
-
-void showFailure(const Failure &failure)
-{
-    ToastCenter::instance().show(ToastCenter::Kind::Error, describeFailure(failure));
 }

@@ -13,6 +13,3 @@
 // The user's sentence for a failure in the active language. The server's own message is never
 // shown here: an unlisted code gives the generic sentence.
 [[nodiscard]] QString describeFailure(const Failure &failure);
-
-// Shows the failure's sentence as an error toast.
-void showFailure(const Failure &failure);

@@ -1,5 +1,6 @@
 #include "core/router/app_router.h"
 
+#include "core/di/qml_singleton.h"
 #include "core/router/route_redirect.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
@@ -25,19 +26,9 @@ bool pageFileExists(const QString &url)
 
 } // namespace
 
-AppRouter::AppRouter() = default;
-
-AppRouter &AppRouter::instance()
-{
-    static AppRouter *router = new AppRouter();
-    return *router;
-}
-
 AppRouter *AppRouter::create(QQmlEngine *, QJSEngine *)
 {
-    AppRouter *r = &instance();
-    QJSEngine::setObjectOwnership(r, QJSEngine::CppOwnership);
-    return r;
+    return registrySingleton<AppRouter>();
 }
 
 void AppRouter::setHooks(Hooks hooks)

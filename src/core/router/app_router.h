@@ -38,7 +38,8 @@ public:
         std::function<QCoro::Task<bool>()> signedIn;
     };
 
-    static AppRouter &instance();
+    // No default constructor: QML would make a router of its own instead of asking create().
+    explicit AppRouter(Hooks hooks) : m_hooks(std::move(hooks)) {}
     static AppRouter *create(QQmlEngine *, QJSEngine *);
 
     void setHooks(Hooks hooks);
@@ -82,8 +83,6 @@ Q_SIGNALS:
     void entryClosed(int entryId, const QVariant &result);
 
 private:
-    AppRouter();
-
     struct Entry {
         int id = 0;
         QString location;

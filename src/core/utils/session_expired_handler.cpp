@@ -2,7 +2,6 @@
 
 #include "core/storage/token_storage.h"
 #include "core/utils/logging.h"
-#include "shared/toast_center.h"
 
 #include <QCoreApplication>
 
@@ -83,7 +82,7 @@ QCoro::Task<void> SessionExpiredHandler::handle()
     if (hooks.showError)
         hooks.showError(message);
     else
-        ToastCenter::instance().show(ToastCenter::Kind::Error, message);
+        qCInfo(lcAuth) << "Session end: no error notice is wired; skipped";
     if (hooks.goTo)
         hooks.goTo(kLoginLocation);
     else

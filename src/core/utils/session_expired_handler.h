@@ -17,7 +17,7 @@ struct SessionExpiredHooks {
     std::function<QCoro::Task<void>()> resetProfile;       // ProfileCubit.reset
     std::function<bool()> viewIsUp;                        // a root view exists to navigate in
     std::function<void(const QString &location)> goTo;     // replace the route stack with `location`
-    std::function<void(const QString &message)> showError; // error toast; ToastCenter when unset
+    std::function<void(const QString &message)> showError; // error toast
 };
 
 // Ends the session for the whole app after a refused token renewal: stops and resets the VPN,

@@ -1,18 +1,12 @@
 #include "features/app/adaptive.h"
 
-#include <algorithm>
+#include "core/di/qml_singleton.h"
 
-Adaptive &Adaptive::instance()
-{
-    static Adaptive *a = new Adaptive();
-    return *a;
-}
+#include <algorithm>
 
 Adaptive *Adaptive::create(QQmlEngine *, QJSEngine *)
 {
-    Adaptive *a = &instance();
-    QJSEngine::setObjectOwnership(a, QJSEngine::CppOwnership);
-    return a;
+    return registrySingleton<Adaptive>();
 }
 
 qreal Adaptive::w() const

@@ -19,7 +19,8 @@ class Adaptive : public QObject {
     Q_PROPERTY(QSizeF designSize READ designSize NOTIFY changed)
     Q_PROPERTY(QSizeF windowSize READ windowSize NOTIFY changed)
 public:
-    static Adaptive &instance();
+    // No default constructor: QML would make units of its own instead of asking create().
+    explicit Adaptive(QObject *parent) : QObject(parent) {}
     static Adaptive *create(QQmlEngine *, QJSEngine *);
 
     qreal w() const;
@@ -37,7 +38,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    Adaptive() = default;
     QSizeF m_design{900, 700};
     QSizeF m_window{900, 700};
 };

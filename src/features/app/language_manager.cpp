@@ -1,5 +1,6 @@
 #include "features/app/language_manager.h"
 
+#include "core/di/qml_singleton.h"
 #include "core/utils/logging.h"
 
 #include <QCoreApplication>
@@ -8,16 +9,14 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
-LanguageManager &LanguageManager::instance()
+LanguageManager::~LanguageManager()
 {
-    static LanguageManager *manager = new LanguageManager();
-    return *manager;
+    removeTranslators();
 }
 
 LanguageManager *LanguageManager::create(QQmlEngine *engine, QJSEngine *)
 {
-    LanguageManager *m = &instance();
-    QJSEngine::setObjectOwnership(m, QJSEngine::CppOwnership);
+    LanguageManager *m = registrySingleton<LanguageManager>();
     m->addEngine(engine);
     return m;
 }
@@ -60,14 +59,21 @@ void LanguageManager::setLanguage(const QString &localeName)
     Q_EMIT languageChanged();
 }
 
-void LanguageManager::install(const QString &language)
+void LanguageManager::removeTranslators()
 {
+    // A translator also leaves the application when deleted; the manager may outlive the application.
     for (QTranslator *t : std::as_const(m_translators)) {
-        QCoreApplication::removeTranslator(t);
+        if (QCoreApplication::instance())
+            QCoreApplication::removeTranslator(t);
         delete t;
     }
     m_translators.clear();
     m_files.clear();
+}
+
+void LanguageManager::install(const QString &language)
+{
+    removeTranslators();
 
     const QString suffix = QLatin1Char('_') + fileSuffix(language) + QStringLiteral(".qm");
     const QDir dir(QStringLiteral(":/i18n"));

@@ -19,7 +19,10 @@ class LanguageManager : public QObject {
 public:
     static inline const QStringList supported{QStringLiteral("en"), QStringLiteral("vi"), QStringLiteral("zh")};
 
-    static LanguageManager &instance();
+    // No default constructor: QML would make a manager of its own instead of asking create().
+    explicit LanguageManager(QObject *parent) : QObject(parent) {}
+    // The active language's translations leave with their manager.
+    ~LanguageManager() override;
     static LanguageManager *create(QQmlEngine *engine, QJSEngine *);
 
     // "en", "vi" or "zh" for any locale name; the language code alone counts ("zh_TW" → "zh",
@@ -40,7 +43,7 @@ Q_SIGNALS:
     void languageChanged();
 
 private:
-    LanguageManager() = default;
+    void removeTranslators();
     void install(const QString &language);
 
     QString m_language;

@@ -1,5 +1,7 @@
 #include "features/auth/auth_validation.h"
 
+#include "core/di/qml_singleton.h"
+
 #include "features/app/language_manager.h"
 
 #include <QRegularExpression>
@@ -204,9 +206,9 @@ QString AuthValidation::text(AuthValidationError error)
     return tr("Something went wrong");
 }
 
-AuthValidation::AuthValidation(QObject *parent) : QObject(parent)
+AuthValidation::AuthValidation(LanguageManager &languages, QObject *parent) : QObject(parent)
 {
-    connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this, [this] {
+    connect(&languages, &LanguageManager::languageChanged, this, [this] {
         ++m_revision;
         Q_EMIT revisionChanged();
     });
@@ -250,4 +252,9 @@ int AuthValidation::validateInviteCode(const QString &text) const
 int AuthValidation::passwordRequiredIfEmpty(const QString &text) const
 {
     return text.isEmpty() ? int(AuthValidationError::passwordRequired) : -1;
+}
+
+AuthValidation *AuthValidation::create(QQmlEngine *, QJSEngine *)
+{
+    return registrySingleton<AuthValidation>();
 }

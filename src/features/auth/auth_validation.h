@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class LanguageManager;
+
 // Why an account form value, or a holder's state, was refused before anything went to the service.
 // The screens show the text under a field or in an error toast.
 enum class AuthValidationError {
@@ -56,7 +58,8 @@ class AuthValidation final : public QObject {
     // follows a language switch at once (its value is not used).
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 public:
-    explicit AuthValidation(QObject *parent = nullptr);
+    explicit AuthValidation(LanguageManager &languages, QObject *parent = nullptr);
+    static AuthValidation *create(QQmlEngine *, QJSEngine *);
     int revision() const { return m_revision; }
 
     static QString text(AuthValidationError error);

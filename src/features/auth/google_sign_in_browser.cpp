@@ -47,15 +47,15 @@ QCoro::Task<bool> launchViaExplorer(QUrl address, std::chrono::milliseconds life
 }
 #endif
 
-bool openWithDesktop(const QUrl &address)
+bool openWithDesktop(const QUrl &address, UrlOpener &urls)
 {
     // The opener hands over web addresses only.
-    return UrlOpener::instance().open(QString::fromUtf8(address.toEncoded()));
+    return urls.open(QString::fromUtf8(address.toEncoded()));
 }
 
 } // namespace
 
-QCoro::Task<bool> open(QUrl address, std::chrono::milliseconds shortcutLifetime)
+QCoro::Task<bool> open(QUrl address, std::chrono::milliseconds shortcutLifetime, UrlOpener &urls)
 {
 #ifdef Q_OS_WIN
     if (co_await launchViaExplorer(address, shortcutLifetime))
@@ -63,12 +63,11 @@ QCoro::Task<bool> open(QUrl address, std::chrono::milliseconds shortcutLifetime)
 #else
     Q_UNUSED(shortcutLifetime);
 #endif
-    co_return openWithDesktop(address);
+    co_return openWithDesktop(address, urls);
 }
 
-void refocusApp()
+void refocusApp(WindowControl &window)
 {
-    WindowControl &window = WindowControl::instance();
     if (!window.isAttached())
         return;
     window.show();

@@ -14,6 +14,9 @@
 #include <memory>
 #include <optional>
 
+class UrlOpener;
+class WindowControl;
+
 // The fixed waits of the Google sign-in flow.
 struct GoogleSignInTimings {
     std::chrono::milliseconds callbackWait{90000};     // from the start of the wait to the browser's answer
@@ -69,7 +72,7 @@ private:
 // The platform's way to put the sign-in page in front of the user.
 namespace GoogleSignInBrowser {
 // On Windows the Internet-shortcut route first, then the URL opener; elsewhere the URL opener.
-QCoro::Task<bool> open(QUrl address, std::chrono::milliseconds shortcutLifetime);
+QCoro::Task<bool> open(QUrl address, std::chrono::milliseconds shortcutLifetime, UrlOpener &urls);
 // Shows the application window and gives it the focus; errors are ignored.
-void refocusApp();
+void refocusApp(WindowControl &window);
 } // namespace GoogleSignInBrowser

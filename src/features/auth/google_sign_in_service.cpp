@@ -8,15 +8,15 @@ GoogleOAuthConfig GoogleSignInService::configFromEnv()
                              EnvConfig::googleAuthorizationEndpoint(), EnvConfig::googleTokenEndpoint()};
 }
 
-GoogleSignInService::GoogleSignInService()
+GoogleSignInService::GoogleSignInService(UrlOpener &urls, WindowControl &window)
 {
     const GoogleSignInTimings timings;
     DesktopGoogleOAuth::Hooks hooks;
     hooks.config = &GoogleSignInService::configFromEnv;
-    hooks.openBrowser = [lifetime = timings.shortcutLifetime](QUrl address) {
-        return GoogleSignInBrowser::open(std::move(address), lifetime);
+    hooks.openBrowser = [&urls, lifetime = timings.shortcutLifetime](QUrl address) {
+        return GoogleSignInBrowser::open(std::move(address), lifetime, urls);
     };
-    hooks.refocus = &GoogleSignInBrowser::refocusApp;
+    hooks.refocus = [&window] { GoogleSignInBrowser::refocusApp(window); };
     m_oauth = std::make_unique<DesktopGoogleOAuth>(std::move(hooks), timings);
 }
 

@@ -4,11 +4,14 @@
 
 #include <memory>
 
+class UrlOpener;
+class WindowControl;
+
 // Entry point of Google sign-in for the state holders. It owns the one DesktopGoogleOAuth.
 class GoogleSignInService final {
 public:
     // The product's flow: configuration from EnvConfig, the platform's browser and window.
-    GoogleSignInService();
+    GoogleSignInService(UrlOpener &urls, WindowControl &window);
     explicit GoogleSignInService(std::unique_ptr<DesktopGoogleOAuth> oauth);
     ~GoogleSignInService();
 

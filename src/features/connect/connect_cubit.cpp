@@ -70,50 +70,6 @@ QString textOf(std::exception_ptr error)
     }
 }
 
-// Builds a copyWith request one field at a time.
-struct Changes : ConnectStateChanges {
-    Changes &st(ConnectStatus v)
-    {
-        status = v;
-        return *this;
-    }
-    Changes &err(ConnectError v)
-    {
-        connectError = v;
-        return *this;
-    }
-    Changes &msg(const QString &v)
-    {
-        errorMessage = v;
-        return *this;
-    }
-    Changes &node(const std::optional<VpnNode> &v)
-    {
-        selectedNode = v;
-        return *this;
-    }
-    Changes &smart(bool v)
-    {
-        smartMode = v;
-        return *this;
-    }
-    Changes &mode(ProxyMode v)
-    {
-        proxyMode = v;
-        return *this;
-    }
-    Changes &at(const QDateTime &v)
-    {
-        connectedAt = v;
-        return *this;
-    }
-    Changes &clearAt()
-    {
-        clearConnectedAt = true;
-        return *this;
-    }
-};
-
 QString compactJson(const QJsonObject &o)
 {
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
@@ -130,11 +86,11 @@ ConnectCubit::ConnectCubit(VpnConfigLoader &configLoader, ClashApiClient &clashA
       m_clock(options.clock ? options.clock : &Clock::system()),
       m_postStartHook(options.postStartHook ? std::move(options.postStartHook)
                                             : std::function<bool()>([] { return false; })),
-      m_timings(options.timings),
-      m_tunnel(options.tunnel ? std::move(options.tunnel) : std::make_shared<TunlinkTunnel>()),
+      m_timings(options.timings), m_tunnel(std::move(options.tunnel)),
       m_measureLatencies(std::move(options.measureLatencies)),
       m_state(ConnectState::initial(nodeStorage.readSelected(), nodeStorage.readProxyMode())), m_coreQueue(this)
 {
+    Q_ASSERT_X(m_tunnel, "ConnectCubit", "no tunnel given");
     if (!m_measureLatencies)
         m_measureLatencies = [this](QList<VpnNode> nodes) { return defaultMeasureLatencies(std::move(nodes)); };
 }
@@ -197,8 +153,8 @@ void ConnectCubit::emitQuotaExpired()
 {
     // The first publication makes the second a change, so the error is reported again even when
     // the state already carried it.
-    publish(Changes().st(ConnectStatus::Disconnected));
-    publish(Changes().st(ConnectStatus::Disconnected).err(ConnectError::QuotaExpired));
+    emitState(state().copyWith({.status = ConnectStatus::Disconnected}));
+    emitState(state().copyWith({.status = ConnectStatus::Disconnected, .connectError = ConnectError::QuotaExpired}));
 }
 
 QCoro::Task<> ConnectCubit::connect()
@@ -221,7 +177,7 @@ QCoro::Task<> ConnectCubit::connect()
         emitQuotaExpired();
         co_return;
     }
-    publish(Changes().st(ConnectStatus::Connecting));
+    emitState(state().copyWith({.status = ConnectStatus::Connecting}));
 
     if (!m_isPremium()) {
         const auto quota = co_await m_nodeRepository.getFreeQuota();
@@ -239,10 +195,11 @@ QCoro::Task<> ConnectCubit::connect()
         if (stale())
             co_return;
         if (!node) {
-            publish(Changes().st(ConnectStatus::Error).err(ConnectError::NoNodesAvailable));
+            emitState(
+                state().copyWith({.status = ConnectStatus::Error, .connectError = ConnectError::NoNodesAvailable}));
             co_return;
         }
-        publish(Changes().node(node));
+        emitState(state().copyWith({.selectedNode = node}));
     }
 
     std::exception_ptr failure;
@@ -251,7 +208,8 @@ QCoro::Task<> ConnectCubit::connect()
         if (stale())
             co_return;
         if (!permitted) {
-            publish(Changes().st(ConnectStatus::Error).err(ConnectError::PermissionDenied));
+            emitState(
+                state().copyWith({.status = ConnectStatus::Error, .connectError = ConnectError::PermissionDenied}));
             co_return;
         }
 
@@ -297,7 +255,7 @@ QCoro::Task<> ConnectCubit::connect()
 
         if (!started) {
             m_analytics.logVpnConnectFailed(QStringLiteral("start_failed"), true);
-            publish(Changes().st(ConnectStatus::Error).err(ConnectError::StartFailed));
+            emitState(state().copyWith({.status = ConnectStatus::Error, .connectError = ConnectError::StartFailed}));
             co_return;
         }
 
@@ -313,7 +271,7 @@ QCoro::Task<> ConnectCubit::connect()
             co_return;
 
         m_analytics.logVpnConnectSuccess(node->id, node->name);
-        publish(Changes().st(ConnectStatus::Connected).at(at));
+        emitState(state().copyWith({.status = ConnectStatus::Connected, .connectedAt = at}));
         co_return;
     } catch (...) {
         failure = std::current_exception();
@@ -324,7 +282,7 @@ QCoro::Task<> ConnectCubit::connect()
     const QString text = textOf(failure);
     qCWarning(lcVpn) << "connect failed:" << text;
     m_analytics.logVpnConnectFailed(text);
-    publish(Changes().st(ConnectStatus::Error).msg(text));
+    emitState(state().copyWith({.status = ConnectStatus::Error, .errorMessage = text}));
 }
 
 QCoro::Task<QDateTime> ConnectCubit::resolveConnectedAt(bool fresh)
@@ -446,7 +404,7 @@ QCoro::Task<bool> ConnectCubit::applyMode(std::function<bool()> cancelled, bool 
     }
     if (!accepted) {
         if (self && !cancelled() && !silent)
-            publish(Changes().msg(swapFailureMessage(outbound, last)));
+            emitState(state().copyWith({.errorMessage = swapFailureMessage(outbound, last)}));
         co_return false;
     }
 
@@ -455,7 +413,7 @@ QCoro::Task<bool> ConnectCubit::applyMode(std::function<bool()> cancelled, bool 
     if (!self)
         co_return true;
     if (!modeResult.isAccepted() && !silent)
-        publish(Changes().msg(modeFailureMessage(modeName, modeResult)));
+        emitState(state().copyWith({.errorMessage = modeFailureMessage(modeName, modeResult)}));
     co_await flushConnections();
     co_return true;
 }
@@ -474,7 +432,7 @@ QCoro::Task<> ConnectCubit::cancelConnect()
     if (state().status != ConnectStatus::Connecting)
         co_return;
     ++m_connectGen;
-    publish(Changes().st(ConnectStatus::Disconnecting));
+    emitState(state().copyWith({.status = ConnectStatus::Disconnecting}));
     QPointer<ConnectCubit> self(this);
     bool stopped = true;
     try {
@@ -493,7 +451,7 @@ QCoro::Task<> ConnectCubit::cancelConnect()
             co_return;
     }
     clearConnectedAt();
-    publish(Changes().st(ConnectStatus::Disconnected).clearAt());
+    emitState(state().copyWith({.status = ConnectStatus::Disconnected, .clearConnectedAt = true}));
 }
 
 QCoro::Task<> ConnectCubit::disconnect()
@@ -515,19 +473,20 @@ QCoro::Task<> ConnectCubit::disconnectWith(DisconnectKind kind)
 {
     if (state().status != ConnectStatus::Connected)
         co_return;
-    publish(Changes().st(ConnectStatus::Disconnecting));
+    emitState(state().copyWith({.status = ConnectStatus::Disconnecting}));
     std::exception_ptr failure;
     try {
         co_await flushConnections();
         co_await stopCore();
         co_await waitForDisconnected();
         clearConnectedAt();
-        Changes done = Changes().st(ConnectStatus::Disconnected).clearAt();
+        std::optional<ConnectError> error;
         if (kind == DisconnectKind::QuotaExpiry)
-            done.connectError = ConnectError::QuotaExpired;
+            error = ConnectError::QuotaExpired;
         else if (kind == DisconnectKind::MembershipExpiry)
-            done.connectError = ConnectError::MembershipExpired;
-        publish(done);
+            error = ConnectError::MembershipExpired;
+        emitState(
+            state().copyWith({.status = ConnectStatus::Disconnected, .connectError = error, .clearConnectedAt = true}));
         if (kind == DisconnectKind::User)
             m_analytics.logVpnDisconnect(QStringLiteral("user"));
         else if (kind == DisconnectKind::QuotaExpiry)
@@ -538,7 +497,7 @@ QCoro::Task<> ConnectCubit::disconnectWith(DisconnectKind kind)
     }
     const QString text = textOf(failure);
     qCWarning(lcVpn) << "disconnect failed:" << text;
-    publish(Changes().st(ConnectStatus::Error).msg(text));
+    emitState(state().copyWith({.status = ConnectStatus::Error, .errorMessage = text}));
 }
 
 QCoro::Task<> ConnectCubit::waitForDisconnected()
@@ -643,7 +602,7 @@ void ConnectCubit::selectNode(const VpnNode &node)
 {
     if (!state().smartMode && state().selectedNode && state().selectedNode->id == node.id)
         return;
-    publish(Changes().node(node).smart(false));
+    emitState(state().copyWith({.selectedNode = node, .smartMode = false}));
     m_nodeStorage.saveSelected(node);
     if (state().status == ConnectStatus::Connected)
         guardedTask(hotSwap(), "Switching the node");
@@ -652,7 +611,7 @@ void ConnectCubit::selectNode(const VpnNode &node)
 QCoro::Task<> ConnectCubit::selectSmartAsync()
 {
     QPointer<ConnectCubit> self(this);
-    publish(Changes().smart(true));
+    emitState(state().copyWith({.smartMode = true}));
     m_nodeStorage.clearSelected();
     if (state().status != ConnectStatus::Connected && state().status != ConnectStatus::Connecting)
         co_return;
@@ -660,7 +619,7 @@ QCoro::Task<> ConnectCubit::selectSmartAsync()
     if (!self || !node)
         co_return;
     if (!state().selectedNode || state().selectedNode->id != node->id) {
-        publish(Changes().node(node));
+        emitState(state().copyWith({.selectedNode = node}));
         if (state().status == ConnectStatus::Connected)
             guardedTask(hotSwap(), "Switching to the fastest node");
     }
@@ -670,7 +629,7 @@ QCoro::Task<> ConnectCubit::selectProxyModeAsync(ProxyMode mode)
 {
     if (mode == state().proxyMode)
         co_return;
-    publish(Changes().mode(mode));
+    emitState(state().copyWith({.proxyMode = mode}));
     m_nodeStorage.saveProxyMode(enumName(mode));
     if (state().status == ConnectStatus::Connected)
         co_await hotSwap();
@@ -760,10 +719,8 @@ QCoro::Task<> ConnectCubit::reconcileOnce()
         const QDateTime at = co_await resolveConnectedAt(false);
         if (!self || transient())
             co_return;
-        Changes adopt = Changes().st(ConnectStatus::Connected).at(at);
-        if (node)
-            adopt.selectedNode = node;
-        publish(adopt);
+        // No node found keeps the selected one.
+        emitState(state().copyWith({.status = ConnectStatus::Connected, .selectedNode = node, .connectedAt = at}));
         if (node && !state().smartMode)
             m_nodeStorage.saveSelected(*node);
         co_return;
@@ -782,7 +739,7 @@ QCoro::Task<> ConnectCubit::reconcileOnce()
     if (!self || transient())
         co_return;
     clearConnectedAt();
-    publish(Changes().st(ConnectStatus::Disconnected).clearAt());
+    emitState(state().copyWith({.status = ConnectStatus::Disconnected, .clearConnectedAt = true}));
 }
 
 QCoro::Task<std::optional<VpnNode>> ConnectCubit::recoverSelectedNode()

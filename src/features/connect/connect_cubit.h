@@ -33,7 +33,7 @@ struct ConnectCubitOptions {
     Clock *clock = nullptr;              // the system clock
     std::function<bool()> postStartHook; // called once after a successful core start
     ConnectTimings timings;
-    std::shared_ptr<VpnTunnel> tunnel; // TunlinkTunnel
+    std::shared_ptr<VpnTunnel> tunnel; // required: TunlinkTunnel in the product
     // TCP probes of the given nodes; the default probes through the tunnel while connected.
     std::function<QCoro::Task<NodeLatencyMap>(QList<VpnNode>)> measureLatencies;
 };
@@ -145,7 +145,6 @@ private:
     enum class DisconnectKind { User, QuotaExpiry, MembershipExpiry };
 
     void emitState(ConnectState s);
-    void publish(const ConnectStateChanges &changes) { emitState(state().copyWith(changes)); }
     bool freeQuotaExhausted() const;
     void emitQuotaExpired();
     QCoro::Task<std::optional<VpnNode>> resolveSmartNode();

@@ -31,8 +31,11 @@ public:
     virtual QCoro::Task<> clearStaleProxy() = 0;
 };
 
+class Tunlink;
+
 class TunlinkTunnel final : public VpnTunnel {
 public:
+    explicit TunlinkTunnel(Tunlink &tunlink) : m_tunlink(tunlink) {}
     QCoro::Task<std::expected<bool, QString>> start(QVariantMap options) override;
     QCoro::Task<bool> stop() override;
     QCoro::Task<bool> isConnected() override;
@@ -41,4 +44,7 @@ public:
     QCoro::Task<QList<std::optional<int>>> tcpPingBatch(QList<PingTarget> targets) override;
     QCoro::Task<QList<std::optional<int>>> pingAll(QList<PingTarget> targets) override;
     QCoro::Task<> clearStaleProxy() override;
+
+private:
+    Tunlink &m_tunlink;
 };

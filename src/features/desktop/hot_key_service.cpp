@@ -5,8 +5,10 @@
 
 #include <QPointer>
 
-HotKeyService::HotKeyService(Deps deps, const HotKeyStorage &storage, const Clock &clock, QObject *parent)
-    : QObject(parent), m_deps(std::move(deps)), m_storage(storage), m_clock(clock), m_current(storage.read())
+HotKeyService::HotKeyService(MethodChannelHost &channels, Deps deps, const HotKeyStorage &storage, const Clock &clock,
+                             QObject *parent)
+    : QObject(parent), m_deps(std::move(deps)), m_storage(storage), m_clock(clock),
+      m_channel(MethodChannel::hotKey, channels), m_current(storage.read())
 {
 }
 

@@ -38,7 +38,8 @@ public:
         std::function<void(const QString &message)> infoToast;
     };
 
-    HotKeyService(Deps deps, const HotKeyStorage &storage, const Clock &clock, QObject *parent = nullptr);
+    HotKeyService(MethodChannelHost &channels, Deps deps, const HotKeyStorage &storage, const Clock &clock,
+                  QObject *parent = nullptr);
     ~HotKeyService() override;
     static HotKeyService *create(QQmlEngine *, QJSEngine *);
 
@@ -63,7 +64,7 @@ private:
     Deps m_deps;
     const HotKeyStorage &m_storage;
     const Clock &m_clock;
-    MethodChannel m_channel{MethodChannel::hotKey};
+    MethodChannel m_channel;
     HotKeyCombo m_current;
     HotKeyStatus m_status = HotKeyStatus::Unsupported;
     bool m_initialised = false;

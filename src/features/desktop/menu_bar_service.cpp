@@ -27,8 +27,9 @@ qint64 truncatedNumber(const QJsonObject &o, const QString &key)
 }
 } // namespace
 
-MenuBarService::MenuBarService(Deps deps, TrayFlags flags, MenuBarTimings timings, QObject *parent)
-    : QObject(parent), m_deps(std::move(deps)), m_flags(std::move(flags))
+MenuBarService::MenuBarService(MethodChannelHost &channels, Deps deps, TrayFlags flags, MenuBarTimings timings,
+                               QObject *parent)
+    : QObject(parent), m_deps(std::move(deps)), m_flags(std::move(flags)), m_channel(MethodChannel::menuBar, channels)
 {
     m_statusTimer.setInterval(timings.statusPeriod);
     m_detailTimer.setInterval(timings.detailPeriod);

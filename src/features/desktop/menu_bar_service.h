@@ -55,7 +55,8 @@ public:
         std::function<QCoro::Task<>()> showWindow;
     };
 
-    MenuBarService(Deps deps, TrayFlags flags = TrayFlags(), MenuBarTimings timings = {}, QObject *parent = nullptr);
+    MenuBarService(MethodChannelHost &channels, Deps deps, TrayFlags flags = TrayFlags(), MenuBarTimings timings = {},
+                   QObject *parent = nullptr);
     ~MenuBarService() override;
     static MenuBarService *create(QQmlEngine *, QJSEngine *);
 
@@ -96,7 +97,7 @@ private:
 
     Deps m_deps;
     TrayFlags m_flags;
-    MethodChannel m_channel{MethodChannel::menuBar};
+    MethodChannel m_channel;
     bool m_initialised = false;
     bool m_popoverVisible = false;
     bool m_trayReady = false;

@@ -3,7 +3,6 @@
 #include "core/startup/startup_gate.h"
 #include "core/utils/logging.h"
 #include "features/home/live_activity_service.h"
-#include "shared/toast_center.h"
 
 #include <QCoroTimer>
 #include <QUrl>
@@ -234,10 +233,12 @@ void HomeShellController::stopUnreadPoll()
 
 void HomeShellController::onQuotaEvent(int event)
 {
+    if (!m_hooks.showWarning)
+        return;
     if (event == WarningFiveMin)
-        ToastCenter::instance().show(ToastCenter::Kind::Warning, tr("Only 5 minutes of free access left."));
+        m_hooks.showWarning(tr("Only 5 minutes of free access left."));
     else if (event == WarningOneMin)
-        ToastCenter::instance().show(ToastCenter::Kind::Warning, tr("1 minute of free access left."));
+        m_hooks.showWarning(tr("1 minute of free access left."));
     // Expiry is reported by the home tab through the connection error.
 }
 

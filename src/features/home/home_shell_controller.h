@@ -50,6 +50,8 @@ struct HomeShellHooks {
     std::function<QCoro::Task<>()> showUpdateDialog;
     // The current connection status as text (for the debug line).
     std::function<QString()> statusText;
+    // A warning toast (the free-time warnings).
+    std::function<void(const QString &message)> showWarning;
 };
 
 // The update area's dialog opener, registered by that area when it is part of the build; completes

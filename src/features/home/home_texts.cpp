@@ -1,12 +1,14 @@
 #include "features/home/home_texts.h"
 
+#include "core/di/qml_singleton.h"
+
 #include "features/app/language_manager.h"
 #include "features/routing/country_option.h"
 #include "shared/kit.h"
 
-HomeTexts::HomeTexts(QObject *parent) : QObject(parent)
+HomeTexts::HomeTexts(LanguageManager &languages, QObject *parent) : QObject(parent)
 {
-    connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this, [this] {
+    connect(&languages, &LanguageManager::languageChanged, this, [this] {
         ++m_revision;
         Q_EMIT revisionChanged();
     });
@@ -123,4 +125,9 @@ QString HomeTexts::placeText(const QVariant &city, const QVariant &country)
 {
     const auto text = [](const QVariant &v) { return v.isNull() || !v.isValid() ? QString() : v.toString(); };
     return KitText::joinDot({text(city), text(country)});
+}
+
+HomeTexts *HomeTexts::create(QQmlEngine *, QJSEngine *)
+{
+    return registrySingleton<HomeTexts>();
 }

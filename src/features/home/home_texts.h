@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+class LanguageManager;
+
 // The texts the home screens derive from holder values, translated here so that they are tested
 // as tables and shared by the cards, sheets and toasts. A binding that shows one of them passes
 // `revision` as the last argument: it changes with the language, so the binding is evaluated again
@@ -17,7 +19,8 @@ class HomeTexts final : public QObject {
     Q_DISABLE_COPY_MOVE(HomeTexts)
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 public:
-    explicit HomeTexts(QObject *parent = nullptr);
+    explicit HomeTexts(LanguageManager &languages, QObject *parent = nullptr);
+    static HomeTexts *create(QQmlEngine *, QJSEngine *);
 
     int revision() const { return m_revision; }
 

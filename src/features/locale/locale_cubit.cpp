@@ -4,13 +4,12 @@
 #include "core/config/preference_keys.h"
 #include "features/app/language_manager.h"
 #include "platform/preferences.h"
-#include "platform/system_languages.h"
 
 #include <QLocale>
 
 LocaleCubit::LocaleCubit(std::shared_ptr<Preferences> preferences, AnalyticsService *analytics,
-                         std::function<QStringList()> systemLanguages, QObject *parent)
-    : QObject(parent), m_preferences(std::move(preferences)), m_analytics(analytics),
+                         LanguageManager &languages, std::function<QStringList()> systemLanguages, QObject *parent)
+    : QObject(parent), m_preferences(std::move(preferences)), m_analytics(analytics), m_languages(languages),
       m_systemLanguages(std::move(systemLanguages))
 {
     const auto stored = m_preferences ? m_preferences->getString(PrefKeys::appLocale) : std::nullopt;
@@ -55,7 +54,7 @@ QString LocaleCubit::resolveSystemLocale(const QStringList &locales, const std::
 {
     QStringList list = locales;
     if (list.isEmpty())
-        list = system ? system() : SystemLanguages::instance().languages();
+        list = system ? system() : QLocale::system().uiLanguages();
     for (const QString &name : std::as_const(list)) {
         const QString code = languageCodeOf(name);
         if (isSupported(code))
@@ -85,7 +84,7 @@ void LocaleCubit::emitState(QString code)
     if (!m_state.publish(std::move(code)))
         return;
     // The translations follow at once, also for texts made outside the views (tray, toasts).
-    LanguageManager::instance().setLanguage(m_state.get());
+    m_languages.setLanguage(m_state.get());
     Q_EMIT stateChanged();
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 class AnalyticsService;
+class LanguageManager;
 class Preferences;
 
 // The active language ("en", "vi" or "zh"). It follows the system's languages until the user picks
@@ -35,7 +36,7 @@ public:
     };
 
     // `systemLanguages` stands in for the system's list when one is given (tests).
-    LocaleCubit(std::shared_ptr<Preferences> preferences, AnalyticsService *analytics,
+    LocaleCubit(std::shared_ptr<Preferences> preferences, AnalyticsService *analytics, LanguageManager &languages,
                 std::function<QStringList()> systemLanguages = {}, QObject *parent = nullptr);
 
     static const QList<Option> &supportedOptions();
@@ -66,6 +67,7 @@ private:
 
     std::shared_ptr<Preferences> m_preferences;
     AnalyticsService *m_analytics;
+    LanguageManager &m_languages;
     std::function<QStringList()> m_systemLanguages;
     StateHolder<QString> m_state;
     bool m_userChose = false;

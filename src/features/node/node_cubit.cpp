@@ -12,13 +12,13 @@
 #include "features/node/node_storage.h"
 
 NodeCubit::NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiClient &clashApi, ConnectCubit &connect,
-                     std::shared_ptr<VpnTunnel> tunnel, NodeProbeTimings timings, QObject *parent)
+                     LanguageManager &languages, std::shared_ptr<VpnTunnel> tunnel, NodeProbeTimings timings,
+                     QObject *parent)
     : QObject(parent), m_repository(repository), m_storage(storage), m_clashApi(clashApi), m_connect(&connect),
       m_tunnel(tunnel ? std::move(tunnel) : connect.tunnelPtr()), m_timings(timings)
 {
     QObject::connect(this, &NodeCubit::stateChanged, this, &NodeCubit::failureTextChanged);
-    QObject::connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this,
-                     &NodeCubit::failureTextChanged);
+    QObject::connect(&languages, &LanguageManager::languageChanged, this, &NodeCubit::failureTextChanged);
 }
 
 NodeCubit::~NodeCubit() = default;

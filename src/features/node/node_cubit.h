@@ -16,6 +16,7 @@
 
 class ClashApiClient;
 class ConnectCubit;
+class LanguageManager;
 class NodeRepository;
 class NodeStorage;
 class VpnTunnel;
@@ -43,7 +44,8 @@ class NodeCubit final : public QObject {
 
 public:
     NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiClient &clashApi, ConnectCubit &connect,
-              std::shared_ptr<VpnTunnel> tunnel = nullptr, NodeProbeTimings timings = {}, QObject *parent = nullptr);
+              LanguageManager &languages, std::shared_ptr<VpnTunnel> tunnel = nullptr, NodeProbeTimings timings = {},
+              QObject *parent = nullptr);
     ~NodeCubit() override;
 
     const NodeState &state() const { return m_state.get(); }

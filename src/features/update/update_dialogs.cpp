@@ -6,8 +6,8 @@
 #include <QCoroSignal>
 #include <QPointer>
 
-UpdateDialogs::UpdateDialogs(UpdateCubit &cubit, VpnControl vpn, QObject *parent)
-    : QObject(parent), m_cubit(cubit), m_vpn(std::move(vpn))
+UpdateDialogs::UpdateDialogs(UpdateCubit &cubit, ToastCenter &toasts, VpnControl vpn, QObject *parent)
+    : QObject(parent), m_cubit(cubit), m_toasts(toasts), m_vpn(std::move(vpn))
 {
 }
 
@@ -85,7 +85,7 @@ QCoro::Task<> UpdateDialogs::runDesktopUpdateCheck(QString appName, QString curr
         co_return;
     switch (m_cubit.phase()) {
     case UpdatePhase::UpToDate:
-        ToastCenter::instance().show(ToastCenter::Kind::Success, tr("You're on the latest version"));
+        m_toasts.show(ToastCenter::Kind::Success, tr("You're on the latest version"));
         break;
     case UpdatePhase::Available:
     case UpdatePhase::ReadyToInstall: {
@@ -94,7 +94,7 @@ QCoro::Task<> UpdateDialogs::runDesktopUpdateCheck(QString appName, QString curr
         break;
     }
     case UpdatePhase::Failed:
-        ToastCenter::instance().show(ToastCenter::Kind::Error, tr("Failed to check for updates"));
+        m_toasts.show(ToastCenter::Kind::Error, tr("Failed to check for updates"));
         break;
     default:
         break;

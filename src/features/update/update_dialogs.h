@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QQmlEngine>
 
+class ToastCenter;
+
 // Opens the update dialog and runs the user-started check with its feedback. The dialog itself is
 // drawn by UpdateDialogHost (placed once at the window's root), which answers openRequested and
 // reports back with dialogClosed(). One update dialog at a time, whoever asks for it.
@@ -27,7 +29,7 @@ public:
         std::function<QCoro::Task<>()> stop;
     };
 
-    explicit UpdateDialogs(UpdateCubit &cubit, VpnControl vpn = {}, QObject *parent = nullptr);
+    UpdateDialogs(UpdateCubit &cubit, ToastCenter &toasts, VpnControl vpn = {}, QObject *parent = nullptr);
 
     static UpdateDialogs *create(QQmlEngine *, QJSEngine *)
     {
@@ -73,6 +75,7 @@ Q_SIGNALS:
 
 private:
     UpdateCubit &m_cubit;
+    ToastCenter &m_toasts;
     VpnControl m_vpn;
     bool m_open = false;
     bool m_hostPresent = false;

@@ -6,11 +6,12 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-DevicesCubit::DevicesCubit(std::shared_ptr<SessionRepository> repository, QObject *parent, const Clock *clock)
+DevicesCubit::DevicesCubit(std::shared_ptr<SessionRepository> repository, LanguageManager &languages, QObject *parent,
+                           const Clock *clock)
     : QObject(parent), m_repository(std::move(repository)), m_clock(clock ? clock : &Clock::system())
 {
     connect(this, &DevicesCubit::stateChanged, this, &DevicesCubit::failureTextChanged);
-    connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this, &DevicesCubit::failureTextChanged);
+    connect(&languages, &LanguageManager::languageChanged, this, &DevicesCubit::failureTextChanged);
 }
 
 DevicesCubit::~DevicesCubit()

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class LanguageManager;
+
 // The devices screen's holder: the account's sessions, and signing out one other session or all
 // others. Made per screen; the route closes it with the screen.
 class DevicesCubit final : public QObject {
@@ -32,8 +34,8 @@ class DevicesCubit final : public QObject {
     Q_PROPERTY(QVariantList currentSessions READ currentSessions NOTIFY stateChanged)
     Q_PROPERTY(QVariantList otherSessions READ otherSessions NOTIFY stateChanged)
 public:
-    explicit DevicesCubit(std::shared_ptr<SessionRepository> repository, QObject *parent = nullptr,
-                          const Clock *clock = nullptr);
+    DevicesCubit(std::shared_ptr<SessionRepository> repository, LanguageManager &languages, QObject *parent = nullptr,
+                 const Clock *clock = nullptr);
     ~DevicesCubit() override;
 
     const DevicesState &state() const { return m_state.get(); }

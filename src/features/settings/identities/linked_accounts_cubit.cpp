@@ -5,12 +5,12 @@
 
 #include <QPointer>
 
-LinkedAccountsCubit::LinkedAccountsCubit(std::shared_ptr<IdentityRepository> repository, QObject *parent)
+LinkedAccountsCubit::LinkedAccountsCubit(std::shared_ptr<IdentityRepository> repository, LanguageManager &languages,
+                                         QObject *parent)
     : QObject(parent), m_repository(std::move(repository))
 {
     connect(this, &LinkedAccountsCubit::stateChanged, this, &LinkedAccountsCubit::failureTextChanged);
-    connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this,
-            &LinkedAccountsCubit::failureTextChanged);
+    connect(&languages, &LanguageManager::languageChanged, this, &LinkedAccountsCubit::failureTextChanged);
 }
 
 LinkedAccountsCubit::~LinkedAccountsCubit()

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class LanguageManager;
+
 // The linked-accounts screen's holder: the outside identities of the account and unlinking one.
 // Made per screen; the route closes it with the screen.
 class LinkedAccountsCubit final : public QObject {
@@ -30,7 +32,8 @@ public:
     enum class UnlinkOutcome { Unlinked, Busy, Failed };
     Q_ENUM(UnlinkOutcome)
 
-    explicit LinkedAccountsCubit(std::shared_ptr<IdentityRepository> repository, QObject *parent = nullptr);
+    LinkedAccountsCubit(std::shared_ptr<IdentityRepository> repository, LanguageManager &languages,
+                        QObject *parent = nullptr);
     ~LinkedAccountsCubit() override;
 
     const LinkedAccountsState &state() const { return m_state.get(); }
