@@ -155,9 +155,9 @@ private Q_SLOTS:
         m_service.state().clear();
         m_service.clearRequests();
         installHappyPath(m_service);
+        m_app = std::make_unique<ScreenApp>(&m_service);
         di().get<ToastCenter>().clear();
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
-        m_app = std::make_unique<ScreenApp>(&m_service);
         di().get<AppRouter>().resetForTesting();
         di().get<AppRouter>().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
         di().get<AppRouter>().go(QStringLiteral("/staking/subscribe"));
@@ -251,6 +251,9 @@ private Q_SLOTS:
         // No price: only ORVA can pay, the rate reads "--".
         m_service.on("GET", QStringLiteral("/wallet/prices"),
                      FakeService::Reply::envelope(QJsonValue(), 5000, QStringLiteral("down"), 500));
+        // The pages go before the registry that owns their singletons.
+        m_root.reset();
+        m_engine.reset();
         m_app.reset();
         m_app = std::make_unique<ScreenApp>(&m_service);
         page =

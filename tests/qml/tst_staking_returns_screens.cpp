@@ -142,11 +142,11 @@ private Q_SLOTS:
 
     void init()
     {
-        di().get<ToastCenter>().clear();
-        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         m_service.clearRequests();
         installHappyPath(m_service);
         m_app = std::make_unique<ScreenApp>(&m_service);
+        di().get<ToastCenter>().clear();
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         di().get<AppRouter>().resetForTesting();
         di().get<AppRouter>().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
     }
