@@ -47,16 +47,21 @@ Item {
         radius: root.radius
         color: Theme.glassFill
     }
-    LinearGradient {
+    // The highlight is a shader effect: where the scene graph draws without shaders (the software
+    // renderer) it would show nothing yet still hold two window-sized layers, so it is not made.
+    Loader {
         anchors.fill: parent
-        // Drawn once per size and reused: pages with a ticking clock repaint every second.
-        cached: true
-        start: Qt.point(0, 0)
-        end: Qt.point(width * 0.4, height * 0.4)
-        source: Rectangle { width: root.width; height: root.height; radius: root.radius }
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.glassHighlight }
-            GradientStop { position: 1.0; color: "transparent" }
+        active: GraphicsInfo.api !== GraphicsInfo.Software
+        sourceComponent: LinearGradient {
+            // Drawn once per size and reused: pages with a ticking clock repaint every second.
+            cached: true
+            start: Qt.point(0, 0)
+            end: Qt.point(width * 0.4, height * 0.4)
+            source: Rectangle { width: root.width; height: root.height; radius: root.radius }
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.glassHighlight }
+                GradientStop { position: 1.0; color: "transparent" }
+            }
         }
     }
 
