@@ -16,6 +16,18 @@ Item {
     property string lastPushed
     readonly property int openSheets: sheetLayer.children.length
     readonly property int openDialogs: dialogLayer.children.length
+    // Sheets, dialogs and toasts are loaded when the first one shows, not with the window.
+    property Component sheetComponent: null
+    property Component dialogComponent: null
+
+    function loadOnce(current, url) {
+        if (current)
+            return current
+        const made = Qt.createComponent(url)
+        if (made.status !== Component.Ready)
+            console.warn("AppOverlayHost:", made.errorString())
+        return made
+    }
 
     // Pushes a route over the current page through the app router.
     function push(path) {
@@ -28,6 +40,7 @@ Item {
 
     function openSheet(component, properties, scrollControlled) {
         return new Promise(function (resolve) {
+            sheetComponent = loadOnce(sheetComponent, "sheet/AppSheet.qml")
             const sheet = sheetComponent.createObject(sheetLayer, {
                 component: component, properties: properties, scrollControlled: scrollControlled })
             if (!sheet) {
@@ -43,6 +56,7 @@ Item {
 
     function openDialog(options) {
         return new Promise(function (resolve) {
+            dialogComponent = loadOnce(dialogComponent, "AppDialogLayer.qml")
             const layer = dialogComponent.createObject(dialogLayer, { options: options })
             if (!layer) {
                 resolve(undefined)
@@ -71,57 +85,16 @@ Item {
     Item { id: sheetLayer; anchors.fill: parent }
     Item { id: dialogLayer; anchors.fill: parent }
 
-    AppToastOverlay { anchors.fill: parent }
-
-    Component {
-        id: sheetComponent
-        AppSheet {}
-    }
-
-    Component {
-        id: dialogComponent
-        FocusScope {
-            id: layer
-            objectName: "appDialogLayer"
-            anchors.fill: parent
-            property var options: ({})
-            property bool closed: false
-            signal finished()
-            function close() {
-                if (closed)
-                    return
-                closed = true
-                finished()
-            }
-            Keys.onEscapePressed: close()
-            Component.onCompleted: forceActiveFocus()
-
-            Rectangle {
-                objectName: "dialogBarrier"
-                anchors.fill: parent
-                color: Qt.rgba(0, 0, 0, 0.54)
-                MouseArea { anchors.fill: parent; onClicked: layer.close() }
-            }
-            AppDialog {
-                id: dialog
-                anchors.centerIn: parent
-                width: Math.max(280, Math.min(400, layer.width - 32))
-                title: layer.options.title || ""
-                message: layer.options.message || ""
-                icon: layer.options.icon || ""
-                content: layer.options.content || null
-                actions: layer.options.actions || []
-                // Clicks on the card stay on the card.
-                MouseArea { anchors.fill: parent; z: -1 }
-                onActionTriggered: (index) => {
-                    const action = actions[index]
-                    if (action.popOnTap === undefined || action.popOnTap)
-                        layer.close()
-                    if (typeof action.onPressed === "function")
-                        action.onPressed()
-                }
-            }
+    Loader {
+        id: toastLoader
+        anchors.fill: parent
+        active: false
+        source: "AppToastOverlay.qml"
+        Connections {
+            target: ToastCenter
+            function onToastsChanged() { toastLoader.active = true }
         }
+        Component.onCompleted: active = ToastCenter.toasts.length > 0
     }
 
     Component.onCompleted: Overlays.setHost(root)

@@ -35,6 +35,8 @@ Item {
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.toastMs; easing.type: Easing.OutCubic }
             NumberAnimation { property: "y"; from: -60; duration: Theme.toastMs; easing.type: Easing.OutCubic }
         }
+        // The overlay is made with the first toast: that one comes in like every later one.
+        populate: add
         displaced: Transition {
             NumberAnimation { property: "y"; duration: Theme.toastMs; easing.type: Easing.OutCubic }
         }

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 
 namespace {
 struct Families {
@@ -19,7 +20,12 @@ Families &families()
 
 QString addFont(const QString &resource)
 {
-    const int id = QFontDatabase::addApplicationFont(resource);
+    // An uncompressed resource is handed over where it lies in the binary instead of as a copy.
+    const QResource res(resource);
+    const int id = res.isValid() && res.compressionAlgorithm() == QResource::NoCompression
+                       ? QFontDatabase::addApplicationFontFromData(
+                             QByteArray::fromRawData(reinterpret_cast<const char *>(res.data()), res.size()))
+                       : QFontDatabase::addApplicationFont(resource);
     if (id < 0) {
         qCWarning(lcUi) << "font could not be loaded:" << resource;
         return {};

@@ -277,7 +277,9 @@ private Q_SLOTS:
              {"shared/AppOverlayHost.qml", "shared/AppToastOverlay.qml", "shared/NeonBannerToast.qml",
               "shared/sheet/AppSheet.qml", "shared/AppDialog.qml", "shared/sheet/AppDateRangeSheet.qml",
               "shared/AppTextField.qml", "shared/SharedAppBar.qml", "features/home/HomeShellPage.qml",
-              "features/home/HomeTab.qml", "features/node/NodesSheet.qml", "features/routing/RoutingRulesPage.qml"})
+              "features/home/HomeTab.qml", "features/node/NodesSheet.qml", "features/routing/RoutingRulesPage.qml",
+              // Loaded by URL when first shown, so nothing else builds them at start-up.
+              "shared/AppDialogLayer.qml", "shared/glass/GlassHighlight.qml", "shared/glass/GlassBackdropBlur.qml"})
             QTest::newRow(f) << QString::fromLatin1(f);
     }
     // Every kit and home component builds without errors over the product's holders.
@@ -293,9 +295,43 @@ private Q_SLOTS:
         QVERIFY2(o, qPrintable(c.errorString()));
     }
 
+    // The blur behind a glass surface is loaded only with a backdrop, and follows the surface.
+    void glassSurfaceBlursOnlyWithBackdrop()
+    {
+        ScreenApp app;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent c(&engine);
+        c.setData("import QtQuick\nimport Orva\nItem {\n"
+                  "  property alias glass: glass\n"
+                  "  Rectangle { id: page; objectName: \"page\"; width: 200; height: 200 }\n"
+                  "  GlassSurface { id: glass; width: 100; height: 50; radius: 12 }\n}\n",
+                  QUrl(QStringLiteral("qrc:/Orva/tests/GlassProbe.qml")));
+        std::unique_ptr<QObject> root(c.create());
+        QVERIFY2(root, qPrintable(c.errorString()));
+        auto *glass = root->property("glass").value<QQuickItem *>();
+        auto *page = root->findChild<QQuickItem *>(QStringLiteral("page"));
+        auto blurOf = [glass]() -> QObject * {
+            for (QQuickItem *child : glass->childItems())
+                if (child->property("source").toUrl().fileName() == QStringLiteral("GlassBackdropBlur.qml"))
+                    return child->property("item").value<QObject *>();
+            return nullptr;
+        };
+        QVERIFY(!blurOf());
+        glass->setProperty("backdrop", QVariant::fromValue(page));
+        QObject *blur = blurOf();
+        QVERIFY(blur);
+        QCOMPARE(blur->property("backdrop").value<QQuickItem *>(), page);
+        glass->setProperty("radius", 20);
+        QCOMPARE(blur->property("radius").toReal(), 20.0);
+        glass->setProperty("backdrop", QVariant::fromValue<QQuickItem *>(nullptr));
+        QVERIFY(!blurOf());
+    }
+
     void init()
     {
-        if (QByteArray(QTest::currentTestFunction()) == "kitComponentsLoad")
+        if (QByteArray(QTest::currentTestFunction()) == "kitComponentsLoad" ||
+            QByteArray(QTest::currentTestFunction()) == "glassSurfaceBlursOnlyWithBackdrop")
             return;
         buildScreen();
     }

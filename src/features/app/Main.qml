@@ -50,15 +50,20 @@ Window {
     Component.onCompleted: {
         Adaptive.update(width, height)
         followLocale()
+        // Navigation starts with the window, whenever the router's view is ready to show it.
+        AppRouter.start()
     }
 
     Item {
         id: appView
         anchors.fill: parent
 
-        RouterView {
-            id: routerView
+        // The first frame shows only the splash; the router's pages are made right after it.
+        Loader {
+            id: routerLoader
             anchors.fill: parent
+            asynchronous: true
+            sourceComponent: RouterView {}
         }
 
         StartupSplash {
@@ -67,17 +72,30 @@ Window {
     }
 
     // The update dialog, above the pages and below the overlay, so its confirmation and the toasts
-    // show over it. Only when the update area is part of the build.
+    // show over it. Made when an update dialog first opens and kept from then on; until then this
+    // loader stands in as the dialog's host.
     Loader {
+        id: updateDialogLoader
         objectName: "updateDialogHostLoader"
         anchors.fill: parent
         z: 1
+        active: false
         source: "qrc:/Orva/features/update/UpdateDialogHost.qml"
+
+        Connections {
+            target: UpdateDialogs
+            function onOpenChanged() {
+                if (UpdateDialogs.open)
+                    updateDialogLoader.active = true
+            }
+        }
+        Component.onCompleted: UpdateDialogs.setHostPresent(true)
+        Component.onDestruction: UpdateDialogs.setHostPresent(false)
     }
 
     AppOverlayHost {
         anchors.fill: parent
         z: 2
-        backdrop: routerView
+        backdrop: routerLoader
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orva
 
 // Frosted glass: a faint white fill under a diagonal highlight, clipped to the radius, with a thin
@@ -15,30 +14,15 @@ Item {
     property real borderWidth: 1
     property Item backdrop: null
 
+    // The effects are files of their own, loaded only when drawn: a page of glass cards does not
+    // load the effects module (and its shader compiler) where nothing would show them.
     Loader {
         anchors.fill: parent
         active: root.backdrop !== null
-        sourceComponent: Item {
-            ShaderEffectSource {
-                id: behind
-                anchors.fill: parent
-                sourceItem: root.backdrop
-                sourceRect: root.backdrop ? root.mapToItem(root.backdrop, 0, 0, root.width, root.height) : Qt.rect(0, 0, 0, 0)
-                visible: false
-                live: true
-            }
-            FastBlur {
-                id: blurred
-                anchors.fill: parent
-                source: behind
-                radius: 36
-                visible: false
-            }
-            OpacityMask {
-                anchors.fill: parent
-                source: blurred
-                maskSource: Rectangle { width: root.width; height: root.height; radius: root.radius }
-            }
+        source: "GlassBackdropBlur.qml"
+        onLoaded: {
+            item.backdrop = Qt.binding(function () { return root.backdrop })
+            item.radius = Qt.binding(function () { return root.radius })
         }
     }
 
@@ -47,17 +31,13 @@ Item {
         radius: root.radius
         color: Theme.glassFill
     }
-    LinearGradient {
+    // The highlight is a shader effect: where the scene graph draws without shaders (the software
+    // renderer) it would show nothing yet still hold two surface-sized layers, so it is not made.
+    Loader {
         anchors.fill: parent
-        // Drawn once per size and reused: pages with a ticking clock repaint every second.
-        cached: true
-        start: Qt.point(0, 0)
-        end: Qt.point(width * 0.4, height * 0.4)
-        source: Rectangle { width: root.width; height: root.height; radius: root.radius }
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.glassHighlight }
-            GradientStop { position: 1.0; color: "transparent" }
-        }
+        active: GraphicsInfo.api !== GraphicsInfo.Software
+        source: "GlassHighlight.qml"
+        onLoaded: item.radius = Qt.binding(function () { return root.radius })
     }
 
     Item {
