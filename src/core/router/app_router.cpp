@@ -21,15 +21,6 @@ bool pageFileExists(const QString &url)
     return u.scheme() == QLatin1String("qrc") && QFile::exists(QLatin1Char(':') + u.path());
 }
 
-void writeIfDeclared(QObject *page, const QString &name, const QVariant &value)
-{
-    if (name.isEmpty())
-        return;
-    const int index = page->metaObject()->indexOfProperty(name.toUtf8().constData());
-    if (index >= 0)
-        page->metaObject()->property(index).write(page, value);
-}
-
 } // namespace
 
 AppRouter::AppRouter() = default;
@@ -261,16 +252,27 @@ QQuickItem *AppRouter::createPage(int entryId, QQuickItem *parent)
     page->setParent(parent);
     page->setParentItem(parent);
 
-    writeIfDeclared(page, QStringLiteral("routeEntryId"), entry->id);
-    writeIfDeclared(page, QStringLiteral("routePath"), entry->path);
-    writeIfDeclared(page, QStringLiteral("routeArgs"), entry->args);
-    for (auto it = entry->args.cbegin(); it != entry->args.cend(); ++it)
-        writeIfDeclared(page, it.key(), it.value());
-
+    QVariantMap values = entry->args;
+    values.insert(QStringLiteral("routeEntryId"), entry->id);
+    values.insert(QStringLiteral("routePath"), entry->path);
+    values.insert(QStringLiteral("routeArgs"), entry->args);
     if (!exists)
-        writeIfDeclared(page, QStringLiteral("title"), entry->path);
+        values.insert(QStringLiteral("title"), entry->path);
+    setPageValues(component, page, values);
     component.completeCreate();
     return page;
+}
+
+void AppRouter::setPageValues(QQmlComponent &component, QObject *page, const QVariantMap &values)
+{
+    // Given as initial properties, the values replace the page's own initial bindings (a page's
+    // `routeArgs: ({})`); written as plain properties they would be overwritten when those
+    // bindings run at the end of creation.
+    QVariantMap declared;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (!it.key().isEmpty() && page->metaObject()->indexOfProperty(it.key().toUtf8().constData()) >= 0)
+            declared.insert(it.key(), it.value());
+    component.setInitialProperties(page, declared);
 }
 
 void AppRouter::resetForTesting()
