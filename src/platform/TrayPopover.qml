@@ -15,6 +15,12 @@ Rectangle {
     readonly property string proxyText: st.proxyHost && st.proxyPort ? st.proxyHost + ":" + st.proxyPort : ""
     property bool justCopied: false
 
+    // Read through the labels property, so every text follows a new "labels" message (a language
+    // switch) at once; the host's label() is a plain call that a binding does not follow.
+    function label(key) {
+        const text = host.labels[key]
+        return text !== undefined ? String(text) : ""
+    }
     function num(v) {
         const n = Number(v)
         return isFinite(n) && n > 0 ? n : 0
@@ -36,25 +42,25 @@ Rectangle {
     }
     function modeLabel() {
         switch (String(st.mode)) {
-        case "global": return host.label("modeGlobal")
-        case "direct": return host.label("modeDirect")
-        default: return host.label("modeRule")
+        case "global": return root.label("modeGlobal")
+        case "direct": return root.label("modeDirect")
+        default: return root.label("modeRule")
         }
     }
     function nodeText() {
         const name = st.nodeName ? String(st.nodeName) : ""
         if (st.smartMode)
-            return name.length > 0 ? host.label("smart") + " · " + name : host.label("smart")
-        return name.length > 0 ? name : host.label("noNode")
+            return name.length > 0 ? root.label("smart") + " · " + name : root.label("smart")
+        return name.length > 0 ? name : root.label("noNode")
     }
 
     function statusLabel() {
         switch (statusName) {
-        case "connected": return host.label("statusConnected")
-        case "connecting": return host.label("statusConnecting")
-        case "disconnecting": return host.label("statusDisconnecting")
-        case "error": return host.label("statusError")
-        default: return host.label("statusDisconnected")
+        case "connected": return root.label("statusConnected")
+        case "connecting": return root.label("statusConnecting")
+        case "disconnecting": return root.label("statusDisconnecting")
+        case "error": return root.label("statusError")
+        default: return root.label("statusDisconnected")
         }
     }
 
@@ -71,7 +77,7 @@ Rectangle {
 
         Text {
             objectName: "trayTitle"
-            text: root.host.label("appName")
+            text: root.label("appName")
             color: Theme.textPrimary
             font.pixelSize: 16
             font.weight: Font.Bold
@@ -137,7 +143,7 @@ Rectangle {
                 delegate: Text {
                     required property var modelData
                     width: (parent.width - parent.columnSpacing) / 2
-                    text: root.host.label(modelData[0]) + ": " + modelData[1]
+                    text: root.label(modelData[0]) + ": " + modelData[1]
                     elide: Text.ElideRight
                     color: Theme.textSecondary
                     font.pixelSize: 12
@@ -148,8 +154,8 @@ Rectangle {
             objectName: "trayProxy"
             visible: root.connected && root.proxyText.length > 0
             width: parent.width
-            text: root.host.label("localProxy") + ": " + root.proxyText
-                  + (root.justCopied ? "  ✓ " + root.host.label("copied") : "")
+            text: root.label("localProxy") + ": " + root.proxyText
+                  + (root.justCopied ? "  ✓ " + root.label("copied") : "")
             elide: Text.ElideRight
             color: root.justCopied ? Theme.accent : Theme.textSecondary
             font.pixelSize: 12
@@ -175,8 +181,8 @@ Rectangle {
             opacity: root.statusName === "disconnecting" ? 0.5 : 1
             Text {
                 anchors.centerIn: parent
-                text: root.statusName === "connecting" ? root.host.label("cancel")
-                      : root.on ? root.host.label("disconnect") : root.host.label("connect")
+                text: root.statusName === "connecting" ? root.label("cancel")
+                      : root.on ? root.label("disconnect") : root.label("connect")
                 color: Theme.background
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
@@ -188,7 +194,8 @@ Rectangle {
             }
         }
         Text {
-            text: root.host.label("node")
+            objectName: "trayNodeHeader"
+            text: root.label("node")
             color: Theme.textTertiary
             font.pixelSize: 12
         }
@@ -197,7 +204,7 @@ Rectangle {
             width: parent.width
             height: parent.height - y - 40
             clip: true
-            model: [{ id: "", name: root.host.label("smart"), code: "", latencyMs: -1, locked: false }].concat(root.host.nodes)
+            model: [{ id: "", name: root.label("smart"), code: "", latencyMs: -1, locked: false }].concat(root.host.nodes)
             delegate: Rectangle {
                 required property var modelData
                 width: ListView.view.width
@@ -237,14 +244,14 @@ Rectangle {
             spacing: 16
             Text {
                 objectName: "trayOpen"
-                text: root.host.label("openApp")
+                text: root.label("openApp")
                 color: Theme.accent
                 font.pixelSize: 13
                 MouseArea { anchors.fill: parent; onClicked: root.host.openApp() }
             }
             Text {
                 objectName: "trayQuit"
-                text: root.host.label("quit")
+                text: root.label("quit")
                 color: Theme.textSecondary
                 font.pixelSize: 13
                 MouseArea { anchors.fill: parent; onClicked: root.host.quit() }

@@ -1,5 +1,7 @@
 #include "platform/tray_host.h"
 
+#include "core/utils/logging.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace {
 bool isDisconnectAction(const QString &status)
@@ -80,6 +83,15 @@ QCoro::Task<> TrayHost::install(QQmlEngine *engine)
             iconClicked();
     });
     m_icon->show();
+    // Where the tray host put the icon (empty while it is not embedded yet): for whoever drives or
+    // checks the tray from outside.
+    QTimer::singleShot(1000, this, [this] {
+        if (!m_icon)
+            return;
+        const QRect at = m_icon->geometry();
+        qCInfo(lcPlatform).noquote()
+            << QStringLiteral("Tray icon at %1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+    });
     const QString method = QStringLiteral("trayReady");
     co_await MethodChannelHost::callClient(MethodChannel::menuBar, method, true);
 }
@@ -92,6 +104,9 @@ void TrayHost::buildMenu()
     m_settingsAction = m_menu->addAction(QString(), this, &TrayHost::openSettings);
     m_menu->addSeparator();
     m_quitAction = m_menu->addAction(QString(), this, &TrayHost::quit);
+    // The popover goes before the menu comes: a popover that loses its focus to the opening menu
+    // would close it again at once (a right click on the icon with the popover open showed nothing).
+    connect(m_menu.get(), &QMenu::aboutToShow, this, [this] { setPopoverShown(false); });
     refreshMenu();
 }
 

@@ -68,6 +68,15 @@ private Q_SLOTS:
 
         QVERIFY(!root->findChild<QQuickItem *>("trayDetails")->isVisible());
 
+        // A language switch sends only new labels: every text follows at once, with no status change.
+        await(client.invokeMethod(QStringLiteral("labels"), QVariantMap{{"appName", "ORVA VPN"},
+                                                                        {"statusDisconnected", "未连接"},
+                                                                        {"node", "节点"},
+                                                                        {"smart", "智能"}}));
+        QCOMPARE(root->findChild<QObject *>("trayStatus")->property("text").toString(), QStringLiteral("未连接"));
+        QCOMPARE(root->findChild<QObject *>("trayNodeHeader")->property("text").toString(), QStringLiteral("节点"));
+        QCOMPARE(root->findChild<QObject *>("trayNode")->property("text").toString(), QStringLiteral("智能"));
+
         await(client.invokeMethod(QStringLiteral("labels"), QVariantMap{{"appName", "ORVA VPN"},
                                                                         {"smart", "Smart"},
                                                                         {"localProxy", "Local proxy"},
