@@ -223,7 +223,7 @@ void TrayHost::setPopoverShown(bool shown)
         m_popover->setResizeMode(QQuickView::SizeRootObjectToView);
         m_popover->setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(static_cast<QObject *>(this))}});
         m_popover->setSource(QUrl(QStringLiteral("qrc:/Orva/platform/TrayPopover.qml")));
-        m_popover->resize(320, 500);
+        m_popover->resize(320, 540);
     }
     if (!m_popover)
         return;
