@@ -10,13 +10,57 @@ Rectangle {
     readonly property string statusName: st.status !== undefined ? String(st.status) : "disconnected"
     readonly property bool on: statusName === "connected" || statusName === "connecting"
 
+    readonly property bool connected: statusName === "connected"
+    readonly property string account: st.account !== undefined ? String(st.account) : ""
+    readonly property string proxyText: st.proxyHost && st.proxyPort ? st.proxyHost + ":" + st.proxyPort : ""
+    property bool justCopied: false
+
+    // Read through the labels property, so every text follows a new "labels" message (a language
+    // switch) at once; the host's label() is a plain call that a binding does not follow.
+    function label(key) {
+        const text = host.labels[key]
+        return text !== undefined ? String(text) : ""
+    }
+    function num(v) {
+        const n = Number(v)
+        return isFinite(n) && n > 0 ? n : 0
+    }
+    function bytes(v) {
+        const n = num(v)
+        if (n >= 1073741824) return (n / 1073741824).toFixed(2) + " GB"
+        if (n >= 1048576) return (n / 1048576).toFixed(1) + " MB"
+        if (n >= 1024) return (n / 1024).toFixed(1) + " KB"
+        return n.toFixed(0) + " B"
+    }
+    function rate(v) {
+        const r = Kit.formatRate(num(v))
+        return r.number + " " + r.unit
+    }
+    function session() {
+        const at = num(st.connectedAt)
+        return at > 0 ? Kit.formatElapsed(Math.max(0, (Date.now() - at) / 1000)) : "—"
+    }
+    function modeLabel() {
+        switch (String(st.mode)) {
+        case "global": return root.label("modeGlobal")
+        case "direct": return root.label("modeDirect")
+        default: return root.label("modeRule")
+        }
+    }
+    function nodeText() {
+        const name = st.nodeName ? String(st.nodeName) : ""
+        if (st.smartMode)
+            return name.length > 0 ? root.label("smart") + " · " + name : root.label("smart")
+        return name.length > 0 ? name : root.label("noNode")
+    }
+
     function statusLabel() {
         switch (statusName) {
-        case "connected": return host.label("statusConnected")
-        case "connecting": return host.label("statusConnecting")
-        case "disconnecting": return host.label("statusDisconnecting")
-        case "error": return host.label("statusError")
-        default: return host.label("statusDisconnected")
+        case "connected": return root.label("statusConnected")
+        case "connecting": return root.label("statusConnecting")
+        case "disconnecting": return root.label("statusDisconnecting")
+        case "error": return root.label("statusError")
+        default: return root.label("statusDisconnected")
         }
     }
 
@@ -33,10 +77,19 @@ Rectangle {
 
         Text {
             objectName: "trayTitle"
-            text: root.host.label("appName")
+            text: root.label("appName")
             color: Theme.textPrimary
             font.pixelSize: 16
             font.weight: Font.Bold
+        }
+        Text {
+            objectName: "trayAccount"
+            visible: root.account.length > 0
+            width: parent.width
+            text: root.account
+            elide: Text.ElideRight
+            color: Theme.textTertiary
+            font.pixelSize: 12
         }
         Row {
             spacing: 8
@@ -62,17 +115,64 @@ Rectangle {
             }
             Text {
                 objectName: "trayNode"
-                text: root.st.smartMode ? root.host.label("smart")
-                      : (root.st.nodeName ? root.st.nodeName : root.host.label("noNode"))
+                text: root.nodeText()
                 color: Theme.textSecondary
                 font.pixelSize: 13
             }
         }
+        // The connection's figures, as the client reports them while connected.
+        Grid {
+            objectName: "trayDetails"
+            visible: root.connected
+            width: parent.width
+            columns: 2
+            columnSpacing: 12
+            rowSpacing: 3
+            Repeater {
+                model: [
+                    ["latency", root.num(root.st.latencyMs) > 0 ? root.num(root.st.latencyMs) + " ms" : "—"],
+                    ["session", root.session()],
+                    ["download", root.rate(root.st.downRate)],
+                    ["upload", root.rate(root.st.upRate)],
+                    ["downloadTotal", root.bytes(root.st.downloadTotal)],
+                    ["uploadTotal", root.bytes(root.st.uploadTotal)],
+                    ["connections", String(root.num(root.st.connections))],
+                    ["memory", root.bytes(root.st.memory)],
+                    ["mode", root.modeLabel()]
+                ]
+                delegate: Text {
+                    required property var modelData
+                    width: (parent.width - parent.columnSpacing) / 2
+                    text: root.label(modelData[0]) + ": " + modelData[1]
+                    elide: Text.ElideRight
+                    color: Theme.textSecondary
+                    font.pixelSize: 12
+                }
+            }
+        }
         Text {
-            visible: root.statusName === "connected"
-            text: root.host.label("latency") + ": " + (root.st.latencyMs !== undefined ? root.st.latencyMs : 0) + " ms"
-            color: Theme.textSecondary
+            objectName: "trayProxy"
+            visible: root.connected && root.proxyText.length > 0
+            width: parent.width
+            text: root.label("localProxy") + ": " + root.proxyText
+                  + (root.justCopied ? "  ✓ " + root.label("copied") : "")
+            elide: Text.ElideRight
+            color: root.justCopied ? Theme.accent : Theme.textSecondary
             font.pixelSize: 12
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    root.host.copyText(root.proxyText)
+                    root.justCopied = true
+                    copiedTimer.restart()
+                }
+            }
+            Timer {
+                id: copiedTimer
+                interval: 1500
+                onTriggered: root.justCopied = false
+            }
         }
         Rectangle {
             objectName: "trayToggle"
@@ -81,8 +181,8 @@ Rectangle {
             opacity: root.statusName === "disconnecting" ? 0.5 : 1
             Text {
                 anchors.centerIn: parent
-                text: root.statusName === "connecting" ? root.host.label("cancel")
-                      : root.on ? root.host.label("disconnect") : root.host.label("connect")
+                text: root.statusName === "connecting" ? root.label("cancel")
+                      : root.on ? root.label("disconnect") : root.label("connect")
                 color: Theme.background
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
@@ -94,7 +194,8 @@ Rectangle {
             }
         }
         Text {
-            text: root.host.label("node")
+            objectName: "trayNodeHeader"
+            text: root.label("node")
             color: Theme.textTertiary
             font.pixelSize: 12
         }
@@ -103,7 +204,7 @@ Rectangle {
             width: parent.width
             height: parent.height - y - 40
             clip: true
-            model: [{ id: "", name: root.host.label("smart"), code: "", latencyMs: -1, locked: false }, ...root.host.nodes]
+            model: [{ id: "", name: root.label("smart"), code: "", latencyMs: -1, locked: false }, ...root.host.nodes]
             delegate: Rectangle {
                 id: nodeRow
                 required property var modelData
@@ -144,14 +245,14 @@ Rectangle {
             spacing: 16
             Text {
                 objectName: "trayOpen"
-                text: root.host.label("openApp")
+                text: root.label("openApp")
                 color: Theme.accent
                 font.pixelSize: 13
                 MouseArea { anchors.fill: parent; onClicked: root.host.openApp() }
             }
             Text {
                 objectName: "trayQuit"
-                text: root.host.label("quit")
+                text: root.label("quit")
                 color: Theme.textSecondary
                 font.pixelSize: 13
                 MouseArea { anchors.fill: parent; onClicked: root.host.quit() }

@@ -1,6 +1,9 @@
 #include "platform/tray_host.h"
 
+#include "core/utils/logging.h"
+
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,6 +11,7 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace {
 bool isDisconnectAction(const QString &status)
@@ -77,9 +81,18 @@ QCoro::Task<> TrayHost::install(QQmlEngine *engine)
     m_icon->setContextMenu(m_menu.get());
     connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
-            setPopoverShown(!(m_popover && m_popover->isVisible()));
+            iconClicked();
     });
     m_icon->show();
+    // Where the tray host put the icon (empty while it is not embedded yet): for whoever drives or
+    // checks the tray from outside.
+    QTimer::singleShot(1000, this, [this] {
+        if (!m_icon)
+            return;
+        const QRect at = m_icon->geometry();
+        qCInfo(lcPlatform).noquote()
+            << QStringLiteral("Tray icon at %1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+    });
     const QString method = QStringLiteral("trayReady");
     co_await m_channels.callClient(MethodChannel::menuBar, method, true);
 }
@@ -92,6 +105,9 @@ void TrayHost::buildMenu()
     m_settingsAction = m_menu->addAction(QString(), this, &TrayHost::openSettings);
     m_menu->addSeparator();
     m_quitAction = m_menu->addAction(QString(), this, &TrayHost::quit);
+    // The popover goes before the menu comes: a popover that loses its focus to the opening menu
+    // would close it again at once (a right click on the icon with the popover open showed nothing).
+    connect(m_menu.get(), &QMenu::aboutToShow, this, [this] { setPopoverShown(false); });
     refreshMenu();
 }
 
@@ -166,6 +182,12 @@ void TrayHost::quit()
     }(this, m_channels);
 }
 
+void TrayHost::copyText(const QString &text)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
 QString TrayHost::flagSource(const QString &code) const
 {
     const auto it = m_flags.constFind(code.toLower());
@@ -174,16 +196,35 @@ QString TrayHost::flagSource(const QString &code) const
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(it->toBase64());
 }
 
+void TrayHost::iconClicked()
+{
+    // A click on the icon first takes the focus from an open popover, which closes it; that same
+    // click must not open it again.
+    if (m_closedByFocusLoss.isValid() && m_closedByFocusLoss.elapsed() < kReopenGuardMs) {
+        m_closedByFocusLoss.invalidate();
+        return;
+    }
+    setPopoverShown(!(m_popover && m_popover->isVisible()));
+}
+
 void TrayHost::setPopoverShown(bool shown)
 {
     if (shown && !m_popover && m_engine) {
         m_popover = std::make_unique<QQuickView>(m_engine, nullptr);
+        // Like any tray popover it closes when the user turns to something else, so it never lingers
+        // behind other windows (where it would keep the detail poll running).
+        connect(m_popover.get(), &QWindow::activeChanged, this, [this] {
+            if (m_popover && m_popover->isVisible() && !m_popover->isActive()) {
+                m_closedByFocusLoss.start();
+                setPopoverShown(false);
+            }
+        });
         m_popover->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         m_popover->setColor(Qt::transparent);
         m_popover->setResizeMode(QQuickView::SizeRootObjectToView);
         m_popover->setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(static_cast<QObject *>(this))}});
         m_popover->setSource(QUrl(QStringLiteral("qrc:/Orva/platform/TrayPopover.qml")));
-        m_popover->resize(320, 420);
+        m_popover->resize(320, 540);
     }
     if (!m_popover)
         return;
@@ -202,6 +243,9 @@ void TrayHost::setPopoverShown(bool shown)
         at.setY(std::clamp(at.y(), avail.top(), std::max(avail.top(), avail.bottom() - m_popover->height())));
         m_popover->setPosition(at);
         m_popover->show();
+        // Mapping a window again keeps its old place in the stack: without raising it, a window
+        // opened since then would cover it.
+        m_popover->raise();
         m_popover->requestActivate();
     } else {
         m_popover->hide();

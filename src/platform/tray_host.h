@@ -3,6 +3,7 @@
 #include "platform/method_channel.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -59,7 +60,10 @@ public:
     Q_INVOKABLE void quit();
     Q_INVOKABLE QString flagSource(const QString &code) const;
     Q_INVOKABLE void setPopoverShown(bool shown);
+    // A left click on the tray icon: opens or closes the popover.
+    void iconClicked();
     Q_INVOKABLE QString label(const QString &key) const { return m_labels.value(key).toString(); }
+    Q_INVOKABLE void copyText(const QString &text);
 
     // The runner's handler of the client's messages.
     ChannelReply receive(const QString &method, const QVariant &argument);
@@ -90,4 +94,6 @@ private:
     QAction *m_settingsAction = nullptr;
     QAction *m_quitAction = nullptr;
     bool m_quitting = false;
+    QElapsedTimer m_closedByFocusLoss;
+    static constexpr int kReopenGuardMs = 400;
 };

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <QWindow>
 
 // The tray host against a stand-in client on the channel.
 class TstDesktopTray final : public QObject {
@@ -66,9 +67,37 @@ private Q_SLOTS:
         QCOMPARE(root->findChild<QObject *>("trayNode")->property("text").toString(), QStringLiteral("Thông minh"));
         QCOMPARE(m_args.value("popoverVisible"), QVariant(true));
 
-        await(client.invokeMethod(QStringLiteral("update"),
-                                  QVariantMap{{"status", "connected"}, {"smartMode", false}, {"nodeName", "Tokyo"}}));
+        QVERIFY(!root->findChild<QQuickItem *>("trayDetails")->isVisible());
+
+        // A language switch sends only new labels: every text follows at once, with no status change.
+        await(client.invokeMethod(QStringLiteral("labels"), QVariantMap{{"appName", "ORVA VPN"},
+                                                                        {"statusDisconnected", "未连接"},
+                                                                        {"node", "节点"},
+                                                                        {"smart", "智能"}}));
+        QCOMPARE(root->findChild<QObject *>("trayStatus")->property("text").toString(), QStringLiteral("未连接"));
+        QCOMPARE(root->findChild<QObject *>("trayNodeHeader")->property("text").toString(), QStringLiteral("节点"));
+        QCOMPARE(root->findChild<QObject *>("trayNode")->property("text").toString(), QStringLiteral("智能"));
+
+        await(client.invokeMethod(QStringLiteral("labels"), QVariantMap{{"appName", "ORVA VPN"},
+                                                                        {"smart", "Smart"},
+                                                                        {"localProxy", "Local proxy"},
+                                                                        {"latency", "Ping"}}));
+        await(client.invokeMethod(QStringLiteral("update"), QVariantMap{{"status", "connected"},
+                                                                        {"smartMode", false},
+                                                                        {"nodeName", "Tokyo"},
+                                                                        {"account", "a@b.c"},
+                                                                        {"latencyMs", 0},
+                                                                        {"proxyHost", "127.0.0.1"},
+                                                                        {"proxyPort", "7890"}}));
         QCOMPARE(root->findChild<QObject *>("trayNode")->property("text").toString(), QStringLiteral("Tokyo"));
+        // While connected the popover shows the figures it is sent; a latency of 0 means none.
+        QVERIFY(root->findChild<QQuickItem *>("trayDetails")->isVisible());
+        QCOMPARE(root->findChild<QObject *>("trayAccount")->property("text").toString(), QStringLiteral("a@b.c"));
+        QCOMPARE(root->findChild<QObject *>("trayProxy")->property("text").toString(),
+                 QStringLiteral("Local proxy: 127.0.0.1:7890"));
+        await(client.invokeMethod(QStringLiteral("update"),
+                                  QVariantMap{{"status", "connected"}, {"smartMode", true}, {"nodeName", "Tokyo"}}));
+        QCOMPARE(root->findChild<QObject *>("trayNode")->property("text").toString(), QStringLiteral("Smart · Tokyo"));
 
         host.toggle();
         host.selectNode(QStringLiteral("a"));
@@ -82,6 +111,35 @@ private Q_SLOTS:
         host.quit();
         host.quit(); // once
         QTRY_COMPARE(order, (QStringList{"popoverVisible", "prepareQuit", "quit"}));
+    }
+
+    // A tray popover goes away when the user turns to another window (it must not linger behind it
+    // and keep the detail poll running); the click on the icon that took its focus does not reopen it.
+    void popoverClosesWhenItLosesFocus()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        TrayHost host(TrayHost::Actions{});
+        await(host.install(&engine));
+        m_calls.clear();
+
+        host.iconClicked();
+        QVERIFY(host.popover());
+        QTRY_VERIFY(host.popover()->isActive());
+        QCOMPARE(m_args.value("popoverVisible"), QVariant(true));
+
+        QWindow other;
+        other.resize(100, 100);
+        other.show();
+        other.requestActivate();
+        QTRY_VERIFY(!host.popover()->isVisible());
+        QCOMPARE(m_args.value("popoverVisible"), QVariant(false));
+
+        host.iconClicked(); // the same click that took the focus
+        QVERIFY(!host.popover()->isVisible());
+        host.iconClicked(); // a later one opens it again
+        QVERIFY(host.popover()->isVisible());
+        QCOMPARE(m_calls, (QStringList{"popoverVisible", "popoverVisible", "popoverVisible"}));
     }
 };
 

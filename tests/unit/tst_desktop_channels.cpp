@@ -299,18 +299,31 @@ private Q_SLOTS:
         QCOMPARE(debugLines, debug);
     }
 
+    void desktopRegistration_data()
+    {
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("reserved characters quoted")
+            << QStringLiteral("/opt/my \"vpn\"/bin$/orva\\x%")
+            << QStringLiteral("Exec=\"/opt/my \\\\\"vpn\\\\\"/bin\\\\$/orva\\\\\\\\x%%\" %u\n");
+        // A plain path stays unquoted: xdg-open without a desktop session runs the first word as is.
+        QTest::newRow("plain path") << QStringLiteral("/opt/orva-vpn/bin/client")
+                                    << QStringLiteral("Exec=/opt/orva-vpn/bin/client %u\n");
+        QTest::newRow("percent only") << QStringLiteral("/opt/100%/client")
+                                      << QStringLiteral("Exec=/opt/100%%/client %u\n");
+    }
     void desktopRegistration()
     {
+        QFETCH(QString, exe);
+        QFETCH(QString, exec);
         QTemporaryDir dir;
         ScriptedRunner runner;
-        const QString exe = QStringLiteral("/opt/my \"vpn\"/bin$/orva\\x%");
         QVERIFY(await(registerDesktopUrlProtocol(runner, exe, dir.path())));
         QFile f(dir.filePath(QStringLiteral("applications/orva-vpn.desktop")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY(text.contains(QStringLiteral("MimeType=x-scheme-handler/orva;\n")));
-        QVERIFY2(text.contains(QStringLiteral("Exec=\"/opt/my \\\\\"vpn\\\\\"/bin\\\\$/orva\\\\\\\\x%%\" %u\n")),
-                 qPrintable(text));
+        QVERIFY2(text.contains(exec), qPrintable(text));
         QCOMPARE(runner.calls.size(), 1);
         QCOMPARE(runner.calls[0],
                  (CommandLine{QStringLiteral("xdg-mime"), {"default", "orva-vpn.desktop", "x-scheme-handler/orva"}}));

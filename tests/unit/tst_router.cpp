@@ -5,6 +5,8 @@
 
 #include <QCoroTimer>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -156,6 +158,39 @@ private Q_SLOTS:
         router.pop();
         QCOMPARE(router.stack().size(), 1);
         router.resetForTesting();
+    }
+
+    // A page's own defaults (`routeArgs: ({})`) are bindings that run at the end of creation; the
+    // pushed values must win over them, or the page never sees the object it was pushed with.
+    void pageValuesWinOverThePagesDefaults()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\n"
+                          "QtObject {\n"
+                          "  property var routeArgs: ({})\n"
+                          "  property int routeEntryId: -1\n"
+                          "  property string order: \"\"\n"
+                          "  property string seen: \"\"\n"
+                          "  Component.onCompleted: seen = routeArgs.extra ? routeArgs.extra.planId : \"none\"\n"
+                          "}\n",
+                          QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        // The extra as QML hands it over: a script object.
+        const QVariant extra = QVariant::fromValue(engine.evaluate(QStringLiteral("({planId: 'monthly'})")));
+        const QVariantMap args{{QStringLiteral("extra"), extra}, {QStringLiteral("order"), QStringLiteral("A1")}};
+        QObject *page = component.beginCreate(engine.rootContext());
+        QVERIFY(page);
+        AppRouter::setPageValues(component, page,
+                                 {{QStringLiteral("routeArgs"), args},
+                                  {QStringLiteral("routeEntryId"), 7},
+                                  {QStringLiteral("order"), QStringLiteral("A1")},
+                                  {QStringLiteral("undeclared"), 1}});
+        component.completeCreate();
+        QCOMPARE(page->property("seen").toString(), QStringLiteral("monthly"));
+        QCOMPARE(page->property("routeEntryId").toInt(), 7);
+        QCOMPARE(page->property("order").toString(), QStringLiteral("A1"));
+        delete page;
     }
 
     void failingTokenCheckCountsAsSignedOut()

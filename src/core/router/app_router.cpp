@@ -275,23 +275,27 @@ QQuickItem *AppRouter::createPage(int entryId, QQuickItem *parent)
     page->setParent(parent);
     page->setParentItem(parent);
 
-    // Set as initial properties: a page's own default for one of them ("property var routeArgs: ({})")
-    // is a binding that would otherwise run at completion and overwrite what the route says.
-    QVariantMap initial;
-    const auto offer = [&](const QString &name, const QVariant &value) {
-        if (!name.isEmpty() && page->metaObject()->indexOfProperty(name.toUtf8().constData()) >= 0)
-            initial.insert(name, value);
-    };
-    for (auto it = entry->args.cbegin(); it != entry->args.cend(); ++it)
-        offer(it.key(), it.value());
-    offer(QStringLiteral("routeEntryId"), entry->id);
-    offer(QStringLiteral("routePath"), entry->path);
-    offer(QStringLiteral("routeArgs"), entry->args);
+    QVariantMap values = entry->args;
+    values.insert(QStringLiteral("routeEntryId"), entry->id);
+    values.insert(QStringLiteral("routePath"), entry->path);
+    values.insert(QStringLiteral("routeArgs"), entry->args);
     if (!exists)
-        offer(QStringLiteral("title"), entry->path);
-    component.setInitialProperties(page, initial);
+        values.insert(QStringLiteral("title"), entry->path);
+    setPageValues(component, page, values);
     component.completeCreate();
     return page;
+}
+
+void AppRouter::setPageValues(QQmlComponent &component, QObject *page, const QVariantMap &values)
+{
+    // Given as initial properties, the values replace the page's own initial bindings (a page's
+    // `routeArgs: ({})`); written as plain properties they would be overwritten when those
+    // bindings run at the end of creation.
+    QVariantMap declared;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (!it.key().isEmpty() && page->metaObject()->indexOfProperty(it.key().toUtf8().constData()) >= 0)
+            declared.insert(it.key(), it.value());
+    component.setInitialProperties(page, declared);
 }
 
 void AppRouter::resetForTesting()

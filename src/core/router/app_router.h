@@ -16,6 +16,8 @@
 
 #include <QQuickItem>
 
+class QQmlComponent;
+
 // The one router of the client: a stack of routes addressed by path (with query), redirected
 // before every navigation (consent first, then sign-in). The root view shows the top entry and
 // keeps the pages below it alive; each page is built from the route table.
@@ -73,6 +75,8 @@ public:
     // For the root view: builds the page of a stack entry inside `parent` (a placeholder titled
     // with the route when the route's page file does not exist yet).
     Q_INVOKABLE QQuickItem *createPage(int entryId, QQuickItem *parent);
+    // Between beginCreate() and completeCreate(): hands a page the values it declares a property for.
+    static void setPageValues(QQmlComponent &component, QObject *page, const QVariantMap &values);
 
     // Tests: forget the stack and the hooks.
     void resetForTesting();

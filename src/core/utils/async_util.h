@@ -88,8 +88,17 @@ public:
     QCoro::Task<Turn> acquire()
     {
         const quint64 ticket = m_next++;
-        while (ticket != m_serving)
-            co_await qCoro(this, &CoreOpQueue::advanced);
+        while (ticket != m_serving) {
+            // Each wait has its own wake-up object. The signal awaiter resumes through a queued
+            // call, so two releases before it runs queue two calls; with the queue itself as the
+            // source the second one resumed a wait that had already ended (a crash when quitting
+            // from the tray while connected). Queued calls die with their object at the end of
+            // this wait.
+            AsyncSignal wake;
+            const QMetaObject::Connection link = connect(this, &CoreOpQueue::advanced, &wake, &AsyncSignal::fire);
+            co_await qCoro(&wake, &AsyncSignal::fired);
+            disconnect(link);
+        }
         co_return Turn(this);
     }
 

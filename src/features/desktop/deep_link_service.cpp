@@ -45,10 +45,12 @@ void DeepLinkService::handleUri(const QString &link)
         return;
     m_pending.setDismissedOutTradeNo(std::nullopt);
     if (m_ops.pendingScreenShowing && m_ops.pendingScreenShowing()) {
+        qDebug().noquote() << QStringLiteral("[DeepLink] checkout link: the open order is polled now");
         if (m_ops.pollNow)
             m_ops.pollNow();
         return;
     }
+    qDebug().noquote() << QStringLiteral("[DeepLink] checkout link: the stored order is resumed");
     if (m_ops.resume)
         m_ops.resume();
 }

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <algorithm>
+
 QList<QStringList> buildRegistrationCommands(const QString &executable, const QString &root)
 {
     const QString key = root + QStringLiteral("\\orva");
@@ -64,11 +66,24 @@ QString quoteExecArgument(const QString &argument)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString execProgram(const QString &executable)
+{
+    // Quoted only where the format asks for it: the plain-shell link opener of desktops without a
+    // session (xdg-open's generic mode) takes the Exec line's first word literally, quotes and all.
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    const bool needsQuotes =
+        std::any_of(executable.cbegin(), executable.cend(), [](QChar c) { return reserved.contains(c); });
+    if (needsQuotes)
+        return quoteExecArgument(executable);
+    QString plain = executable;
+    return plain.replace(QLatin1Char('%'), QStringLiteral("%%"));
+}
+
 QString desktopEntryText(const QString &executable)
 {
     QString name = QStringLiteral("ORVA VPN");
     return QStringLiteral("[Desktop Entry]\nType=Application\nName=") + name + QStringLiteral("\nExec=") +
-           quoteExecArgument(executable) +
+           execProgram(executable) +
            QStringLiteral(" %u\nTerminal=false\nNoDisplay=true\nMimeType=x-scheme-handler/orva;\n");
 }
 

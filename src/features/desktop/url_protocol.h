@@ -23,4 +23,6 @@ inline constexpr const char *kDesktopEntryName = "orva-vpn.desktop";
 [[nodiscard]] QString desktopEntryText(const QString &executable);
 // Desktop-entry quoting of one Exec argument.
 [[nodiscard]] QString quoteExecArgument(const QString &argument);
+// The Exec line's program: as it stands unless it holds a character the format reserves.
+[[nodiscard]] QString execProgram(const QString &executable);
 QCoro::Task<bool> registerDesktopUrlProtocol(CommandRunner &runner, QString executable, QString dataHome);
