@@ -33,8 +33,8 @@ Rectangle {
         return n.toFixed(0) + " B"
     }
     function rate(v) {
-        const r = Kit.formatRate(num(v))
-        return r.number + " " + r.unit
+        const { number, unit } = Kit.formatRate(num(v))
+        return number + " " + unit
     }
     function session() {
         const at = num(st.connectedAt)
@@ -79,7 +79,7 @@ Rectangle {
             objectName: "trayTitle"
             text: root.label("appName")
             color: Theme.textPrimary
-            font.pixelSize: 16
+            font.pixelSize: Theme.subtitleSize
             font.weight: Font.Bold
         }
         Text {
@@ -89,7 +89,7 @@ Rectangle {
             text: root.account
             elide: Text.ElideRight
             color: Theme.textTertiary
-            font.pixelSize: 12
+            font.pixelSize: Theme.smallSize
         }
         Row {
             spacing: 8
@@ -103,7 +103,7 @@ Rectangle {
                 objectName: "trayStatus"
                 text: root.statusLabel()
                 color: Theme.textPrimary
-                font.pixelSize: 14
+                font.pixelSize: Theme.bodySize
             }
         }
         Row {
@@ -117,11 +117,12 @@ Rectangle {
                 objectName: "trayNode"
                 text: root.nodeText()
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.labelSize
             }
         }
         // The connection's figures, as the client reports them while connected.
         Grid {
+            id: details
             objectName: "trayDetails"
             visible: root.connected
             width: parent.width
@@ -142,11 +143,11 @@ Rectangle {
                 ]
                 delegate: Text {
                     required property var modelData
-                    width: (parent.width - parent.columnSpacing) / 2
+                    width: (details.width - details.columnSpacing) / 2
                     text: root.label(modelData[0]) + ": " + modelData[1]
                     elide: Text.ElideRight
                     color: Theme.textSecondary
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.smallSize
                 }
             }
         }
@@ -158,7 +159,7 @@ Rectangle {
                   + (root.justCopied ? "  ✓ " + root.label("copied") : "")
             elide: Text.ElideRight
             color: root.justCopied ? Theme.accent : Theme.textSecondary
-            font.pixelSize: 12
+            font.pixelSize: Theme.smallSize
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
@@ -184,7 +185,7 @@ Rectangle {
                 text: root.statusName === "connecting" ? root.label("cancel")
                       : root.on ? root.label("disconnect") : root.label("connect")
                 color: Theme.background
-                font.pixelSize: 14
+                font.pixelSize: Theme.bodySize
                 font.weight: Font.DemiBold
             }
             MouseArea {
@@ -197,7 +198,7 @@ Rectangle {
             objectName: "trayNodeHeader"
             text: root.label("node")
             color: Theme.textTertiary
-            font.pixelSize: 12
+            font.pixelSize: Theme.smallSize
         }
         ListView {
             objectName: "trayNodes"
@@ -225,13 +226,13 @@ Rectangle {
                     Text {
                         text: nodeRow.modelData.name
                         color: Theme.textPrimary
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.labelSize
                     }
                     Text {
                         visible: nodeRow.modelData.latencyMs >= 0
                         text: nodeRow.modelData.latencyMs + " ms"
                         color: Theme.textTertiary
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.smallSize
                     }
                 }
                 MouseArea {
@@ -247,14 +248,14 @@ Rectangle {
                 objectName: "trayOpen"
                 text: root.label("openApp")
                 color: Theme.accent
-                font.pixelSize: 13
+                font.pixelSize: Theme.labelSize
                 MouseArea { anchors.fill: parent; onClicked: root.host.openApp() }
             }
             Text {
                 objectName: "trayQuit"
                 text: root.label("quit")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.labelSize
                 MouseArea { anchors.fill: parent; onClicked: root.host.quit() }
             }
         }

@@ -119,7 +119,7 @@ private Q_SLOTS:
     {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
-        TrayHost host(TrayHost::Actions{});
+        TrayHost host(*m_channels, TrayHost::Actions{});
         await(host.install(&engine));
         m_calls.clear();
 

@@ -20,7 +20,7 @@ Item {
         contentItem: Text {
             text: item.text
             color: Theme.textPrimary
-            font.pixelSize: 14
+            font.pixelSize: Theme.bodySize
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }

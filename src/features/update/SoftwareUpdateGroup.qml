@@ -56,7 +56,7 @@ SettingsGroup {
             color: UpdateCubit.phase === UpdatePhase.Downloading || UpdateCubit.phase === UpdatePhase.ReadyToInstall
                    ? Theme.textSecondary : Theme.accent
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.labelSize
             font.weight: Font.DemiBold
         }
     }

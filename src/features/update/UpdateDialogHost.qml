@@ -140,7 +140,7 @@ Item {
                           .arg(UpdateDialogs.appName).arg(UpdateCubit.version).arg(UpdateDialogs.currentVersion)
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Theme.labelSize
                 lineHeight: 1.4
             }
             Text {
@@ -149,7 +149,7 @@ Item {
                 text: qsTr("What's New")
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Theme.labelSize
                 font.weight: Font.DemiBold
             }
             Rectangle {
@@ -175,7 +175,7 @@ Item {
                         text: UpdateCubit.notes
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.smallSize
                     }
                 }
             }
@@ -186,7 +186,7 @@ Item {
                 text: qsTr("Skip this version")
                 color: Theme.textTertiary
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.smallSize
                 font.underline: skipArea.containsMouse
                 MouseArea {
                     id: skipArea
@@ -228,7 +228,7 @@ Item {
                 text: qsTr("Something went wrong. You can try again.")
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Theme.labelSize
             }
             Text {
                 objectName: "updateErrorText"
@@ -242,7 +242,7 @@ Item {
                 text: UpdateCubit.errorMessage
                 color: Theme.error
                 font.family: Theme.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: Theme.captionSize
             }
         }
     }

@@ -18,7 +18,7 @@ Column {
         textFormat: Text.PlainText
         color: Theme.textPrimary
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.bodySize
     }
 
     Rectangle {
@@ -67,6 +67,6 @@ Column {
         textFormat: Text.PlainText
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: Theme.smallSize
     }
 }

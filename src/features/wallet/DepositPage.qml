@@ -106,7 +106,7 @@ Item {
                 wrapMode: Text.Wrap
                 color: Theme.error
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.bodySize
                 textFormat: Text.PlainText
             }
             Column {
@@ -143,7 +143,7 @@ Item {
                         wrapMode: Text.WrapAnywhere
                         color: Theme.textPrimary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.bodySize
                         textFormat: Text.PlainText
                     }
                     Icon {
@@ -176,7 +176,7 @@ Item {
                             text: qsTr("Only send %1 to this address. Sending any other asset may result in permanent loss.").arg(root.cubit ? root.cubit.noticeToken : "")
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.labelSize
                             textFormat: Text.PlainText
                         }
                     }
@@ -194,7 +194,7 @@ Item {
     component Caption: Text {
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Theme.labelSize
         font.weight: Font.Medium
     }
 }

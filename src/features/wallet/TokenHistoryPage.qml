@@ -111,7 +111,7 @@ Item {
                     }
                     color: parent.selected ? Theme.accent : Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.labelSize
                     font.weight: parent.selected ? Font.DemiBold : Font.Medium
                 }
                 MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.cubit.selectType(typeChip.modelData.value) }
@@ -151,7 +151,7 @@ Item {
                 text: root.cubit ? root.cubit.failureText : ""
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.bodySize
                 textFormat: Text.PlainText
             }
             AppOutlinedButton {
@@ -172,7 +172,7 @@ Item {
                 text: qsTr("No transactions for this token yet")
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.bodySize
             }
         }
         ListView {
@@ -204,7 +204,7 @@ Item {
                         topPadding: 6
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.labelSize
                         font.weight: Font.DemiBold
                     }
                 }

@@ -77,7 +77,7 @@ Item {
                 text: qsTr("You will receive %1 %2").arg(root.cubit ? root.cubit.amountText : "").arg(root.cubit ? root.cubit.token : "")
                 color: Theme.accent
                 font.family: Theme.fontFamily
-                font.pixelSize: 22
+                font.pixelSize: Theme.headlineSize
                 font.bold: true
                 textFormat: Text.PlainText
             }
@@ -88,7 +88,7 @@ Item {
                 text: qsTr("via %1").arg(root.cubit ? root.cubit.network : "")
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.bodySize
                 textFormat: Text.PlainText
             }
             GlassCard {
@@ -106,7 +106,7 @@ Item {
                         text: qsTr("RECIPIENT")
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.captionSize
                         font.letterSpacing: 1.5
                     }
                     Text {
@@ -116,7 +116,7 @@ Item {
                         text: root.cubit ? root.cubit.address : ""
                         color: Theme.textPrimary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.bodySize
                         textFormat: Text.PlainText
                     }
                 }
@@ -155,7 +155,7 @@ Item {
                 text: root.cubit && root.cubit.sendingCode ? qsTr("Sending code…") : qsTr("Enter the code sent to your email")
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.bodySize
             }
             AppTextField {
                 id: codeField
@@ -179,7 +179,7 @@ Item {
                 text: ready ? qsTr("Resend code") : qsTr("Resend in %1s").arg(root.cubit ? root.cubit.cooldown : 0)
                 color: ready ? Theme.accent : Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.bodySize
                 font.weight: Font.DemiBold
                 MouseArea {
                     anchors.fill: parent
@@ -213,7 +213,7 @@ Item {
             text: row.label
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.bodySize
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
@@ -223,7 +223,7 @@ Item {
             text: row.value
             color: row.valueColor
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.bodySize
             font.bold: row.bold
             textFormat: Text.PlainText
         }

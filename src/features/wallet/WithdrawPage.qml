@@ -200,7 +200,7 @@ Item {
                     text: qsTr("Max")
                     color: Theme.accent
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.bodyLargeSize
                     font.weight: Font.DemiBold
                     MouseArea { anchors.fill: parent; anchors.margins: -8; cursorShape: Qt.PointingHandCursor; onClicked: root.form.startMax() }
                 }
@@ -255,7 +255,7 @@ Item {
                     text: qsTr("Save this address to my address book")
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.bodySize
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 TapHandler { onTapped: root.form.saveToAddressBook = !root.form.saveToAddressBook }
@@ -292,7 +292,7 @@ Item {
                     text: qsTr("Network fee")
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.labelSize
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 AppProgressRing {
@@ -311,7 +311,7 @@ Item {
                     text: root.form ? root.form.feeText + " " + root.form.feeSymbol : ""
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.labelSize
                     font.bold: true
                     textFormat: Text.PlainText
                 }
@@ -362,7 +362,7 @@ Item {
     component Caption: Text {
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Theme.labelSize
         font.weight: Font.Medium
     }
     component SquareButton: Rectangle {
@@ -398,7 +398,7 @@ Item {
             wrapMode: Text.Wrap
             color: banner.tone
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.labelSize
             textFormat: Text.PlainText
         }
     }
@@ -413,7 +413,7 @@ Item {
             text: info.label
             color: info.highlight ? Theme.error : Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.labelSize
         }
         Text {
             objectName: "value"
@@ -421,7 +421,7 @@ Item {
             text: info.value
             color: info.highlight ? Theme.error : Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.labelSize
             textFormat: Text.PlainText
         }
     }
@@ -436,7 +436,7 @@ Item {
             text: summary.label
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.labelSize
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
@@ -446,7 +446,7 @@ Item {
             text: summary.value
             color: summary.valueColor
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.labelSize
             font.bold: true
             textFormat: Text.PlainText
         }

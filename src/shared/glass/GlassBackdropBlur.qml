@@ -1,6 +1,5 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Orva
 
 // What lies behind a GlassSurface, blurred with sigma 18 and clipped to its radius. Loaded by the
 // surface only while it has a backdrop.

@@ -143,7 +143,7 @@ Item {
                 text: root.cubit ? root.cubit.failureText : ""
                 color: Theme.error
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.bodySize
                 textFormat: Text.PlainText
             }
             Text {
@@ -152,7 +152,7 @@ Item {
                 text: qsTr("Retry")
                 color: Theme.accent
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.bodySize
                 font.weight: Font.DemiBold
                 MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.cubit.reload() }
             }
@@ -165,7 +165,7 @@ Item {
             text: qsTr("No saved addresses yet")
             color: Theme.textTertiary
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.bodySize
         }
         ListView {
             id: list
@@ -206,7 +206,7 @@ Item {
                         elide: Text.ElideRight
                         color: Theme.textPrimary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.bodyLargeSize
                         font.bold: true
                         textFormat: Text.PlainText
                     }
@@ -217,7 +217,7 @@ Item {
                         elide: Text.ElideRight
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.smallSize
                         textFormat: Text.PlainText
                     }
                 }
@@ -237,7 +237,7 @@ Item {
                         text: addressRow.modelData.network.toUpperCase()
                         color: Theme.accent
                         font.family: Theme.fontFamily
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.captionSize
                         font.weight: Font.DemiBold
                         textFormat: Text.PlainText
                     }

@@ -108,7 +108,7 @@ Item {
                 text: root.editing ? qsTr("Edit address") : qsTr("Add address")
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: Theme.titleSize
                 font.weight: Font.DemiBold
             }
             FieldCaption { text: qsTr("Label") }
@@ -150,7 +150,7 @@ Item {
                 text: root.networkError
                 color: Theme.error
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.smallSize
             }
             AppTextField {
                 id: networkField
@@ -181,7 +181,7 @@ Item {
                 text: qsTr("Only the label can be changed. To edit the address, network or token, delete this entry and add a new one.")
                 color: Theme.textTertiary
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.smallSize
             }
             Item { width: 1; height: 6 }
             Row {
@@ -212,7 +212,7 @@ Item {
     component FieldCaption: Text {
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Theme.labelSize
     }
     component PickerField: Rectangle {
         id: picker
@@ -235,7 +235,7 @@ Item {
             elide: Text.ElideRight
             color: picker.placeholder ? Theme.textSecondary : Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.bodyLargeSize
             textFormat: Text.PlainText
         }
         Icon {

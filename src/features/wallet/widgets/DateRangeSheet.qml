@@ -67,7 +67,7 @@ AppSheetContainer {
             text: "—"
             color: Qt.rgba(1, 1, 1, 0.4)
             font.bold: true
-            font.pixelSize: 16
+            font.pixelSize: Theme.subtitleSize
             anchors.verticalCenter: parent.verticalCenter
         }
         DateChip { objectName: "endChip"; side: false; width: (parent.width - 16 - dash.width) / 2 }
@@ -87,7 +87,7 @@ AppSheetContainer {
             text: root.fmt(chip.side ? root.startDate : root.endDate)
             color: chip.current ? Theme.accent : Qt.rgba(1, 1, 1, 0.7)
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.bodyLargeSize
             font.weight: Font.DemiBold
         }
         HoverOverlay { anchors.fill: parent; radius: 10 }
@@ -160,7 +160,7 @@ AppSheetContainer {
                 text: wheel.labelOf ? wheel.labelOf(index) : ""
                 color: index === wheel.boldIndex ? Theme.textPrimary : Qt.rgba(1, 1, 1, 0.3)
                 font.family: Theme.fontFamily
-                font.pixelSize: 17
+                font.pixelSize: Theme.titleSmallSize
                 font.bold: index === wheel.boldIndex
                 MouseArea {
                     anchors.fill: parent

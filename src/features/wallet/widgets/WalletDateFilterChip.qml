@@ -31,7 +31,7 @@ Rectangle {
             text: root.label
             color: root.active ? Theme.accent : Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.labelSize
             font.weight: root.active ? Font.DemiBold : Font.Medium
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter

@@ -35,7 +35,7 @@ Rectangle {
             text: root.loadingText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.bodySize
             anchors.verticalCenter: parent.verticalCenter
         }
     }
@@ -62,7 +62,7 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.labelSize
             textFormat: Text.PlainText
         }
         Text {
@@ -73,7 +73,7 @@ Rectangle {
             text: root.retryText
             color: Theme.accent
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.bodySize
             font.weight: Font.DemiBold
             MouseArea { anchors.fill: parent; anchors.margins: -6; cursorShape: Qt.PointingHandCursor; onClicked: root.retry() }
         }
@@ -103,7 +103,7 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Theme.bodyLargeSize
             textFormat: Text.PlainText
         }
         Icon {

@@ -85,7 +85,7 @@ Rectangle {
                         color: Theme.textPrimary
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.bodyLargeSize
                         font.weight: Font.DemiBold
                         textFormat: Text.PlainText
                     }
@@ -96,7 +96,7 @@ Rectangle {
                         text: card.item.amountLine || ""
                         color: card.item.credit ? Theme.accent : Theme.textPrimary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.bodyLargeSize
                         font.weight: Font.DemiBold
                         textFormat: Text.PlainText
                     }
@@ -122,7 +122,7 @@ Rectangle {
                         }
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.smallSize
                         textFormat: Text.PlainText
                     }
                 }
@@ -160,7 +160,7 @@ Rectangle {
                         text: qsTr("View on explorer")
                         color: Theme.accent
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.labelSize
                         font.weight: Font.DemiBold
                         anchors.verticalCenter: parent.verticalCenter
                     }
@@ -194,7 +194,7 @@ Rectangle {
             text: row.label
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Theme.labelSize
         }
         Row {
             anchors.right: parent.right
@@ -204,7 +204,7 @@ Rectangle {
                 text: row.value
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Theme.labelSize
                 textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
             }
