@@ -34,19 +34,12 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 namespace {
 
 using Screen::find;
+using Screen::shown;
 using Screen::toastMessages;
 
 QString allText(QQuickItem *root)
 {
     return Screen::visibleTexts(root, {"QQuickText", "QQuickTextEdit"}).join(QLatin1Char('\n'));
-}
-
-bool shown(QQuickItem *item)
-{
-    for (QQuickItem *i = item; i; i = i->parentItem())
-        if (!i->isVisible())
-            return false;
-    return item != nullptr;
 }
 
 void click(QQuickItem *item)

@@ -29,45 +29,14 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 using money::Decimal;
 
+using Screen::find;
+using Screen::shown;
+
 namespace {
-
-QQuickItem *find(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-bool shown(QQuickItem *item)
-{
-    for (QQuickItem *i = item; i; i = i->parentItem())
-        if (!i->isVisible())
-            return false;
-    return item != nullptr;
-}
-
-void collectTexts(QQuickItem *item, QStringList &out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->inherits("QQuickText"))
-        out << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        collectTexts(child, out);
-}
 
 QString visibleText(QQuickItem *root)
 {
-    QStringList out;
-    if (root)
-        collectTexts(root, out);
-    return out.join(u'|');
+    return Screen::visibleTexts(root, {"QQuickText"}).join(u'|');
 }
 
 // The value shown by a named row (StakingInfoRow / StakingPriceRow).

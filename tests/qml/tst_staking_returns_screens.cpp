@@ -24,53 +24,15 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 using Reply = FakeService::Reply;
 
+using Screen::find;
+using Screen::shown;
+using Screen::toastMessages;
+
 namespace {
-
-QQuickItem *find(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-bool shown(QQuickItem *item)
-{
-    for (QQuickItem *i = item; i; i = i->parentItem())
-        if (!i->isVisible())
-            return false;
-    return item != nullptr;
-}
-
-void collectTexts(QQuickItem *item, QStringList &out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput"))
-        out << item->property("text").toString();
-    for (QQuickItem *child : item->childItems())
-        collectTexts(child, out);
-}
 
 QString visibleText(QQuickItem *root)
 {
-    QStringList out;
-    if (root)
-        collectTexts(root, out);
-    return out.join(u'|');
-}
-
-QStringList toastMessages()
-{
-    QStringList out;
-    for (const QVariant &t : di().get<ToastCenter>().toasts())
-        out << t.toMap().value(QStringLiteral("message")).toString();
-    return out;
+    return Screen::visibleTexts(root, {"QQuickText", "QQuickTextInput"}).join(u'|');
 }
 
 void click(QQuickItem *item, const char *signal = "clicked")

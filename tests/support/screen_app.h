@@ -124,6 +124,15 @@ inline QQuickItem *find(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+// Whether `item` and every item above it are visible.
+inline bool shown(QQuickItem *item)
+{
+    for (QQuickItem *i = item; i; i = i->parentItem())
+        if (!i->isVisible())
+            return false;
+    return item != nullptr;
+}
+
 // The texts of the visible items of the given kinds under `root`, in tree order (none without a root).
 inline QStringList visibleTexts(QQuickItem *root, std::initializer_list<const char *> kinds = {"QQuickText"})
 {
