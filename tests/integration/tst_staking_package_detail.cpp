@@ -8,6 +8,7 @@
 #include "features/staking/staking_repository.h"
 #include "features/staking/staking_storage.h"
 #include "platform/preferences.h"
+#include "staking_rig.h"
 #include "test_util.h"
 
 #include <QJsonObject>
@@ -23,23 +24,8 @@ QDateTime localAt(int h, int m, int s)
     return QDateTime(QDate(2026, 12, 17), QTime(h, m, s), Qt::LocalTime);
 }
 
-struct Fixture {
-    QTemporaryDir dir;
-    FakeService service;
-    ManualClock clock{localAt(11, 0, 30)};
-    std::unique_ptr<HttpClient> client;
-    std::shared_ptr<StakingRepository> repository;
-
-    Fixture()
-    {
-        installHappyPath(service);
-        service.start();
-        client = std::make_unique<HttpClient>(QUrl(service.baseUrl()));
-        auto prefs = std::make_shared<Preferences>(dir.filePath(QStringLiteral("p.ini")));
-        repository = std::make_shared<StakingRepository>(
-            std::make_shared<StakingApi>(*client), std::make_shared<WalletApi>(*client),
-            std::make_shared<StakingStorage>(prefs, clock), std::make_shared<AnalyticsService>());
-    }
+struct Fixture : StakingRig {
+    Fixture() : StakingRig(localAt(11, 0, 30)) {}
     int detailFetches(qint64 id) { return service.countTo(QStringLiteral("/staking/packages/%1").arg(id)); }
 };
 

@@ -14,6 +14,7 @@
 #include "features/staking/staking_storage.h"
 #include "features/staking/transfer_cubit.h"
 #include "platform/preferences.h"
+#include "staking_rig.h"
 #include "test_util.h"
 
 #include <QAbstractItemModelTester>
@@ -28,23 +29,7 @@ using money::Decimal;
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir dir;
-    FakeService service;
-    ManualClock clock;
-    std::unique_ptr<HttpClient> client;
-    std::shared_ptr<StakingRepository> repository;
-
-    Fixture()
-    {
-        installHappyPath(service);
-        service.start();
-        client = std::make_unique<HttpClient>(QUrl(service.baseUrl()));
-        auto prefs = std::make_shared<Preferences>(dir.filePath(QStringLiteral("p.ini")));
-        repository = std::make_shared<StakingRepository>(
-            std::make_shared<StakingApi>(*client), std::make_shared<WalletApi>(*client),
-            std::make_shared<StakingStorage>(prefs, clock), std::make_shared<AnalyticsService>());
-    }
+struct Fixture : StakingRig {
     QList<FakeService::Request> earningsCalls() { return service.requestsTo(QStringLiteral("/staking/earnings")); }
 };
 
