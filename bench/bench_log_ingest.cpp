@@ -73,7 +73,6 @@ private Q_SLOTS:
     {
         ConnectRoad::RoadRig rig;
         QVERIFY(rig.setUp());
-        ClashLogStore &store = *rig.logStore;
         const int seconds =
             qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 10;
         const int total = seconds * 10000;
@@ -114,8 +113,9 @@ private Q_SLOTS:
                 writer.start();
             });
         });
-        EnvConfig::setForTesting(EnvConfig::Keys::clashApiBaseUrl,
-                                 QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+        // A store of the rig's connection that reads the log stream of this endpoint.
+        ClashLogStore store(*rig.cubit, *rig.logFile, {},
+                            ClashLogSource{QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()), QString()});
 
         int rowUpdates = 0;
         connect(store.model(), &QAbstractItemModel::rowsInserted, this, [&] { ++rowUpdates; });

@@ -90,14 +90,15 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     FirebaseBootstrap::init();
 
     std::shared_ptr<Preferences> preferences = Preferences::openDefault();
-    EnvConfig::load(*preferences);
+    auto env = std::make_shared<EnvConfig>(EnvConfig::load(*preferences));
     CompositionInputs inputs;
+    inputs.env = env;
     inputs.version = std::make_shared<AppVersion>(
         AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral(ORVA_VERSION), QStringLiteral(ORVA_BUILD_NUMBER)});
     inputs.preferences = preferences;
     inputs.secureStore = SecureStore::createDefault();
-    inputs.apiBaseUrl = QUrl(EnvConfig::apiBaseUrl());
-    inputs.geoIpBaseUrl = QUrl(EnvConfig::geoIpBaseUrl());
+    inputs.apiBaseUrl = QUrl(env->apiBaseUrl());
+    inputs.geoIpBaseUrl = QUrl(env->geoIpBaseUrl());
     Registry &registry = di();
     if (links) {
         // A later start without a link only brings the window up.

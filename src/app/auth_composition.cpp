@@ -1,6 +1,7 @@
 #include "app/composition.h"
 
 #include "core/analytics/analytics_service.h"
+#include "core/config/env_config.h"
 #include "core/di/registry.h"
 #include "core/network/api/auth_api.h"
 #include "core/network/auth_interceptor.h"
@@ -15,8 +16,10 @@
 
 void composeAuth(Registry &r)
 {
-    r.registerLazy<GoogleSignInService>(
-        [&r] { return std::make_shared<GoogleSignInService>(r.get<UrlOpener>(), r.get<WindowControl>()); });
+    r.registerLazy<GoogleSignInService>([&r] {
+        return std::make_shared<GoogleSignInService>(r.get<UrlOpener>(), r.get<WindowControl>(),
+                                                     GoogleSignInService::configFrom(r.get<EnvConfig>()));
+    });
     r.registerLazy<AuthRepository>([&r] {
         // A new sign-in starts a new session: the interceptor forgets the ended one's renewal state.
         return std::make_shared<AuthRepository>(

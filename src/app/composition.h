@@ -9,6 +9,7 @@
 #include <memory>
 
 class AccountReset;
+class EnvConfig;
 class Preferences;
 class Registry;
 class SecureStore;
@@ -20,6 +21,8 @@ struct CompositionInputs {
     std::shared_ptr<AppVersion> version;
     std::shared_ptr<Preferences> preferences;
     std::shared_ptr<SecureStore> secureStore;
+    // The configuration; empty: every value its default.
+    std::shared_ptr<EnvConfig> env;
     QUrl apiBaseUrl;
     QUrl geoIpBaseUrl;
     // The VPN core's driver; empty: the real one. Screen tests hand in one without a core.

@@ -1,6 +1,7 @@
 #include "app/composition.h"
 
 #include "core/analytics/analytics_service.h"
+#include "core/config/env_config.h"
 #include "core/di/registry.h"
 #include "core/network/api/node_api.h"
 #include "core/network/api/rules_api.h"
@@ -37,7 +38,8 @@ void composeConnect(Registry &r, const CompositionInputs &in)
     r.registerLazy<NodeRepository>([&r] { return std::make_shared<NodeRepository>(r.get<NodeApi>()); });
     r.registerLazy<RulesRepository>([&r] { return std::make_shared<RulesRepository>(r.get<RulesApi>()); });
     r.registerLazy<VpnConfigLoader>([&r] { return std::make_shared<VpnConfigLoader>(r.get<NodeApi>()); });
-    r.registerLazy<ClashApiClient>([&r] { return ClashApiClient::fromConfig(r.shared<ExchangeLogger>()); });
+    r.registerLazy<ClashApiClient>(
+        [&r] { return ClashApiClient::fromConfig(r.get<EnvConfig>(), r.shared<ExchangeLogger>()); });
     r.registerLazy<CountryDetectionService>(
         [geoIp = in.geoIpBaseUrl] { return std::make_shared<CountryDetectionService>(geoIp); });
 
@@ -74,7 +76,8 @@ void composeConnect(Registry &r, const CompositionInputs &in)
             r.get<ConnectCubit>(), r.get<LogStorageService>(),
             [&r](QObject *context, std::function<void(const QString &)> onLine) {
                 QObject::connect(r.get<Tunlink>().processLogs(), &TunlinkLogStream::line, context, std::move(onLine));
-            });
+            },
+            ClashLogSource{r.get<EnvConfig>().clashApiBaseUrl(), r.get<EnvConfig>().clashApiSecret()});
     });
     r.registerLazy<ClashStatsStore>(
         [&r] { return std::make_shared<ClashStatsStore>(r.get<ClashApiClient>(), r.get<ConnectCubit>()); });

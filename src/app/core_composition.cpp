@@ -2,6 +2,8 @@
 
 #include "app/startup_checks.h"
 #include "core/analytics/analytics_service.h"
+#include "core/config/config_links.h"
+#include "core/config/env_config.h"
 #include "core/di/registry.h"
 #include "core/network/api/auth_api.h"
 #include "core/network/api/identity_api.h"
@@ -29,6 +31,8 @@ void composeCore(Registry &r, const CompositionInputs &in)
 {
     r.registerReady<Preferences>(in.preferences);
     r.registerReady<AppVersion>(in.version);
+    r.registerReady<EnvConfig>(in.env ? in.env : std::make_shared<EnvConfig>());
+    r.registerLazy<ConfigLinks>([&r] { return std::make_shared<ConfigLinks>(r.get<EnvConfig>()); });
     r.registerLazy<ExchangeLogger>([] { return std::make_shared<ExchangeLogger>(); });
     r.registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
 

@@ -43,14 +43,14 @@ void copyText(const QString &text)
 DevMenuController::Deps devMenuDeps(Registry &r)
 {
     DevMenuController::Deps d;
-    d.effectiveBaseUrl = [] { return EnvConfig::apiBaseUrl(); };
+    d.effectiveBaseUrl = [&r] { return r.get<EnvConfig>().apiBaseUrl(); };
     d.builtInBaseUrl = EnvConfig::builtInApiBaseUrl();
     d.fallbackBaseUrl = [] {
         const QString asset = EnvConfig::readBuiltInAsset().value(EnvConfig::Keys::apiBaseUrl).trimmed();
         return asset.isEmpty() ? EnvConfig::builtInApiBaseUrl() : asset;
     };
-    d.setOverride = [](const QString &url) { return EnvConfig::setOverrideApiBaseUrl(url); };
-    d.clearOverride = [] { return EnvConfig::clearOverrideApiBaseUrl(); };
+    d.setOverride = [&r](const QString &url) { return r.get<EnvConfig>().setOverrideApiBaseUrl(url); };
+    d.clearOverride = [&r] { return r.get<EnvConfig>().clearOverrideApiBaseUrl(); };
     d.clearTokens = [&r]() -> QCoro::Task<> {
         const auto cleared = co_await r.get<TokenStorage>().clear();
         if (!cleared)
@@ -137,13 +137,13 @@ QString DiagnosticsScreens::envLine() const
     std::optional<AppVersion> version;
     if (di().isRegistered<AppVersion>())
         version = di().get<AppVersion>();
-    return DiagnosticsText::envLine(version, EnvConfig::isProd(), EnvConfig::apiBaseUrl(),
-                                    EnvConfig::clashApiBaseUrl());
+    const EnvConfig &env = di().get<EnvConfig>();
+    return DiagnosticsText::envLine(version, env.isProd(), env.apiBaseUrl(), env.clashApiBaseUrl());
 }
 
 bool DiagnosticsScreens::isProd() const
 {
-    return EnvConfig::isProd();
+    return di().get<EnvConfig>().isProd();
 }
 
 AppLogCollector *DiagnosticsScreens::appLogs() const

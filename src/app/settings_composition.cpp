@@ -1,7 +1,9 @@
 #include "app/composition.h"
+
 #include "features/app/language_manager.h"
 #include "features/update/update_dialogs.h"
 
+#include "core/config/env_config.h"
 #include "core/di/registry.h"
 #include "core/network/api/auth_api.h"
 #include "core/network/api/identity_api.h"
@@ -74,6 +76,13 @@ AccountTools::Deps accountToolsDeps(Registry &r)
     };
     if (r.isRegistered<AppVersion>())
         d.version = r.get<AppVersion>();
+    if (r.isRegistered<EnvConfig>()) {
+        const EnvConfig &config = r.get<EnvConfig>();
+        d.privacyPolicyUrl = config.privacyPolicyUrl();
+        d.termsOfUseUrl = config.termsOfUseUrl();
+        d.faqUrl = config.faqUrl();
+        d.production = config.isProd();
+    }
     // The settings row and the About screen start the same check as the desktop's update menu.
     d.updateCheck = [&r](QString appName, QString version) -> QCoro::Task<> {
         if (!r.isRegistered<UpdateDialogs>())

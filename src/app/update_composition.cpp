@@ -55,7 +55,7 @@ void composeUpdate(Registry &r)
     r.registerLazy<DesktopUpdateService>([]() -> std::shared_ptr<DesktopUpdateService> {
         const AppVersion &v = di().get<AppVersion>();
         AppcastUpdateConfig config;
-        config.feedUrl = EnvConfig::windowsAppcastUrl();
+        config.feedUrl = di().get<EnvConfig>().windowsAppcastUrl();
         config.runningVersion = v.version;
         bool ok = false;
         const qint64 build = v.buildNumber.trimmed().toLongLong(&ok);

@@ -286,14 +286,32 @@ private Q_SLOTS:
         QCOMPARE(LoginCubit::emailFromIdToken(token).value_or(QString()), email);
     }
 
+    void googleButtonFollowsConfiguration_data()
+    {
+        QTest::addColumn<QString>("clientId");
+        QTest::addColumn<QString>("clientSecret");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("neither") << ""
+                                 << "" << false;
+        QTest::newRow("id only") << "cid"
+                                 << "" << false;
+        QTest::newRow("secret only") << ""
+                                     << "sec" << false;
+        QTest::newRow("both") << "cid"
+                              << "sec" << true;
+    }
     void googleButtonFollowsConfiguration()
     {
-        EnvConfig::resetForTesting();
-        EnvConfig::setForTesting(EnvConfig::Keys::googleDesktopClientId, "cid");
-        QVERIFY(!GoogleSignInService::isSupportedPlatform());
-        EnvConfig::setForTesting(EnvConfig::Keys::googleDesktopClientSecret, "sec");
-        QVERIFY(GoogleSignInService::isSupportedPlatform());
-        EnvConfig::resetForTesting();
+        QFETCH(QString, clientId);
+        QFETCH(QString, clientSecret);
+        QFETCH(bool, supported);
+        const EnvConfig config = EnvConfig::fromValues({{EnvConfig::Keys::googleDesktopClientId, clientId},
+                                                        {EnvConfig::Keys::googleDesktopClientSecret, clientSecret}});
+        GoogleSignInService service(nullptr, GoogleSignInService::configFrom(config));
+        QCOMPARE(service.isSupported(), supported);
+        World w;
+        LoginCubit cubit(*w.repo, service, w.tokens);
+        QCOMPARE(cubit.googleSupported(), supported);
     }
 
     void registrationWithACode()

@@ -202,8 +202,8 @@ private Q_SLOTS:
 
     void registrationDetailsStep()
     {
-        EnvConfig::setForTesting(EnvConfig::Keys::googleDesktopClientId, "cid");
-        EnvConfig::setForTesting(EnvConfig::Keys::googleDesktopClientSecret, "sec");
+        m_app->setConfig(EnvConfig::Keys::googleDesktopClientId, "cid");
+        m_app->setConfig(EnvConfig::Keys::googleDesktopClientSecret, "sec");
         QQuickItem *page = show("features/auth/RegisterPage.qml");
         QVERIFY(page);
         auto *google = page->property("googleCubit").value<LoginCubit *>();

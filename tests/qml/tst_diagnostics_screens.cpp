@@ -111,6 +111,8 @@ private Q_SLOTS:
         di().registerReady<ClashApiClient>(borrowed(*m_rig.clashApi));
         di().registerReady<ClashLogStore>(borrowed(*m_rig.logStore));
         di().registerReady<AppLogCollector>(borrowed(m_appLogs));
+        di().registerReady<EnvConfig>(std::make_shared<EnvConfig>(EnvConfig::fromValues(
+            {{EnvConfig::Keys::clashApiBaseUrl, QStringLiteral("http://127.0.0.1:%1").arg(m_rig.apiPort)}})));
         di().registerReady<AppVersion>(std::make_shared<AppVersion>(
             AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral("2.4.1"), QStringLiteral("37")}));
         DevMenuController::Deps d;
@@ -244,7 +246,7 @@ private Q_SLOTS:
         QQuickItem *page = load("DiagnosticsPage { anchors.fill: parent }");
         QVERIFY(page);
         // The crash-test action only in development builds.
-        QCOMPARE(find(page, QStringLiteral("crashTestAction"))->isVisible(), !EnvConfig::isProd());
+        QCOMPARE(find(page, QStringLiteral("crashTestAction"))->isVisible(), !di().get<EnvConfig>().isProd());
         tap(page, "appLogsAction");
         auto *root = qobject_cast<QQuickItem *>(m_root.get());
         QQuickItem *logs = find(root, QStringLiteral("appLogsPage"));

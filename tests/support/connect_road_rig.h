@@ -5,7 +5,6 @@
 // application folder, a private system-proxy record, and the real controller and stores over them.
 
 #include "core/analytics/analytics_service.h"
-#include "core/config/env_config.h"
 #include "core/network/api/node_api.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/http_client.h"
@@ -138,9 +137,6 @@ struct RoadRig {
                    FakeService::Reply::envelope(QJsonObject{{QStringLiteral("remaining_seconds"), 3600},
                                                             {QStringLiteral("total_seconds"), 3600}}));
 
-        EnvConfig::setForTesting(EnvConfig::Keys::clashApiBaseUrl, QStringLiteral("http://127.0.0.1:%1").arg(apiPort));
-        EnvConfig::setForTesting(EnvConfig::Keys::clashApiSecret, QString());
-
         http = std::make_unique<HttpClient>(QUrl(service.baseUrl()));
         nodeApi = std::make_unique<NodeApi>(*http);
         nodeRepository = std::make_unique<NodeRepository>(*nodeApi);
@@ -175,9 +171,11 @@ struct RoadRig {
         QDir().mkpath(logFolder);
         logFile = std::make_unique<LogStorageService>([logFolder] { return logFolder; });
         logStore = std::make_unique<ClashLogStore>(
-            *cubit, *logFile, [this](QObject *context, std::function<void(const QString &)> onLine) {
+            *cubit, *logFile,
+            [this](QObject *context, std::function<void(const QString &)> onLine) {
                 QObject::connect(tunlink->processLogs(), &TunlinkLogStream::line, context, std::move(onLine));
-            });
+            },
+            ClashLogSource{QStringLiteral("http://127.0.0.1:%1").arg(apiPort), QString()});
         ClashStatsTimings st;
         st.latencyPeriod = 200ms;
         st.trafficRetry = 100ms;

@@ -55,16 +55,17 @@ public:
         QStandardPaths::setTestModeEnabled(true);
         if (!external)
             service.start();
-        EnvConfig::resetForTesting();
-        EnvConfig::setForTesting(EnvConfig::Keys::apiBaseUrl, m_service->baseUrl());
-        EnvConfig::setForTesting(EnvConfig::Keys::geoIpBaseUrl, m_service->baseUrl());
-        EnvConfig::setForTesting(EnvConfig::Keys::clashApiBaseUrl, QStringLiteral("http://127.0.0.1:9"));
+        m_config = {{EnvConfig::Keys::apiBaseUrl, m_service->baseUrl()},
+                    {EnvConfig::Keys::geoIpBaseUrl, m_service->baseUrl()},
+                    {EnvConfig::Keys::clashApiBaseUrl, QStringLiteral("http://127.0.0.1:9")}};
+        *env = EnvConfig::fromValues(m_config);
         di().reset();
         prefs = std::make_shared<Preferences>(dir.filePath(QStringLiteral("prefs.ini")));
         CompositionInputs in;
         in.version = std::make_shared<AppVersion>(
             AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral("1.0.0"), QStringLiteral("1")});
         in.preferences = prefs;
+        in.env = env;
         in.secureStore = store;
         in.apiBaseUrl = QUrl(m_service->baseUrl());
         in.geoIpBaseUrl = QUrl(m_service->baseUrl());
@@ -78,9 +79,19 @@ public:
     QTemporaryDir dir;
     std::shared_ptr<InMemorySecureStore> store = std::make_shared<InMemorySecureStore>();
     std::shared_ptr<Preferences> prefs;
+    // The configuration the composition reads; setConfig() changes it before the objects that read it
+    // are made.
+    std::shared_ptr<EnvConfig> env = std::make_shared<EnvConfig>();
+
+    void setConfig(const QString &key, const QString &value)
+    {
+        m_config.insert(key, value);
+        *env = EnvConfig::fromValues(m_config);
+    }
 
 private:
     FakeService *m_service;
+    QHash<QString, QString> m_config;
 };
 
 // What a screen shows, as the screen tests load and read it.

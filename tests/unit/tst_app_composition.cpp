@@ -1,16 +1,22 @@
 #include "app/composition.h"
 #include "app/startup_checks.h"
+#include "core/config/env_config.h"
 #include "core/config/preference_keys.h"
 #include "core/di/registry.h"
+#include "core/network/clash_api_client.h"
 #include "core/storage/consent_storage.h"
 #include "core/storage/token_storage.h"
+#include "features/auth/login_cubit.h"
 #include "features/connect/connect_cubit.h"
 #include "features/node/node_storage.h"
 #include "features/profile/profile_cubit.h"
+#include "features/settings/account_tools.h"
 #include "platform/preferences.h"
 #include "platform/secure_store.h"
 #include "test_util.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,7 +55,7 @@ class TstAppComposition final : public QObject {
     std::shared_ptr<Preferences> m_prefs;
     std::shared_ptr<CountingStore> m_store;
 
-    void build(Registry &r)
+    void build(Registry &r, std::shared_ptr<EnvConfig> env = nullptr)
     {
         m_prefs = std::make_shared<Preferences>(
             m_dir.filePath(QStringLiteral("%1.ini").arg(QString::fromLatin1(QTest::currentTestFunction()))));
@@ -58,6 +64,7 @@ class TstAppComposition final : public QObject {
         in.version = std::make_shared<AppVersion>(
             AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral("1.0"), QStringLiteral("7")});
         in.preferences = m_prefs;
+        in.env = std::move(env);
         in.secureStore = m_store;
         in.apiBaseUrl = QUrl(QStringLiteral("http://127.0.0.1:9/api"));
         in.geoIpBaseUrl = QUrl(QStringLiteral("http://127.0.0.1:9/geo"));
@@ -126,6 +133,38 @@ private Q_SLOTS:
         QVERIFY(!hooks.consentGiven());
         r.get<ConsentStorage>().accept();
         QVERIFY(hooks.consentGiven());
+    }
+
+    void theConfigurationReachesItsReaders()
+    {
+        using K = EnvConfig::Keys;
+        Registry &r = di();
+        build(r, std::make_shared<EnvConfig>(EnvConfig::fromValues({{K::termsOfUseUrl, "https://t.example/terms"},
+                                                                    {K::privacyPolicyUrl, "https://t.example/privacy"},
+                                                                    {K::faqUrl, "https://t.example/faq"},
+                                                                    {K::clashApiBaseUrl, "http://127.0.0.1:7"},
+                                                                    {K::googleDesktopClientId, "cid"},
+                                                                    {K::googleDesktopClientSecret, "sec"}},
+                                                                   AppEnv::Dev)));
+
+        // QML's singleton is the registry's, built from the composed configuration.
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Orva\nQtObject { property string terms: ConfigLinks.termsOfUseUrl;"
+                          " property string env: ConfigLinks.envName; property bool prod: ConfigLinks.isProd }",
+                          QUrl(QStringLiteral("qrc:/config/Probe.qml")));
+        const std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QCOMPARE(probe->property("terms").toString(), QStringLiteral("https://t.example/terms"));
+        QCOMPARE(probe->property("env").toString(), QStringLiteral("dev"));
+        QCOMPARE(probe->property("prod").toBool(), false);
+
+        const AccountTools tools; // as QML makes it
+        QCOMPARE(tools.privacyPolicyUrl(), QStringLiteral("https://t.example/privacy"));
+        QCOMPARE(tools.faqUrl(), QStringLiteral("https://t.example/faq"));
+        QVERIFY(r.create<LoginCubit>()->googleSupported());
+        QCOMPARE(r.get<ClashApiClient>().baseUrl(), QUrl(QStringLiteral("http://127.0.0.1:7")));
     }
 
     void leavingPremiumDropsTheNodeCache()

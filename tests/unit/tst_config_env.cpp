@@ -14,9 +14,6 @@ class TstConfigEnv final : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { EnvConfig::resetForTesting(); }
-    void cleanupTestCase() { EnvConfig::resetForTesting(); }
-
     void parse()
     {
         QList<int> bad;
@@ -47,13 +44,14 @@ private Q_SLOTS:
     void defaultsWithoutAsset()
     {
         // Nothing loaded (as after a missing asset): every key takes its default.
-        QCOMPARE(EnvConfig::clashApiBaseUrl(), QStringLiteral("http://127.0.0.1:9090"));
-        QCOMPARE(EnvConfig::clashApiSecret(), QString());
-        QVERIFY(EnvConfig::apiBaseUrl().startsWith(QStringLiteral("https://")));
-        QVERIFY(EnvConfig::apiBaseUrl().endsWith(QStringLiteral("/api/v1")));
-        QVERIFY(EnvConfig::privacyPolicyUrl().endsWith(QStringLiteral("/privacy")));
-        QVERIFY(EnvConfig::termsOfUseUrl().endsWith(QStringLiteral("/terms")));
-        QVERIFY(EnvConfig::faqUrl().endsWith(QStringLiteral("/faq")));
+        const EnvConfig config;
+        QCOMPARE(config.clashApiBaseUrl(), QStringLiteral("http://127.0.0.1:9090"));
+        QCOMPARE(config.clashApiSecret(), QString());
+        QVERIFY(config.apiBaseUrl().startsWith(QStringLiteral("https://")));
+        QVERIFY(config.apiBaseUrl().endsWith(QStringLiteral("/api/v1")));
+        QVERIFY(config.privacyPolicyUrl().endsWith(QStringLiteral("/privacy")));
+        QVERIFY(config.termsOfUseUrl().endsWith(QStringLiteral("/terms")));
+        QVERIFY(config.faqUrl().endsWith(QStringLiteral("/faq")));
     }
 
     void validation_data()
@@ -83,31 +81,30 @@ private Q_SLOTS:
     void overrideLifecycle()
     {
         auto prefs = freshPreferences(QStringLiteral("override"));
-        EnvConfig::loadFromText("API_BASE_URL=https://asset.example.org/api/v1\n", prefs.get());
-        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://asset.example.org/api/v1"));
+        EnvConfig config = EnvConfig::fromText("API_BASE_URL=https://asset.example.org/api/v1\n", prefs.get());
+        QCOMPARE(config.apiBaseUrl(), QStringLiteral("https://asset.example.org/api/v1"));
 
         // Stored without blanks, in force at once and persisted.
-        QVERIFY(EnvConfig::setOverrideApiBaseUrl(QStringLiteral("  https://dev.example.org/api/v1 ")));
-        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://dev.example.org/api/v1"));
+        QVERIFY(config.setOverrideApiBaseUrl(QStringLiteral("  https://dev.example.org/api/v1 ")));
+        QCOMPARE(config.apiBaseUrl(), QStringLiteral("https://dev.example.org/api/v1"));
         QCOMPARE(prefs->getString(PrefKeys::debugApiBaseUrl), QStringLiteral("https://dev.example.org/api/v1"));
 
         // A refused value changes nothing and names the argument and the value as passed.
-        const auto refused = EnvConfig::setOverrideApiBaseUrl(QStringLiteral(" ftp://x.org "));
+        const auto refused = config.setOverrideApiBaseUrl(QStringLiteral(" ftp://x.org "));
         QVERIFY(!refused);
         QCOMPARE(refused.error().kind, EnvConfigError::Kind::InvalidArgument);
         QCOMPARE(refused.error().argumentName, QStringLiteral("url"));
         QCOMPARE(refused.error().message, QStringLiteral("Not an absolute http(s) URL"));
         QCOMPARE(refused.error().invalidValue, QStringLiteral(" ftp://x.org "));
-        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://dev.example.org/api/v1"));
+        QCOMPARE(config.apiBaseUrl(), QStringLiteral("https://dev.example.org/api/v1"));
 
         // The next start picks the stored override up.
-        EnvConfig::resetForTesting();
-        EnvConfig::loadFromText("API_BASE_URL=https://asset.example.org/api/v1\n", prefs.get());
-        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://dev.example.org/api/v1"));
+        config = EnvConfig::fromText("API_BASE_URL=https://asset.example.org/api/v1\n", prefs.get());
+        QCOMPARE(config.apiBaseUrl(), QStringLiteral("https://dev.example.org/api/v1"));
 
-        QVERIFY(EnvConfig::clearOverrideApiBaseUrl());
+        QVERIFY(config.clearOverrideApiBaseUrl());
         QVERIFY(!prefs->contains(PrefKeys::debugApiBaseUrl));
-        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://asset.example.org/api/v1"));
+        QCOMPARE(config.apiBaseUrl(), QStringLiteral("https://asset.example.org/api/v1"));
     }
 
     void badStoredValuesAreIgnored_data()
@@ -126,35 +123,40 @@ private Q_SLOTS:
             raw.setValue(PrefKeys::debugApiBaseUrl, stored);
         }
         Preferences prefs(path);
-        EnvConfig::loadFromText("API_BASE_URL=https://asset.example.org/api/v1\n", &prefs);
-        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://asset.example.org/api/v1"));
+        const EnvConfig config = EnvConfig::fromText("API_BASE_URL=https://asset.example.org/api/v1\n", &prefs);
+        QCOMPARE(config.apiBaseUrl(), QStringLiteral("https://asset.example.org/api/v1"));
         QVERIFY(prefs.contains(PrefKeys::debugApiBaseUrl)); // left where it was
     }
 
     void withoutPreferencesNothingPersists()
     {
-        EnvConfig::loadFromText("", nullptr);
-        const auto set = EnvConfig::setOverrideApiBaseUrl(QStringLiteral("https://x.org"));
+        EnvConfig config = EnvConfig::fromText("", nullptr);
+        const auto set = config.setOverrideApiBaseUrl(QStringLiteral("https://x.org"));
         QVERIFY(!set);
         QCOMPARE(set.error().kind, EnvConfigError::Kind::NoPreferences);
-        QVERIFY(!EnvConfig::overrideApiBaseUrl());
-        QVERIFY(!EnvConfig::clearOverrideApiBaseUrl());
+        QVERIFY(!config.overrideApiBaseUrl());
+        QVERIFY(!config.clearOverrideApiBaseUrl());
         // An invalid url is refused for what it is, before the missing store is noticed.
-        QCOMPARE(EnvConfig::setOverrideApiBaseUrl(QStringLiteral("x")).error().kind,
-                 EnvConfigError::Kind::InvalidArgument);
+        QCOMPARE(config.setOverrideApiBaseUrl(QStringLiteral("x")).error().kind, EnvConfigError::Kind::InvalidArgument);
     }
 
-    void secondLoadChangesNothing()
+    void configurationsAreIndependent()
     {
+        // Each configuration keeps its own values and its own override store.
         auto first = freshPreferences(QStringLiteral("first"));
         auto second = freshPreferences(QStringLiteral("second"));
         second->setString(PrefKeys::debugApiBaseUrl, QStringLiteral("https://other.example.org"));
-        EnvConfig::loadFromText("CLASH_API_SECRET=one\n", first.get());
-        EnvConfig::loadFromText("CLASH_API_SECRET=two\n", second.get());
-        EnvConfig::load(*second);
-        QCOMPARE(EnvConfig::clashApiSecret(), QStringLiteral("one"));
-        QVERIFY(!EnvConfig::overrideApiBaseUrl());
-        QVERIFY(EnvConfig::isProd());
+        EnvConfig one = EnvConfig::fromText("CLASH_API_SECRET=one\n", first.get());
+        const EnvConfig two = EnvConfig::fromText("CLASH_API_SECRET=two\n", second.get(), AppEnv::Dev);
+        QCOMPARE(one.clashApiSecret(), QStringLiteral("one"));
+        QCOMPARE(two.clashApiSecret(), QStringLiteral("two"));
+        QVERIFY(!one.overrideApiBaseUrl());
+        QCOMPARE(two.overrideApiBaseUrl(), QStringLiteral("https://other.example.org"));
+        QVERIFY(one.isProd());
+        QVERIFY(!two.isProd());
+        QVERIFY(one.setOverrideApiBaseUrl(QStringLiteral("https://mine.example.org")));
+        QCOMPARE(two.apiBaseUrl(), QStringLiteral("https://other.example.org"));
+        QCOMPARE(second->getString(PrefKeys::debugApiBaseUrl), QStringLiteral("https://other.example.org"));
     }
 };
 

@@ -17,10 +17,9 @@ private Q_SLOTS:
 #endif
         qputenv("ORVA_API_BASE_URL", "http://127.0.0.1:1/api");
         qputenv("ORVA_CORE_DIR", QDir::tempPath().toUtf8());
-        EnvConfig::resetForTesting();
-        EnvConfig::loadFromText("API_BASE_URL=https://configured.example/api\n", nullptr);
-        QCOMPARE(EnvConfig::apiBaseUrl(), QStringLiteral("https://configured.example/api"));
-        QCOMPARE(EnvConfig::coreDirOverride(), QString());
+        const EnvConfig config = EnvConfig::fromText("API_BASE_URL=https://configured.example/api\n", nullptr);
+        QCOMPARE(config.apiBaseUrl(), QStringLiteral("https://configured.example/api"));
+        QCOMPARE(config.coreDirOverride(), QString());
         QCOMPARE(defaultApplicationFolder(), QCoreApplication::applicationDirPath());
     }
 };

@@ -17,11 +17,24 @@ class ConfigLinks : public QObject {
     Q_PROPERTY(QString envName READ envName CONSTANT)
     Q_PROPERTY(bool isProd READ isProd CONSTANT)
 public:
-    explicit ConfigLinks(QObject *parent = nullptr) : QObject(parent) {}
+    ConfigLinks(const EnvConfig &config, QObject *parent = nullptr)
+        : QObject(parent), m_termsOfUseUrl(config.termsOfUseUrl()), m_privacyPolicyUrl(config.privacyPolicyUrl()),
+          m_faqUrl(config.faqUrl()), m_envName(config.envName()), m_isProd(config.isProd())
+    {
+    }
 
-    QString termsOfUseUrl() const { return EnvConfig::termsOfUseUrl(); }
-    QString privacyPolicyUrl() const { return EnvConfig::privacyPolicyUrl(); }
-    QString faqUrl() const { return EnvConfig::faqUrl(); }
-    QString envName() const { return EnvConfig::envName(); }
-    bool isProd() const { return EnvConfig::isProd(); }
+    static ConfigLinks *create(QQmlEngine *, QJSEngine *);
+
+    QString termsOfUseUrl() const { return m_termsOfUseUrl; }
+    QString privacyPolicyUrl() const { return m_privacyPolicyUrl; }
+    QString faqUrl() const { return m_faqUrl; }
+    QString envName() const { return m_envName; }
+    bool isProd() const { return m_isProd; }
+
+private:
+    QString m_termsOfUseUrl;
+    QString m_privacyPolicyUrl;
+    QString m_faqUrl;
+    QString m_envName;
+    bool m_isProd;
 };

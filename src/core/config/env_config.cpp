@@ -14,23 +14,6 @@
 
 namespace {
 
-struct State {
-    bool loaded = false;
-    bool assetLoaded = false;
-    std::optional<AppEnv> env;
-    QPointer<Preferences> preferences;
-    std::optional<QString> override;
-    std::optional<QString> developerBaseUrl; // from the ORVA_API_BASE_URL environment variable
-    QString coreDir;
-    QHash<QString, QString> values;
-};
-
-State &state()
-{
-    static State s;
-    return s;
-}
-
 const QString kDefaultApiBaseUrl = QStringLiteral("https://api.orvavpn.com/api/v1");
 const QString kDefaultWebSite = QStringLiteral("https://orvavpn.com");
 const QString kDefaultAppcast = QStringLiteral("https://dl.orvavpn.com/updates/windows/appcast.xml");
@@ -42,7 +25,12 @@ QString stripQuotes(QString v)
     return v;
 }
 
-void readDeveloperOverrides([[maybe_unused]] State &s)
+} // namespace
+
+static AppEnv buildEnv();
+static QString assetPath(AppEnv env);
+
+void EnvConfig::readDeveloperOverrides()
 {
 #ifdef ORVA_DEV_OVERRIDES
     // Developer overrides for running against a local stand-in service and core; only taken when
@@ -51,32 +39,27 @@ void readDeveloperOverrides([[maybe_unused]] State &s)
     const QString base = qEnvironmentVariable("ORVA_API_BASE_URL").trimmed();
     if (!base.isEmpty()) {
         if (EnvConfig::isValidApiBaseUrl(base))
-            s.developerBaseUrl = base;
+            m_developerBaseUrl = base;
         else
             qCWarning(lcApp) << "Ignoring ORVA_API_BASE_URL: not an absolute http(s) URL";
     }
-    s.coreDir = qEnvironmentVariable("ORVA_CORE_DIR").trimmed();
+    m_coreDir = qEnvironmentVariable("ORVA_CORE_DIR").trimmed();
 #endif
 }
 
-void finishLoad(State &s, Preferences *preferences)
+void EnvConfig::finishLoad(Preferences *preferences)
 {
-    s.preferences = preferences;
+    m_preferences = preferences;
     if (preferences) {
         const std::optional<QString> stored = preferences->getString(PrefKeys::debugApiBaseUrl);
         if (stored && EnvConfig::isValidApiBaseUrl(*stored))
-            s.override = stored->trimmed();
+            m_override = stored->trimmed();
         else if (stored)
             qCWarning(lcApp) << "Stored API base-URL override is not valid; ignored";
     }
-    readDeveloperOverrides(s);
-    s.loaded = true;
+    readDeveloperOverrides();
+    m_loaded = true;
 }
-
-} // namespace
-
-static AppEnv buildEnv();
-static QString assetPath(AppEnv env);
 
 QHash<QString, QString> EnvConfig::parseAsset(const QByteArray &text, QList<int> *badLines)
 {
@@ -117,43 +100,48 @@ QHash<QString, QString> EnvConfig::readBuiltInAsset()
     return parseAsset(asset.readAll());
 }
 
-void EnvConfig::load(Preferences &preferences)
+EnvConfig EnvConfig::load(Preferences &preferences)
 {
-    State &s = state();
-    if (s.loaded)
-        return;
     const AppEnv env = buildEnv();
     QFile asset(assetPath(env));
-    if (asset.open(QIODevice::ReadOnly)) {
-        loadFromText(asset.readAll(), &preferences, env);
-    } else {
-        qCWarning(lcApp) << "Configuration asset" << asset.fileName() << "not found; using defaults";
-        s.env = env;
-        finishLoad(s, &preferences);
-    }
+    if (asset.open(QIODevice::ReadOnly))
+        return fromText(asset.readAll(), &preferences, env);
+    qCWarning(lcApp) << "Configuration asset" << asset.fileName() << "not found; using defaults";
+    EnvConfig config;
+    config.m_env = env;
+    config.finishLoad(&preferences);
+    return config;
 }
 
-void EnvConfig::loadFromText(const QByteArray &assetText, Preferences *preferences, AppEnv env)
+EnvConfig EnvConfig::fromText(const QByteArray &assetText, Preferences *preferences, AppEnv env)
 {
-    State &s = state();
-    if (s.loaded)
-        return;
-    s.env = env;
+    EnvConfig config;
+    config.m_env = env;
     QList<int> bad;
-    s.values = parseAsset(assetText, &bad);
-    s.assetLoaded = true;
+    config.m_values = parseAsset(assetText, &bad);
+    config.m_assetLoaded = true;
     for (int line : bad)
         qCWarning(lcApp) << "Configuration asset: line" << line << "is not KEY=VALUE; skipped";
-    finishLoad(s, preferences);
+    config.finishLoad(preferences);
+    return config;
 }
 
-QString EnvConfig::read(const QString &key, const QString &fallback)
+EnvConfig EnvConfig::fromValues(QHash<QString, QString> values, AppEnv env)
 {
-    const State &s = state();
-    if (!s.assetLoaded)
+    EnvConfig config;
+    config.m_env = env;
+    config.m_values = std::move(values);
+    config.m_assetLoaded = true;
+    config.m_loaded = true;
+    return config;
+}
+
+QString EnvConfig::read(const QString &key, const QString &fallback) const
+{
+    if (!m_assetLoaded)
         return fallback;
-    auto it = s.values.constFind(key);
-    return it == s.values.constEnd() ? fallback : *it;
+    auto it = m_values.constFind(key);
+    return it == m_values.constEnd() ? fallback : *it;
 }
 
 QString EnvConfig::builtInApiBaseUrl()
@@ -161,62 +149,61 @@ QString EnvConfig::builtInApiBaseUrl()
     return kDefaultApiBaseUrl;
 }
 
-QString EnvConfig::apiBaseUrl()
+QString EnvConfig::apiBaseUrl() const
 {
-    const State &s = state();
-    if (s.developerBaseUrl)
-        return *s.developerBaseUrl;
-    if (s.override)
-        return *s.override;
+    if (m_developerBaseUrl)
+        return *m_developerBaseUrl;
+    if (m_override)
+        return *m_override;
     return read(Keys::apiBaseUrl, kDefaultApiBaseUrl);
 }
 
-QString EnvConfig::clashApiBaseUrl()
+QString EnvConfig::clashApiBaseUrl() const
 {
     return read(Keys::clashApiBaseUrl, QStringLiteral("http://127.0.0.1:9090"));
 }
-QString EnvConfig::clashApiSecret()
+QString EnvConfig::clashApiSecret() const
 {
     return read(Keys::clashApiSecret);
 }
-QString EnvConfig::googleDesktopClientId()
+QString EnvConfig::googleDesktopClientId() const
 {
     return read(Keys::googleDesktopClientId);
 }
-QString EnvConfig::googleDesktopClientSecret()
+QString EnvConfig::googleDesktopClientSecret() const
 {
     return read(Keys::googleDesktopClientSecret);
 }
-QString EnvConfig::termsOfUseUrl()
+QString EnvConfig::termsOfUseUrl() const
 {
     return read(Keys::termsOfUseUrl, kDefaultWebSite + QStringLiteral("/terms"));
 }
-QString EnvConfig::privacyPolicyUrl()
+QString EnvConfig::privacyPolicyUrl() const
 {
     return read(Keys::privacyPolicyUrl, kDefaultWebSite + QStringLiteral("/privacy"));
 }
-QString EnvConfig::faqUrl()
+QString EnvConfig::faqUrl() const
 {
     return read(Keys::faqUrl, kDefaultWebSite + QStringLiteral("/faq"));
 }
-QString EnvConfig::windowsAppcastUrl()
+QString EnvConfig::windowsAppcastUrl() const
 {
     return read(Keys::windowsAppcastUrl, kDefaultAppcast);
 }
-QString EnvConfig::geoIpBaseUrl()
+QString EnvConfig::geoIpBaseUrl() const
 {
     return read(Keys::geoIpBaseUrl, QStringLiteral("http://ip-api.com"));
 }
-QString EnvConfig::googleAuthorizationEndpoint()
+QString EnvConfig::googleAuthorizationEndpoint() const
 {
     return read(Keys::googleAuthorizationEndpoint, QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth"));
 }
-QString EnvConfig::googleTokenEndpoint()
+QString EnvConfig::googleTokenEndpoint() const
 {
     return read(Keys::googleTokenEndpoint, QStringLiteral("https://oauth2.googleapis.com/token"));
 }
 
-QHash<QString, QString> EnvConfig::firebaseOptions()
+QHash<QString, QString> EnvConfig::firebaseOptions() const
 {
     return {
         {QStringLiteral("apiKey"), read(Keys::firebaseApiKey)},
@@ -229,29 +216,16 @@ QHash<QString, QString> EnvConfig::firebaseOptions()
     };
 }
 
-QString EnvConfig::coreDirOverride()
+QString EnvConfig::coreDirOverride() const
 {
-    return state().coreDir;
+    return m_coreDir;
 }
 
-std::optional<AppEnv> EnvConfig::env()
+QString EnvConfig::envName() const
 {
-    return state().env;
-}
-bool EnvConfig::isProd()
-{
-    return state().env == AppEnv::Prod;
-}
-QString EnvConfig::envName()
-{
-    const auto e = state().env;
-    if (!e)
+    if (!m_env)
         return {};
-    return *e == AppEnv::Prod ? QStringLiteral("prod") : QStringLiteral("dev");
-}
-bool EnvConfig::isLoaded()
-{
-    return state().loaded;
+    return *m_env == AppEnv::Prod ? QStringLiteral("prod") : QStringLiteral("dev");
 }
 
 bool EnvConfig::isValidApiBaseUrl(const QString &text)
@@ -277,50 +251,28 @@ std::expected<void, EnvConfigError> EnvConfig::setOverrideApiBaseUrl(const QStri
     if (!isValidApiBaseUrl(trimmed))
         return std::unexpected(EnvConfigError{EnvConfigError::Kind::InvalidArgument, QStringLiteral("url"),
                                               QStringLiteral("Not an absolute http(s) URL"), url});
-    State &s = state();
-    if (!s.preferences)
+    if (!m_preferences)
         return std::unexpected(EnvConfigError{
             EnvConfigError::Kind::NoPreferences,
             {},
             QStringLiteral("EnvConfig was loaded without a preferences store; cannot persist an API base-URL override"),
             {}});
-    s.override = trimmed;
-    s.preferences->setString(PrefKeys::debugApiBaseUrl, trimmed);
-    s.preferences->sync();
+    m_override = trimmed;
+    m_preferences->setString(PrefKeys::debugApiBaseUrl, trimmed);
+    m_preferences->sync();
     return {};
 }
 
 std::expected<void, EnvConfigError> EnvConfig::clearOverrideApiBaseUrl()
 {
-    State &s = state();
-    if (!s.preferences)
+    if (!m_preferences)
         return std::unexpected(EnvConfigError{
             EnvConfigError::Kind::NoPreferences,
             {},
             QStringLiteral("EnvConfig was loaded without a preferences store; cannot clear the API base-URL override"),
             {}});
-    s.override.reset();
-    s.preferences->remove(PrefKeys::debugApiBaseUrl);
-    s.preferences->sync();
+    m_override.reset();
+    m_preferences->remove(PrefKeys::debugApiBaseUrl);
+    m_preferences->sync();
     return {};
-}
-
-std::optional<QString> EnvConfig::overrideApiBaseUrl()
-{
-    return state().override;
-}
-
-void EnvConfig::setForTesting(const QString &key, const QString &value)
-{
-    State &s = state();
-    s.loaded = true;
-    s.assetLoaded = true;
-    if (!s.env)
-        s.env = AppEnv::Prod;
-    s.values.insert(key, value);
-}
-
-void EnvConfig::resetForTesting()
-{
-    state() = State{};
 }

@@ -22,9 +22,10 @@ struct EnvConfigError {
     bool operator==(const EnvConfigError &) const = default;
 };
 
-// The application's configuration: the settings of the configuration asset ".env.<env>", read
-// once at start-up, and the developer override of the API base URL kept in the preferences.
-// Every reader goes through the static getters after load().
+// The application's configuration: the settings of the configuration asset ".env.<env>", and the
+// developer override of the API base URL kept in the preferences. The composition root loads the
+// one instance at start-up and hands it (or the values it yields) to the readers; tests build
+// their own with fromValues().
 class EnvConfig final {
 public:
     // Configuration keys, spelled only here.
@@ -50,52 +51,64 @@ public:
         static inline const QString firebaseMeasurementId = QStringLiteral("FIREBASE_MEASUREMENT_ID");
     };
 
-    // Runs once per process; later calls do nothing. Reads the asset of the build's environment,
-    // then the stored override.
-    static void load(Preferences &preferences);
-    // As load(), with the asset's text given (tests) or from another resource path.
+    // Not loaded: every value its default, no environment and no override store.
+    EnvConfig() = default;
+    // The composition root's configuration: the asset of the build's environment, then the
+    // stored override and (developer builds only) the environment's overrides.
+    [[nodiscard]] static EnvConfig load(Preferences &preferences);
+    // As load(), with the asset's text given.
+    [[nodiscard]] static EnvConfig fromText(const QByteArray &assetText, Preferences *preferences,
+                                            AppEnv env = AppEnv::Prod);
+    // Exactly these asset values: no override store, no environment overrides.
+    [[nodiscard]] static EnvConfig fromValues(QHash<QString, QString> values, AppEnv env = AppEnv::Prod);
     // The values of the build's configuration asset, without loading (empty when it is missing).
-    static QHash<QString, QString> readBuiltInAsset();
-    static void loadFromText(const QByteArray &assetText, Preferences *preferences, AppEnv env = AppEnv::Prod);
+    [[nodiscard]] static QHash<QString, QString> readBuiltInAsset();
 
-    static QString apiBaseUrl();
+    QString apiBaseUrl() const;
     // The production address used when neither the override nor the asset names one.
     static QString builtInApiBaseUrl();
-    static QString clashApiBaseUrl();
-    static QString clashApiSecret();
-    static QString googleDesktopClientId();
-    static QString googleDesktopClientSecret();
-    static QString termsOfUseUrl();
-    static QString privacyPolicyUrl();
-    static QString faqUrl();
-    static QString windowsAppcastUrl();
-    static QString geoIpBaseUrl();
-    static QString googleAuthorizationEndpoint();
-    static QString googleTokenEndpoint();
+    QString clashApiBaseUrl() const;
+    QString clashApiSecret() const;
+    QString googleDesktopClientId() const;
+    QString googleDesktopClientSecret() const;
+    QString termsOfUseUrl() const;
+    QString privacyPolicyUrl() const;
+    QString faqUrl() const;
+    QString windowsAppcastUrl() const;
+    QString geoIpBaseUrl() const;
+    QString googleAuthorizationEndpoint() const;
+    QString googleTokenEndpoint() const;
     // The Firebase client's options, keyed by option name (apiKey, appId, messagingSenderId,
     // projectId, authDomain, storageBucket, measurementId).
-    static QHash<QString, QString> firebaseOptions();
+    QHash<QString, QString> firebaseOptions() const;
     // Folder of the VPN core when the developer points the client at another one; empty otherwise.
-    static QString coreDirOverride();
+    QString coreDirOverride() const;
 
-    static std::optional<AppEnv> env();
-    static bool isProd();
-    static QString envName(); // "prod" or "dev"; empty before load
-    static bool isLoaded();
+    std::optional<AppEnv> env() const { return m_env; }
+    bool isProd() const { return m_env == AppEnv::Prod; }
+    QString envName() const; // "prod" or "dev"; empty when not loaded
+    bool isLoaded() const { return m_loaded; }
 
     [[nodiscard]] static bool isValidApiBaseUrl(const QString &text);
-    static std::expected<void, EnvConfigError> setOverrideApiBaseUrl(const QString &url);
-    static std::expected<void, EnvConfigError> clearOverrideApiBaseUrl();
-    static std::optional<QString> overrideApiBaseUrl();
+    std::expected<void, EnvConfigError> setOverrideApiBaseUrl(const QString &url);
+    std::expected<void, EnvConfigError> clearOverrideApiBaseUrl();
+    std::optional<QString> overrideApiBaseUrl() const { return m_override; }
 
     // KEY=VALUE lines. Blank lines and lines starting with '#' are skipped; a line without '=' or
     // with an empty key is reported in `badLines` (1-based) and skipped.
     [[nodiscard]] static QHash<QString, QString> parseAsset(const QByteArray &text, QList<int> *badLines = nullptr);
 
-    // Tests: set one asset value (marks the configuration loaded) / forget everything.
-    static void setForTesting(const QString &key, const QString &value);
-    static void resetForTesting();
-
 private:
-    static QString read(const QString &key, const QString &fallback = QString());
+    QString read(const QString &key, const QString &fallback = QString()) const;
+    void finishLoad(Preferences *preferences);
+    void readDeveloperOverrides();
+
+    bool m_loaded = false;
+    bool m_assetLoaded = false;
+    std::optional<AppEnv> m_env;
+    QPointer<Preferences> m_preferences;
+    std::optional<QString> m_override;
+    std::optional<QString> m_developerBaseUrl; // from the ORVA_API_BASE_URL environment variable
+    QString m_coreDir;
+    QHash<QString, QString> m_values;
 };

@@ -50,10 +50,11 @@ ClashApiClient::ClashApiClient(QUrl baseUrl, QString secret, ClashApiTimings tim
 
 ClashApiClient::~ClashApiClient() = default;
 
-std::shared_ptr<ClashApiClient> ClashApiClient::fromConfig(std::shared_ptr<HttpInterceptor> logger)
+std::shared_ptr<ClashApiClient> ClashApiClient::fromConfig(const EnvConfig &config,
+                                                           std::shared_ptr<HttpInterceptor> logger)
 {
-    return std::make_shared<ClashApiClient>(QUrl(EnvConfig::clashApiBaseUrl()), EnvConfig::clashApiSecret(),
-                                            ClashApiTimings{}, std::move(logger));
+    return std::make_shared<ClashApiClient>(QUrl(config.clashApiBaseUrl()), config.clashApiSecret(), ClashApiTimings{},
+                                            std::move(logger));
 }
 
 QCoro::Task<ClashApiResult> ClashApiClient::request(QString method, QString path, std::optional<QString> jsonBody)

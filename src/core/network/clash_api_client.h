@@ -32,6 +32,8 @@ struct ClashApiTimings {
     int readyAttempts = 60;
 };
 
+class EnvConfig;
+
 // The client's only door to the running core's Clash-compatible API on loopback. Requests are
 // independent; nothing here throws.
 class ClashApiClient final {
@@ -43,7 +45,8 @@ public:
     Q_DISABLE_COPY_MOVE(ClashApiClient)
 
     // Built from the configuration (CLASH_API_BASE_URL, CLASH_API_SECRET) at first use.
-    static std::shared_ptr<ClashApiClient> fromConfig(std::shared_ptr<HttpInterceptor> logger = nullptr);
+    static std::shared_ptr<ClashApiClient> fromConfig(const EnvConfig &config,
+                                                      std::shared_ptr<HttpInterceptor> logger = nullptr);
 
     const QUrl &baseUrl() const { return m_baseUrl; }
     // For the traffic WebSocket, which carries the secret as its "token" query parameter.

@@ -2,17 +2,18 @@
 
 #include "core/config/env_config.h"
 
-GoogleOAuthConfig GoogleSignInService::configFromEnv()
+GoogleOAuthConfig GoogleSignInService::configFrom(const EnvConfig &env)
 {
-    return GoogleOAuthConfig{EnvConfig::googleDesktopClientId(), EnvConfig::googleDesktopClientSecret(),
-                             EnvConfig::googleAuthorizationEndpoint(), EnvConfig::googleTokenEndpoint()};
+    return GoogleOAuthConfig{env.googleDesktopClientId(), env.googleDesktopClientSecret(),
+                             env.googleAuthorizationEndpoint(), env.googleTokenEndpoint()};
 }
 
-GoogleSignInService::GoogleSignInService(UrlOpener &urls, WindowControl &window)
+GoogleSignInService::GoogleSignInService(UrlOpener &urls, WindowControl &window, GoogleOAuthConfig config)
+    : m_config(std::move(config))
 {
     const GoogleSignInTimings timings;
     DesktopGoogleOAuth::Hooks hooks;
-    hooks.config = &GoogleSignInService::configFromEnv;
+    hooks.config = [config = m_config] { return config; };
     hooks.openBrowser = [&urls, lifetime = timings.shortcutLifetime](QUrl address) {
         return GoogleSignInBrowser::open(std::move(address), lifetime, urls);
     };
@@ -20,17 +21,16 @@ GoogleSignInService::GoogleSignInService(UrlOpener &urls, WindowControl &window)
     m_oauth = std::make_unique<DesktopGoogleOAuth>(std::move(hooks), timings);
 }
 
-GoogleSignInService::GoogleSignInService(std::unique_ptr<DesktopGoogleOAuth> oauth) : m_oauth(std::move(oauth))
+GoogleSignInService::GoogleSignInService(std::unique_ptr<DesktopGoogleOAuth> oauth, GoogleOAuthConfig config)
+    : m_config(std::move(config)), m_oauth(std::move(oauth))
 {
 }
 
 GoogleSignInService::~GoogleSignInService() = default;
 
-bool GoogleSignInService::isSupportedPlatform()
+bool GoogleSignInService::isSupportedPlatform(const GoogleOAuthConfig &config)
 {
-    return googleSignInSupported([] {
-        return !EnvConfig::googleDesktopClientId().isEmpty() && !EnvConfig::googleDesktopClientSecret().isEmpty();
-    });
+    return googleSignInSupported([&config] { return !config.clientId.isEmpty() && !config.clientSecret.isEmpty(); });
 }
 
 QCoro::Task<GoogleSignInOutcome> GoogleSignInService::signIn()

@@ -42,9 +42,9 @@ QString LoginCubit::errorText() const
     return tr("Login failed");
 }
 
-bool LoginCubit::googleSupported()
+bool LoginCubit::googleSupported() const
 {
-    return GoogleSignInService::isSupportedPlatform();
+    return m_google.isSupported();
 }
 
 QCoro::Task<std::optional<std::pair<QString, QString>>> LoginCubit::loadSavedCredentials()

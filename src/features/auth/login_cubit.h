@@ -47,7 +47,7 @@ public:
     bool userIsNew() const { return state().user && state().user->isNewUser; }
     // The validation error's text, else the failure's, else "Login failed".
     QString errorText() const;
-    static bool googleSupported();
+    bool googleSupported() const;
 
     // The remembered e-mail and password; nothing on any error of the store.
     QCoro::Task<std::optional<std::pair<QString, QString>>> loadSavedCredentials();

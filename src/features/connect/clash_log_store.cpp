@@ -1,6 +1,5 @@
 #include "features/connect/clash_log_store.h"
 
-#include "core/config/env_config.h"
 #include "core/di/registry.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
@@ -72,8 +71,9 @@ void ClashLogModel::sync(const std::deque<ClashLogEntry> &entries, qsizetype app
 // Store
 
 ClashLogStore::ClashLogStore(ConnectCubit &connect, LogStorageService &logFile, ProcessLogSubscriber processLogs,
-                             ClashLogTimings timings, QObject *parent)
-    : QObject(parent), m_connect(&connect), m_logFile(logFile), m_timings(timings), m_decoder(QStringDecoder::Utf8)
+                             ClashLogSource source, ClashLogTimings timings, QObject *parent)
+    : QObject(parent), m_connect(&connect), m_logFile(logFile), m_source(std::move(source)), m_timings(timings),
+      m_decoder(QStringDecoder::Utf8)
 {
     m_model.setParent(this);
     m_notifyTimer.setSingleShot(true);
@@ -214,14 +214,14 @@ QCoro::Task<> ClashLogStore::start()
     m_error.reset();
     notify();
 
-    const QUrl url(EnvConfig::clashApiBaseUrl() + QStringLiteral("/logs?level=") + m_level);
+    const QUrl url(m_source.baseUrl + QStringLiteral("/logs?level=") + m_level);
     if (!url.isValid() || url.scheme().isEmpty()) {
         setError(QStringLiteral("Invalid log stream address"));
         co_return;
     }
     m_nam = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request(url);
-    const QString secret = EnvConfig::clashApiSecret();
+    const QString &secret = m_source.secret;
     if (!secret.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + secret.toUtf8());
     m_pending.clear();

@@ -24,6 +24,12 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QQmlEngine;
 
+// Where the core's HTTP API listens and the secret it expects.
+struct ClashLogSource {
+    QString baseUrl;
+    QString secret;
+};
+
 struct ClashLogTimings {
     // The live stream gives up when the core does not answer within this.
     std::chrono::milliseconds connectLimit{5000};
@@ -74,7 +80,7 @@ public:
     using ProcessLogSubscriber = std::function<void(QObject *context, std::function<void(const QString &)> onLine)>;
 
     ClashLogStore(ConnectCubit &connect, LogStorageService &logFile, ProcessLogSubscriber processLogs,
-                  ClashLogTimings timings = {}, QObject *parent = nullptr);
+                  ClashLogSource source, ClashLogTimings timings = {}, QObject *parent = nullptr);
     ~ClashLogStore() override;
 
     static ClashLogStore *create(QQmlEngine *, QJSEngine *);
@@ -122,6 +128,7 @@ private:
 
     QPointer<ConnectCubit> m_connect;
     LogStorageService &m_logFile;
+    ClashLogSource m_source;
     ClashLogTimings m_timings;
     std::deque<ClashLogEntry> m_entries;
     qsizetype m_appendedSinceSync = 0;

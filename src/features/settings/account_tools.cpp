@@ -1,6 +1,5 @@
 #include "features/settings/account_tools.h"
 
-#include "core/config/env_config.h"
 #include "features/connect/local_proxy_info.h"
 #include "features/settings/account_text.h"
 
@@ -58,17 +57,17 @@ QString AccountTools::osLabel() const
 
 QString AccountTools::privacyPolicyUrl() const
 {
-    return EnvConfig::privacyPolicyUrl();
+    return m_deps.privacyPolicyUrl;
 }
 
 QString AccountTools::termsOfUseUrl() const
 {
-    return EnvConfig::termsOfUseUrl();
+    return m_deps.termsOfUseUrl;
 }
 
 QString AccountTools::faqUrl() const
 {
-    return EnvConfig::faqUrl();
+    return m_deps.faqUrl;
 }
 
 QString AccountTools::membershipRemaining(const QVariantMap &membership) const
@@ -89,7 +88,7 @@ bool AccountTools::registerAvatarTap()
 {
     if (!m_taps) {
         const AccountTimings &t = m_deps.timings;
-        m_taps.emplace(EnvConfig::isProd() ? t.devMenuTapsProduction : t.devMenuTapsOther, t.devMenuTapWindow);
+        m_taps.emplace(m_deps.production ? t.devMenuTapsProduction : t.devMenuTapsOther, t.devMenuTapWindow);
     }
     return m_taps->registerTap(now().toLocalTime());
 }

@@ -40,6 +40,12 @@ public:
         UpdateCheck updateCheck;      // unset until the desktop integration is present
         const Clock *clock = nullptr; // the system clock when unset
         AccountTimings timings;
+        // From the configuration: the pages the account screens open, and whether this is the
+        // production environment (the developer-menu gesture is longer there).
+        QString privacyPolicyUrl;
+        QString termsOfUseUrl;
+        QString faqUrl;
+        bool production = false;
     };
 
     explicit AccountTools(Deps deps, QObject *parent = nullptr);
