@@ -231,6 +231,8 @@ Item {
                     implicitHeight: declineLabel.implicitHeight + 12
                     enabled: !controller.submitting
                     activeFocusOnTab: true
+                    signal clicked()
+                    onClicked: page.decline()
                     Text {
                         id: declineLabel
                         anchors.centerIn: parent
@@ -242,10 +244,10 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: page.decline()
+                        onClicked: declineButton.clicked()
                     }
-                    Keys.onReturnPressed: page.decline()
-                    Keys.onSpacePressed: page.decline()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onSpacePressed: clicked()
                 }
             }
         }
