@@ -235,7 +235,9 @@ Item {
                     onClicked: page.decline()
                     Text {
                         id: declineLabel
-                        anchors.centerIn: parent
+                        x: 8
+                        y: 6
+                        width: parent.width - 16
                         text: qsTr("Decline")
                         textFormat: Text.PlainText
                         color: Theme.textSecondary
