@@ -8,7 +8,8 @@
 //                fresh profile) and the start-up timers have run.
 // Goal: the client's first frame at most 2x the bare window's, its memory at most 1.6x. The root
 // view holds only the splash, the overlay host and loaders: the router's pages come right after the
-// first frame, sheets, dialogs, toasts and the update dialog when first shown.
+// first frame, sheets, dialogs, toasts and the update dialog when first shown; the consent page
+// loads no controls library and keeps no cached background layer.
 // Offscreen there is no GPU: Qt Quick draws with its software renderer.
 #include "app/app_startup.h"
 

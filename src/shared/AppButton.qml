@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as B
 import Orva
 
 // The filled primary button of the theme: green with black text, radius 10; grey when disabled.
@@ -61,13 +60,11 @@ Item {
             font.weight: root.fontWeight
         }
     }
-    B.BusyIndicator {
-        objectName: "buttonBusy"
+    // By URL, so the controls library behind the spinner loads with the first busy button only.
+    Loader {
         anchors.centerIn: parent
-        width: 20
-        height: 20
-        visible: root.busy && !root.ringWhenBusy
-        running: visible
+        active: root.busy && !root.ringWhenBusy
+        source: "qrc:/Orva/shared/AppButtonBusy.qml"
     }
     AppProgressRing {
         anchors.centerIn: parent

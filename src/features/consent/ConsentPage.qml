@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Orva
 
@@ -88,6 +87,8 @@ Item {
 
     AppBackground {
         anchors.fill: parent
+        // Nothing on this page animates behind the card: a cached layer would only cost memory.
+        cacheGlows: false
     }
 
     Item {
@@ -111,6 +112,10 @@ Item {
         }
     }
 
+    ScrollBarOnDemand {
+        flickable: scroller
+    }
+
     Flickable {
         id: scroller
         anchors.top: languageButton.bottom
@@ -122,7 +127,6 @@ Item {
         contentHeight: Math.max(height, card.implicitHeight)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        B.ScrollBar.vertical: B.ScrollBar {}
 
         GlassSurface {
             id: card
@@ -217,21 +221,35 @@ Item {
                     enabled: !controller.submitting
                     onClicked: if (!controller.submitting) controller.agree()
                 }
-                B.Button {
+                // A flat text button: the label with the same padding as a flat button of the controls
+                // library, built from plain items so the first page does not load that library.
+                Item {
                     id: declineButton
                     objectName: "declineButton"
                     Layout.alignment: Qt.AlignHCenter
-                    flat: true
+                    implicitWidth: declineLabel.implicitWidth + 16
+                    implicitHeight: declineLabel.implicitHeight + 12
                     enabled: !controller.submitting
+                    activeFocusOnTab: true
+                    signal clicked()
                     onClicked: page.decline()
-                    contentItem: Text {
+                    Text {
+                        id: declineLabel
+                        x: 8
+                        y: 6
+                        width: parent.width - 16
                         text: qsTr("Decline")
                         textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font.pixelSize: Theme.bodySize * Adaptive.sp
                         horizontalAlignment: Text.AlignHCenter
                     }
-                    background: Item {}
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: declineButton.clicked()
+                    }
+                    Keys.onReturnPressed: clicked()
+                    Keys.onSpacePressed: clicked()
                 }
             }
         }

@@ -58,10 +58,12 @@ Rectangle {
 
     // The two glows are drawn once into a texture and reused while the status stays: the page
     // above repaints every second while connected (clock, traffic), and two window-sized gradient
-    // passes per frame cost more than the rest of the frame without a GPU.
+    // passes per frame cost more than the rest of the frame without a GPU. A page that stays still
+    // turns it off and saves a window-sized texture.
+    property bool cacheGlows: true
     Item {
         anchors.fill: parent
-        layer.enabled: true
+        layer.enabled: root.cacheGlows
         Glow { objectName: "firstGlow"; tint: root.firstGlow; strength: 0.15; alignX: -0.6; alignY: -0.75; radiusFactor: 1.1 }
         Glow { objectName: "secondGlow"; tint: root.secondGlow; strength: 0.09; alignX: 0.725; alignY: 0.65; radiusFactor: 1.2 }
     }
