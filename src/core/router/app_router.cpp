@@ -1,4 +1,5 @@
 #include "core/router/app_router.h"
+#include "core/utils/qml_task.h"
 
 #include "core/di/qml_singleton.h"
 #include "core/router/route_redirect.h"
@@ -79,7 +80,7 @@ void AppRouter::go(const QString &location)
 
 QCoro::QmlTask AppRouter::push(const QString &location, const QVariant &extra)
 {
-    return pushAsync(location, extra);
+    return qmlTask(this, pushAsync(location, extra));
 }
 
 QCoro::Task<bool> AppRouter::signedInNow()

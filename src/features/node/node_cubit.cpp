@@ -1,4 +1,5 @@
 #include "features/node/node_cubit.h"
+#include "core/utils/qml_task.h"
 
 #include "core/error/failure_helpers.h"
 #include "core/network/clash_api_client.h"
@@ -168,12 +169,12 @@ QCoro::Task<> NodeCubit::chunkedDirectProbe()
 
 QCoro::QmlTask NodeCubit::load()
 {
-    return loadAsync();
+    return qmlTask(this, loadAsync());
 }
 
 QCoro::QmlTask NodeCubit::pingAll()
 {
-    return pingAllAsync();
+    return qmlTask(this, pingAllAsync());
 }
 
 QVariantList NodeCubit::nodesValue() const

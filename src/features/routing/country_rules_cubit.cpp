@@ -1,4 +1,5 @@
 #include "features/routing/country_rules_cubit.h"
+#include "core/utils/qml_task.h"
 
 #include "core/di/registry.h"
 #include "core/utils/async_util.h"
@@ -217,20 +218,20 @@ QCoro::Task<> CountryRulesCubit::acceptSuggestionAsync(CountrySuggestion suggest
 
 QCoro::QmlTask CountryRulesCubit::select(const QString &code)
 {
-    return selectAsync(code.isEmpty() ? std::nullopt : std::optional<QString>(code), true);
+    return qmlTask(this, selectAsync(code.isEmpty() ? std::nullopt : std::optional<QString>(code), true));
 }
 
 QCoro::QmlTask CountryRulesCubit::setManual(bool manual)
 {
-    return [](QPointer<CountryRulesCubit> self, bool manual) -> QCoro::Task<QVariant> {
+    return qmlTask(this, [](QPointer<CountryRulesCubit> self, bool manual) -> QCoro::Task<QVariant> {
         if (!self)
             co_return QVariant();
         const auto suggestion = co_await self->setManualAsync(manual);
         co_return suggestion ? QVariant(suggestion->code) : QVariant();
-    }(this, manual);
+    }(this, manual));
 }
 
 QCoro::QmlTask CountryRulesCubit::acceptSuggestion(const QString &code)
 {
-    return acceptSuggestionAsync(CountrySuggestion{code});
+    return qmlTask(this, acceptSuggestionAsync(CountrySuggestion{code}));
 }
