@@ -1,7 +1,7 @@
 #include "app/wallet_screens.h"
-#include "core/utils/qml_task.h"
 
 #include "core/di/registry.h"
+#include "core/utils/qml_task.h"
 #include "core/utils/token_registry.h"
 #include "features/wallet/wallet_cubit.h"
 #include "features/wallet/wallet_view_logic.h"

@@ -1,9 +1,9 @@
 #include "features/routing/country_rules_cubit.h"
-#include "core/utils/qml_task.h"
 
 #include "core/di/registry.h"
 #include "core/utils/async_util.h"
 #include "core/utils/logging.h"
+#include "core/utils/qml_task.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/vpn_config_loader.h"
 #include "features/routing/country_detection_service.h"
