@@ -1,6 +1,7 @@
 #include "app/wallet_screens.h"
 
 #include "core/di/registry.h"
+#include "core/utils/qml_task.h"
 #include "core/utils/token_registry.h"
 #include "features/wallet/wallet_cubit.h"
 #include "features/wallet/wallet_view_logic.h"
@@ -117,14 +118,14 @@ QVariantList WalletScreens::knownNetworks() const
 
 QCoro::QmlTask WalletScreens::ensureRefData()
 {
-    return di().get<WalletCubit>().ensureRefData();
+    return qmlTask(this, di().get<WalletCubit>().ensureRefData());
 }
 
 QCoro::QmlTask WalletScreens::deleteAddress(AddressBookCubit *cubit, qint64 id)
 {
     if (!cubit)
         return []() -> QCoro::Task<bool> { co_return false; }();
-    return cubit->deleteAddress(id);
+    return qmlTask(this, cubit->deleteAddress(id));
 }
 
 QCoro::QmlTask WalletScreens::saveAddress(AddressBookCubit *cubit, qint64 id, const QString &address,
@@ -133,6 +134,6 @@ QCoro::QmlTask WalletScreens::saveAddress(AddressBookCubit *cubit, qint64 id, co
     if (!cubit)
         return []() -> QCoro::Task<bool> { co_return false; }();
     if (id < 0)
-        return cubit->createAddress(address, label, network, token);
-    return cubit->updateAddress(id, address, label, network, token);
+        return qmlTask(this, cubit->createAddress(address, label, network, token));
+    return qmlTask(this, cubit->updateAddress(id, address, label, network, token));
 }

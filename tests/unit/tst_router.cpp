@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+#include <optional>
+
 class TstRouter final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -158,6 +161,31 @@ private Q_SLOTS:
         router.pop();
         QCOMPARE(router.stack().size(), 1);
         router.resetForTesting();
+    }
+
+    // A router deleted while pushes wait for their entries (one still open, one closed but not yet
+    // woken by the event loop) ends both pushers: the open one with no result, the other with its own.
+    void deletedRouterEndsWaitingPushes()
+    {
+        auto router = std::make_unique<AppRouter>(
+            AppRouter::Hooks{[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
+        await(router->goAsync(QStringLiteral("/settings")));
+        auto open = [](AppRouter &r, QString to, std::optional<QVariant> &out) -> QCoro::Task<> {
+            out = co_await r.pushAsync(std::move(to));
+        };
+        std::optional<QVariant> first;
+        std::optional<QVariant> second;
+        QCoro::Task<> a = open(*router, QStringLiteral("/about"), first);
+        QTRY_COMPARE(router->stack().size(), 2);
+        QCoro::Task<> b = open(*router, QStringLiteral("/linked-accounts"), second);
+        QTRY_COMPARE(router->stack().size(), 3);
+        router->pop(QStringLiteral("closed")); // its pusher is woken from the event loop, later
+
+        router.reset();
+        QVERIFY(a.isReady());
+        QVERIFY(b.isReady());
+        QCOMPARE(first, std::optional<QVariant>(QVariant()));
+        QCOMPARE(second, std::optional<QVariant>(QVariant(QStringLiteral("closed"))));
     }
 
     // A page's own defaults (`routeArgs: ({})`) are bindings that run at the end of creation; the

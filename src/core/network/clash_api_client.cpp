@@ -48,7 +48,11 @@ ClashApiClient::ClashApiClient(QUrl baseUrl, QString secret, ClashApiTimings tim
     }
 }
 
-ClashApiClient::~ClashApiClient() = default;
+ClashApiClient::~ClashApiClient()
+{
+    // First, so a wait woken by the client's teardown below sees this object gone.
+    m_alive.reset();
+}
 
 std::shared_ptr<ClashApiClient> ClashApiClient::fromConfig(const EnvConfig &config,
                                                            std::shared_ptr<HttpInterceptor> logger)
@@ -81,6 +85,8 @@ QCoro::Task<ClashApiResult> ClashApiClient::request(QString method, QString path
     QElapsedTimer watch;
     watch.start();
     const QString loggedPath = req.path;
+    // Read before the wait: deleting this object deletes its client, which wakes this call.
+    const bool logged = m_logged;
     const HttpResult r = co_await m_http->send(std::move(req));
     result.elapsed = std::chrono::microseconds(watch.nsecsElapsed() / 1000);
 
@@ -98,7 +104,7 @@ QCoro::Task<ClashApiResult> ClashApiClient::request(QString method, QString path
         result.error = r.error().message;
     }
     // Without the exchange logger, a short line: never the headers (the secret) nor the query.
-    if (!m_logged)
+    if (!logged)
         qCDebug(lcCore).noquote() << result.method << loggedPath << result.statusCode
                                   << (result.error ? *result.error : QString()) << result.elapsed.count() / 1000
                                   << "ms";
@@ -113,13 +119,15 @@ QCoro::Task<bool> ClashApiClient::getVersion()
 
 QCoro::Task<void> ClashApiClient::waitForReady(std::function<bool()> cancelled)
 {
-    for (int attempt = 1; attempt <= m_timings.readyAttempts; ++attempt) {
-        if (cancelled && cancelled())
+    const std::weak_ptr<void> alive = m_alive;
+    const ClashApiTimings timings = m_timings;
+    for (int attempt = 1; attempt <= timings.readyAttempts; ++attempt) {
+        if (alive.expired() || (cancelled && cancelled()))
             co_return;
-        if (co_await getVersion())
+        if (co_await getVersion() || alive.expired())
             co_return;
-        if (attempt < m_timings.readyAttempts)
-            co_await QCoro::sleepFor(m_timings.readyPoll);
+        if (attempt < timings.readyAttempts)
+            co_await QCoro::sleepFor(timings.readyPoll);
     }
 }
 

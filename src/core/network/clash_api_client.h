@@ -77,4 +77,5 @@ private:
     ClashApiTimings m_timings;
     std::unique_ptr<HttpClient> m_http;
     bool m_logged = false;
+    std::shared_ptr<void> m_alive = std::make_shared<int>(0); // expires as this object goes
 };

@@ -2,13 +2,14 @@
 
 #include "core/utils/logging.h"
 
-#include <QCoroNetworkReply>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
+
+#include <coroutine>
 
 QUrl HttpRequest::resolvedUrl(const QUrl &base) const
 {
@@ -55,6 +56,41 @@ QJsonValue HttpResponse::json() const
     return doc.array().first();
 }
 
+namespace {
+
+// Waits for the end of a reply: its finished signal, delivered on a later turn of the event loop,
+// or its destruction before that (its client or network manager deleted, or the reply itself). A
+// destroyed reply wakes its waiter at once, since nothing would be left to deliver a later wake-up
+// and the request would stay suspended for good.
+class ReplyEnd {
+public:
+    explicit ReplyEnd(QNetworkReply *reply) : m_reply(reply) {}
+
+    bool await_ready() const noexcept { return !m_reply || m_reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> waiter)
+    {
+        auto woken = std::make_shared<bool>(false);
+        auto wake = [waiter, woken] {
+            if (std::exchange(*woken, true))
+                return;
+            waiter.resume();
+        };
+        QObject::connect(m_reply, &QNetworkReply::finished, m_reply, wake, Qt::QueuedConnection);
+        QObject::connect(m_reply, &QObject::destroyed, m_reply, wake, Qt::DirectConnection);
+    }
+    void await_resume() const noexcept {}
+
+private:
+    QPointer<QNetworkReply> m_reply;
+};
+
+HttpError replyLost(const HttpRequest &request)
+{
+    return HttpError{HttpError::Kind::Unknown, QStringLiteral("reply lost"), request, std::nullopt};
+}
+
+} // namespace
+
 QCoro::Task<void> HttpInterceptor::onRequest(HttpRequest &)
 {
     co_return;
@@ -72,6 +108,19 @@ QCoro::Task<std::optional<HttpResult>> HttpInterceptor::onError(const HttpError 
 HttpClient::HttpClient(QUrl baseUrl, QObject *parent) : QObject(parent), m_baseUrl(std::move(baseUrl))
 {
     m_nam.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+HttpClient::~HttpClient()
+{
+    // The replies still in flight go now, while this client is whole: their waiters resume with
+    // "reply lost" and may run on (a call to this client is refused), rather than waking inside the
+    // network manager's own teardown.
+    m_closing = true;
+    QList<QPointer<QNetworkReply>> pending;
+    for (QNetworkReply *reply : m_nam.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly))
+        pending.append(reply);
+    for (const QPointer<QNetworkReply> &reply : pending)
+        delete reply.data();
 }
 
 void HttpClient::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor)
@@ -124,8 +173,13 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
         request.baseUrl = m_baseUrl;
     // Copy the chain: an interceptor added while this call runs does not join it half way.
     const auto chain = m_interceptors;
-    for (const auto &step : chain)
+    QPointer<HttpClient> self(this);
+    for (const auto &step : chain) {
         co_await step->onRequest(request);
+        // A request step may wait (a token read): the client can be gone by then.
+        if (!self || m_closing)
+            co_return std::unexpected(replyLost(request));
+    }
 
     HttpResult result = co_await sendBare(request);
     if (result) {
@@ -142,6 +196,8 @@ QCoro::Task<HttpResult> HttpClient::send(HttpRequest request)
 
 QCoro::Task<HttpResult> HttpClient::sendBare(HttpRequest request)
 {
+    if (m_closing)
+        co_return std::unexpected(replyLost(request));
     const QUrl url = request.resolvedUrl(request.baseUrl.isEmpty() ? m_baseUrl : request.baseUrl);
     if (request.cancel && request.cancel->isCancelled())
         co_return std::unexpected(
@@ -190,13 +246,12 @@ QCoro::Task<HttpResult> HttpClient::sendBare(HttpRequest request)
         t->start(request.connectTimeout->count());
     }
 
-    co_await qCoro(reply).waitForFinished();
+    co_await ReplyEnd(reply);
     connectTimer.reset();
     if (cancelConn)
         disconnect(cancelConn);
     if (!guard)
-        co_return std::unexpected(
-            HttpError{HttpError::Kind::Unknown, QStringLiteral("reply lost"), request, std::nullopt});
+        co_return std::unexpected(replyLost(request));
     reply->deleteLater();
 
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -227,6 +282,8 @@ QCoro::Task<HttpResult> HttpClient::sendBare(HttpRequest request)
 QCoro::Task<std::expected<qint64, HttpError>> HttpClient::download(HttpRequest request, QIODevice *sink,
                                                                    std::function<void(qint64, qint64)> progress)
 {
+    if (m_closing)
+        co_return std::unexpected(replyLost(request));
     const QUrl url = request.resolvedUrl(request.baseUrl.isEmpty() ? m_baseUrl : request.baseUrl);
     if (request.cancel && request.cancel->isCancelled())
         co_return std::unexpected(
@@ -261,12 +318,11 @@ QCoro::Task<std::expected<qint64, HttpError>> HttpClient::download(HttpRequest r
         connect(reply, &QNetworkReply::downloadProgress, reply,
                 [progress](qint64 received, qint64 total) { progress(received, total); });
 
-    co_await qCoro(reply).waitForFinished();
+    co_await ReplyEnd(reply);
     if (cancelConn)
         disconnect(cancelConn);
     if (!guard)
-        co_return std::unexpected(
-            HttpError{HttpError::Kind::Unknown, QStringLiteral("reply lost"), request, std::nullopt});
+        co_return std::unexpected(replyLost(request));
     reply->deleteLater();
     if (!writeError->isEmpty())
         co_return std::unexpected(HttpError{HttpError::Kind::Unknown, *writeError, request, std::nullopt});

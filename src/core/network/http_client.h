@@ -30,6 +30,8 @@ class HttpClient final : public QObject {
     Q_DISABLE_COPY_MOVE(HttpClient)
 public:
     explicit HttpClient(QUrl baseUrl, QObject *parent = nullptr);
+    // Requests still in flight end with a "reply lost" network failure: every waiter resumes.
+    ~HttpClient() override;
 
     const QUrl &baseUrl() const { return m_baseUrl; }
     void setDefaultTimeout(std::chrono::milliseconds t) { m_defaultTimeout = t; }
@@ -65,6 +67,7 @@ private:
     HttpRequest make(const QByteArray &method, const QString &path, const QJsonValue &body) const;
 
     QUrl m_baseUrl;
+    bool m_closing = false; // set while the client is being destroyed: new requests are refused
     std::chrono::milliseconds m_defaultTimeout{30000};
     std::optional<std::chrono::milliseconds> m_connectTimeout;
     QNetworkAccessManager m_nam;

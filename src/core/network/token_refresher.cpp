@@ -41,8 +41,11 @@ QCoro::Task<TokenRefresher::Result> TokenRefresher::renew()
 
     // An answer that arrives after the session ended (sign-out, expiry, deletion) must not bring
     // it back: it is stored only while this epoch lasts.
-    const quint64 epoch = m_storage->sessionEpoch();
-    const auto stored = co_await m_storage->readRefresh();
+    // The storage is held here: the refresher's own client wakes this call as it is deleted, with
+    // the refresher itself on the way out.
+    const std::shared_ptr<TokenStorage> storage = m_storage;
+    const quint64 epoch = storage->sessionEpoch();
+    const auto stored = co_await storage->readRefresh();
     if (!stored) {
         // Our own store failed, not the session: try again on the next 401.
         qCWarning(lcAuth) << "Token renewal skipped: secure store unreadable";
@@ -57,7 +60,7 @@ QCoro::Task<TokenRefresher::Result> TokenRefresher::renew()
     request.timeout = m_client->defaultTimeout();
     request.connectTimeout = m_client->connectTimeout();
     const HttpResult answer = co_await m_client->sendBare(request);
-    if (epoch != m_storage->sessionEpoch()) {
+    if (epoch != storage->sessionEpoch()) {
         // Neither new tokens nor a refusal of an ended session may act on the one after it.
         qCInfo(lcAuth) << "Token renewal answered after the session ended; dropped";
         co_return transport(request, HttpError::Kind::Cancel, kSessionEndedMessage);
@@ -110,7 +113,7 @@ QCoro::Task<TokenRefresher::Result> TokenRefresher::renew()
         if (refresh && refresh->isEmpty())
             refresh.reset(); // an empty refresh token would only break the next renewal
         const QString newAccess = *access;
-        const auto saved = co_await m_storage->saveRenewedTokens(epoch, newAccess, refresh);
+        const auto saved = co_await storage->saveRenewedTokens(epoch, newAccess, refresh);
         if (!saved) {
             qCWarning(lcAuth) << "Renewed tokens could not be stored:" << saved.error().message;
             co_return transport(request, HttpError::Kind::Unknown, saved.error().message);

@@ -4,6 +4,7 @@
 #include "core/router/route_redirect.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
+#include "core/utils/qml_task.h"
 
 #include <QCoroSignal>
 #include <QFile>
@@ -79,7 +80,7 @@ void AppRouter::go(const QString &location)
 
 QCoro::QmlTask AppRouter::push(const QString &location, const QVariant &extra)
 {
-    return pushAsync(location, extra);
+    return qmlTask(this, pushAsync(location, extra));
 }
 
 QCoro::Task<bool> AppRouter::signedInNow()
@@ -148,6 +149,23 @@ void AppRouter::closeEntries(const QList<Entry> &entries, const QVariant &result
                 QMetaObject::invokeMethod(this, &AppRouter::resumeClosedPushes, Qt::QueuedConnection);
         }
     }
+}
+
+AppRouter::~AppRouter()
+{
+    // Woken in the order they were pushed; a pusher's follow-up finds the router gone (it checks).
+    QList<std::coroutine_handle<>> waiters = std::exchange(m_closedPushes, {});
+    QList<int> open = m_pending.keys();
+    std::sort(open.begin(), open.end());
+    for (const int id : open) {
+        const std::shared_ptr<PendingPush> pending = m_pending.take(id);
+        pending->done = true;
+        if (const std::coroutine_handle<> waiter = std::exchange(pending->waiter, {}))
+            waiters.append(waiter);
+    }
+    m_pending.clear();
+    for (const std::coroutine_handle<> &waiter : waiters)
+        waiter.resume();
 }
 
 void AppRouter::resumeClosedPushes()

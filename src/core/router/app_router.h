@@ -42,6 +42,8 @@ public:
 
     // No default constructor: QML would make a router of its own instead of asking create().
     explicit AppRouter(Hooks hooks) : m_hooks(std::move(hooks)) {}
+    // Pushes still waiting for their entries end with no result: no pusher stays suspended.
+    ~AppRouter() override;
     static AppRouter *create(QQmlEngine *, QJSEngine *);
 
     void setHooks(Hooks hooks);

@@ -14,12 +14,15 @@ AuthRepository::AuthRepository(AuthApi &api, TokenStorage &tokens, std::function
 
 QCoro::Task<Result<AuthUser>> AuthRepository::runAuth(QCoro::Task<ApiCallResult<LoginResponse>> call)
 {
+    const std::weak_ptr<void> alive = m_alive;
     ApiCallResult<LoginResponse> answer;
     try {
         answer = co_await std::move(call);
     } catch (const JsonReadError &e) {
         co_return fail(Failure::unexpected(e.text()));
     }
+    if (alive.expired())
+        co_return fail(Failure::network());
     if (!answer)
         // A 401 here is the service refusing the credentials, not a lost session.
         co_return fail(failureFromDio(answer.error(), false));
@@ -40,12 +43,15 @@ QCoro::Task<Result<AuthUser>> AuthRepository::runAuth(QCoro::Task<ApiCallResult<
 QCoro::Task<Result<Unit>> AuthRepository::runCodeCall(QCoro::Task<ApiCallResult<NoData>> call,
                                                       std::optional<OtpType> reportAs)
 {
+    const std::weak_ptr<void> alive = m_alive;
     ApiCallResult<NoData> answer;
     try {
         answer = co_await std::move(call);
     } catch (const JsonReadError &e) {
         co_return fail(Failure::unexpected(e.text()));
     }
+    if (alive.expired())
+        co_return fail(Failure::network());
     if (!answer)
         co_return fail(failureFromDio(answer.error(), false));
     if (!answer->isSuccess())
@@ -91,6 +97,7 @@ QCoro::Task<Result<Unit>> AuthRepository::resetPassword(QString code, QString em
 
 QCoro::Task<void> AuthRepository::logout()
 {
+    const std::weak_ptr<void> alive = m_alive;
     try {
         const auto answer = co_await m_api.logout();
         if (!answer)
@@ -98,6 +105,8 @@ QCoro::Task<void> AuthRepository::logout()
     } catch (const JsonReadError &) {
         // Whatever the service answered, the user is signed out here.
     }
+    if (alive.expired())
+        co_return;
     const StoreResult<void> cleared = co_await m_tokens.clear();
     if (!cleared)
         qCWarning(lcAuth) << "the stored tokens could not be removed at sign-out";
@@ -116,12 +125,15 @@ QCoro::Task<Result<AuthUser>> AuthRepository::getMe()
 
 QCoro::Task<Result<Unit>> AuthRepository::deleteAccount(QString code)
 {
+    const std::weak_ptr<void> alive = m_alive;
     ApiCallResult<NoData> answer;
     try {
         answer = co_await m_api.deleteAccount(std::move(code));
     } catch (const JsonReadError &e) {
         co_return fail(Failure::unexpected(e.text()));
     }
+    if (alive.expired())
+        co_return fail(Failure::network());
     if (!answer)
         co_return fail(failureFromDio(answer.error()));
     if (!answer->isSuccess())

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AnalyticsService;
@@ -39,4 +40,5 @@ private:
     TokenStorage &m_tokens;
     std::function<void()> m_resetSessionState;
     AnalyticsService *m_analytics;
+    std::shared_ptr<void> m_alive = std::make_shared<int>(0); // expires as this repository goes
 };

@@ -5,6 +5,7 @@
 #include "core/network/tcp_probe.h"
 #include "core/utils/async_util.h"
 #include "core/utils/logging.h"
+#include "core/utils/qml_task.h"
 #include "features/app/language_manager.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/vpn_tunnel.h"
@@ -168,12 +169,12 @@ QCoro::Task<> NodeCubit::chunkedDirectProbe()
 
 QCoro::QmlTask NodeCubit::load()
 {
-    return loadAsync();
+    return qmlTask(this, loadAsync());
 }
 
 QCoro::QmlTask NodeCubit::pingAll()
 {
-    return pingAllAsync();
+    return qmlTask(this, pingAllAsync());
 }
 
 QVariantList NodeCubit::nodesValue() const

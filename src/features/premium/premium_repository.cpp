@@ -23,17 +23,18 @@ QCoro::Task<Result<MembershipStatusResponse>> PremiumRepository::getMembershipSt
 
 QCoro::Task<Result<MembershipPlansResponse>> PremiumRepository::getPlans()
 {
+    const auto cachedPlans = m_cachedPlans;
     try {
         const auto reply = co_await m_api->getPlans();
         if (reply && reply->code == 0 && reply->data) {
-            m_cachedPlans = *reply->data;
+            *cachedPlans = *reply->data;
             co_return *reply->data;
         }
         if (reply && reply->code == 401)
             co_return fail(Failure::auth());
-        if (m_cachedPlans) {
-            // A copy: co_return of the member itself would move the cache away.
-            MembershipPlansResponse cached = *m_cachedPlans;
+        if (*cachedPlans) {
+            // A copy: co_return of the cache itself would move it away.
+            MembershipPlansResponse cached = **cachedPlans;
             co_return cached;
         }
         if (!reply)

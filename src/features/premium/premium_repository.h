@@ -28,5 +28,7 @@ public:
 
 private:
     std::shared_ptr<PremiumApi> m_api;
-    std::optional<MembershipPlansResponse> m_cachedPlans;
+    // Shared with the calls in flight, which may end after this repository has gone.
+    std::shared_ptr<std::optional<MembershipPlansResponse>> m_cachedPlans =
+        std::make_shared<std::optional<MembershipPlansResponse>>();
 };

@@ -3,6 +3,7 @@
 #include "core/di/registry.h"
 #include "core/utils/async_util.h"
 #include "core/utils/logging.h"
+#include "core/utils/qml_task.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/vpn_config_loader.h"
 #include "features/routing/country_detection_service.h"
@@ -217,20 +218,20 @@ QCoro::Task<> CountryRulesCubit::acceptSuggestionAsync(CountrySuggestion suggest
 
 QCoro::QmlTask CountryRulesCubit::select(const QString &code)
 {
-    return selectAsync(code.isEmpty() ? std::nullopt : std::optional<QString>(code), true);
+    return qmlTask(this, selectAsync(code.isEmpty() ? std::nullopt : std::optional<QString>(code), true));
 }
 
 QCoro::QmlTask CountryRulesCubit::setManual(bool manual)
 {
-    return [](QPointer<CountryRulesCubit> self, bool manual) -> QCoro::Task<QVariant> {
+    return qmlTask(this, [](QPointer<CountryRulesCubit> self, bool manual) -> QCoro::Task<QVariant> {
         if (!self)
             co_return QVariant();
         const auto suggestion = co_await self->setManualAsync(manual);
         co_return suggestion ? QVariant(suggestion->code) : QVariant();
-    }(this, manual);
+    }(this, manual));
 }
 
 QCoro::QmlTask CountryRulesCubit::acceptSuggestion(const QString &code)
 {
-    return acceptSuggestionAsync(CountrySuggestion{code});
+    return qmlTask(this, acceptSuggestionAsync(CountrySuggestion{code}));
 }

@@ -24,24 +24,26 @@ StakingRepository::StakingRepository(std::shared_ptr<StakingApi> api, std::share
 
 QCoro::Task<Result<StakingTierListResponse>> StakingRepository::getTiers()
 {
+    // The storage is held here: this repository may be gone by the answer.
+    const auto storage = m_storage;
     try {
         const auto reply = co_await m_api->getTiers();
         if (!reply) {
-            if (auto cached = m_storage->readTiersStale())
+            if (auto cached = storage->readTiersStale())
                 co_return *cached;
             co_return fail(failureFromDio(reply.error()));
         }
         if (reply->code == 0 && reply->data) {
-            m_storage->saveTiers(*reply->data);
+            storage->saveTiers(*reply->data);
             co_return *reply->data;
         }
-        if (auto cached = m_storage->readTiersStale())
+        if (auto cached = storage->readTiersStale())
             co_return *cached;
         if (reply->code == 401)
             co_return fail(Failure::auth());
         co_return fail(Failure::server(reply->message, reply->code));
     } catch (const std::exception &e) {
-        if (auto cached = m_storage->readTiersStale())
+        if (auto cached = storage->readTiersStale())
             co_return *cached;
         co_return fail(ApiReplies::unexpected(e));
     }
@@ -102,9 +104,10 @@ QCoro::Task<Result<StakingPurchaseResponse>> StakingRepository::purchase(QString
     try {
         // Named first: a braced temporary inside co_await is destroyed twice by this compiler.
         StakingPurchaseRequest request{tierId, paymentMethod, quantity};
+        const auto analytics = m_analytics; // this repository may be gone by the answer
         auto r = unwrap(co_await m_api->purchase(std::move(request)));
         if (r)
-            m_analytics->logStakingPurchaseSuccess(tierId);
+            analytics->logStakingPurchaseSuccess(tierId);
         co_return r;
     } catch (const std::exception &e) {
         co_return fail(ApiReplies::unexpected(e));
@@ -115,9 +118,10 @@ QCoro::Task<Result<StakingRenewResponse>> StakingRepository::renewPackage(qint64
 {
     try {
         StakingRenewRequest request{paymentMethod};
+        const auto analytics = m_analytics; // this repository may be gone by the answer
         auto r = unwrap(co_await m_api->renewPackage(id, std::move(request)));
         if (r)
-            m_analytics->logStakingRenewSuccess(id);
+            analytics->logStakingRenewSuccess(id);
         co_return r;
     } catch (const std::exception &e) {
         co_return fail(ApiReplies::unexpected(e));
@@ -127,9 +131,10 @@ QCoro::Task<Result<StakingRenewResponse>> StakingRepository::renewPackage(qint64
 QCoro::Task<Result<StakingRedeemResponse>> StakingRepository::redeemPackage(qint64 id)
 {
     try {
+        const auto analytics = m_analytics; // this repository may be gone by the answer
         auto r = unwrap(co_await m_api->redeemPackage(id));
         if (r)
-            m_analytics->logStakingRenewSuccess(id); // redemptions are counted with renewals
+            analytics->logStakingRenewSuccess(id); // redemptions are counted with renewals
         co_return r;
     } catch (const std::exception &e) {
         co_return fail(ApiReplies::unexpected(e));
@@ -140,9 +145,10 @@ QCoro::Task<Result<Unit>> StakingRepository::setAutoRenew(qint64 id, bool enable
 {
     try {
         StakingSetAutoRenewRequest request{enabled};
+        const auto analytics = m_analytics; // this repository may be gone by the answer
         auto r = ApiReplies::withoutData(co_await m_api->setAutoRenew(id, request));
         if (r)
-            m_analytics->logStakingAutoRenew(id, enabled);
+            analytics->logStakingAutoRenew(id, enabled);
         co_return r;
     } catch (const std::exception &e) {
         co_return fail(ApiReplies::unexpected(e));
@@ -153,9 +159,10 @@ QCoro::Task<Result<Unit>> StakingRepository::transferEarnings(money::Decimal amo
 {
     try {
         StakingTransferRequest request{amount};
+        const auto analytics = m_analytics; // this repository may be gone by the answer
         auto r = ApiReplies::withoutData(co_await m_api->transferEarnings(std::move(request)));
         if (r)
-            m_analytics->logTransferEarningsSuccess(amount.toDouble());
+            analytics->logTransferEarningsSuccess(amount.toDouble());
         co_return r;
     } catch (const std::exception &e) {
         co_return fail(ApiReplies::unexpected(e));
