@@ -34,7 +34,7 @@ Item {
         radius: 22
         borderColor: Qt.rgba(1, 1, 1, 0.24)
         // Dense like the sheets: whatever page or sheet lies behind stays out of the dialog's text.
-        fill: Theme.alpha(Theme.surface, 0.94)
+        fill: Theme.overlayFill
 
         Column {
             id: column

@@ -107,6 +107,18 @@ QString ordinal(int n)
     return QString::number(n) + suffix;
 }
 
+QString dayOfMonth(int n, const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::English:
+        return ordinal(n);
+    case QLocale::Chinese:
+        return QString::number(n) + QChar(0x65E5); // 日
+    default:
+        return QString::number(n);
+    }
+}
+
 QString joinDot(const QStringList &parts)
 {
     QStringList kept;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -30,6 +31,8 @@ struct Rate {
 [[nodiscard]] Rate formatRate(double bytesPerSecond);
 // English ordinal of a day number: 1st, 2nd, 3rd, 4th, 11th, 21st ...
 [[nodiscard]] QString ordinal(int n);
+// A day of the month as a date wheel shows it in `locale`'s language: "18th", "18日", "18".
+[[nodiscard]] QString dayOfMonth(int n, const QLocale &locale);
 // Joins the non-empty parts with " · ".
 [[nodiscard]] QString joinDot(const QStringList &parts);
 } // namespace KitText
@@ -53,6 +56,8 @@ public:
     Q_INVOKABLE static QString elapsedSince(const QDateTime &since);
     Q_INVOKABLE static QVariantMap formatRate(double bytesPerSecond);
     Q_INVOKABLE static QString ordinal(int n) { return KitText::ordinal(n); }
+    // In the language of the default locale, which follows the app's language.
+    Q_INVOKABLE static QString dayOfMonth(int n) { return KitText::dayOfMonth(n, QLocale()); }
     Q_INVOKABLE static QString joinDot(const QStringList &parts) { return KitText::joinDot(parts); }
     // Service images load only from http and https addresses.
     Q_INVOKABLE static bool isWebImageUrl(const QString &url);

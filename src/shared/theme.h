@@ -31,6 +31,7 @@ class Theme final : public QObject {
     Q_PROPERTY(QColor disabledFill READ disabledFill CONSTANT)
     Q_PROPERTY(QColor logoPurple READ logoPurple CONSTANT)
     Q_PROPERTY(QColor glassFill READ glassFill CONSTANT)
+    Q_PROPERTY(QColor overlayFill READ overlayFill CONSTANT)
     Q_PROPERTY(QColor glassBorder READ glassBorder CONSTANT)
     Q_PROPERTY(QColor glassHighlight READ glassHighlight CONSTANT)
     Q_PROPERTY(QColor statIcon READ statIcon CONSTANT)
@@ -90,6 +91,9 @@ public:
     static QColor disabledFill() { return QColor::fromRgba(0xFF1F2026); }
     static QColor logoPurple() { return QColor::fromRgba(0xFF7D39EB); }
     static QColor glassFill() { return QColor::fromRgba(0x14FFFFFF); }
+    // Under the glass of sheets and dialogs, which stand above a page without a backdrop blur. Fully
+    // opaque: at 94 % the page's bright text still read through a sheet.
+    static QColor overlayFill() { return surface(); }
     static QColor glassBorder() { return QColor::fromRgba(0x38FFFFFF); }
     static QColor glassHighlight() { return QColor::fromRgba(0x59FFFFFF); }
     static QColor statIcon() { return QColor::fromRgba(0xFF86C232); }

@@ -155,6 +155,56 @@ private Q_SLOTS:
         QVERIFY(!find(host, QStringLiteral("createOrderButton")));
     }
 
+    // At the window's size, with the pending banner making the list longest: no row of the list is
+    // ever under the purchase bar, and scrolled to the end its last row sits above the bar.
+    void subscriptionListEndsAboveThePurchaseBar()
+    {
+        storage().save(PendingCheckout{QStringLiteral("ORV-OLD"), QStringLiteral("monthly"), QStringLiteral("1 Month"),
+                                       QStringLiteral("9.99"), QStringLiteral("https://pay.example/1"),
+                                       QDateTime::currentDateTimeUtc(), false, std::nullopt});
+        QQuickItem *page = Screen::loadPage(m_engine, m_root, "SubscriptionPage { anchors.fill: parent }", {900, 700},
+                                            QStringLiteral("tst_premium"));
+        QVERIFY(page);
+        QQuickItem *bar = find(page, QStringLiteral("purchaseBar"));
+        QTRY_VERIFY(shown(bar));
+        QTRY_VERIFY(shown(find(page, QStringLiteral("pendingBanner"))));
+        QQuickItem *list = find(page, QStringLiteral("subscriptionList"));
+        QVERIFY(list);
+        const qreal barTop = bar->mapToItem(page, QPointF(0, 0)).y();
+        QVERIFY2(list->mapToItem(page, QPointF(0, list->height())).y() <= barTop,
+                 "the list runs under the purchase bar");
+
+        const auto contentHeight = [list] { return list->property("contentHeight").toReal(); };
+        QTRY_VERIFY(contentHeight() > list->height()); // at 900x700 the list scrolls
+        list->setProperty("contentY", contentHeight() - list->height());
+        QQuickItem *tile = find(page, QStringLiteral("cryptoTile"));
+        QQuickItem *last = find(page, QStringLiteral("legalFooter"));
+        for (QQuickItem *row : {tile, last}) {
+            QVERIFY2(shown(row), qPrintable(row ? row->objectName() : QStringLiteral("missing")));
+            const qreal bottom = row->mapToItem(page, QPointF(0, row->height())).y();
+            QVERIFY2(bottom <= barTop, qPrintable(row->objectName()));
+            QVERIFY(bottom > list->mapToItem(page, QPointF(0, 0)).y());
+        }
+    }
+
+    // The confirmation sheet hides the page under it: its fill is opaque, covers the whole sheet and
+    // lies under the sheet's content.
+    void confirmSheetHidesThePageBehind()
+    {
+        QQuickItem *page = load("SubscriptionPage { anchors.fill: parent }");
+        QTRY_VERIFY(shown(find(page, QStringLiteral("subscribeButton"))));
+        click(find(page, QStringLiteral("subscribeButton")));
+        auto *host = qobject_cast<QQuickItem *>(m_root.get());
+        QTRY_VERIFY(find(host, QStringLiteral("confirmSubscriptionSheet")));
+        QQuickItem *sheet = find(host, QStringLiteral("confirmSubscriptionSheet"));
+        QQuickItem *fill = find(sheet, QStringLiteral("sheetFill"));
+        QVERIFY(fill && fill->isVisible());
+        QCOMPARE(fill->opacity(), 1.0);
+        QCOMPARE(fill->property("color").value<QColor>().alpha(), 255);
+        QCOMPARE(fill->size(), sheet->size());
+        QCOMPARE(sheet->childItems().value(0), fill);
+    }
+
     void failedPlanLoadIsShownAsFailure()
     {
         m_service.on("GET", QStringLiteral("/membership/plans"), FakeService::Reply::dropped());

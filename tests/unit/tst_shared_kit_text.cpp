@@ -106,6 +106,24 @@ private Q_SLOTS:
         QCOMPARE(got, text);
     }
 
+    // The date wheel's days: English ordinals, the Chinese day mark, plain numbers otherwise.
+    void dayOfMonthFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en") << "en_US" << 22 << "22nd";
+        QTest::newRow("zh") << "zh_CN" << 18 << QStringLiteral("18日");
+        QTest::newRow("vi") << "vi_VN" << 1 << "1";
+    }
+    void dayOfMonthFollowsTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, day);
+        QFETCH(QString, text);
+        QCOMPARE(KitText::dayOfMonth(day, QLocale(locale)), text);
+    }
+
     void elapsedFromTimes()
     {
         const QDateTime now(QDate(2025, 5, 15), QTime(12, 0, 0));

@@ -21,9 +21,15 @@ AppSheetContainer {
             font.pixelSize: PremiumStyle.small
             wrapMode: Text.Wrap
         }
-        GlassSurface {
+        // A plain inset panel: a second glass highlight over the sheet's own washed the grey labels out.
+        Rectangle {
+            objectName: "summaryPanel"
             width: parent.width
             height: rows.implicitHeight + 24
+            radius: 16
+            color: Theme.alpha(Theme.pageBase, 0.6)
+            border.color: Theme.glassBorder
+            border.width: 1
             Column {
                 id: rows
                 x: 14

@@ -85,10 +85,12 @@ Item {
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        // The list ends above the purchase bar, so no row can be scrolled under it.
+        anchors.bottom: root.showBar ? bar2.top : parent.bottom
+        anchors.bottomMargin: root.showBar ? 8 : 0
         visible: !root.cubit.loading
         clip: true
-        contentHeight: column.implicitHeight + (root.showBar ? bar2.height + 48 : 24)
+        contentHeight: column.implicitHeight + 24
         Column {
             id: column
             width: Math.min(flick.width - 48, 640)
@@ -111,7 +113,7 @@ Item {
                     root.openCheckout("/checkout-pending?order=" + encodeURIComponent(orderNo), undefined)
                 }
             }
-            LegalFooter { width: parent.width }
+            LegalFooter { objectName: "legalFooter"; width: parent.width }
             Text {
                 objectName: "plansError"
                 visible: root.cubit.planLoadFailed

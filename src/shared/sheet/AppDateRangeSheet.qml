@@ -154,7 +154,7 @@ AppSheetContainer {
                 objectName: "dayWheel"
                 width: parent.unit * 2
                 model: 31
-                labelOf: function (i) { return Kit.ordinal(i + 1) }
+                labelOf: function (i) { return Kit.dayOfMonth(i + 1) }
                 boldIndex: picker.dayIndex
             }
         }

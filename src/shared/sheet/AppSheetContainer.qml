@@ -44,12 +44,13 @@ Item {
                            : Math.min(maxHeight, chromeHeight + wantedContentHeight)
     height: implicitHeight
 
-    // The sheet stands above the page without a backdrop blur, so under the glass it gets a dense
-    // fill that keeps the page behind from competing with its text.
+    // The sheet stands above the page without a backdrop blur, so under the glass it gets the
+    // overlays' opaque fill that keeps the page behind from competing with its text.
     Rectangle {
+        objectName: "sheetFill"
         anchors.fill: parent
         radius: 24
-        color: Theme.alpha(Theme.surface, 0.94)
+        color: Theme.overlayFill
     }
     GlassSurface {
         anchors.fill: parent

@@ -94,7 +94,7 @@ Item {
         width: Math.min(parent.width - 32, 440)
         height: form.implicitHeight + 40
         radius: 20
-        Rectangle { anchors.fill: parent; radius: 20; color: Theme.alpha(Theme.surface, 0.94); z: -1 }
+        Rectangle { anchors.fill: parent; radius: 20; color: Theme.overlayFill; z: -1 }
 
         Column {
             id: form
