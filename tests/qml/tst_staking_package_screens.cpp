@@ -19,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -396,7 +397,20 @@ private Q_SLOTS:
         QTRY_VERIFY(!cubit->busy());
         QCOMPARE(path(), QStringLiteral("/staking/subscribe"));
 
-        QMetaObject::invokeMethod(page, "renew");
+        {
+            // A real press on the button, in a window the size of the client's.
+            QQuickWindow window;
+            window.resize(900, 700);
+            rootItem()->setSize(QSizeF(900, 700));
+            rootItem()->setParentItem(window.contentItem());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QQuickItem *button = find(page, QStringLiteral("renewButton"));
+            const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+            QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+            QTRY_VERIFY(cubit->busy()); // the confirmation is open
+            rootItem()->setParentItem(nullptr);
+        }
         di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_VERIFY(visibleText(page).contains(QStringLiteral("Gia hạn gói")));
         click(find(rootItem(), QStringLiteral("dialogAction1"))); // Renew Package
