@@ -1,5 +1,7 @@
 #include "app/composition.h"
 #include "connect_road_rig.h"
+#include "core/config/app_version.h"
+#include "core/config/env_config.h"
 #include "core/di/registry.h"
 #include "features/diagnostics/app_log_collector.h"
 #include "features/diagnostics/clash_connections_cubit.h"
@@ -24,7 +26,7 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 // second (frame times and the client's CPU share), and the connections panel with 2,000 live
 // connections (CPU share while watched, and after Stop). Run offscreen with the software renderer:
 //   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ./bench_diagnostics_panels
-// BENCH_SECONDS sets the length of each phase (default 10).
+// BENCH_SECONDS sets the length of each phase (default 10; 2 with ORVA_BENCH_SHORT=1).
 class BenchDiagnosticsPanels final : public QObject {
     Q_OBJECT
 
@@ -38,7 +40,9 @@ class BenchDiagnosticsPanels final : public QObject {
     static int seconds()
     {
         const int s = qEnvironmentVariableIntValue("BENCH_SECONDS");
-        return s > 0 ? s : 10;
+        if (s > 0)
+            return s;
+        return qEnvironmentVariableIntValue("ORVA_BENCH_SHORT") == 1 ? 2 : 10;
     }
 
     template <typename T> static std::shared_ptr<T> borrowed(T &object)
@@ -90,6 +94,11 @@ private Q_SLOTS:
         di().registerReady<ClashApiClient>(borrowed(*rig.clashApi));
         di().registerReady<ClashLogStore>(borrowed(*rig.logStore));
         di().registerReady<AppLogCollector>(borrowed(appLogs));
+        // The screen's heading reads the configuration and the version.
+        di().registerReady<EnvConfig>(std::make_shared<EnvConfig>(EnvConfig::fromValues(
+            {{EnvConfig::Keys::clashApiBaseUrl, QStringLiteral("http://127.0.0.1:%1").arg(rig.apiPort)}})));
+        di().registerReady<AppVersion>(std::make_shared<AppVersion>(
+            AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral("2.4.1"), QStringLiteral("37")}));
 
         QQuickWindow window;
         window.resize(1000, 760);

@@ -1,3 +1,4 @@
+#include "bench_mode.h"
 #include "features/connect/clash_stats_store.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/free_quota_service.h"
@@ -7,6 +8,7 @@
 #include "test_util.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -55,7 +57,7 @@ private Q_SLOTS:
     {
         const int seconds = qEnvironmentVariableIsSet("ORVA_BENCH_IDLE_SECONDS")
                                 ? qEnvironmentVariableIntValue("ORVA_BENCH_IDLE_SECONDS")
-                                : 30;
+                                : BenchMode::pick(30, 3);
         // The product's holders: connected to Tokyo for a minute, a standard member with 50 minutes
         // of free time left, which the quota service counts down by itself.
         ScreenApp app;
@@ -112,12 +114,16 @@ private Q_SLOTS:
         connect(&window, &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
         // One long measurement rather than QBENCHMARK's repeated runs: the figure is a share of
         // time, not a duration per call.
+        // A plain event loop: QTest::qWait polls every 10 ms, which would count the benchmark's own
+        // hundred wake-ups a second in the figure.
         const double cpu0 = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        QTest::qWait(seconds * 1000);
+        QEventLoop idle;
+        QTimer::singleShot(std::chrono::seconds(seconds), &idle, &QEventLoop::quit);
+        idle.exec();
         const double share = (cpuSeconds() - cpu0) / (double(wall.elapsed()) / 1000.0);
-        qInfo("home tab, connected and idle, %d s: CPU %.2f %% of one core, %d frames (goal < 2 %%)", seconds,
+        qInfo("home tab, connected and idle, %d s: CPU %.2f %% of one core, %d frames (goal <= 2 %%)", seconds,
               share * 100.0, frames);
     }
 };

@@ -1,3 +1,4 @@
+#include "bench_mode.h"
 #include "connect_road_rig.h"
 #include "features/connect/free_quota_service.h"
 #include "test_util.h"
@@ -80,8 +81,9 @@ protected:
 private Q_SLOTS:
     void connectedAndIdle()
     {
-        const int seconds =
-            qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 35;
+        const int seconds = qEnvironmentVariableIntValue("BENCH_SECONDS") > 0
+                                ? qEnvironmentVariableIntValue("BENCH_SECONDS")
+                                : BenchMode::pick(35, 3);
         const QByteArray logPeriod = qgetenv("BENCH_CORE_LOG_MS");
         qputenv("FAKE_CORE_TICK_MS", logPeriod.isEmpty() ? QByteArray("3600000") : logPeriod);
         ConnectRoad::RoadRig rig;

@@ -21,6 +21,14 @@ class BenchLogIngest final : public QObject {
         getrusage(RUSAGE_SELF, &u);
         return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
     }
+    // BENCH_SECONDS sets the length of each run (default 10; 2 with ORVA_BENCH_SHORT=1).
+    static int seconds()
+    {
+        const int s = qEnvironmentVariableIntValue("BENCH_SECONDS");
+        if (s > 0)
+            return s;
+        return qEnvironmentVariableIntValue("ORVA_BENCH_SHORT") == 1 ? 2 : 10;
+    }
     static long maxRssKb()
     {
         rusage u{};
@@ -36,8 +44,7 @@ private Q_SLOTS:
         ClashLogStore &store = *rig.logStore;
         int rowUpdates = 0;
         connect(store.model(), &QAbstractItemModel::rowsInserted, this, [&] { ++rowUpdates; });
-        const int seconds =
-            qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 10;
+        const int seconds = BenchLogIngest::seconds();
         // Lines are made up front and cycled, so the CPU measured is the client's, not the bench's.
         QStringList pool;
         for (int i = 0; i < 1000; ++i)
@@ -73,8 +80,7 @@ private Q_SLOTS:
     {
         ConnectRoad::RoadRig rig;
         QVERIFY(rig.setUp());
-        const int seconds =
-            qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 10;
+        const int seconds = BenchLogIngest::seconds();
         const int total = seconds * 10000;
         QList<QByteArray> pool;
         for (int i = 0; i < 1000; ++i)

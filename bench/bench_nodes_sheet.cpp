@@ -1,3 +1,4 @@
+#include "bench_mode.h"
 #include "core/network/models/vpn_node.h"
 #include "features/node/node_state.h"
 #include "features/node/node_storage.h"
@@ -21,7 +22,7 @@
 Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 // Time from opening the nodes sheet with 2,000 loaded nodes (latencies known, a third premium)
-// to its first frame on screen. Goal: under 100 ms.
+// to its first frame on screen. Goal: a median of 60 ms or less on reopening.
 namespace {
 const QByteArray kRoot = R"(
 import QtQuick
@@ -98,7 +99,8 @@ private Q_SLOTS:
         // Timed by hand from the open call to the frame signal: QBENCHMARK would also time the
         // close and the waits between openings.
         QList<double> times;
-        for (int round = 0; round < 12; ++round) {
+        const int rounds = BenchMode::pick(12, 4);
+        for (int round = 0; round < rounds; ++round) {
             QEventLoop loop;
             const auto conn = connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
             QTimer::singleShot(5000, &loop, &QEventLoop::quit);
@@ -126,7 +128,7 @@ private Q_SLOTS:
         std::sort(times.begin(), times.end());
         const double median = times.at(times.size() / 2);
         qInfo("nodes sheet, 2,000 nodes: first frame after %.1f ms on the first opening, median %.1f ms after "
-              "(min %.1f, max %.1f; goal < 100 ms)",
+              "(min %.1f, max %.1f; goal <= 60 ms)",
               first, median, times.first(), times.last());
         QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
     }

@@ -6,12 +6,13 @@
 //                the root view and what it makes synchronously, the first render);
 //   memory:      resident set 600 ms after that frame, once the first page (the consent page of a
 //                fresh profile) and the start-up timers have run.
-// Goal: the client's first frame at most 2x the bare window's, its memory at most 1.6x. The root
+// Goal: the client's first frame at most 1.5x the bare window's, its memory at most 1.3x. The root
 // view holds only the splash, the overlay host and loaders: the router's pages come right after the
 // first frame, sheets, dialogs, toasts and the update dialog when first shown; the consent page
 // loads no controls library and keeps no cached background layer.
 // Offscreen there is no GPU: Qt Quick draws with its software renderer.
 #include "app/app_startup.h"
+#include "bench_mode.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -137,7 +138,7 @@ private Q_SLOTS:
     void coldStartAgainstBareWindow()
     {
         QTemporaryDir home;
-        const int runs = 7;
+        const int runs = BenchMode::pick(7, 1);
         QList<qint64> clientMs, bareMs, clientRss, bareRss, clientReady, clientRoot;
         for (int i = 0; i < runs; ++i) {
             // Alternate so that drifts of the machine hit both alike.
@@ -153,16 +154,18 @@ private Q_SLOTS:
         }
         const double timeRatio = double(median(clientMs)) / double(median(bareMs));
         const double memoryRatio = double(median(clientRss)) / double(median(bareRss));
-        qInfo("first frame: client %lld ms, bare %lld ms, ratio %.2f (goal <= 2.0)", median(clientMs), median(bareMs),
+        qInfo("first frame: client %lld ms, bare %lld ms, ratio %.2f (goal <= 1.5)", median(clientMs), median(bareMs),
               timeRatio);
         qInfo("client phases (medians): application object at %lld ms, root view at %lld ms, first frame at %lld ms",
               median(clientReady), median(clientRoot), median(clientMs));
-        qInfo("resident memory: client %lld KiB, bare %lld KiB, ratio %.2f (goal <= 1.6)", median(clientRss),
+        qInfo("resident memory: client %lld KiB, bare %lld KiB, ratio %.2f (goal <= 1.3)", median(clientRss),
               median(bareRss), memoryRatio);
     }
 
     void clientColdStart()
     {
+        if (BenchMode::isShort())
+            QSKIP("the comparison above starts the client already");
         QTemporaryDir home;
         QBENCHMARK
         {

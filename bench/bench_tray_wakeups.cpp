@@ -1,3 +1,4 @@
+#include "bench_mode.h"
 #include "features/desktop/menu_bar_service.h"
 #include "platform/method_channel.h"
 #include "test_util.h"
@@ -54,8 +55,9 @@ protected:
 private Q_SLOTS:
     void connectedTray()
     {
-        const int seconds =
-            qEnvironmentVariableIntValue("BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 10;
+        const int seconds = qEnvironmentVariableIntValue("BENCH_SECONDS") > 0
+                                ? qEnvironmentVariableIntValue("BENCH_SECONDS")
+                                : BenchMode::pick(10, 2);
         MethodChannelHost channels;
         channels.setRunnerHandler(MethodChannel::menuBar,
                                   [this](const QString &, const QVariant &) -> QCoro::Task<ChannelReply> {

@@ -1,3 +1,4 @@
+#include "bench_mode.h"
 #include "features/update/appcast.h"
 #include "update_routes.h"
 
@@ -5,8 +6,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-// A mutation fuzzer for the update feed reader; not part of the test run. Feeds built from a few
-// seeds are cut, spliced, flipped and padded at random for ORVA_FUZZ_SECONDS (default 10) and read;
+// A mutation fuzzer for the update feed reader. Feeds built from a few seeds are cut, spliced,
+// flipped and padded at random for ORVA_FUZZ_SECONDS (default 10, 2 in the short pass) and read;
 // the reader must never crash and whatever it accepts must be plain whole numbers.
 class BenchUpdateFeedFuzz final : public QObject {
     Q_OBJECT
@@ -30,7 +31,7 @@ private Q_SLOTS:
         auto *rng = QRandomGenerator::global();
         const int seconds = qEnvironmentVariableIntValue("ORVA_FUZZ_SECONDS") > 0
                                 ? qEnvironmentVariableIntValue("ORVA_FUZZ_SECONDS")
-                                : 10;
+                                : BenchMode::pick(10, 2);
         QElapsedTimer timer;
         timer.start();
         qint64 runs = 0;

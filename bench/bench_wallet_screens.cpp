@@ -1,14 +1,7 @@
-#include "app/composition.h"
-#include "core/analytics/analytics_service.h"
-#include "core/di/registry.h"
-#include "core/network/api/wallet_api.h"
-#include "core/network/http_client.h"
-#include "core/utils/token_registry.h"
-#include "fake_service.h"
+#include "bench_mode.h"
 #include "features/wallet/token_history_cubit.h"
-#include "features/wallet/wallet_cubit.h"
-#include "features/wallet/wallet_repository.h"
 #include "features/wallet/widgets/qr_code_item.h"
+#include "screen_app.h"
 
 #include <QCoroQml>
 #include <QElapsedTimer>
@@ -52,8 +45,8 @@ private Q_SLOTS:
     void historyOf5000Rows()
     {
         QCoro::Qml::registerTypes();
-        FakeService service;
-        QVERIFY(service.start());
+        // The product's holders over the stand-in service, as the screen tests build them.
+        ScreenApp app;
         QJsonArray list;
         for (int i = 0; i < 5000; ++i)
             list.append(
@@ -65,19 +58,9 @@ private Q_SLOTS:
                             {QStringLiteral("network"), QStringLiteral("tron")},
                             {QStringLiteral("created_at"),
                              QDateTime::currentDateTimeUtc().addSecs(-i * 600).toString(Qt::ISODate)}});
-        service.on(
+        app.service.on(
             "GET", QStringLiteral("/wallet/transactions"),
             FakeService::Reply::envelope(QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("total"), 5000}}));
-        HttpClient client(QUrl(service.baseUrl()));
-        Registry &r = di();
-        r.reset();
-        composeShell(r);
-        r.registerLazy<TokenRegistry>([] { return std::make_shared<TokenRegistry>(); });
-        r.registerLazy<WalletRepository>([&r, &client] {
-            return std::make_shared<WalletRepository>(std::make_shared<WalletApi>(client), r.shared<TokenRegistry>(),
-                                                      std::make_shared<AnalyticsService>());
-        });
-
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
@@ -113,7 +96,8 @@ private Q_SLOTS:
         QVERIFY(view);
         qint64 worst = 0;
         QElapsedTimer frame;
-        for (int step = 0; step < 300; ++step) {
+        const int steps = BenchMode::pick(300, 30);
+        for (int step = 0; step < steps; ++step) {
             frame.start();
             view->setProperty("contentY", step * 200.0);
             QEventLoop loop;
@@ -123,10 +107,8 @@ private Q_SLOTS:
             loop.exec();
             worst = std::max(worst, frame.elapsed());
         }
-        qInfo("history scrolling: worst frame %lld ms over 300 steps (goal: 16 ms)", worst);
+        qInfo("history scrolling: worst frame %lld ms over %d steps (goal: 16 ms)", worst, steps);
         root.reset();
-        r.reset();
-        composeShell(r);
     }
 };
 

@@ -2,9 +2,9 @@
 # (-fsanitize=fuzzer). With gcc, whose coverage hooks libFuzzer does not read, the comparison hooks
 # (trace-cmp) feed libFuzzer's value profile, and its driver comes from clang's runtime library
 # (libclang-rt-14-dev): clang must be installed, the project itself may still be built by gcc.
-set(ORVA_SANITIZE -fsanitize=address,undefined -fno-omit-frame-pointer)
+set(ORVA_FUZZ_SANITIZE -fsanitize=address,undefined -fno-omit-frame-pointer)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  add_compile_options(${ORVA_SANITIZE} -fsanitize=fuzzer-no-link)
+  add_compile_options(${ORVA_FUZZ_SANITIZE} -fsanitize=fuzzer-no-link)
   add_link_options(-fsanitize=address,undefined)
   set(ORVA_FUZZ_ENGINE -fsanitize=fuzzer)
 else()
@@ -21,7 +21,7 @@ else()
   if(NOT EXISTS "${ORVA_LIBFUZZER}")
     message(FATAL_ERROR "ORVA_FUZZ: libFuzzer not found; install libclang-rt-14-dev")
   endif()
-  add_compile_options(${ORVA_SANITIZE} -fsanitize-coverage=trace-cmp)
+  add_compile_options(${ORVA_FUZZ_SANITIZE} -fsanitize-coverage=trace-cmp)
   add_link_options(-fsanitize=address,undefined)
   set(ORVA_FUZZ_ENGINE ${ORVA_LIBFUZZER})
 endif()

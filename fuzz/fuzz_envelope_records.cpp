@@ -1,5 +1,7 @@
-// The service's answers: the envelope and the records read from its data. Any input may be
-// refused with JsonReadError; nothing else may escape, crash or trip a sanitizer.
+// The service's answers: the envelope and the records read from its data (account, nodes, rules,
+// notifications, premium and rewards). Any input may be refused with JsonReadError; nothing else may
+// escape, crash or trip a sanitizer. The wallet and staking records have a reader of their own:
+// fuzz_wallet_records.
 #include "core/network/api_response.h"
 #include "core/network/models/auth_user.h"
 #include "core/network/models/membership_info.h"
@@ -8,6 +10,8 @@
 #include "core/network/models/profile_response.h"
 #include "core/network/models/rule_models.h"
 #include "core/network/models/session_models.h"
+#include "features/premium/premium_dto.h"
+#include "features/trailmark/trailmark_dto.h"
 
 #include <QByteArray>
 
@@ -15,13 +19,18 @@
 #include <cstdint>
 
 namespace {
-template <typename T> void readAs(const QJsonValue &body)
+template <typename T> void readWith(const QJsonValue &body, T (*read)(const QJsonValue &))
 {
     try {
-        const auto r = ApiResponse<T>::fromJson(body, [](const QJsonValue &v) { return T::fromJson(v); });
+        const auto r = ApiResponse<T>::fromJson(body, read);
         (void)r.isSuccess();
     } catch (const JsonReadError &) {
     }
+}
+
+template <typename T> void readAs(const QJsonValue &body)
+{
+    readWith<T>(body, &T::fromJson);
 }
 } // namespace
 
@@ -46,5 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     readAs<AppCatalogResponse>(body);
     readAs<UserRoutingConfig>(body);
     readAs<SessionListResponse>(body);
+    readAs<MembershipStatusResponse>(body);
+    readAs<MembershipPlansResponse>(body);
+    readWith<PaymentMethodsResponse>(body, &PaymentMethodsResponse::fromData);
+    readAs<MembershipOrderListResponse>(body);
+    readAs<GlimoraOrder>(body);
+    readAs<TrailmarkConfig>(body);
+    readAs<TrailmarkMe>(body);
+    readWith<QList<TrailmarkLedgerEntry>>(body, &trailmarkLedgerFromJson);
+    readAs<TrailmarkActionResult>(body);
     return 0;
 }

@@ -76,5 +76,6 @@ AccountReset accountReset(Registry &r)
         resetAreaHolders(r);
         co_return;
     });
+    reset.add(QStringLiteral("core logs"), [&r]() -> QCoro::Task<> { co_await clearCoreLogs(r); });
     return reset;
 }

@@ -12,6 +12,7 @@
 #include "core/utils/async_util.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
+#include "core/utils/session_end_watch.h"
 #include "features/app/language_manager.h"
 #include "features/connect/clash_log_store.h"
 #include "features/connect/connect_cubit.h"
@@ -25,54 +26,78 @@
 #include "platform/tray_host.h"
 #include "platform/window_control.h"
 #include "shared/kit_fonts.h"
+#include "shared/settings_save_notice.h"
 #include "tunlink/tunlink.h"
 #ifdef ORVA_HAVE_XCB
 #include "platform/x11_hot_key_host.h"
 #endif
 
 #include <QCoroQml>
+#include <QCoroSignal>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
-namespace {
+namespace AppStartup {
 
-QCoro::Task<> clearFreshInstall(std::shared_ptr<TokenStorage> tokens, std::shared_ptr<Preferences> preferences)
+QCoro::Task<> checkStoredSignIn(std::shared_ptr<TokenStorage> tokens, std::shared_ptr<Preferences> preferences)
 {
     const auto result = co_await tokens->clearIfFreshInstall(*preferences);
     if (!result)
         qCWarning(lcApp) << "Could not wipe the credentials of an earlier installation";
+    // Tokens never travel to a service address other than the one that issued them.
+    const auto dropped = co_await tokens->dropTokensOfOtherOrigin();
+    if (!dropped)
+        qCWarning(lcApp) << "Could not delete the tokens of another service address; they are not used";
 }
-
-} // namespace
-
-namespace AppStartup {
 
 void startGuarded(QCoro::Task<> task, const char *what)
 {
     guardedTask(std::move(task), what);
 }
 
+QCoro::Task<bool> finishBeforeQuit(Registry &r, std::chrono::milliseconds limit)
+{
+    QCoro::Task<> stop = [](Registry &r) -> QCoro::Task<> {
+        if (r.isMade<ConnectCubit>())
+            co_await guardedTask(r.get<ConnectCubit>().disconnectForQuit(), "Stopping the VPN core before quitting");
+        // A sign-out, expiry or deletion under way runs to its end, so the next start does not
+        // find the tokens and files of the user who just left.
+        if (r.isMade<SessionEndWatch>())
+            co_await r.get<SessionEndWatch>().settled();
+    }(r);
+    // A core that will not stop must not keep the client from ending (a log-out waits for us).
+    const auto finished = co_await awaitWithin(
+        [](QCoro::Task<> t) -> QCoro::Task<bool> {
+            co_await std::move(t);
+            co_return true;
+        }(std::move(stop)),
+        limit);
+    if (!finished)
+        qCWarning(lcApp) << "Quitting: the VPN core or the session end did not finish in time";
+    co_return finished.has_value();
+}
+
 QCoro::Task<> quit()
 {
-    static bool quitting = false;
-    if (quitting)
+    // One quit per process; a later caller (the Windows session end after a window close) waits
+    // for the one under way.
+    struct Run {
+        bool started = false;
+        bool finished = false;
+        AsyncSignal *ended = new AsyncSignal; // lives as long as the process
+    };
+    static Run run;
+    if (run.started) {
+        while (!run.finished)
+            co_await qCoro(run.ended, &AsyncSignal::fired);
         co_return;
-    quitting = true;
-    if (di().isMade<ConnectCubit>()) {
-        QCoro::Task<> stop =
-            guardedTask(di().get<ConnectCubit>().disconnectForQuit(), "Stopping the VPN core before quitting");
-        // A core that will not stop must not keep the client from ending (a log-out waits for us).
-        const auto stopped = co_await awaitWithin(
-            [](QCoro::Task<> t) -> QCoro::Task<bool> {
-                co_await std::move(t);
-                co_return true;
-            }(std::move(stop)),
-            quitLimit);
-        if (!stopped)
-            qCWarning(lcApp) << "Quitting: the VPN core did not stop in time";
     }
+    run.started = true;
+    co_await finishBeforeQuit(di(), quitLimit);
+    run.finished = true;
+    run.ended->fire();
     QCoreApplication::quit();
 }
 
@@ -120,7 +145,11 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     registry.get<AnalyticsService>();
 
     // Credentials of an earlier installation must be gone before any view can read them.
-    co_await guardedTask(clearFreshInstall(registry.shared<TokenStorage>(), preferences), "Fresh-install check");
+    co_await guardedTask(checkStoredSignIn(registry.shared<TokenStorage>(), preferences),
+                         "Checking the stored sign-in");
+    // Settings files the client may not read or replace: said once, not passed over.
+    startGuarded(registry.get<SettingsSaveNotice>().watch(*preferences, *inputs.secureStore),
+                 "Checking that settings can be saved");
 
     startGuarded(registry.get<ClashLogStore>().hydrate(), "Reloading the core log");
     // Made now so that the free-time quota follows the VPN from its first state change on.
@@ -190,6 +219,7 @@ QCoro::Task<> run(QQmlApplicationEngine &engine, std::shared_ptr<LinkSource> lin
     auto *quitSignals = new QuitSignals(qGuiApp);
     QObject::connect(quitSignals, &QuitSignals::quitRequested, qGuiApp,
                      [] { startGuarded(quit(), "Quitting on request"); });
+    quitSignals->setSessionEndPath([] { return quit(); }, quitLimit);
 }
 
 } // namespace AppStartup

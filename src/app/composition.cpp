@@ -8,6 +8,7 @@
 #include "core/startup/startup_gate.h"
 #include "core/storage/consent_storage.h"
 #include "core/storage/token_storage.h"
+#include "core/utils/session_end_watch.h"
 #include "core/utils/session_expired_handler.h"
 #include "features/app/adaptive.h"
 #include "features/app/language_manager.h"
@@ -101,6 +102,7 @@ void requireRegistrations(Registry &r)
     r.require<TokenStorage>();
     r.require<StartupGate>();
     r.require<SessionExpiredHandler>();
+    r.require<SessionEndWatch>();
     r.require<AuthInterceptor>();
     r.require<DioClient>();
     // Sign-in

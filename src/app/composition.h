@@ -13,6 +13,7 @@ class EnvConfig;
 class Preferences;
 class Registry;
 class SecureStore;
+class Tunlink;
 class VpnTunnel;
 
 // What the composition root is built from: the platform's stores and the service addresses. The
@@ -27,6 +28,9 @@ struct CompositionInputs {
     QUrl geoIpBaseUrl;
     // The VPN core's driver; empty: the real one. Screen tests hand in one without a core.
     std::shared_ptr<VpnTunnel> tunnel;
+    // The core's control; empty: over the machine's own core and system proxy. Road tests hand in
+    // one over the stand-in core and a private proxy record.
+    std::shared_ptr<Tunlink> tunlink;
 };
 
 // The composition root: every object of the client is registered here, area by area, in
@@ -65,6 +69,8 @@ QCoro::Task<> onPremiumChanged(Registry &r, bool isPremium);
 // Empties every area holder that keeps one user's data (wallet, premium, points programme...):
 // part of sign-out, account deletion and session expiry.
 void resetAreaHolders(Registry &r);
+// Empties the VPN core's log, on screen and on disk: part of every session end.
+QCoro::Task<> clearCoreLogs(Registry &r);
 
 // The steps that bring the client back to its signed-out state (sign-out, deletion).
 AccountReset accountReset(Registry &r);

@@ -43,7 +43,10 @@ void composeConnect(Registry &r, const CompositionInputs &in)
     r.registerLazy<CountryDetectionService>(
         [geoIp = in.geoIpBaseUrl] { return std::make_shared<CountryDetectionService>(geoIp); });
 
-    r.registerLazy<Tunlink>([] { return std::make_shared<Tunlink>(TunlinkPlatform::makeDefault()); });
+    if (in.tunlink)
+        r.registerReady<Tunlink>(in.tunlink);
+    else
+        r.registerLazy<Tunlink>([] { return std::make_shared<Tunlink>(TunlinkPlatform::makeDefault()); });
     r.registerLazy<ConnectCubit>([&r, tunnel = in.tunnel] {
         ConnectCubitOptions options;
         options.tunnel = tunnel ? tunnel : std::make_shared<TunlinkTunnel>(r.get<Tunlink>());

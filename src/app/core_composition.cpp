@@ -37,7 +37,14 @@ void composeCore(Registry &r, const CompositionInputs &in)
     r.registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
 
     r.registerLazy<ConsentStorage>([&r] { return std::make_shared<ConsentStorage>(r.shared<Preferences>()); });
-    r.registerLazy<TokenStorage>([store = in.secureStore] { return std::make_shared<TokenStorage>(store); });
+    r.registerLazy<TokenStorage>([store = in.secureStore, base = in.apiBaseUrl, env = in.env] {
+        auto tokens = std::make_shared<TokenStorage>(store);
+        // Tokens stored before their origin was recorded are taken as the configured default
+        // address's: under a developer override they are dropped rather than sent elsewhere.
+        const QString current = TokenStorage::originOf(base.toString());
+        tokens->setOrigins(current, env ? TokenStorage::originOf(env->defaultApiBaseUrl()) : current);
+        return tokens;
+    });
     r.registerLazy<StartupGate>([&r] {
         return std::make_shared<StartupGate>(
             [&r] { return StartupChecks::startupWaitCondition(r.get<ConsentStorage>(), r.shared<TokenStorage>()); });

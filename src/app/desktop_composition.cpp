@@ -2,6 +2,7 @@
 #include "app/composition.h"
 
 #include "app/app_startup.h"
+#include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/network/clash_api_client.h"
 #include "core/router/app_router.h"
@@ -149,14 +150,10 @@ void start(Registry &r)
 
 HotKeyService *HotKeyService::create(QQmlEngine *, QJSEngine *)
 {
-    auto *self = &di().get<HotKeyService>();
-    QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-    return self;
+    return registrySingleton<HotKeyService>();
 }
 
 MenuBarService *MenuBarService::create(QQmlEngine *, QJSEngine *)
 {
-    auto *self = &di().get<MenuBarService>();
-    QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-    return self;
+    return registrySingleton<MenuBarService>();
 }

@@ -51,10 +51,11 @@ DevMenuController::Deps devMenuDeps(Registry &r)
     };
     d.setOverride = [&r](const QString &url) { return r.get<EnvConfig>().setOverrideApiBaseUrl(url); };
     d.clearOverride = [&r] { return r.get<EnvConfig>().clearOverrideApiBaseUrl(); };
-    d.clearTokens = [&r]() -> QCoro::Task<> {
+    d.clearTokens = [&r]() -> QCoro::Task<bool> {
         const auto cleared = co_await r.get<TokenStorage>().clear();
         if (!cleared)
-            qCWarning(lcAuth) << "the stored tokens could not be removed after the API address changed";
+            qCWarning(lcAuth) << "the stored tokens could not be removed; the API address stays";
+        co_return cleared.has_value();
     };
     d.stopVpn = [&r]() -> QCoro::Task<> {
         if (!r.isMade<ConnectCubit>())

@@ -5,6 +5,7 @@
 #include "core/router/app_router.h"
 #include "core/storage/consent_storage.h"
 #include "core/storage/token_storage.h"
+#include "core/utils/session_end_watch.h"
 #include "core/utils/session_expired_handler.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/free_quota_service.h"
@@ -25,6 +26,7 @@ AppRouter::Hooks routerHooks(Registry &r)
 
 void composeSession(Registry &r)
 {
+    r.registerLazy<SessionEndWatch>([] { return std::make_shared<SessionEndWatch>(); });
     SessionExpiredHooks hooks;
     hooks.disconnectVpn = [&r]() -> QCoro::Task<> { co_await r.get<ConnectCubit>().disconnect(); };
     hooks.resetVpn = [&r]() -> QCoro::Task<> { co_await r.get<ConnectCubit>().reset(); };
@@ -37,11 +39,12 @@ void composeSession(Registry &r)
         r.get<ProfileCubit>().reset();
         r.get<NotificationCubit>().reset();
         resetAreaHolders(r);
-        co_return;
+        co_await clearCoreLogs(r);
     };
     hooks.viewIsUp = [&r] { return !r.get<AppRouter>().location().isEmpty(); };
     hooks.goTo = [&r](const QString &location) { r.get<AppRouter>().go(location); };
     hooks.showError = [&r](const QString &message) { r.get<ToastCenter>().show(ToastCenter::Kind::Error, message); };
+    hooks.holdQuit = [&r] { return r.get<SessionEndWatch>().begin(); };
     r.get<SessionExpiredHandler>().setHooks(std::move(hooks));
 }
 

@@ -11,6 +11,7 @@
 #include "core/router/app_router.h"
 #include "core/storage/token_storage.h"
 #include "core/utils/logging.h"
+#include "core/utils/session_end_watch.h"
 #include "features/auth/auth_repository.h"
 #include "features/connect/vpn_config_loader.h"
 #include "features/settings/account_reset.h"
@@ -51,6 +52,7 @@ SettingsCubit::Deps settingsDeps(Registry &r)
     };
     d.reset = accountReset(r);
     d.leaveWhenClosed = goToSignIn(r);
+    d.holdQuit = [&r] { return r.get<SessionEndWatch>().begin(); };
     return d;
 }
 
@@ -63,6 +65,7 @@ DeleteAccountCubit::Deps deleteAccountDeps(Registry &r)
     d.deleteAccount = [&r](QString code) { return r.get<AuthRepository>().deleteAccount(std::move(code)); };
     d.reset = accountReset(r);
     d.leaveWhenClosed = goToSignIn(r);
+    d.holdQuit = [&r] { return r.get<SessionEndWatch>().begin(); };
     return d;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/url_opener.h"
 #include "platform/window_control.h"
 #include "shared/app_toast.h"
+#include "shared/settings_save_notice.h"
 #include "shared/toast_center.h"
 
 // The app-wide objects every screen reaches: the router, the toasts, the language, the window, the
@@ -22,6 +23,11 @@ void composeShell(Registry &r)
     r.registerLazy<AppRouter>([&r] { return std::make_shared<AppRouter>(routerHooks(r)); });
     r.registerLazy<ToastCenter>([] { return std::make_shared<ToastCenter>(nullptr); });
     r.registerLazy<AppToast>([&r] { return std::make_shared<AppToast>(r.get<ToastCenter>()); });
+    r.registerLazy<SettingsSaveNotice>([&r] {
+        return std::make_shared<SettingsSaveNotice>([&r](const QString &message, const QString &detail) {
+            r.get<ToastCenter>().show(ToastCenter::Kind::Warning, message, detail, 8000);
+        });
+    });
     r.registerLazy<WindowControl>([] { return std::make_shared<WindowControl>(nullptr); });
     r.registerLazy<UrlOpener>([] { return std::make_shared<UrlOpener>(UrlOpener::Launcher{}); });
     r.registerLazy<ReducedMotion>([] { return std::make_shared<ReducedMotion>(nullptr); });

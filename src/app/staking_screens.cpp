@@ -78,9 +78,17 @@ RenewCubit *StakingScreens::renew(QObject *owner, const QVariant &extra)
     return c;
 }
 
-PackageDetailView *StakingScreens::packageDetail(QObject *owner, qint64 packageId)
+std::optional<qint64> StakingScreens::packageIdOf(const QString &text)
 {
-    auto cubit = std::make_unique<PackageDetailCubit>(di().shared<StakingRepository>(), packageId, Clock::system());
+    bool ok = false;
+    const qint64 id = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional(id) : std::nullopt;
+}
+
+PackageDetailView *StakingScreens::packageDetail(QObject *owner, const QString &packageId)
+{
+    auto cubit = std::make_unique<PackageDetailCubit>(di().shared<StakingRepository>(),
+                                                      packageIdOf(packageId).value_or(0), Clock::system());
     auto *v = new PackageDetailView(std::move(cubit), di().get<TokenRegistry>(), owner);
     QJSEngine::setObjectOwnership(v, QJSEngine::CppOwnership);
     v->startLoad();
@@ -104,14 +112,10 @@ std::shared_ptr<TokenRegistry> tokenRegistry()
 
 } // namespace
 
-HistoricalReturnsCubit *StakingScreens::historicalReturns(QObject *owner, const QVariant &packageId,
+HistoricalReturnsCubit *StakingScreens::historicalReturns(QObject *owner, const QString &packageId,
                                                           const QString &packageNo)
 {
-    std::optional<qint64> id;
-    bool ok = false;
-    const qint64 n = packageId.toLongLong(&ok);
-    if (packageId.isValid() && !packageId.isNull() && ok)
-        id = n;
+    const std::optional<qint64> id = packageIdOf(packageId);
     auto *c = ownedBy(new HistoricalReturnsCubit(di().shared<StakingRepository>(), tokenRegistry(), id,
                                                  packageNo.isEmpty() ? std::nullopt : std::optional(packageNo),
                                                  Clock::system(), owner));
@@ -131,15 +135,15 @@ void StakingScreens::reloadStakingAfterMutation()
     guardedTask(di().get<StakingCubit>().reloadAfterMutation(), "staking reload after mutation");
 }
 
-RedemptionCubit *StakingScreens::redemption(QObject *owner, qint64 packageId)
+RedemptionCubit *StakingScreens::redemption(QObject *owner, const QString &packageId)
 {
     QPointer<StakingCubit> staking(&di().get<StakingCubit>());
     auto after = [staking] {
         if (staking)
             guardedTask(staking->reloadAfterMutation(), "staking reload after redemption");
     };
-    auto *c = ownedBy(new RedemptionCubit(di().shared<StakingRepository>(), tokenRegistry(), packageId, Clock::system(),
-                                          after, owner));
+    auto *c = ownedBy(new RedemptionCubit(di().shared<StakingRepository>(), tokenRegistry(),
+                                          packageIdOf(packageId).value_or(0), Clock::system(), after, owner));
     c->start();
     return c;
 }

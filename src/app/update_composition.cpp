@@ -55,7 +55,12 @@ void composeUpdate(Registry &r)
     r.registerLazy<DesktopUpdateService>([]() -> std::shared_ptr<DesktopUpdateService> {
         const AppVersion &v = di().get<AppVersion>();
         AppcastUpdateConfig config;
+#ifdef ORVA_DEV_APPCAST_URL
+        // A developer build made for the stand-in service reads the stand-in's feed.
+        config.feedUrl = QStringLiteral(ORVA_DEV_APPCAST_URL);
+#else
         config.feedUrl = di().get<EnvConfig>().windowsAppcastUrl();
+#endif
         config.runningVersion = v.version;
         bool ok = false;
         const qint64 build = v.buildNumber.trimmed().toLongLong(&ok);

@@ -30,7 +30,7 @@ private:
 void composeWallet(Registry &r)
 {
     r.registerLazy<WalletApi>([&r] { return std::make_shared<WalletApi>(r.get<DioClient>().httpClient()); });
-    r.registerLazy<TokenRegistry>([] { return std::make_shared<TokenRegistry>(); });
+    r.registerLazy<TokenRegistry>([] { return std::make_shared<TokenRegistry>(nullptr); });
     // Premium screens format token amounts with the wallet's token list.
     r.registerLazy<TokenFormatSource>([&r] { return std::make_shared<RegistryTokens>(r.shared<TokenRegistry>()); });
     r.registerLazy<WalletRepository>([&r] {

@@ -550,6 +550,19 @@
     </message>
 </context>
 <context>
+    <name>SettingsSaveNotice</name>
+    <message>
+        <location filename="../shared/settings_save_notice.cpp" line="33"/>
+        <source>Settings can&apos;t be saved</source>
+        <translation>Settings can&apos;t be saved</translation>
+    </message>
+    <message>
+        <location filename="../shared/settings_save_notice.cpp" line="38"/>
+        <source>ORVA VPN can&apos;t read or write its settings files. Changes will be lost when the app closes.</source>
+        <translation>ORVA VPN can&apos;t read or write its settings files. Changes will be lost when the app closes.</translation>
+    </message>
+</context>
+<context>
     <name>SessionExpiredHandler</name>
     <message>
         <location filename="../core/utils/session_expired_handler.cpp" line="91"/>
@@ -4283,6 +4296,24 @@
     </message>
 </context>
 <context>
+    <name>StakingLoadFailedBox</name>
+    <message>
+        <location filename="../features/staking/components/StakingLoadFailedBox.qml" line="40"/>
+        <source>Your wallet balance could not be loaded.</source>
+        <translation>Your wallet balance could not be loaded.</translation>
+    </message>
+    <message>
+        <location filename="../features/staking/components/StakingLoadFailedBox.qml" line="49"/>
+        <source>The staking plans could not be loaded.</source>
+        <translation>The staking plans could not be loaded.</translation>
+    </message>
+    <message>
+        <location filename="../features/staking/components/StakingLoadFailedBox.qml" line="55"/>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
     <name>StakingPackages</name>
     <message>
         <location filename="../features/staking/subscribe_cubit.cpp" line="21"/>
@@ -4305,6 +4336,11 @@
         <location filename="../features/staking/subscribe_cubit.cpp" line="174"/>
         <source>%1 months</source>
         <translation>%1 months</translation>
+    </message>
+    <message>
+        <location filename="../features/staking/renew_cubit.cpp" line="63"/>
+        <source>Plan</source>
+        <translation>Plan</translation>
     </message>
 </context>
 <context>

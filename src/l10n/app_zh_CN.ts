@@ -550,6 +550,19 @@
     </message>
 </context>
 <context>
+    <name>SettingsSaveNotice</name>
+    <message>
+        <location filename="../shared/settings_save_notice.cpp" line="33"/>
+        <source>Settings can&apos;t be saved</source>
+        <translation>无法保存设置</translation>
+    </message>
+    <message>
+        <location filename="../shared/settings_save_notice.cpp" line="38"/>
+        <source>ORVA VPN can&apos;t read or write its settings files. Changes will be lost when the app closes.</source>
+        <translation>ORVA VPN 无法读取或写入其设置文件。关闭应用后，所做的更改将会丢失。</translation>
+    </message>
+</context>
+<context>
     <name>SessionExpiredHandler</name>
     <message>
         <location filename="../core/utils/session_expired_handler.cpp" line="91"/>
@@ -4278,6 +4291,24 @@
     </message>
 </context>
 <context>
+    <name>StakingLoadFailedBox</name>
+    <message>
+        <location filename="../features/staking/components/StakingLoadFailedBox.qml" line="40"/>
+        <source>Your wallet balance could not be loaded.</source>
+        <translation>无法加载您的钱包余额。</translation>
+    </message>
+    <message>
+        <location filename="../features/staking/components/StakingLoadFailedBox.qml" line="49"/>
+        <source>The staking plans could not be loaded.</source>
+        <translation>无法加载质押套餐。</translation>
+    </message>
+    <message>
+        <location filename="../features/staking/components/StakingLoadFailedBox.qml" line="55"/>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
     <name>StakingPackages</name>
     <message>
         <location filename="../features/staking/subscribe_cubit.cpp" line="21"/>
@@ -4300,6 +4331,11 @@
         <location filename="../features/staking/subscribe_cubit.cpp" line="174"/>
         <source>%1 months</source>
         <translation>%1 个月</translation>
+    </message>
+    <message>
+        <location filename="../features/staking/renew_cubit.cpp" line="63"/>
+        <source>Plan</source>
+        <translation>套餐</translation>
     </message>
 </context>
 <context>

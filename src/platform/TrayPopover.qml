@@ -2,7 +2,8 @@ import QtQuick
 import Orva
 
 // The tray's popover: status, the node picker and the main actions, drawn only from what the
-// client sent to the tray host.
+// client sent to the tray host. Every text is plain: node names and the account come from the
+// service, and rich text would fetch whatever images they name.
 Rectangle {
     id: root
     required property TrayHost host
@@ -77,6 +78,7 @@ Rectangle {
 
         Text {
             objectName: "trayTitle"
+            textFormat: Text.PlainText
             text: root.label("appName")
             color: Theme.textPrimary
             font.pixelSize: Theme.subtitleSize
@@ -84,6 +86,7 @@ Rectangle {
         }
         Text {
             objectName: "trayAccount"
+            textFormat: Text.PlainText
             visible: root.account.length > 0
             width: parent.width
             text: root.account
@@ -101,6 +104,7 @@ Rectangle {
             }
             Text {
                 objectName: "trayStatus"
+                textFormat: Text.PlainText
                 text: root.statusLabel()
                 color: Theme.textPrimary
                 font.pixelSize: Theme.bodySize
@@ -115,6 +119,7 @@ Rectangle {
             }
             Text {
                 objectName: "trayNode"
+                textFormat: Text.PlainText
                 text: root.nodeText()
                 color: Theme.textSecondary
                 font.pixelSize: Theme.labelSize
@@ -143,6 +148,7 @@ Rectangle {
                 ]
                 delegate: Text {
                     required property var modelData
+                    textFormat: Text.PlainText
                     width: (details.width - details.columnSpacing) / 2
                     text: root.label(modelData[0]) + ": " + modelData[1]
                     elide: Text.ElideRight
@@ -153,6 +159,7 @@ Rectangle {
         }
         Text {
             objectName: "trayProxy"
+            textFormat: Text.PlainText
             visible: root.connected && root.proxyText.length > 0
             width: parent.width
             text: root.label("localProxy") + ": " + root.proxyText
@@ -181,6 +188,7 @@ Rectangle {
             color: root.on ? Theme.error : Theme.accent
             opacity: root.statusName === "disconnecting" ? 0.5 : 1
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: root.statusName === "connecting" ? root.label("cancel")
                       : root.on ? root.label("disconnect") : root.label("connect")
@@ -196,6 +204,7 @@ Rectangle {
         }
         Text {
             objectName: "trayNodeHeader"
+            textFormat: Text.PlainText
             text: root.label("node")
             color: Theme.textTertiary
             font.pixelSize: Theme.smallSize
@@ -224,11 +233,13 @@ Rectangle {
                         visible: status === Image.Ready
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: nodeRow.modelData.name
                         color: Theme.textPrimary
                         font.pixelSize: Theme.labelSize
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: nodeRow.modelData.latencyMs >= 0
                         text: nodeRow.modelData.latencyMs + " ms"
                         color: Theme.textTertiary
@@ -246,6 +257,7 @@ Rectangle {
             spacing: 16
             Text {
                 objectName: "trayOpen"
+                textFormat: Text.PlainText
                 text: root.label("openApp")
                 color: Theme.accent
                 font.pixelSize: Theme.labelSize
@@ -253,6 +265,7 @@ Rectangle {
             }
             Text {
                 objectName: "trayQuit"
+                textFormat: Text.PlainText
                 text: root.label("quit")
                 color: Theme.textSecondary
                 font.pixelSize: Theme.labelSize

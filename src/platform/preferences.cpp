@@ -17,10 +17,31 @@ std::shared_ptr<Preferences> Preferences::openDefault()
 #endif
 }
 
+namespace {
+// Whether an ini file can be read and replaced where it is: the file itself, or the nearest folder
+// that exists on the way to it when it is not there yet.
+bool iniFileUsable(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.exists())
+        return file.isFile() && file.isReadable() && file.isWritable();
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists()) {
+        const QString parent = folder.absolutePath();
+        if (parent == folder.absoluteFilePath())
+            return false;
+        folder = QFileInfo(parent);
+    }
+    return folder.isDir() && folder.isWritable();
+}
+} // namespace
+
 Preferences::Preferences(const QString &iniPath, QObject *parent)
     : QObject(parent), m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)),
-      m_existedAtOpen(QFileInfo::exists(iniPath))
+      m_existedAtOpen(QFileInfo::exists(iniPath)), m_canSave(iniFileUsable(iniPath))
 {
+    if (m_canSave && m_settings->status() == QSettings::AccessError)
+        m_canSave = false;
 }
 
 Preferences::Preferences(std::unique_ptr<QSettings> settings)
@@ -108,7 +129,12 @@ void Preferences::remove(const QString &key)
     m_settings->remove(key);
 }
 
-void Preferences::sync()
+bool Preferences::sync()
 {
     m_settings->sync();
+    if (m_settings->status() == QSettings::AccessError && m_canSave) {
+        m_canSave = false;
+        Q_EMIT saveFailed();
+    }
+    return m_settings->status() == QSettings::NoError;
 }

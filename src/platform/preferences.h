@@ -29,14 +29,24 @@ public:
     void setDouble(const QString &key, double value);
     void setString(const QString &key, const QString &value);
     void remove(const QString &key);
-    void sync();
+    // Writes pending changes to the store; false when the store could not be written.
+    bool sync();
 
     // Whether the store was there when it was opened, readable or not (an empty or damaged file,
     // or a folder in its place, counts as there).
     bool existedAtOpen() const { return m_existedAtOpen; }
+    // False when the store cannot be read or written (a file without read or write access, a
+    // folder in its place, a folder that cannot be made), or since a save failed: what is set
+    // lives only until the client ends.
+    bool canSave() const { return m_canSave; }
+
+Q_SIGNALS:
+    // A save failed (once per store).
+    void saveFailed();
 
 private:
     explicit Preferences(std::unique_ptr<QSettings> settings);
     std::unique_ptr<QSettings> m_settings;
     bool m_existedAtOpen = false;
+    bool m_canSave = true;
 };

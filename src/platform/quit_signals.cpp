@@ -3,6 +3,8 @@
 #include "core/utils/logging.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #if defined(Q_OS_WIN)
 #include <QAbstractNativeEventFilter>
@@ -30,7 +32,7 @@ struct QuitSignals::Impl final : QAbstractNativeEventFilter {
             return false;
         const MSG *msg = static_cast<const MSG *>(message);
         if (msg->message == WM_ENDSESSION && msg->wParam)
-            Q_EMIT owner->quitRequested();
+            owner->runSessionEnd();
         return false;
     }
 };
@@ -108,3 +110,40 @@ QuitSignals::~QuitSignals()
 }
 
 #endif
+
+void QuitSignals::setSessionEndPath(std::function<QCoro::Task<>()> quitPath, std::chrono::milliseconds limit)
+{
+    m_quitPath = std::move(quitPath);
+    m_quitLimit = limit;
+}
+
+bool QuitSignals::runSessionEnd()
+{
+    if (!m_quitPath) {
+        Q_EMIT quitRequested();
+        return false;
+    }
+    auto ended = std::make_shared<bool>(false);
+    [](QCoro::Task<> path, std::shared_ptr<bool> ended) -> QCoro::Task<> {
+        try {
+            co_await std::move(path);
+        } catch (const std::exception &e) {
+            qCWarning(lcApp) << "Session end: the quit failed:" << e.what();
+        } catch (...) {
+            qCWarning(lcApp) << "Session end: the quit failed";
+        }
+        *ended = true;
+    }(m_quitPath(), ended);
+    // Events are turned by hand rather than by a nested loop: the quit path ends the application's
+    // loops, and a loop started after that would return at once.
+    QTimer limit;
+    limit.setSingleShot(true);
+    // A coarse timer may fire a little early, and the quit deserves the whole limit.
+    limit.setTimerType(Qt::PreciseTimer);
+    limit.start(m_quitLimit);
+    while (!*ended && limit.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!*ended)
+        qCWarning(lcApp) << "Session end: the quit did not finish in time";
+    return *ended;
+}

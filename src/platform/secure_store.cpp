@@ -96,6 +96,7 @@ public:
     QCoro::Task<StoreResult<void>> remove(QString key) override { co_return co_await (co_await chosen())->remove(key); }
     QCoro::Task<bool> keepsSecrets() override { co_return co_await (co_await chosen())->keepsSecrets(); }
     QCoro::Task<void> discardLeftovers() override { co_await (co_await chosen())->discardLeftovers(); }
+    QCoro::Task<bool> canSave() override { co_return co_await (co_await chosen())->canSave(); }
 
 private:
     QCoro::Task<SecureStore *> chosen()
@@ -161,6 +162,22 @@ QCoro::Task<void> FileSecureStore::discardLeftovers()
     if (QFile::exists(damagedFilePath()) && !QFile::remove(damagedFilePath()))
         qCWarning(lcPlatform) << "The damaged credential file could not be deleted";
     co_return;
+}
+
+QCoro::Task<bool> FileSecureStore::canSave()
+{
+    // The file is replaced through a new file in the folder: both must be usable.
+    const QFileInfo file(filePath());
+    if (file.exists() && !(file.isFile() && file.isReadable() && file.isWritable()))
+        co_return false;
+    QFileInfo folder(m_folder);
+    while (!folder.exists()) {
+        const QString parent = folder.absolutePath();
+        if (parent == folder.absoluteFilePath())
+            co_return false;
+        folder = QFileInfo(parent);
+    }
+    co_return folder.isDir() && folder.isWritable() && folder.isExecutable();
 }
 
 StoreResult<QVariantMap> FileSecureStore::load() const

@@ -29,6 +29,9 @@ public:
     virtual QCoro::Task<bool> keepsSecrets() { co_return true; }
     // Deletes what the store kept aside (a damaged file), at the end of a session.
     virtual QCoro::Task<void> discardLeftovers() { co_return; }
+    // False when what is written cannot be kept (a credential file the client may not read or
+    // replace); a store of the system answers for itself on each call.
+    virtual QCoro::Task<bool> canSave() { co_return true; }
 
     // The store of this platform: the credential manager on Windows; on other systems the desktop's
     // secret service when one answers, else a file only the user can read.
@@ -46,6 +49,7 @@ public:
     QCoro::Task<StoreResult<void>> remove(QString key) override;
     QCoro::Task<bool> keepsSecrets() override { co_return false; }
     QCoro::Task<void> discardLeftovers() override;
+    QCoro::Task<bool> canSave() override;
 
     QString filePath() const;
     QString damagedFilePath() const;

@@ -70,7 +70,9 @@ GlassCard {
                 x: 1
                 y: 1
                 height: parent.height - 2
-                width: (parent.width - 2) * root.fraction
+                // Whole pixels: the countdown moves the fill by a fraction of a pixel a second,
+                // which would repaint the card every second for no visible change.
+                width: Math.round((parent.width - 2) * root.fraction)
                 visible: width > 0
                 radius: 33
                 gradient: Gradient {

@@ -43,6 +43,11 @@ class Icons final : public QObject {
     Q_PROPERTY(QString arrowDown READ arrowDown CONSTANT)             // descending
     Q_PROPERTY(QString place READ place CONSTANT)                     // fallback of a card without icon
     Q_PROPERTY(QString timer READ timer CONSTANT)                     // free time
+    Q_PROPERTY(QString nodes READ nodes CONSTANT)                     // staking: network nodes row
+    Q_PROPERTY(QString dailyRewards READ dailyRewards CONSTANT)       // staking: daily rewards row
+    Q_PROPERTY(QString yearRewards READ yearRewards CONSTANT)         // staking: 365-day rewards row
+    Q_PROPERTY(QString apy READ apy CONSTANT)                         // staking: APY row
+    Q_PROPERTY(QString stakingTime READ stakingTime CONSTANT)         // staking: staking time row
 
 public:
     explicit Icons(QObject *parent = nullptr) : QObject(parent) {}
@@ -78,4 +83,9 @@ public:
     static QString arrowDown() { return QString(QChar(0xe5db)); }
     static QString place() { return QString(QChar(0xe55f)); }
     static QString timer() { return QString(QChar(0xe425)); }
+    static QString nodes() { return QString(QChar(0xe9f4)); }
+    static QString dailyRewards() { return QString(QChar(0xe2eb)); }
+    static QString yearRewards() { return QString(QChar(0xe8e5)); }
+    static QString apy() { return QString(QChar(0xeb58)); }
+    static QString stakingTime() { return QString(QChar(0xe8b5)); }
 };

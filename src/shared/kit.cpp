@@ -128,6 +128,29 @@ QString joinDot(const QStringList &parts)
     return kept.join(QStringLiteral(" · "));
 }
 
+QString fill(const QString &text, const QStringList &values)
+{
+    QString out;
+    out.reserve(text.size());
+    const auto digit = [&text](qsizetype at) { return at < text.size() && text.at(at) >= u'0' && text.at(at) <= u'9'; };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'%' && digit(i + 1) && text.at(i + 1) != u'0') {
+            qsizetype end = i + 2;
+            if (digit(end))
+                ++end;
+            const int n = QStringView(text).mid(i + 1, end - i - 1).toInt();
+            if (n <= values.size()) {
+                out += values.at(n - 1);
+                i = end - 1;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 } // namespace KitText
 
 QString Kit::isoCodeFromFlagEmoji(const QString &emoji)

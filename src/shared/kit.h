@@ -35,6 +35,9 @@ struct Rate {
 [[nodiscard]] QString dayOfMonth(int n, const QLocale &locale);
 // Joins the non-empty parts with " · ".
 [[nodiscard]] QString joinDot(const QStringList &parts);
+// Fills %1..%99 of `text` with `values` in one pass: a value that itself holds "%1" stays as written,
+// which chained arg() calls would fill again. Markers without a value are left as they are.
+[[nodiscard]] QString fill(const QString &text, const QStringList &values);
 } // namespace KitText
 
 // The same helpers for QML.
@@ -59,6 +62,10 @@ public:
     // In the language of the default locale, which follows the app's language.
     Q_INVOKABLE static QString dayOfMonth(int n) { return KitText::dayOfMonth(n, QLocale()); }
     Q_INVOKABLE static QString joinDot(const QStringList &parts) { return KitText::joinDot(parts); }
+    Q_INVOKABLE static QString fill(const QString &text, const QStringList &values)
+    {
+        return KitText::fill(text, values);
+    }
     // Service images load only from http and https addresses.
     Q_INVOKABLE static bool isWebImageUrl(const QString &url);
 };

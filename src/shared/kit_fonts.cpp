@@ -10,6 +10,8 @@ namespace {
 struct Families {
     QString text;
     QString icon;
+    QString mono;
+    bool monoTried = false;
 };
 
 Families &families()
@@ -67,6 +69,17 @@ QString iconFamily()
 {
     install();
     return families().icon.isEmpty() ? QStringLiteral("Material Icons") : families().icon;
+}
+
+QString monoFamily()
+{
+    install();
+    Families &f = families();
+    if (!f.monoTried && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        f.monoTried = true;
+        f.mono = addFont(QStringLiteral(":/Orva/assets/fonts/JetBrainsMono-Regular.ttf"));
+    }
+    return f.mono.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : f.mono;
 }
 
 } // namespace KitFonts

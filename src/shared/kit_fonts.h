@@ -10,4 +10,8 @@ namespace KitFonts {
 void install();
 QString textFamily();
 QString iconFamily();
+// The monospace family for addresses, hashes and codes: the interface family turns the "x" of
+// "0x1f" into a multiplication sign (a contextual alternate), this one keeps every character as it
+// is. Registered on first use, so screens without such texts never load it.
+QString monoFamily();
 } // namespace KitFonts

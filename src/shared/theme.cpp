@@ -19,6 +19,11 @@ QString Theme::iconFontFamily()
     return KitFonts::iconFamily();
 }
 
+QString Theme::monoFontFamily()
+{
+    return KitFonts::monoFamily();
+}
+
 int Theme::textSize(int style)
 {
     static constexpr int sizes[] = {11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 26, 28};

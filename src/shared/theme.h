@@ -53,6 +53,11 @@ class Theme final : public QObject {
     Q_PROPERTY(QColor powerRim READ powerRim CONSTANT)
     Q_PROPERTY(QColor powerRing READ powerRing CONSTANT)
     Q_PROPERTY(QColor powerCore READ powerCore CONSTANT)
+    // Wallet history tones: the amber of purchases and pending rows, the grey of neutral kinds and
+    // unknown statuses, and the grey of a row's status line.
+    Q_PROPERTY(QColor toneAmber READ toneAmber CONSTANT)
+    Q_PROPERTY(QColor toneGrey READ toneGrey CONSTANT)
+    Q_PROPERTY(QColor captionGrey READ captionGrey CONSTANT)
 
     // Text sizes in pixels, one per text style (see TextStyle and AppText).
     Q_PROPERTY(int captionSize READ captionSize CONSTANT)
@@ -69,6 +74,8 @@ class Theme final : public QObject {
     Q_PROPERTY(int displaySize READ displaySize CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString iconFontFamily READ iconFontFamily CONSTANT)
+    // Addresses, hashes and codes: characters drawn as they are, in equal widths.
+    Q_PROPERTY(QString monoFontFamily READ monoFontFamily CONSTANT)
     // Glow cross-fade of the page background when the VPN status changes.
     Q_PROPERTY(int backgroundFadeMs READ backgroundFadeMs CONSTANT)
     Q_PROPERTY(int hoverMs READ hoverMs CONSTANT)
@@ -115,6 +122,9 @@ public:
     static QColor powerRim() { return QColor::fromRgba(0xFF0B0B0B); }
     static QColor powerRing() { return QColor::fromRgba(0xFFC8C9CB); }
     static QColor powerCore() { return QColor::fromRgba(0xFF0A0A0A); }
+    static QColor toneAmber() { return QColor::fromRgba(0xFFFFCC33); }
+    static QColor toneGrey() { return QColor::fromRgba(0xFF777E90); }
+    static QColor captionGrey() { return QColor::fromRgba(0xFF8E8E93); }
 
     // The text styles of AppText, smallest first.
     enum TextStyle {
@@ -151,6 +161,7 @@ public:
 
     static QString fontFamily();
     static QString iconFontFamily();
+    static QString monoFontFamily();
     static int backgroundFadeMs() { return 800; }
     static int hoverMs() { return 120; }
     static int pressMs() { return 120; }

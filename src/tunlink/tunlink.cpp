@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -75,11 +76,20 @@ QString Tunlink::stripAnsi(const QString &text)
 
 void Tunlink::publishProcessLog(const QString &line)
 {
+    publishLine(&m_logs, line);
+}
+
+void Tunlink::publishLine(TunlinkLogStream *logs, const QString &line)
+{
+    if (!logs)
+        return;
     const QString text = stripAnsi(line).trimmed();
     if (text.isEmpty())
         return;
-    Q_EMIT processLogs()->line(text);
-    debug(QStringLiteral("[singbox] ") + text);
+    Q_EMIT logs->line(text);
+    const QString control = QStringLiteral("[singbox] ") + text;
+    qCDebug(lcCore).noquote() << control;
+    Q_EMIT logs->debugLine(control);
 }
 
 std::optional<MixedInbound> extractMixedInbound(const std::optional<QString> &configJson)
@@ -159,8 +169,11 @@ QCoro::Task<std::expected<bool, QString>> Tunlink::start(QVariantMap options)
     const QStringList args{QStringLiteral("run"), QStringLiteral("-D"), folder, QStringLiteral("-c"), configPath};
     debug(QStringLiteral("[Tunlink] Starting: ") + exe + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
 
-    const auto launched = co_await p.core->launch(
-        args, [this](const QString &l) { publishProcessLog(l); }, [this](const QString &l) { publishProcessLog(l); });
+    // The process runner keeps the core's output coming after this Tunlink is gone (it outlives it
+    // in the platform); the sinks reach only a log stream that still exists.
+    const QPointer<TunlinkLogStream> logs(&m_logs);
+    const auto sink = [logs](const QString &l) { publishLine(logs.data(), l); };
+    const auto launched = co_await p.core->launch(args, sink, sink);
     if (!launched) {
         debug(QStringLiteral("[Tunlink] Failed to start singbox: ") + launched.error().message);
         publishProcessLog(QStringLiteral("FATAL could not exec ") + exe + QStringLiteral(": ") +
@@ -246,9 +259,19 @@ QCoro::Task<void> Tunlink::setSystemProxy(int port)
         debug(QStringLiteral("[Tunlink] Failed to set system proxy: ") + r.error().message);
 }
 
-QCoro::Task<void> Tunlink::clearSystemProxy()
+QCoro::Task<void> Tunlink::clearSystemProxy(bool knownOurs)
 {
     const TunlinkPlatform p = platform();
+    // Whatever ends the connection (sign-out after a failed attempt, quit, a dead core, an update),
+    // a proxy another program set is theirs: only one that points at our core is cleared. When the
+    // record cannot be read, only a proxy this run set itself is taken back.
+    if (!knownOurs) {
+        const auto server = co_await p.proxy->readServer();
+        if (server ? !isOwnProxyServer(*server, p) : m_lastProxyPort == 0) {
+            debug(QStringLiteral("[Tunlink] System proxy is not ours, left alone"));
+            co_return;
+        }
+    }
     for (int attempt = 1; attempt <= 2; ++attempt) {
         const auto r = co_await p.proxy->clearOnce();
         if (!r) {
@@ -304,6 +327,22 @@ bool Tunlink::isOwnProxyServer(const QString &server, const TunlinkPlatform &p)
     return false;
 }
 
+QCoro::Task<bool> Tunlink::removeConfig()
+{
+    const TunlinkPlatform p = platform();
+    if (!p.core || co_await p.core->isRunning())
+        co_return false;
+    const QString path = p.core->configFilePath();
+    if (!QFile::exists(path))
+        co_return true;
+    if (!QFile::remove(path)) {
+        debug(QStringLiteral("[Tunlink] Could not delete ") + path);
+        co_return false;
+    }
+    debug(QStringLiteral("[Tunlink] Config removed: ") + path);
+    co_return true;
+}
+
 QCoro::Task<void> Tunlink::ensureProxyCleared()
 {
     const TunlinkPlatform p = platform();
@@ -323,6 +362,6 @@ QCoro::Task<void> Tunlink::ensureProxyCleared()
         co_return;
     }
     debug(QStringLiteral("[Tunlink] Stale proxy detected on startup, clearing..."));
-    co_await clearSystemProxy();
+    co_await clearSystemProxy(true);
     (void)co_await p.core->flushDns();
 }

@@ -84,6 +84,9 @@ public:
     // Start-up guard: clears a system proxy of ours (pointing at our local mixed port) left
     // enabled while no core runs.
     QCoro::Task<void> ensureProxyCleared();
+    // Deletes the core's config.json (it holds the signed-in user's node credentials) while no core
+    // runs. false when a core runs or the file could not be deleted.
+    QCoro::Task<bool> removeConfig();
 
     TunlinkLogStream *processLogs() { return &m_logs; }
     [[nodiscard]] static int extractMixedPort(const std::optional<QString> &configJson);
@@ -99,8 +102,10 @@ private:
     QCoro::Task<std::expected<void, QString>> stopCore();
     QCoro::Task<void> cleanupNetwork();
     QCoro::Task<void> setSystemProxy(int port);
-    QCoro::Task<void> clearSystemProxy();
+    // `knownOurs`: the caller has just read the record and found it ours.
+    QCoro::Task<void> clearSystemProxy(bool knownOurs = false);
     void publishProcessLog(const QString &line);
+    static void publishLine(TunlinkLogStream *logs, const QString &line);
     void debug(const QString &line);
     bool isOwnProxyServer(const QString &server, const TunlinkPlatform &p);
 

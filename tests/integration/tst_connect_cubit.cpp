@@ -183,6 +183,15 @@ private Q_SLOTS:
         QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
         QVERIFY(rig.cubit->state().errorMessage->startsWith(
             QStringLiteral("Clash API rejected outbound \"n1\" (HTTP 400)")));
+        // A node tag holding placeholders is shown as it is.
+        VpnNode odd;
+        odd.id = QStringLiteral("n%1%2");
+        odd.name = QStringLiteral("Odd");
+        rig.cubit->selectNode(odd);
+        QTRY_VERIFY(rig.cubit->state().errorMessage && rig.cubit->state().errorMessage->contains(QLatin1String("n%1")));
+        QVERIFY2(rig.cubit->state().errorMessage->startsWith(
+                     QStringLiteral("Clash API rejected outbound \"n%1%2\" (HTTP 400). Open Diagnostics \u2192")),
+                 qPrintable(*rig.cubit->state().errorMessage));
         await(rig.cubit->disconnect());
     }
 
@@ -240,6 +249,39 @@ private Q_SLOTS:
         QCOMPARE(fresh.state().connectedAt->toMSecsSinceEpoch(), at.toMSecsSinceEpoch());
         await(fresh.disconnect());
         QVERIFY(!rig.coreRunning());
+    }
+
+    // A controller that goes (sign-out, shutdown) while it reconciles with a running core: what is
+    // still under way touches nothing of it, and a sync waiting between its two checks ends with the
+    // controller instead of staying suspended after it (at shutdown, for good).
+    void destroyedWhileSyncing_data()
+    {
+        QTest::addColumn<bool>("inGap");
+        QTest::newRow("asking the core which node it runs") << false;
+        QTest::newRow("waiting between the two checks") << true;
+    }
+
+    void destroyedWhileSyncing()
+    {
+        QFETCH(bool, inGap);
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        await(rig.cubit->connect());
+        ConnectCubitOptions options;
+        options.timings = RoadRig::fastTimings();
+        options.timings.syncGap = 1h;
+        options.tunnel = rig.cubit->tunnelPtr();
+        auto fresh = std::make_unique<ConnectCubit>(
+            *rig.configLoader, *rig.clashApi, *rig.nodeRepository, *rig.nodeStorage, *rig.countryRules, *rig.analytics,
+            [] { return false; }, [] { return std::optional<qint64>(); }, std::move(options));
+        QCoro::Task<> sync = fresh->syncFromSystemAsync();
+        if (inGap) // the first check adopted the core; the second is an hour away
+            QTRY_COMPARE(fresh->state().status, ConnectStatus::Connected);
+        fresh.reset();
+        if (inGap)
+            QVERIFY(sync.isReady());
+        await(std::move(sync));
+        QVERIFY(rig.coreRunning());
     }
 };
 

@@ -116,8 +116,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (const char *knob :
-             {"FAKE_CORE_EXIT_AT_START", "FAKE_CORE_IGNORE_TERM", "FAKE_CORE_BAD_UTF8", "FAKE_CORE_EXIT_AFTER_MS"})
+        for (const char *knob : {"FAKE_CORE_EXIT_AT_START", "FAKE_CORE_IGNORE_TERM", "FAKE_CORE_BAD_UTF8",
+                                 "FAKE_CORE_EXIT_AFTER_MS", "FAKE_CORE_OUTPUT_MS"})
             qunsetenv(knob);
         // Leave no core behind, whatever the test did.
         for (qint64 pid : m_core->runningCorePids())
@@ -285,6 +285,20 @@ private Q_SLOTS:
         QVERIFY(start(configOnPort(7897)));
         QTRY_VERIFY(m_lines.contains(QStringLiteral("WARN bytes \uFFFD\uFFFD here")));
         QTRY_VERIFY(m_lines.contains(QStringLiteral("INFO[0000] sing-box started (fake)")));
+    }
+
+    // The core process belongs to the platform, which outlives the Tunlink (the test's platform
+    // here, the composition root's in the client): output after the Tunlink is gone goes nowhere.
+    void coreOutputAfterTheTunlinkIsGone()
+    {
+        qputenv("FAKE_CORE_OUTPUT_MS", "20");
+        QVERIFY(start(configOnPort(7898)));
+        QTRY_VERIFY(m_lines.contains(QStringLiteral("INFO[0000] outbound/direct: still here")));
+        m_tunlink.reset();
+        const qsizetype seen = m_lines.size();
+        QTest::qWait(200); // several more lines arrive meanwhile
+        QCOMPARE(m_lines.size(), seen);
+        QVERIFY(!m_core->runningCorePids().isEmpty());
     }
 
     void staleProxyGuard()

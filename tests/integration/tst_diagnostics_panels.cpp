@@ -35,7 +35,8 @@ class TstDiagnosticsPanels final : public QObject {
     std::unique_ptr<ClashApiClient> m_api;
     std::unique_ptr<ClashApiClient> m_deadApi; // a port nobody listens on
     QList<Toast> m_toasts;
-    const QString m_odd = QStringLiteral("a/b?c#d e");
+    // Characters of a path and of a placeholder: the name must reach the core and the toasts whole.
+    const QString m_odd = QStringLiteral("a/b?c#d e%1%2");
 
     DiagnosticsToast toaster()
     {
@@ -159,6 +160,11 @@ private Q_SLOTS:
         QCOMPARE(m_toasts[0].kind, ToastCenter::Kind::Error);
         QCOMPARE(m_toasts[0].message, QStringLiteral("selectProxy(proxy) failed (HTTP 400)"));
         QCOMPARE(nowOf(cubit, QStringLiteral("proxy")), QStringLiteral("n1"));
+
+        m_toasts.clear();
+        await(cubit.pickProxy(m_odd, QStringLiteral("bogus")));
+        QCOMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts[0].message, QStringLiteral("selectProxy(") + m_odd + QStringLiteral(") failed (HTTP 400)"));
     }
 
     void proxiesWithoutCore()

@@ -255,15 +255,51 @@ private Q_SLOTS:
         creator->close();
         f.storage->clear();
         auto c = f.checkout();
-        QSignalSpy spy(c.get(), &CheckoutCubit::stateChanged);
+        QList<CheckoutState> published;
+        connect(c.get(), &CheckoutCubit::stateChanged, c.get(), [&] { published << c->state(); });
         await(c->resume(no));
         // The first publication has the order number alone; the first poll filled the rest.
+        QVERIFY(published.size() >= 2);
+        QCOMPARE(published.first().phase, CheckoutPhase::AwaitingPayment);
+        QCOMPARE(published.first().outTradeNo, no);
+        QVERIFY(published.first().amountUsdt.isEmpty());
+        QVERIFY(published.first().checkoutUrl.isEmpty());
         QCOMPARE(c->amountUsdt(), QStringLiteral("9.99"));
         QVERIFY(c->hasPaymentPage());
         QVERIFY(c->planId().isEmpty());
         // No snapshot: the upgrade test is the premium flag.
         setFakeGatewayStatus(f.service, no, QStringLiteral("paid"));
         QVERIFY(reaches(*c, CheckoutPhase::Success));
+    }
+
+    // A checkout answer that arrives after the session ended (sign-out) is not stored again, and
+    // neither opens the browser nor starts polling.
+    void creationAnsweredAfterSessionEnd()
+    {
+        Fixture f;
+        f.service.on("POST", QStringLiteral("/membership/checkout"),
+                     Reply::envelope(QJsonObject{{QStringLiteral("out_trade_no"), QStringLiteral("LATE1")},
+                                                 {QStringLiteral("status"), QStringLiteral("created")},
+                                                 {QStringLiteral("amount_usdt"), QStringLiteral("9.99")},
+                                                 {QStringLiteral("checkout_url"),
+                                                  f.service.baseUrl() + QStringLiteral("/pay/LATE1")}})
+                         .after(200));
+        auto c = f.checkout();
+        c->startWithPlan(QStringLiteral("monthly"), QStringLiteral("1 Month"));
+        QTRY_COMPARE(f.service.countTo(QStringLiteral("/membership/checkout")), 1);
+        f.storage->endSession();
+        QTest::qWait(400);
+        QVERIFY(!f.storage->read());
+        QVERIFY(f.launched.isEmpty());
+        QVERIFY(!c->isPollTimerActive());
+        QCOMPARE(c->phase(), CheckoutPhase::Creating);
+
+        // The next session's checkout is stored as usual.
+        installHappyPath(f.service);
+        auto next = f.checkout();
+        await(next->start(f.plan()));
+        QCOMPARE(next->phase(), CheckoutPhase::AwaitingPayment);
+        QCOMPARE(f.storage->read()->outTradeNo, next->outTradeNo());
     }
 
     void slowConfirmationSwitchesPeriod()
@@ -359,10 +395,14 @@ private Q_SLOTS:
         installHappyPath(f.service);
         // The happy path resets the gateway only for new orders; the paid one is still there.
         f.service.state().insert(QStringLiteral("premium.isPremium"), true);
-        QSignalSpy spy(c.get(), &CheckoutCubit::stateChanged);
+        QList<CheckoutPhase::Value> phases;
+        connect(c.get(), &CheckoutCubit::stateChanged, c.get(), [&] { phases << c->phase(); });
+        const int readsBefore = f.service.countTo(QStringLiteral("/membership/status"));
         await(c->checkAgain());
-        QCOMPARE(spy.first().isEmpty(), true);
-        QCOMPARE(c->phase(), CheckoutPhase::Success);
+        // A new verification pass: "verifying" first, then one read that shows the upgrade.
+        QCOMPARE(phases, (QList<CheckoutPhase::Value>{CheckoutPhase::Verifying, CheckoutPhase::Success}));
+        QCOMPARE(f.service.countTo(QStringLiteral("/membership/status")), readsBefore + 1);
+        QVERIFY(!f.storage->read());
     }
 
     // An answer for an order that is no longer followed is dropped; closing leaves no timer.

@@ -83,6 +83,30 @@ private Q_SLOTS:
         cubit.close();
     }
 
+    // A 64-bit id reaches every path whole: cut to 32 bits, 4294967297 would be package 1.
+    void packageIdsAbove32BitsStayWhole()
+    {
+        Fixture f;
+        const qint64 id = Q_INT64_C(4294967297);
+        const QString path = QStringLiteral("/staking/packages/4294967297");
+        f.service.on("GET", path,
+                     Reply::envelope(QJsonObject{{QStringLiteral("id"), id},
+                                                 {QStringLiteral("package_no"), QStringLiteral("SP-BIG")},
+                                                 {QStringLiteral("status"), QStringLiteral("active")},
+                                                 {QStringLiteral("principal"), QStringLiteral("10")}}));
+        f.service.on("POST", path + QStringLiteral("/redeem"),
+                     Reply::envelope(QJsonObject{{QStringLiteral("package_id"), id},
+                                                 {QStringLiteral("refund_amount"), QStringLiteral("10")}}));
+        PackageDetailCubit cubit(f.repository, id, f.clock);
+        await(cubit.load());
+        QCOMPARE(cubit.state().detail->id, id);
+        await(cubit.redeemPackage());
+        QVERIFY(cubit.state().redeemSuccess);
+        QCOMPARE(f.service.countTo(path + QStringLiteral("/redeem")), 1);
+        QCOMPARE(f.detailFetches(1), 0);
+        cubit.close();
+    }
+
     void failedLoadStartsNoTimerAndRedeemWorks()
     {
         Fixture f;

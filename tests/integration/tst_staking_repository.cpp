@@ -88,6 +88,40 @@ private Q_SLOTS:
         QCOMPARE(await(f.repository->getTiers()).value(), *fresh);
     }
 
+    // Every amount the service sent comes back from the cache unchanged, whatever a double makes
+    // of it.
+    void tierCacheKeepsEveryDigit_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("short") << QStringLiteral("0.32876712");
+        QTest::newRow("whole") << QStringLiteral("1000");
+        QTest::newRow("18 digits") << QStringLiteral("12345678.1234567891");
+        QTest::newRow("30 digits") << QStringLiteral("123456789012345678.901234567891");
+        QTest::newRow("whole beyond 64 bits") << QStringLiteral("123456789012345678901234567890");
+        QTest::newRow("below a double's range") << QStringLiteral("1e-350");
+        QTest::newRow("negative tiny") << QStringLiteral("-0.000000000000000000000001");
+    }
+    void tierCacheKeepsEveryDigit()
+    {
+        QFETCH(QString, amount);
+        Fixture f(false);
+        QJsonObject tier = kTier;
+        for (const char *key : {"price", "annual_rate", "daily_reward", "total_reward"})
+            tier.insert(QLatin1String(key), amount);
+        f.service.on("GET", QStringLiteral("/staking/tiers"),
+                     Reply::envelope(QJsonObject{{QStringLiteral("tiers"), QJsonArray{tier}}}));
+        const auto fresh = await(f.repository->getTiers());
+        QVERIFY(fresh);
+        const Decimal expected = Decimal::parse(amount).value();
+        QCOMPARE(fresh->tiers[0].price, expected);
+
+        f.service.on("GET", QStringLiteral("/staking/tiers"), Reply::dropped());
+        const auto cached = await(f.repository->getTiers());
+        QVERIFY(cached);
+        QCOMPARE(*cached, *fresh);
+        QCOMPARE(cached->tiers[0].dailyReward, expected);
+    }
+
     void tiersWithoutCacheReportTheFailure_data()
     {
         QTest::addColumn<QString>("cache");

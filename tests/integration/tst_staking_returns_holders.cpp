@@ -249,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(call.query.toString(), QStringLiteral("status=pending_renewal&page_size=50"));
         QCOMPARE(cubit.count(), 1);
         QCOMPARE(cubit.data(cubit.index(0), ExpiredPackagesCubit::NumberRole).toString(), QStringLiteral("#SP000002"));
-        QCOMPARE(cubit.packageAt(0).value(QStringLiteral("id")).toLongLong(), 2);
+        QCOMPARE(StakingPackageItem::fromJson(WJsonIn::parse(cubit.packageAt(0).toStdString())).id, 2);
 
         // Without a number: "#" and the id, and only the id in the link.
         f.service.on("GET", QStringLiteral("/staking/packages"),
@@ -377,6 +377,24 @@ private Q_SLOTS:
         QCOMPARE(refreshes, 1);
         const auto body = f.service.requestsTo(QStringLiteral("/staking/earnings/transfer")).constLast().body;
         QCOMPARE(body, QByteArray(R"({"amount":12.36})"));
+    }
+
+    // A balance with more digits than a double holds goes out digit for digit: rounded through a
+    // double it would be 1.1234567890123457, more than the balance, and refused.
+    void transferSendsTheBalanceExactly()
+    {
+        Fixture f;
+        QVERIFY(await(f.repository->transferEarnings(Decimal::parseOr0(u"12.36"))));
+        addFakeStakingEarnings(f.service, Decimal::parseOr0(u"1.123456789012345678"));
+        TransferCubit cubit(f.repository, nullptr, {});
+        await(cubit.loadSources());
+        QCOMPARE(cubit.applyMax(), QStringLiteral("1.123456789012345678"));
+        await(cubit.confirmTransfer());
+        QVERIFY2(cubit.isSuccess(), qPrintable(cubit.errorText()));
+        QCOMPARE(f.service.requestsTo(QStringLiteral("/staking/earnings/transfer")).constLast().body,
+                 QByteArray(R"({"amount":1.123456789012345678})"));
+        await(cubit.loadSources());
+        QCOMPARE(cubit.state().earningsBalance, Decimal());
     }
 
     void transferPriceFailureLeavesNoEstimate()

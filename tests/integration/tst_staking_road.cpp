@@ -33,7 +33,7 @@ class TstStakingRoad final : public QObject {
         QTemporaryDir dir;
         FakeService service;
         std::unique_ptr<HttpClient> client;
-        std::shared_ptr<TokenRegistry> tokens = std::make_shared<TokenRegistry>();
+        std::shared_ptr<TokenRegistry> tokens = std::make_shared<TokenRegistry>(nullptr);
         std::shared_ptr<StakingRepository> repository;
         std::shared_ptr<WalletCubit> wallet;
         std::shared_ptr<StakingCubit> staking;

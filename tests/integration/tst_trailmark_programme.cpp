@@ -200,10 +200,39 @@ private Q_SLOTS:
         QVERIFY(!f.state().loading);
         QCOMPARE(f.cubit->configLoaded(), configLoaded);
         QCOMPARE(f.state().me.points, points);
+        // Without a standing from the service the zeros are no figures of the user's.
+        QCOMPARE(f.cubit->standingLoaded(), points != 0);
         QCOMPARE(f.state().errorMessage.has_value(), errorMessage.isValid());
         QCOMPARE(f.state().errorMessage.value_or(QString()), errorMessage.toString());
         QVERIFY(!f.state().feedback); // a load gives no toast
         QCOMPARE(f.states.first().loading, true);
+    }
+
+    // A load that fails after a good one keeps the last good figures, during the load and after it.
+    void failedLoadKeepsTheLastGoodStanding_data()
+    {
+        QTest::addColumn<Reply>("failure");
+        QTest::newRow("no network") << Reply::dropped();
+        QTest::newRow("server error") << Reply::envelope({}, 5000, QStringLiteral("me down"), 500);
+    }
+    void failedLoadKeepsTheLastGoodStanding()
+    {
+        QFETCH(Reply, failure);
+        Fixture f;
+        await(f.cubit->load());
+        QCOMPARE(f.state().me.points, 120);
+        f.service.on("GET", QStringLiteral("/trailmark/me"), failure);
+        f.states.clear();
+        await(f.cubit->load());
+        QVERIFY(!f.states.isEmpty());
+        for (const TrailmarkState &s : std::as_const(f.states))
+            QCOMPARE(s.me.points, 120);
+        QVERIFY(f.cubit->standingLoaded());
+        QCOMPARE(f.cubit->streakDays(), 2.0);
+        // Sign-out forgets it.
+        f.cubit->reset();
+        QVERIFY(!f.cubit->standingLoaded());
+        QCOMPARE(f.state().me.points, 0);
     }
 
     void newerLoadWins()

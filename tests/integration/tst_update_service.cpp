@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Starts nothing: records what would have been started.
@@ -61,9 +64,12 @@ class TstUpdateService final : public QObject {
             api = std::make_unique<HttpClient>(QUrl(service.baseUrl()));
             updates = make(running, runningBuild);
         }
+        qint64 ceiling = 1024LL * 1024 * 1024;
+        QString publicKey; // the signer's when empty
         std::unique_ptr<AppcastUpdateService> make(const QString &running = QStringLiteral("1.0.0"), qint64 build = 100)
         {
             AppcastUpdateConfig config;
+            config.maxDownloadBytes = ceiling;
             config.feedUrl = service.baseUrl() + kStandInFeedPath;
             config.runningVersion = running;
             config.runningBuild = build;
@@ -72,17 +78,18 @@ class TstUpdateService final : public QObject {
             t.feedTimeout = std::chrono::milliseconds(2000);
             t.receiveTimeout = std::chrono::milliseconds(2000);
             return std::make_unique<AppcastUpdateService>(
-                config, Ed25519UpdateVerifier(signer.publicKeyBase64()), AppUpdateApi(*api), runner,
+                config, Ed25519UpdateVerifier(publicKey.isEmpty() ? signer.publicKeyBase64() : publicKey),
+                AppUpdateApi(*api), runner,
                 [this]() -> QCoro::Task<> {
                     ++exits;
                     co_return;
                 },
                 t);
         }
+        QString folder() const { return dir.filePath(QStringLiteral("updates")); }
         QString installerFile(const StandInRelease &r) const
         {
-            return QDir(dir.filePath(QStringLiteral("updates")))
-                .filePath(QStringLiteral("orva-vpn-update-%1-%2.exe").arg(r.version).arg(r.build));
+            return QDir(folder()).filePath(QStringLiteral("orva-vpn-update-%1-%2.exe").arg(r.version).arg(r.build));
         }
         DownloadResult download(QList<UpdateDownloadProgress> *seen = nullptr)
         {
@@ -209,6 +216,24 @@ private Q_SLOTS:
         QCOMPARE(rig.service.countTo(kStandInInstallerPath), installerCalls);
     }
 
+    void standInReleaseInstallsInTheLocalBuild()
+    {
+        // What `scripts/run --local` serves, read by a client built with the stand-in's key.
+        Rig rig;
+        rig.publicKey = QStringLiteral(ORVA_STAND_IN_UPDATE_PUBLIC_KEY);
+        rig.updates = rig.make();
+        QCOMPARE(UpdateSigner::fromSeed(kStandInSigningSeed).publicKeyBase64(), rig.publicKey);
+        installHappyPath(rig.service);
+        const auto info = await(rig.updates->check(std::nullopt));
+        QVERIFY(info);
+        QCOMPARE(info->version, QStringLiteral("9.9.0"));
+        const DownloadResult result = rig.download();
+        QVERIFY2(result.has_value(), qPrintable(result ? QString() : result.error()));
+        QVERIFY(await(rig.updates->install()).has_value());
+        QCOMPARE(rig.runner->started.size(), 1);
+        QVERIFY(rig.runner->startedBytes[0].startsWith("#!/bin/sh"));
+    }
+
     void downloadWithoutTotalUsesFeedLength()
     {
         Rig rig;
@@ -230,7 +255,7 @@ private Q_SLOTS:
         QTest::newRow("shorter than promised") << "short"
                                                << "Bad state: downloaded 100 bytes, the feed promised 150";
         QTest::newRow("longer than promised") << "long"
-                                              << "Bad state: downloaded 100 bytes, the feed promised 50";
+                                              << "Bad state: the download went past the 50 bytes the feed promised";
         QTest::newRow("truncated transfer") << "truncated"
                                             << "";
         QTest::newRow("signed whole file") << "whole"
@@ -280,6 +305,7 @@ private Q_SLOTS:
         QVERIFY(!result.has_value()); // ...then fails
         QVERIFY2(result.error().startsWith(error), qPrintable(result.error()));
         QVERIFY(!result.error().isEmpty());
+        QVERIFY(!QFileInfo::exists(rig.installerFile(release))); // what failed is not kept
         QVERIFY(!await(rig.updates->isDownloaded(*info)));
         const InstallResult installed = await(rig.updates->install());
         QCOMPARE(installed.error(), QStringLiteral("Bad state: install() before a completed download"));
@@ -304,6 +330,162 @@ private Q_SLOTS:
         QVERIFY(installed.error().startsWith(QLatin1String("Bad state: signature check failed")));
         QVERIFY(rig.runner->started.isEmpty());
         QVERIFY(!QFileInfo::exists(rig.installerFile(release)));
+    }
+
+    void downloadStopsAtItsLimit_data()
+    {
+        QTest::addColumn<qint64>("feedLength"); // 0: the feed promises none
+        QTest::addColumn<bool>("withLengthHeader");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("error"); // "" when it completes
+        const QString promised = QStringLiteral("Bad state: the download went past the 1000 bytes the feed promised");
+        const QString ceiling = QStringLiteral("Bad state: the download went past the limit of 100000 bytes");
+        QTest::newRow("past the promised length") << 1000LL << true << 4 * 1024 * 1024 << promised;
+        QTest::newRow("past the promise, no length header") << 1000LL << false << 4 * 1024 * 1024 << promised;
+        QTest::newRow("no promise, past the ceiling") << 0LL << false << 4 * 1024 * 1024 << ceiling;
+        QTest::newRow("no promise, within the ceiling") << 0LL << false << 90000 << QString();
+    }
+
+    void downloadStopsAtItsLimit()
+    {
+        QFETCH(qint64, feedLength);
+        QFETCH(bool, withLengthHeader);
+        QFETCH(int, size);
+        QFETCH(QString, error);
+        Rig rig;
+        rig.ceiling = 100000;
+        rig.updates = rig.make();
+        StandInRelease release = StandInRelease::signedWith(rig.signer, installerBytes(size));
+        release.feedLength = feedLength;
+        installUpdateRoutes(rig.service, release,
+                            withLengthHeader ? InstallerServing::WithLength : InstallerServing::WithoutLength);
+        QVERIFY(await(rig.updates->check(std::nullopt)));
+        const QString file = rig.installerFile(release);
+        const qint64 limit = feedLength > 0 ? feedLength : rig.ceiling;
+        qint64 largestOnDisk = 0;
+        const DownloadResult result = await(rig.updates->download(
+            [&](UpdateDownloadProgress) { largestOnDisk = std::max(largestOnDisk, QFileInfo(file).size()); },
+            std::make_shared<CancelToken>()));
+        QVERIFY(largestOnDisk <= limit);
+        if (error.isEmpty()) {
+            QVERIFY2(result.has_value(), qPrintable(result ? QString() : result.error()));
+            QCOMPARE(QFileInfo(file).size(), size);
+            return;
+        }
+        QVERIFY(!result.has_value());
+        QCOMPARE(result.error(), error);
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(!await(rig.updates->install()).has_value());
+        QVERIFY(rig.runner->started.isEmpty());
+    }
+
+    void downloadFolderMustBePrivate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("world-writable") << "0777";
+        QTest::newRow("readable by the group") << "0750";
+        QTest::newRow("link to a private folder") << "link";
+        QTest::newRow("owned by another user") << "foreign";
+    }
+
+    void downloadFolderMustBePrivate()
+    {
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("foreign") && ::geteuid() != 0)
+            QSKIP("giving a folder to another user needs root");
+        Rig rig;
+        const StandInRelease release = StandInRelease::signedWith(rig.signer, installerBytes(5000));
+        installUpdateRoutes(rig.service, release);
+        const QByteArray folder = QFile::encodeName(rig.folder());
+        if (kind == QLatin1String("link")) {
+            const QString real = rig.dir.filePath(QStringLiteral("elsewhere"));
+            QVERIFY(QDir().mkpath(real));
+            QCOMPARE(::chmod(QFile::encodeName(real).constData(), 0700), 0);
+            QVERIFY(QFile::link(real, rig.folder()));
+        } else {
+            QVERIFY(QDir().mkpath(rig.folder()));
+            QCOMPARE(::chmod(folder.constData(), kind == QLatin1String("0750")   ? 0750
+                                                 : kind == QLatin1String("0777") ? 0777
+                                                                                 : 0700),
+                     0);
+            if (kind == QLatin1String("foreign"))
+                QCOMPARE(::chown(folder.constData(), 65534, 65534), 0);
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(folder.constData(), &before), 0);
+        // Someone put an installer with the right bytes there: it is not taken either.
+        {
+            QFile planted(rig.installerFile(release));
+            QVERIFY(planted.open(QIODevice::WriteOnly));
+            planted.write(release.installer);
+        }
+
+        const auto info = await(rig.updates->check(std::nullopt));
+        QVERIFY(info);
+        QVERIFY(!await(rig.updates->isDownloaded(*info)));
+        const DownloadResult result = rig.download();
+        QVERIFY(!result.has_value());
+        QVERIFY2(result.error().contains(QLatin1String("is not private")), qPrintable(result.error()));
+        QCOMPARE(rig.service.countTo(kStandInInstallerPath), 0);
+        QVERIFY(!await(rig.updates->install()).has_value());
+        QVERIFY(rig.runner->started.isEmpty());
+        // Refused as found: the client does not change a folder it did not make.
+        struct stat after {};
+        QCOMPARE(::lstat(folder.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+    }
+
+    void plantedLinksAreNeverFollowed()
+    {
+        Rig rig;
+        const StandInRelease release = StandInRelease::signedWith(rig.signer, installerBytes(5000));
+        installUpdateRoutes(rig.service, release);
+        const auto info = await(rig.updates->check(std::nullopt));
+        QVERIFY(info);
+        const QString installer = rig.installerFile(release);
+        QVERIFY(QDir().mkpath(rig.folder()));
+        QCOMPARE(::chmod(QFile::encodeName(rig.folder()).constData(), 0700), 0);
+
+        // A link at the installer's name before the download: replaced, never written through.
+        const QString victim = rig.dir.filePath(QStringLiteral("victim.txt"));
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("victim");
+        }
+        QVERIFY(QFile::link(victim, installer));
+        const DownloadResult downloaded = rig.download();
+        QVERIFY2(downloaded.has_value(), qPrintable(downloaded ? QString() : downloaded.error()));
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("victim"));
+        }
+        QVERIFY(!QFileInfo(installer).isSymLink());
+
+        // Swapped for a link after the check, even to a file with the very same bytes: not started.
+        const QString copy = rig.dir.filePath(QStringLiteral("copy.exe"));
+        {
+            QFile f(copy);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(release.installer);
+        }
+        QVERIFY(QFile::remove(installer));
+        QVERIFY(QFile::link(copy, installer));
+        const InstallResult installed = await(rig.updates->install());
+        QVERIFY(!installed.has_value());
+        QVERIFY2(installed.error().startsWith(QLatin1String("Bad state: signature check failed")),
+                 qPrintable(installed.error()));
+        QVERIFY(rig.runner->started.isEmpty());
+
+        // A later run does not take the link for a downloaded installer, and takes the link away.
+        auto again = rig.make();
+        const auto info2 = await(again->check(std::nullopt));
+        QVERIFY(info2);
+        QVERIFY(!await(again->isDownloaded(*info2)));
+        QVERIFY(!QFileInfo(installer).isSymLink());
+        QVERIFY(QFileInfo::exists(copy));
     }
 
     void cancelAndMisuse()

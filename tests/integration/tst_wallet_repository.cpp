@@ -25,7 +25,7 @@ struct Fixture {
     FakeService service;
     std::unique_ptr<HttpClient> client;
     std::shared_ptr<WalletApi> api;
-    std::shared_ptr<TokenRegistry> registry = std::make_shared<TokenRegistry>();
+    std::shared_ptr<TokenRegistry> registry = std::make_shared<TokenRegistry>(nullptr);
     std::shared_ptr<AnalyticsService> analytics = std::make_shared<AnalyticsService>();
     std::shared_ptr<WalletRepository> repository;
 

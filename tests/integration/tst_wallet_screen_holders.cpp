@@ -6,10 +6,12 @@
 #include "core/utils/token_registry.h"
 #include "fake_service.h"
 #include "features/auth/auth_repository.h"
+#include "features/staking/transfer_cubit.h"
 #include "features/wallet/deposit_cubit.h"
 #include "features/wallet/token_history_cubit.h"
 #include "features/wallet/wallet_cubit.h"
 #include "features/wallet/wallet_repository.h"
+#include "features/wallet/wallet_view_logic.h"
 #include "features/wallet/withdraw_confirm_cubit.h"
 #include "features/wallet/withdraw_form.h"
 #include "platform/secure_store_memory.h"
@@ -52,6 +54,17 @@ Reply balance(const QString &symbol, const QString &available)
                     {QStringLiteral("total_assets_usdt"), QStringLiteral("0")}});
 }
 
+QJsonObject depositToken(const QString &symbol, bool enabled, const QStringList &networks)
+{
+    QJsonArray list;
+    for (const QString &n : networks)
+        list.append(tokenNetwork(n, QStringLiteral("0"), QStringLiteral("0")));
+    return QJsonObject{{QStringLiteral("symbol"), symbol},
+                       {QStringLiteral("deposit_enabled"), enabled},
+                       {QStringLiteral("withdraw_enabled"), true},
+                       {QStringLiteral("networks"), list}};
+}
+
 QJsonObject txRow(int i, const QString &type)
 {
     return QJsonObject{{QStringLiteral("id"), QString::number(i)},
@@ -65,7 +78,7 @@ QJsonObject txRow(int i, const QString &type)
 struct Rig {
     FakeService service;
     std::unique_ptr<HttpClient> client;
-    std::shared_ptr<TokenRegistry> registry = std::make_shared<TokenRegistry>();
+    std::shared_ptr<TokenRegistry> registry = std::make_shared<TokenRegistry>(nullptr);
     std::shared_ptr<AnalyticsService> analytics = std::make_shared<AnalyticsService>();
     std::shared_ptr<WalletRepository> repository;
     std::unique_ptr<WalletCubit> wallet;
@@ -236,32 +249,71 @@ private Q_SLOTS:
         form->setAmount(QStringLiteral("12"));
         QTRY_COMPARE(rig.estimates(), 2);
         QTRY_COMPARE(form->feeText(), QStringLiteral("2"));
-        QVERIFY(form->feeLoading() || !form->feeLoading()); // settled below
+        // The newest answer ends the loading state although the older request is still under way.
+        QVERIFY(!form->feeLoading());
         QTest::qWait(1700); // the slow, older answer arrives now and must change nothing
         QCOMPARE(form->feeText(), QStringLiteral("2"));
         QVERIFY(!form->feeLoading());
     }
 
-    // Edits bringing a character other than a digit, "." or "," are refused and the text stays.
+    // Both amount fields (the withdrawal's and the earnings transfer's) take digits and one
+    // separator only, so an exponent, a sign or a second separator never reaches the decimal
+    // reader; the transfer also refuses a ninth fraction digit. A refused edit keeps the text.
     void amountEdits_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("edit");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("transferAfter");
         QTest::newRow("comma") << ""
-                               << "1,5" << true << "1.5";
+                               << "1,5" << true << "1.5"
+                               << "1.5";
+        QTest::newRow("leading separator") << ""
+                                           << ",5" << true << ".5"
+                                           << ".5";
         QTest::newRow("letter") << "12"
-                                << "12a" << false << "12";
+                                << "12a" << false << "12"
+                                << "12";
         QTest::newRow("space") << "12"
-                               << "1 2" << false << "12";
+                               << "1 2" << false << "12"
+                               << "12";
         QTest::newRow("pasted control") << "3"
                                         << "3\n"
-                                        << false << "3";
-        QTest::newRow("several dots") << ""
-                                      << "1.2.3" << true << "1.2.3";
+                                        << false << "3"
+                                        << "3";
+        QTest::newRow("exponent past 8 decimals") << "7"
+                                                  << "1234567.89e-7" << false << "7"
+                                                  << "7";
+        QTest::newRow("exponent") << "1"
+                                  << "1e5" << false << "1"
+                                  << "1";
+        QTest::newRow("capital exponent") << "1"
+                                          << "1E5" << false << "1"
+                                          << "1";
+        QTest::newRow("minus") << ""
+                               << "-1" << false << ""
+                               << "";
+        QTest::newRow("plus") << ""
+                              << "+1" << false << ""
+                              << "";
+        QTest::newRow("word") << ""
+                              << "Infinity" << false << ""
+                              << "";
+        QTest::newRow("other digits") << "" << QStringLiteral("\u0661\u0662") << false << ""
+                                      << "";
+        QTest::newRow("several dots") << "1.2"
+                                      << "1.2.3" << false << "1.2"
+                                      << "1.2";
+        QTest::newRow("dot then comma") << "1."
+                                        << "1.," << false << "1."
+                                        << "1.";
+        QTest::newRow("nine decimals") << "0.12345678"
+                                       << "0.123456789" << true << "0.123456789"
+                                       << "0.12345678";
         QTest::newRow("emptied") << "7"
-                                 << "" << true << "";
+                                 << "" << true << ""
+                                 << "";
     }
     void amountEdits()
     {
@@ -269,14 +321,76 @@ private Q_SLOTS:
         QFETCH(QString, edit);
         QFETCH(bool, accepted);
         QFETCH(QString, after);
+        QFETCH(QString, transferAfter);
         Rig rig(false);
         rig.singleToken(QStringLiteral("USDT"), 6, QStringLiteral("0.1"), QStringLiteral("100"));
         auto form = rig.openForm();
         form->setAmount(before);
+        QCOMPARE(form->amountText(), before);
         QCOMPARE(form->setAmount(edit), accepted);
         QCOMPARE(form->amountText(), after);
-        if (after == u"1.2.3")
-            QVERIFY(form->amount().isZero() && !form->canSend());
+        QCOMPARE(TransferCubit::filterInput(before, edit), transferAfter);
+    }
+
+    // Choosing another token or network retires the estimate under way: the loading state ends at
+    // once and the old pair's fee never shows, even when its answer lands before the next
+    // estimate is asked.
+    void switchingRetiresTheEstimate_data()
+    {
+        QTest::addColumn<bool>("switchToken");
+        QTest::newRow("token") << true;
+        QTest::newRow("network") << false;
+    }
+    void switchingRetiresTheEstimate()
+    {
+        QFETCH(bool, switchToken);
+        bool released = false; // outlives the stand-in that reads it
+        Rig rig(false);
+        const QJsonArray both{tokenNetwork(QStringLiteral("bsc"), QStringLiteral("0.1"), QStringLiteral("0")),
+                              tokenNetwork(QStringLiteral("tron"), QStringLiteral("0.3"), QStringLiteral("0"))};
+        rig.service.on("GET", QStringLiteral("/wallet/tokens"),
+                       Reply::envelope(
+                           QJsonObject{{QStringLiteral("tokens"), QJsonArray{token(QStringLiteral("USDT"), 6, both),
+                                                                             token(QStringLiteral("ETH"), 8, both)}}}));
+        rig.service.on(
+            "GET", QStringLiteral("/wallet/networks"),
+            Reply::envelope(QJsonObject{
+                {QStringLiteral("networks"),
+                 QJsonArray{QJsonObject{{QStringLiteral("network"), QStringLiteral("bsc")},
+                                        {QStringLiteral("name"), QStringLiteral("BNB Smart Chain")},
+                                        {QStringLiteral("address_regex"), QStringLiteral("^0x[0-9a-fA-F]{40}$")}},
+                            QJsonObject{{QStringLiteral("network"), QStringLiteral("tron")},
+                                        {QStringLiteral("name"), QStringLiteral("TRON")},
+                                        {QStringLiteral("address_regex"), QStringLiteral("^T[0-9A-Za-z]{33}$")}}}}}));
+        rig.service.on("GET", QStringLiteral("/wallet/balance"),
+                       balance(QStringLiteral("USDT"), QStringLiteral("100")));
+        rig.service.on("GET", QStringLiteral("/wallet/withdraw/estimate-fee"), [&released](const Request &r) {
+            const bool first = r.query.queryItemValue(QStringLiteral("network")) == QLatin1String("bsc") &&
+                               r.query.queryItemValue(QStringLiteral("token")) == QLatin1String("USDT");
+            Reply reply = Reply::envelope(QJsonObject{{QStringLiteral("fee_amount"), first ? "9" : "0.5"},
+                                                      {QStringLiteral("fee_token"), "USDT"}});
+            return first ? reply.until([&released] { return released; }) : reply;
+        });
+        auto form = rig.openForm();
+        form->selectToken(0);
+        form->setAddress(kEvm);
+        QCOMPARE(form->networkId(), QStringLiteral("bsc"));
+        form->setAmount(QStringLiteral("1"));
+        QTRY_VERIFY(form->feeLoading()); // the USDT-on-bsc estimate is under way, held
+
+        if (switchToken)
+            form->selectToken(1); // two networks: none is chosen, so no new estimate is asked
+        else
+            form->selectNetwork(1);
+        QVERIFY(!form->feeLoading());
+        QCOMPARE(form->feeText(), switchToken ? QStringLiteral("0") : QStringLiteral("0.3"));
+
+        QSignalSpy changed(form.get(), &WithdrawForm::changed);
+        released = true;
+        QTRY_VERIFY(!changed.isEmpty()); // the old answer has been handled
+        QVERIFY(form->feeText() != u"9");
+        QTRY_VERIFY(!form->estimatePending() && !form->feeLoading());
+        QCOMPARE(form->feeText(), switchToken ? QStringLiteral("0") : QStringLiteral("0.5"));
     }
 
     // Detection over the demo wallet's networks: the first matching network of the service's list
@@ -343,6 +457,90 @@ private Q_SLOTS:
         await(history.loadMore());
         QCOMPARE(history.count(), 45);
         QVERIFY(!history.hasMore());
+    }
+
+    // Which token and network the deposit screen settles on: the route's network when the token
+    // has it (compared exactly), else the token's first; every token when none takes deposits; no
+    // token at all shows USDT, offers every network and asks for no address.
+    void depositFallbacks_data()
+    {
+        QTest::addColumn<QJsonArray>("tokens");
+        QTest::addColumn<QString>("preferred"); // null: no network in the route
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<int>("offeredTokens");
+        QTest::addColumn<QString>("network");
+        QTest::addColumn<QString>("requested"); // the address asked for; empty: none
+        const QJsonArray usdt{
+            depositToken(QStringLiteral("USDT"), true, {QStringLiteral("tron"), QStringLiteral("bsc")})};
+        QTest::newRow("route's network") << usdt << "bsc"
+                                         << "USDT" << 1 << "bsc"
+                                         << "/wallet/deposit/bsc/USDT";
+        QTest::newRow("no route network") << usdt << QString() << "USDT" << 1 << "tron"
+                                          << "/wallet/deposit/tron/USDT";
+        QTest::newRow("route's network in other letters") << usdt << "BSC"
+                                                          << "USDT" << 1 << "tron"
+                                                          << "/wallet/deposit/tron/USDT";
+        QTest::newRow("route's network not the token's")
+            << QJsonArray{depositToken(QStringLiteral("USDT"), true, {QStringLiteral("eth"), QStringLiteral("bsc")})}
+            << "tron"
+            << "USDT" << 1 << "bsc"
+            << "/wallet/deposit/bsc/USDT";
+        QTest::newRow("none takes deposits: all offered")
+            << QJsonArray{depositToken(QStringLiteral("eth"), false, {QStringLiteral("eth")}),
+                          depositToken(QStringLiteral("USDT"), false, {QStringLiteral("tron")})}
+            << "tron"
+            << "ETH" << 2 << "eth"
+            << "/wallet/deposit/eth/ETH";
+        QTest::newRow("only enabled ones")
+            << QJsonArray{depositToken(QStringLiteral("ETH"), false, {QStringLiteral("eth")}),
+                          depositToken(QStringLiteral("USDT"), true, {QStringLiteral("tron")})}
+            << QString() << "USDT" << 1 << "tron"
+            << "/wallet/deposit/tron/USDT";
+        QTest::newRow("no tokens") << QJsonArray() << QString() << "USDT" << 0 << "tron" << QString();
+    }
+    void depositFallbacks()
+    {
+        QFETCH(QJsonArray, tokens);
+        QFETCH(QString, preferred);
+        QFETCH(QString, symbol);
+        QFETCH(int, offeredTokens);
+        QFETCH(QString, network);
+        QFETCH(QString, requested);
+        Rig rig(false);
+        rig.service.on("GET", QStringLiteral("/wallet/tokens"),
+                       Reply::envelope(QJsonObject{{QStringLiteral("tokens"), tokens}}));
+        QJsonArray networks;
+        for (const char *id : {"tron", "bsc", "eth"})
+            networks.append(QJsonObject{{QStringLiteral("network"), QString::fromLatin1(id)}});
+        rig.service.on("GET", QStringLiteral("/wallet/networks"),
+                       Reply::envelope(QJsonObject{{QStringLiteral("networks"), networks}}));
+        rig.service.onPrefix("GET", QStringLiteral("/wallet/deposit/"), [](const Request &r) {
+            return Reply::envelope(
+                QJsonObject{{QStringLiteral("address"), r.path.section(u'/', 3, 3) + QStringLiteral("-address")}});
+        });
+        DepositCubit deposit(rig.repository, preferred.isNull() ? std::nullopt : std::optional<QString>(preferred));
+        deposit.start();
+        QTRY_VERIFY(!deposit.tokensLoading() && !deposit.networksLoading());
+        QCOMPARE(deposit.selectedSymbol(), symbol);
+        QCOMPARE(deposit.tokens().size(), offeredTokens);
+        QVERIFY(deposit.hasNetwork());
+        QCOMPARE(deposit.networkLabel(), WalletView::depositNetworkLabel(network, std::nullopt));
+        if (offeredTokens == 0)
+            QCOMPARE(deposit.networks().size(), 3); // no token: every network
+        if (requested.isEmpty()) {
+            QTest::qWait(100);
+            for (const Request &r : rig.service.requests())
+                QVERIFY(!r.path.startsWith(QLatin1String("/wallet/deposit/")));
+            QVERIFY(!deposit.hasDeposit());
+            return;
+        }
+        QTRY_VERIFY(deposit.hasDeposit());
+        QCOMPARE(deposit.address(), network + QStringLiteral("-address"));
+        QStringList asked;
+        for (const Request &r : rig.service.requests())
+            if (r.path.startsWith(QLatin1String("/wallet/deposit/")))
+                asked << r.path;
+        QCOMPARE(asked, QStringList{requested});
     }
 
     // An address answer for a network no longer chosen is dropped.
@@ -499,6 +697,65 @@ private Q_SLOTS:
         // What is left is exactly the part below the token's 8 shown decimals.
         QTRY_COMPARE(rig.wallet->available(QStringLiteral("ETH")), Decimal::parseOr0(u"0.000000009012345678"));
         QVERIFY(!form->canSend()); // the form now sees the spent balance
+    }
+
+    // Without a known e-mail, or after a refused code request, no cooldown starts: the error line
+    // says why and Resend works at once, emptying the code and asking again with the same details.
+    // While the cooldown then runs, Resend does nothing.
+    void codeRequestRetriedByResend_data()
+    {
+        QTest::addColumn<bool>("emailKnown");
+        QTest::addColumn<QString>("errorKind");
+        QTest::newRow("no e-mail") << false << "noEmail";
+        QTest::newRow("request refused") << true << "failure";
+    }
+    void codeRequestRetriedByResend()
+    {
+        QFETCH(bool, emailKnown);
+        QFETCH(QString, errorKind);
+        int calls = 0; // outlives the stand-in that counts
+        Rig rig(false);
+        rig.service.on("POST", QStringLiteral("/auth/send-code"), [&calls, emailKnown](const Request &) {
+            return ++calls == 1 && emailKnown
+                       ? Reply::envelope(QJsonValue(), 1003, QStringLiteral("Too many code requests"))
+                       : Reply::envelope();
+        });
+        auto store = std::make_shared<InMemorySecureStore>();
+        TokenStorage tokens(store);
+        AuthApi authApi(*rig.client);
+        AuthRepository auth(
+            authApi, tokens, [] {}, nullptr);
+        QString email = emailKnown ? QStringLiteral("demo@orva.test") : QString();
+        WithdrawConfirmCubit confirm(
+            auth, rig.repository, *rig.wallet, rig.registry, [&email] { return email; },
+            WithdrawDetails{kEvm, Decimal::parseOr0(u"12.5"), QStringLiteral("bsc"), QStringLiteral("USDT"),
+                            std::nullopt, std::nullopt, false});
+        QSignalSpy cleared(&confirm, &WithdrawConfirmCubit::codeCleared);
+        await(confirm.sendOtp());
+        QCOMPARE(confirm.errorKind(), errorKind);
+        QCOMPARE(confirm.failureText().isEmpty(), !emailKnown);
+        QVERIFY(!confirm.sendingCode());
+        QCOMPARE(confirm.cooldown(), 0);
+        QCOMPARE(calls, emailKnown ? 1 : 0);
+
+        email = QStringLiteral("demo@orva.test");
+        confirm.resend();
+        QCOMPARE(cleared.size(), 1);
+        QTRY_COMPARE(confirm.cooldown(), 60);
+        QVERIFY(confirm.errorKind().isEmpty());
+        QCOMPARE(calls, emailKnown ? 2 : 1);
+        const Request sent = rig.service.requests().last();
+        QCOMPARE(sent.path, QStringLiteral("/auth/send-code"));
+        const QJsonObject metadata = sent.json().toObject().value(QStringLiteral("metadata")).toObject();
+        QCOMPARE(metadata.value(QStringLiteral("amount")).toString(), QStringLiteral("12.5"));
+        QCOMPARE(metadata.value(QStringLiteral("address")).toString(), kEvm);
+        QCOMPARE(metadata.value(QStringLiteral("network")).toString(), QStringLiteral("bsc"));
+        QCOMPARE(metadata.value(QStringLiteral("token")).toString(), QStringLiteral("USDT"));
+
+        confirm.resend(); // the cooldown runs
+        QCOMPARE(cleared.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(confirm.cooldown(), 59, 3000);
+        QCOMPARE(calls, emailKnown ? 2 : 1);
     }
 
     // A success that arrives after the page closed still refreshes the wallet, and nothing else.

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTcpServer>
 #include <QTest>
 #include <QWindow>
 
@@ -111,6 +112,67 @@ private Q_SLOTS:
         host.quit();
         host.quit(); // once
         QTRY_COMPARE(order, (QStringList{"popoverVisible", "prepareQuit", "quit"}));
+    }
+
+    // Node names and the account come from the service. Shown as rich text, an image tag in one
+    // would make every client that opens the popover contact the host it names.
+    void outsideTextIsShownAsCharacters()
+    {
+        QTcpServer spy;
+        QVERIFY(spy.listen(QHostAddress::LocalHost, 0));
+        int fetches = 0;
+        connect(&spy, &QTcpServer::newConnection, &spy, [&] {
+            while (QTcpSocket *s = spy.nextPendingConnection()) {
+                ++fetches;
+                s->close();
+            }
+        });
+        const QString img = QStringLiteral("<img src=\"http://127.0.0.1:%1/x.png\">").arg(spy.serverPort());
+        const QString account = QStringLiteral("<b>me</b>@a.b") + img;
+        const QString nodeName = QStringLiteral("Tokyo ") + img;
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        TrayHost host(*m_channels, TrayHost::Actions{});
+        await(host.install(&engine));
+        const MethodChannel client(MethodChannel::menuBar, *m_channels);
+        await(client.invokeMethod(QStringLiteral("labels"), QVariantMap{{"smart", img}, {"latency", img}}));
+        await(client.invokeMethod(QStringLiteral("update"), QVariantMap{{"status", "connected"},
+                                                                        {"smartMode", false},
+                                                                        {"nodeName", nodeName},
+                                                                        {"account", account},
+                                                                        {"proxyHost", img},
+                                                                        {"proxyPort", "7890"}}));
+        await(client.invokeMethod(
+            QStringLiteral("nodes"),
+            QVariantMap{
+                {"nodes", QVariantList{QVariantMap{
+                              {"id", "a"}, {"name", nodeName}, {"code", "JP"}, {"latencyMs", 30}, {"locked", false}}}},
+                {"selectedId", "a"}}));
+        host.setPopoverShown(true);
+        QVERIFY(QTest::qWaitForWindowExposed(host.popover()));
+        QQuickItem *root = host.popover()->rootObject();
+        QVERIFY(root);
+        QCOMPARE(root->findChild<QObject *>("trayAccount")->property("text").toString(), account);
+        QCOMPARE(root->findChild<QObject *>("trayNode")->property("text").toString(), nodeName);
+
+        // Every text of the popover, the node list's rows included, is drawn as the characters it holds.
+        QList<QQuickItem *> items{root};
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items += items[i]->childItems();
+        int texts = 0;
+        for (QQuickItem *item : std::as_const(items)) {
+            if (!item->inherits("QQuickText"))
+                continue;
+            ++texts;
+            QVERIFY2(item->property("textFormat").toInt() == Qt::PlainText,
+                     qPrintable(item->property("text").toString()));
+        }
+        QVERIFY(texts > 10);
+        QVERIFY(root->findChild<QQuickItem *>("trayNodes")->property("count").toInt() == 2);
+        // Images of rich text load on their own thread: give them time to go out, then count.
+        QTest::qWait(500);
+        QCOMPARE(fetches, 0);
     }
 
     // A tray popover goes away when the user turns to another window (it must not linger behind it

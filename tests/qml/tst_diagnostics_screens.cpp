@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OrvaPlugin)
@@ -47,6 +48,7 @@ class TstDiagnosticsScreens final : public QObject {
     std::unique_ptr<QObject> m_root;
     QString m_stored;
     int m_exitCode = -1;
+    bool m_tokensDeletable = true;
 
     QQuickItem *load(const QByteArray &item)
     {
@@ -94,6 +96,55 @@ class TstDiagnosticsScreens final : public QObject {
         QMetaObject::invokeMethod(item, "tapped");
     }
 
+    // A press-move-release drag in steps, as a hand would make it.
+    void drag(QPointF from, QPointF by)
+    {
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from.toPoint());
+        for (int step = 1; step <= 12; ++step)
+            QTest::mouseMove(m_window.get(), (from + by * step / 12.0).toPoint(), 10);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, (from + by).toPoint(), 10);
+    }
+
+    // Moves a log list up, away from its end, the way a reader would.
+    void scrollUp(QQuickItem *list, QQuickItem *scrollBar, const QString &how)
+    {
+        const QPointF centre = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+        if (how == QLatin1String("drag")) {
+            drag(centre, QPointF(0, 250));
+        } else if (how == QLatin1String("wheel")) {
+            // Notch by notch, as a mouse wheel turns.
+            for (int i = 0; i < 8; ++i) {
+                QWheelEvent wheel(centre, m_window->mapToGlobal(centre), {}, QPoint(0, 120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                wheel.setTimestamp(quint64(QDateTime::currentMSecsSinceEpoch()));
+                QCoreApplication::sendEvent(m_window.get(), &wheel);
+                QTest::qWait(30);
+            }
+        } else { // the scroll bar's handle, dragged up
+            QVERIFY(scrollBar);
+            const double position = scrollBar->property("position").toDouble();
+            const double size = scrollBar->property("size").toDouble();
+            const QPointF handle =
+                scrollBar->mapToScene(QPointF(scrollBar->width() / 2, scrollBar->height() * (position + size / 2)));
+            drag(handle, QPointF(0, -scrollBar->height() * size * 0.5));
+        }
+        QTRY_VERIFY(!list->property("moving").toBool());
+    }
+
+    static double endY(QQuickItem *list)
+    {
+        return list->property("originY").toDouble() + list->property("contentHeight").toDouble() - list->height();
+    }
+
+    // The text of the row at the top of the list's view.
+    static QString topRow(QQuickItem *list, const char *role)
+    {
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(qreal, 10),
+                                  Q_ARG(qreal, list->property("contentY").toDouble() + 2));
+        return row ? row->property(role).toString() : QString();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -128,6 +179,7 @@ private Q_SLOTS:
             m_stored.clear();
             return {};
         };
+        d.clearTokens = [this]() -> QCoro::Task<bool> { co_return m_tokensDeletable; };
         d.toastSuccess = [](const QString &m) { di().get<ToastCenter>().show(ToastCenter::Kind::Success, m); };
         d.exitProcess = [this](int code) { m_exitCode = code; };
         d.restartDelay = std::chrono::milliseconds(20);
@@ -292,12 +344,107 @@ private Q_SLOTS:
         shoot("base_url_error");
         QVERIFY(m_stored.isEmpty());
 
+        // Another origin: the tokens go first; when they cannot, the address stays and the dialog
+        // says why.
+        m_tokensDeletable = false;
         field->setProperty("text", QStringLiteral("http://127.0.0.1:8080/api/v1"));
         tap(dialog, "baseUrlSave");
-        QCOMPARE(m_stored, QStringLiteral("http://127.0.0.1:8080/api/v1"));
+        QTRY_COMPARE(find(dialog, QStringLiteral("baseUrlError"))->property("text").toString(),
+                     DevMenuController::kTokensNotClearedText);
+        shoot("base_url_tokens_kept");
+        QVERIFY(m_stored.isEmpty());
+        QVERIFY(find(root, QStringLiteral("baseUrlDialog")));
+
+        m_tokensDeletable = true;
+        tap(dialog, "baseUrlSave");
+        QTRY_COMPARE(m_stored, QStringLiteral("http://127.0.0.1:8080/api/v1"));
         QTRY_VERIFY(!find(root, QStringLiteral("baseUrlDialog")));
         QVERIFY(toastMessages().contains(QStringLiteral("Saved \u2014 restarting\u2026")));
         QTRY_COMPARE(m_exitCode, 0);
+    }
+
+    // A reader who scrolled up in a log list, whichever way, stays on the lines they read while new
+    // ones arrive; back at the end, the list follows again.
+    void logListsKeepAReaderWhoScrolledUp_data()
+    {
+        QTest::addColumn<bool>("core");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("lines");
+        for (const char *how : {"drag", "wheel", "scroll bar"}) {
+            QTest::addRow("core logs, %s", how) << true << QString::fromLatin1(how) << 200;
+            QTest::addRow("app logs, %s", how) << false << QString::fromLatin1(how) << 40;
+        }
+        // Full: every new line pushes the oldest out at the top.
+        QTest::addRow("core logs at the limit, scroll bar") << true << QStringLiteral("scroll bar") << 500;
+    }
+    void logListsKeepAReaderWhoScrolledUp()
+    {
+        QFETCH(bool, core);
+        QFETCH(QString, how);
+        QFETCH(int, lines);
+        int sent = 0;
+        // App log lines are long enough to wrap, so that its 50 lines overflow the view.
+        const QString filler = QStringLiteral(" GET https://api.example.com/api/v1/nodes?page=1 200").repeated(4);
+        const auto add = [&](int n) {
+            for (int i = 0; i < n; ++i, ++sent) {
+                if (core)
+                    m_rig.logStore->onTunnelLine(QStringLiteral("INFO line %1").arg(sent));
+                else
+                    m_appLogs.append(QStringLiteral("line %1").arg(sent) + filler);
+            }
+        };
+        const auto lastIs = [&] {
+            const QString last = QStringLiteral("line %1").arg(sent - 1);
+            QAbstractItemModel *model = core ? m_rig.logStore->model() : &m_appLogs;
+            const int role = core ? int(ClashLogModel::PayloadRole) : int(AppLogCollector::LineRole);
+            return model->data(model->index(model->rowCount() - 1, 0), role).toString().contains(last);
+        };
+        // The core's own stream is stopped, so the lines filed are only the test's.
+        await(m_rig.logStore->stop());
+        m_rig.logStore->clear();
+        m_appLogs.clear();
+        add(lines);
+
+        QQuickItem *page = load("DiagnosticsPage { anchors.fill: parent }");
+        QVERIFY(page);
+        QQuickItem *list = nullptr;
+        QQuickItem *scrollBar = nullptr;
+        if (core) {
+            QTRY_VERIFY((list = find(page, QStringLiteral("logsList"))) && list->isVisible());
+            scrollBar = find(page, QStringLiteral("logsScrollBar"));
+        } else {
+            tap(page, "appLogsAction");
+            QQuickItem *logs = find(qobject_cast<QQuickItem *>(m_root.get()), QStringLiteral("appLogsPage"));
+            QVERIFY(logs);
+            list = find(logs, QStringLiteral("appLogsList"));
+            scrollBar = find(logs, QStringLiteral("appLogsScrollBar"));
+        }
+        const char *role = core ? "payload" : "line";
+        QTRY_COMPARE(list->property("count").toInt(), lines);
+        // Row heights settle as rows are laid out, so "at the end" allows a few pixels.
+        QTRY_VERIFY(list->property("contentY").toDouble() >= endY(list) - 20);
+
+        scrollUp(list, scrollBar, how);
+        const double readAt = list->property("contentY").toDouble();
+        QVERIFY2(readAt < endY(list) - 100, qPrintable(QString::number(endY(list) - readAt)));
+        const QString reading = topRow(list, role);
+        QVERIFY(!reading.isEmpty());
+
+        add(5);
+        QTRY_VERIFY(lastIs());
+        QTRY_VERIFY(list->property("count").toInt() == qMin(lines + 5, core ? 500 : 50));
+        QTest::qWait(100); // a follow would be queued for the next turn of the event loop
+        QCOMPARE(topRow(list, role), reading);
+        if (lines < 500)
+            QVERIFY(qAbs(list->property("contentY").toDouble() - readAt) < 1);
+
+        // Back at the end, new lines are followed again.
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        add(10);
+        QTRY_VERIFY(lastIs());
+        QTRY_VERIFY(list->property("contentY").toDouble() >= endY(list) - 20);
+        QVERIFY(topRow(list, role) != reading);
+        m_rig.logStore->startStream();
     }
 };
 

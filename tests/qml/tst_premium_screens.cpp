@@ -5,8 +5,10 @@
 #include "core/utils/clock.h"
 #include "fake_service.h"
 #include "features/app/language_manager.h"
+#include "features/connect/connect_cubit.h"
 #include "features/premium/checkout_cubit.h"
 #include "features/premium/checkout_screen_tracker.h"
+#include "features/premium/order_history_cubit.h"
 #include "features/premium/pending_checkout_storage.h"
 #include "features/premium/premium_api.h"
 #include "features/premium/premium_repository.h"
@@ -25,9 +27,12 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
@@ -48,6 +53,8 @@ void click(QQuickItem *item)
     QMetaObject::invokeMethod(item, "clicked");
 }
 
+using Screen::topRow;
+
 } // namespace
 
 class TstPremiumScreens final : public QObject {
@@ -55,6 +62,7 @@ class TstPremiumScreens final : public QObject {
     QTemporaryDir m_dir;
     FakeService m_service;
     std::unique_ptr<HttpClient> m_client;
+    std::unique_ptr<ScreenApp> m_app;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_root;
     QStringList m_launched;
@@ -81,8 +89,9 @@ private Q_SLOTS:
         m_service.clearRequests();
         installHappyPath(m_service);
         m_launched.clear();
-        di().reset();
-        composeShell(di());
+        // The whole client over the stand-in (the page background follows the real connection),
+        // with the premium holders made over this test's client.
+        m_app = std::make_unique<ScreenApp>(&m_service);
         di().registerLazy<UrlOpener>([this] {
             return std::make_shared<UrlOpener>([this](const QUrl &u) {
                 m_launched << u.toString();
@@ -112,7 +121,7 @@ private Q_SLOTS:
         m_root.reset();
         m_engine.reset();
         QTest::qWait(10);
-        di().reset();
+        m_app.reset();
     }
 
     void subscriptionShowsPlansAndStartsCheckout()
@@ -315,6 +324,180 @@ private Q_SLOTS:
         QVERIFY(allText(page).contains(QStringLiteral("免费")));
     }
 
+    // Tapping an order opens its details sheet (the card's row number reaches the handler).
+    void orderCardOpensDetails()
+    {
+        QVariantList history;
+        for (int i = 0; i < 2; ++i)
+            history << QVariantMap{{QStringLiteral("id"), i + 1},
+                                   {QStringLiteral("order_no"), QStringLiteral("ORV%1").arg(i + 1)},
+                                   {QStringLiteral("plan_name"), QStringLiteral("Plan %1").arg(i + 1)},
+                                   {QStringLiteral("amount"), 9.9},
+                                   {QStringLiteral("token"), QStringLiteral("USDT")},
+                                   {QStringLiteral("network"), QStringLiteral("tron")},
+                                   {QStringLiteral("status"), QStringLiteral("completed")},
+                                   {QStringLiteral("duration_days"), 30}};
+        m_service.state().insert(QStringLiteral("premium.history"), history);
+        QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
+        QTRY_VERIFY(shown(find(page, QStringLiteral("orderCard"))));
+        auto *root = qobject_cast<QQuickItem *>(m_root.get());
+        QVERIFY(!find(root, QStringLiteral("orderDetailsSheet")));
+        QList<QQuickItem *> cards;
+        const auto collect = [&](const auto &self, QQuickItem *item) -> void {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName() == QLatin1String("orderCard"))
+                    cards << child;
+                self(self, child);
+            }
+        };
+        collect(collect, page);
+        QCOMPARE(cards.size(), 2);
+        std::sort(cards.begin(), cards.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        QMetaObject::invokeMethod(cards.at(1), "tapped");
+        QTRY_VERIFY(shown(find(root, QStringLiteral("orderDetailsSheet"))));
+        const QString sheet = allText(find(root, QStringLiteral("orderDetailsSheet")));
+        QVERIFY2(sheet.contains(QStringLiteral("Order Details")), qPrintable(sheet));
+        QVERIFY2(sheet.contains(QStringLiteral("Plan 2")), qPrintable(sheet));
+        QVERIFY(sheet.contains(QStringLiteral("TRC20")));
+    }
+
+    // A further page is appended: the reader keeps their place in the list.
+    void orderHistoryKeepsPlaceWhenAPageArrives()
+    {
+        QVariantList history;
+        for (int i = 0; i < 30; ++i)
+            history << QVariantMap{{QStringLiteral("id"), i + 1},
+                                   {QStringLiteral("order_no"), QStringLiteral("ORV%1").arg(i + 1)},
+                                   {QStringLiteral("plan_name"), QStringLiteral("1 Month")},
+                                   {QStringLiteral("amount"), 9.9},
+                                   {QStringLiteral("status"), QStringLiteral("completed")},
+                                   {QStringLiteral("duration_days"), 30}};
+        m_service.state().insert(QStringLiteral("premium.history"), history);
+        QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
+        QQuickItem *list = find(page, QStringLiteral("ordersList"));
+        QTRY_VERIFY(shown(list));
+        QTRY_COMPARE(list->property("count").toInt(), 20);
+        QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 400);
+        const qreal place =
+            list->property("contentHeight").toReal() + list->property("originY").toReal() - list->height() - 100;
+        list->setProperty("contentY", place); // near the end: asks for page 2
+        QTest::qWait(100);
+        const int top = topRow(list);
+        QVERIFY(top > 0);
+        QTRY_COMPARE(list->property("count").toInt(), 30);
+        QTest::qWait(100);
+        QCOMPARE(topRow(list), top);
+    }
+
+    // Text that comes from the service is shown as plain text in the rows every money page shares.
+    void serverTextIsPlain_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::newRow("staking info row")
+            << QByteArray("StakingInfoRow { label: \"<b>USDT</b> to Pay\"; value: \"<i>1</i>\" }");
+        QTest::newRow("billing row") << QByteArray("BillingRow { label: \"<b>Plan</b>\"; value: \"<i>Gold</i>\" }");
+        QTest::newRow("order info row") << QByteArray(
+            "OrderInfoRow { label: \"<b>Plan</b>\"; value: \"<i>Gold</i>\" }");
+        QTest::newRow("kit text") << QByteArray("AppText { text: \"<b>USDT</b> to Pay\" }");
+    }
+    void serverTextIsPlain()
+    {
+        QFETCH(QByteArray, row);
+        QQuickItem *page = load("Column { width: 400; " + row + " }");
+        QVERIFY(page);
+        QList<QQuickItem *> texts;
+        const auto collect = [&](const auto &self, QQuickItem *item) -> void {
+            if (item->inherits("QQuickText"))
+                texts << item;
+            for (QQuickItem *child : item->childItems())
+                self(self, child);
+        };
+        collect(collect, page);
+        QVERIFY(!texts.isEmpty());
+        for (QQuickItem *t : texts) {
+            QVERIFY2(t->property("textFormat").toInt() == 0 /* Text.PlainText */,
+                     qPrintable(t->property("text").toString()));
+        }
+    }
+
+    // Order history can be pulled to refresh also when empty; the pull counts from where the
+    // list rests (below its header), and the indicator stays until the load has ended.
+    void orderHistoryPullToRefresh_data()
+    {
+        QTest::addColumn<int>("orders");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("with orders") << 3;
+    }
+    void orderHistoryPullToRefresh()
+    {
+        QFETCH(int, orders);
+        QVariantList history;
+        for (int i = 0; i < orders; ++i)
+            history << QVariantMap{{QStringLiteral("id"), i + 1},
+                                   {QStringLiteral("order_no"), QStringLiteral("ORV%1").arg(i + 1)},
+                                   {QStringLiteral("plan_name"), QStringLiteral("1 Month")},
+                                   {QStringLiteral("amount"), 9.9},
+                                   {QStringLiteral("status"), QStringLiteral("completed")},
+                                   {QStringLiteral("duration_days"), 30}};
+        m_service.state().insert(QStringLiteral("premium.history"), history);
+        QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
+        auto *cubit = page->property("cubit").value<OrderHistoryCubit *>();
+        QTRY_VERIFY(!cubit->loading());
+        QTRY_VERIFY(shown(find(page, orders ? QStringLiteral("orderCard") : QStringLiteral("ordersEmpty"))));
+        QQuickWindow window;
+        window.resize(900, 760);
+        m_root->setProperty("parent", QVariant::fromValue<QObject *>(window.contentItem()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto pull = [&window](int distance) {
+            const QPoint at(450, 300);
+            QTest::mousePress(&window, Qt::LeftButton, {}, at);
+            for (int dy = 10; dy <= distance; dy += 10)
+                QTest::mouseMove(&window, at + QPoint(0, dy), 5);
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, at + QPoint(0, distance), 5);
+        };
+        QObject *indicator = find(page, QStringLiteral("ordersPull"));
+        QVERIFY(indicator);
+        const qsizetype before = m_service.countTo(QStringLiteral("/membership/orders"));
+        pull(40);
+        QTest::qWait(100);
+        QVERIFY(!indicator->property("refreshing").toBool()); // a nudge is not a pull
+        QCOMPARE(m_service.countTo(QStringLiteral("/membership/orders")), before);
+        m_service.on("GET", QStringLiteral("/membership/orders"),
+                     FakeService::Reply::envelope(QJsonObject{{QStringLiteral("list"), QJsonArray()}}).after(300));
+        pull(230);
+        QVERIFY(indicator->property("refreshing").toBool());
+        QTRY_COMPARE(m_service.countTo(QStringLiteral("/membership/orders")), before + 1);
+        QVERIFY(indicator->property("refreshing").toBool()); // still loading
+        QTRY_VERIFY(!indicator->property("refreshing").toBool());
+        m_root.reset();
+    }
+
+    // The premium pages sit on the page background, whose glows follow the VPN state.
+    void premiumPagesHaveTheBackground_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::newRow("subscription") << QByteArray("SubscriptionPage { anchors.fill: parent }");
+        QTest::newRow("order history") << QByteArray("OrderHistoryPage { anchors.fill: parent }");
+        QTest::newRow("pending") << QByteArray("CheckoutPendingPage { anchors.fill: parent; order: \"ORVX\" }");
+        QTest::newRow("success") << QByteArray(
+            "SubscriptionSuccessPage { anchors.fill: parent; planName: \"1 Month\" }");
+    }
+    void premiumPagesHaveTheBackground()
+    {
+        QFETCH(QByteArray, page);
+        QQuickItem *p = load(page);
+        QVERIFY(p);
+        QQuickItem *glow = find(p, QStringLiteral("firstGlow"));
+        QVERIFY(glow);
+        QVERIFY(shown(glow));
+        const QColor off = glow->property("tint").value<QColor>();
+        ConnectState connected = di().get<ConnectCubit>().state();
+        connected.status = ConnectStatus::Connected;
+        di().get<ConnectCubit>().setStateForTesting(connected);
+        QTRY_VERIFY(glow->property("tint").value<QColor>() != off);
+    }
+
     void orderHistoryFailureAndRetry()
     {
         m_service.on("GET", QStringLiteral("/membership/orders"), FakeService::Reply::dropped());
@@ -336,7 +519,7 @@ private Q_SLOTS:
                                     while (!release)
                                         co_await QCoro::sleepFor(std::chrono::milliseconds(10));
                                     if (fail)
-                                        throw std::runtime_error("Exception: Not enough ORVA (Exception: x)");
+                                        throw std::runtime_error("Exception: <b>Not enough ORVA</b> (Exception: x)");
                                 });
         m_engine.reset();
         QQuickItem *page = load("ConfirmBillingPage { anchors.fill: parent }");
@@ -351,12 +534,62 @@ private Q_SLOTS:
         QVERIFY(!find(page, QStringLiteral("cancelButton"))->isEnabled());
         release = true;
         QTRY_VERIFY(!args.submitting());
-        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Not enough ORVA (Exception: x)")));
+        // The service's message as sent: nothing cut from it, and no markup read into it.
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Exception: <b>Not enough ORVA</b> (Exception: x)")));
         QMetaObject::invokeMethod(page, "mayLeave", Q_RETURN_ARG(QVariant, mayLeave));
         QCOMPARE(mayLeave, QVariant(true));
         di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_VERIFY(allText(page).contains(QStringLiteral("Xác nhận thanh toán")));
         m_root.reset();
+    }
+    // Pictures of the premium pages in the three languages, for a person to look at (under a
+    // display server; skipped unless ORVA_PREMIUM_SHOTS names a folder).
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("ORVA_PREMIUM_SHOTS");
+        if (dir.isEmpty())
+            QSKIP("ORVA_PREMIUM_SHOTS not set");
+        QVariantList history;
+        for (int i = 0; i < 3; ++i)
+            history << QVariantMap{{QStringLiteral("id"), i + 1},
+                                   {QStringLiteral("order_no"), QStringLiteral("ORV%1").arg(i + 1)},
+                                   {QStringLiteral("plan_name"), QStringLiteral("1 Month")},
+                                   {QStringLiteral("amount"), 9.9},
+                                   {QStringLiteral("token"), QStringLiteral("USDT")},
+                                   {QStringLiteral("network"), QStringLiteral("tron")},
+                                   {QStringLiteral("status"), QStringLiteral("completed")},
+                                   {QStringLiteral("duration_days"), 30}};
+        const QList<QPair<QString, QByteArray>> pages = {
+            {QStringLiteral("subscription"), "SubscriptionPage { anchors.fill: parent }"},
+            {QStringLiteral("orders"), "OrderHistoryPage { anchors.fill: parent }"},
+            {QStringLiteral("orders_empty"), "OrderHistoryPage { anchors.fill: parent }"},
+            {QStringLiteral("pending"), "CheckoutPendingPage { anchors.fill: parent; order: \"ORVX\" }"},
+            {QStringLiteral("success"),
+             "SubscriptionSuccessPage { anchors.fill: parent; planName: \"1 Month\"; amountUsdt: \"<b>9.99</b>\" }"},
+        };
+        for (const QString &lang : {QStringLiteral("en"), QStringLiteral("vi"), QStringLiteral("zh_CN")}) {
+            for (const auto &[name, qml] : pages) {
+                m_service.state().insert(QStringLiteral("premium.history"),
+                                         name == u"orders_empty" ? QVariantList() : history);
+                di().get<LanguageManager>().setLanguage(lang);
+                QQuickItem *page = load(qml);
+                QVERIFY(page);
+                QQuickWindow window;
+                window.resize(900, 760);
+                qobject_cast<QQuickItem *>(m_root.get())->setParentItem(window.contentItem());
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+                QTest::qWait(1500);
+                window.grabWindow().save(dir + u'/' + name + u'_' + lang + QStringLiteral(".png"));
+                if (name == u"orders") {
+                    QMetaObject::invokeMethod(find(page, QStringLiteral("orderCard")), "tapped");
+                    QTest::qWait(900);
+                    window.grabWindow().save(dir + QStringLiteral("/details_") + lang + QStringLiteral(".png"));
+                }
+                m_root.reset();
+            }
+        }
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
     }
 };
 

@@ -57,6 +57,8 @@ AuthUser alice()
     return u;
 }
 
+using Screen::topRow;
+
 } // namespace
 
 class TstSettingsScreens final : public QObject {
@@ -225,6 +227,28 @@ private Q_SLOTS:
         const QStringList texts = visibleTexts(row);
         QVERIFY2(texts.contains(QStringLiteral("-25 USDT")), qPrintable(texts.join('|')));
         QVERIFY(texts.contains(QStringLiteral("Finish")));
+    }
+
+    // A further page is appended: the reader keeps their place in the notifications.
+    void notificationsKeepPlaceWhenAPageArrives()
+    {
+        QQuickItem *page = load("NotificationPage { anchors.fill: parent }");
+        QVERIFY(page);
+        auto &cubit = di().get<NotificationCubit>();
+        QTRY_COMPARE(cubit.count(), 20);
+        QTRY_VERIFY(!cubit.isLoading());
+        QVERIFY(cubit.hasMore());
+        QQuickItem *list = find(page, QStringLiteral("notificationList"));
+        QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 300);
+        const qreal place =
+            list->property("contentHeight").toReal() + list->property("originY").toReal() - list->height() - 20;
+        list->setProperty("contentY", place); // the last row comes into view: asks for page 2
+        QTest::qWait(100);
+        const int top = topRow(list);
+        QVERIFY(top > 0);
+        QTRY_VERIFY(cubit.count() > 20);
+        QTest::qWait(100);
+        QCOMPARE(topRow(list), top);
     }
 
     void notificationsPullDownReloads()

@@ -15,6 +15,8 @@
 #include "test_util.h"
 
 #include <QCoroQml>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -238,6 +240,82 @@ private Q_SLOTS:
         QVERIFY(find(page, QStringLiteral("subscribeButton"))->isEnabled());
     }
 
+    // What the opening could not load is said, with a retry, instead of a silently disabled
+    // button; the retry loads it and the button comes on.
+    void failedLoadsOfferRetry_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("button");
+        const QByteArray subscribe =
+            "SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: " + qmlString(kStarter) + " }) }";
+        const QByteArray renew = "RenewPackagePage { anchors.fill: parent; routeArgs: ({ extra: " +
+                                 qmlString(packageJson(QStringLiteral("1000"), QStringLiteral("starter"))) + " }) }";
+        QTest::newRow("subscribe, balance") << subscribe << "/wallet/balance"
+                                            << "balanceFailedText"
+                                            << "subscribeButton";
+        QTest::newRow("renew, balance") << renew << "/wallet/balance"
+                                        << "balanceFailedText"
+                                        << "renewButton";
+        QTest::newRow("renew, plans") << renew << "/staking/tiers"
+                                      << "plansFailedText"
+                                      << "renewButton";
+    }
+
+    void failedLoadsOfferRetry()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, failing);
+        QFETCH(QString, message);
+        QFETCH(QString, button);
+        m_service.on("GET", failing, FakeService::Reply::envelope(QJsonValue(), 5000, QStringLiteral("down"), 500));
+        QQuickItem *p = load(page);
+        auto *cubit = cubitOf<StakingPaymentCubit>(p);
+        QVERIFY(cubit);
+        QTRY_VERIFY(shown(find(p, QStringLiteral("loadFailedBox"))));
+        QVERIFY(shown(find(p, message)));
+        QVERIFY(!find(p, button)->isEnabled());
+        // Without the plans the new period's price is unknown: nothing claims it is free.
+        if (failing == QLatin1String("/staking/tiers"))
+            QVERIFY(!shown(find(p, QStringLiteral("freeRenewalNote"))));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
+        QTRY_VERIFY(visibleText(p).contains(QStringLiteral("Thử lại")));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
+
+        installHappyPath(m_service);
+        const int before = m_service.countTo(failing);
+        click(find(p, QStringLiteral("loadRetryButton")));
+        QTRY_VERIFY(find(p, button)->isEnabled());
+        QVERIFY(m_service.countTo(failing) > before);
+        QVERIFY(!shown(find(p, QStringLiteral("loadFailedBox"))));
+        QVERIFY(cubit->ready());
+    }
+
+    // A tier list that loaded empty is an answer: the package keeps its price and renews free.
+    // Without a name anywhere the plan is called "Plan" in the user's language.
+    void renewWithoutAnyTierIsFree()
+    {
+        m_service.on("GET", QStringLiteral("/staking/tiers"),
+                     FakeService::Reply::envelope(QJsonObject{{QStringLiteral("tiers"), QJsonArray()}}));
+        QQuickItem *page =
+            load("RenewPackagePage { anchors.fill: parent; routeArgs: ({ extra: " +
+                 qmlString(R"({"id":2,"package_no":"P-2","tier_id":"starter","principal":"1000"})") + " }) }");
+        auto *cubit = cubitOf<RenewCubit>(page);
+        QTRY_VERIFY(cubit->ready());
+        QVERIFY(shown(find(page, QStringLiteral("freeRenewalNote"))));
+        QVERIFY(!shown(find(page, QStringLiteral("loadFailedBox"))));
+        QVERIFY(find(page, QStringLiteral("renewButton"))->isEnabled());
+
+        QQuickItem *previous = find(page, QStringLiteral("previousPeriod"));
+        QCOMPARE(previous->property("planName").toString(), QStringLiteral("Plan"));
+        QCOMPARE(rowValue(page, QStringLiteral("renewFromRow")), QStringLiteral("Plan//#P-2"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
+        QTRY_COMPARE(previous->property("planName").toString(), QStringLiteral("Gói"));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh_CN"));
+        QTRY_COMPARE(find(page, QStringLiteral("newPeriod"))->property("planName").toString(), QStringLiteral("套餐"));
+    }
+
     // Subscribe → confirm billing → paid: the receipt takes the confirmation's place; a refused
     // payment stays on the confirmation with the user's sentence.
     void subscribePaysAndShowsTheReceipt()
@@ -325,6 +403,41 @@ private Q_SLOTS:
         QCOMPARE(rowValue(billing, QStringLiteral("afterRow")), QStringLiteral("1100.5 USDT"));
         delete billing;
         delete detail;
+    }
+
+    // Package ids above 32 bits (and above a double's whole numbers) reach the service whole from
+    // every page the router opens with one; cut to 32 bits, 4294967297 would be package 1.
+    void pagesKeepEveryDigitOfThePackageId_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("detail above 32 bits") << "/staking/package?id=4294967297"
+                                              << "/staking/packages/4294967297";
+        QTest::newRow("detail above 53 bits") << "/staking/package?id=9007199254740993"
+                                              << "/staking/packages/9007199254740993";
+        QTest::newRow("redemption") << "/staking/redeem?id=4294967297"
+                                    << "/staking/packages/4294967297";
+        QTest::newRow("returns") << "/staking/history?packageId=4294967297"
+                                 << "/staking/packages/4294967297/earnings";
+    }
+
+    void pagesKeepEveryDigitOfThePackageId()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, request);
+        QQuickItem *host = load("Item { anchors.fill: parent }");
+        di().get<AppRouter>().push(location);
+        QTRY_COMPARE(di().get<AppRouter>().location(), location);
+        const int entry = di().get<AppRouter>().stack().last().toMap().value(QStringLiteral("id")).toInt();
+        std::unique_ptr<QQuickItem> page(di().get<AppRouter>().createPage(entry, host));
+        QVERIFY(page);
+        QTRY_COMPARE(m_service.countTo(request), 1);
+        QCOMPARE(m_service.countTo(QStringLiteral("/staking/packages/1")), 0);
+        if (auto *view = cubitOf<PackageDetailView>(page.get())) {
+            const QString id = location.section(u'=', 1);
+            QCOMPARE(QString::number(view->packageId()), id);
+            QCOMPARE(view->redeemLocation(), QStringLiteral("/staking/redeem?id=") + id);
+        }
     }
 
     void renewComparesPeriods_data()
@@ -494,7 +607,7 @@ private Q_SLOTS:
     // returns and (after the warning) to redemption.
     void packageDetailShowsTheLivePackage()
     {
-        QQuickItem *page = load("PackageDetailPage { anchors.fill: parent; routeArgs: ({ id: 1 }) }");
+        QQuickItem *page = load("PackageDetailPage { anchors.fill: parent; packageId: '1' }");
         auto *view = cubitOf<PackageDetailView>(page);
         QVERIFY(view);
         QTRY_VERIFY(view->hasDetail());
@@ -527,7 +640,7 @@ private Q_SLOTS:
     // package that does not exist leaves the empty page and says why once.
     void packageDetailPendingAndMissing()
     {
-        QQuickItem *page = load("PackageDetailPage { anchors.fill: parent; routeArgs: ({ id: 2 }) }");
+        QQuickItem *page = load("PackageDetailPage { anchors.fill: parent; packageId: '2' }");
         auto *view = cubitOf<PackageDetailView>(page);
         QTRY_VERIFY(view->hasDetail());
         QCOMPARE(find(page, QStringLiteral("statusChip"))->property("text").toString(),
@@ -538,7 +651,7 @@ private Q_SLOTS:
                     .toString()
                     .contains(QStringLiteral("Auto-redeem in")));
 
-        page = load("PackageDetailPage { anchors.fill: parent; routeArgs: ({ id: 999 }) }");
+        page = load("PackageDetailPage { anchors.fill: parent; packageId: '999' }");
         view = cubitOf<PackageDetailView>(page);
         QTRY_COMPARE(toastMessages().size(), 1);
         QVERIFY(!view->hasDetail());

@@ -5,6 +5,7 @@
 #include "features/staking/expired_packages_cubit.h"
 #include "features/staking/historical_returns_cubit.h"
 #include "features/staking/redemption_cubit.h"
+#include "features/staking/renew_cubit.h"
 #include "features/staking/transfer_cubit.h"
 #include "screen_app.h"
 #include "shared/billing/confirm_billing_args.h"
@@ -12,6 +13,7 @@
 #include "test_util.h"
 
 #include <QCoroQml>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -19,6 +21,8 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
@@ -51,6 +55,8 @@ int topEntry()
 {
     return di().get<AppRouter>().stack().constLast().toMap().value(QStringLiteral("id")).toInt();
 }
+
+using Screen::topRow;
 
 } // namespace
 
@@ -164,6 +170,43 @@ private Q_SLOTS:
         QVERIFY(visibleText(page).contains(QStringLiteral("2026-01-05 - 2026-01-07")));
     }
 
+    // A further page is appended: the reader keeps their place in the returns list.
+    void returnsKeepPlaceWhenAPageArrives()
+    {
+        m_service.on("GET", QStringLiteral("/staking/earnings"), [](const FakeService::Request &r) {
+            const int page = std::max(1, r.query.queryItemValue(QStringLiteral("page")).toInt());
+            const int size = std::max(1, r.query.queryItemValue(QStringLiteral("page_size")).toInt());
+            QJsonArray list;
+            for (int i = (page - 1) * size; i < std::min(30, page * size); ++i)
+                list.append(QJsonObject{{QStringLiteral("id"), 1000 - i},
+                                        {QStringLiteral("package_id"), 1},
+                                        {QStringLiteral("package_no"), QStringLiteral("SP000001")},
+                                        {QStringLiteral("amount"), QStringLiteral("0.5")},
+                                        {QStringLiteral("type"), QStringLiteral("daily")},
+                                        {QStringLiteral("memo"), QStringLiteral("Daily reward")},
+                                        {QStringLiteral("created_at"), QStringLiteral("2026-01-05T08:00:00Z")}});
+            return Reply::envelope(QJsonObject{{QStringLiteral("list"), list},
+                                               {QStringLiteral("total"), 30},
+                                               {QStringLiteral("page"), page},
+                                               {QStringLiteral("page_size"), size}});
+        });
+        QQuickItem *page = load("HistoricalReturnsPage { anchors.fill: parent }");
+        auto *cubit = page->property("cubit").value<HistoricalReturnsCubit *>();
+        QVERIFY(cubit);
+        QQuickItem *list = find(page, QStringLiteral("returnsList"));
+        QTRY_COMPARE(list->property("count").toInt(), 20);
+        QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 300);
+        const qreal place =
+            list->property("contentHeight").toReal() + list->property("originY").toReal() - list->height() - 100;
+        list->setProperty("contentY", place); // near the end: asks for page 2
+        QTest::qWait(100);
+        const int top = topRow(list);
+        QVERIFY(top > 0);
+        QTRY_COMPARE(list->property("count").toInt(), 30);
+        QTest::qWait(100);
+        QCOMPARE(topRow(list), top);
+    }
+
     void returnsFailureOffersRetry()
     {
         m_service.on("GET", QStringLiteral("/staking/earnings"), Reply::envelope({}, 5003, QStringLiteral("x")));
@@ -208,6 +251,28 @@ private Q_SLOTS:
         QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/staking/renew"));
     }
 
+    // The package goes from the list to the renew page as its exact record: through a QML number
+    // the principal would arrive as 12345678.12345679 and the id would lose digits.
+    void expiredRowRenewsTheExactPackage()
+    {
+        m_service.on("GET", QStringLiteral("/staking/packages"),
+                     Reply::raw(R"({"code":0,"message":"ok","data":{"list":[{"id":9007199254740993,)"
+                                R"("package_no":"SP-BIG","tier_id":"starter","tier_name":"Starter",)"
+                                R"("status":"pending_renewal","principal":"12345678.123456789"}]}})",
+                                200, "application/json"));
+        routeTo(QStringLiteral("/staking/expired"));
+        QQuickItem *page = load("ExpiredPackagesPage { anchors.fill: parent }");
+        QTRY_VERIFY(shown(find(page, QStringLiteral("expiredRow"))));
+        click(find(page, QStringLiteral("renewButton")));
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/staking/renew"));
+        std::unique_ptr<QQuickItem> renew(di().get<AppRouter>().createPage(topEntry(), page->parentItem()));
+        QVERIFY(renew);
+        auto *cubit = renew->property("cubit").value<RenewCubit *>();
+        QVERIFY(cubit && cubit->hasPackage());
+        QCOMPARE(cubit->oldPrincipal(), money::Decimal::parse(u"12345678.123456789").value());
+        QCOMPARE(cubit->packageId(), Q_INT64_C(9007199254740993));
+    }
+
     void expiredPackagesFailureAndEmpty()
     {
         m_service.on("GET", QStringLiteral("/staking/packages"), Reply::dropped());
@@ -226,7 +291,7 @@ private Q_SLOTS:
         m_service.onPrefix("GET", QStringLiteral("/staking/packages/"), [](const FakeService::Request &) {
             return Reply::envelope({}, 5003, QStringLiteral("package not found"));
         });
-        QQuickItem *page = load("PledgeRedemptionPage { anchors.fill: parent; routeArgs: ({ id: 1 }) }");
+        QQuickItem *page = load("PledgeRedemptionPage { anchors.fill: parent; packageId: '1' }");
         QTRY_COMPARE(toastMessages().size(), 1);
         QQuickItem *confirm = find(page, QStringLiteral("confirmRedeemButton"));
         QVERIFY(shown(confirm));

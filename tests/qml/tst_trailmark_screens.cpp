@@ -51,6 +51,8 @@ QString text(QQuickItem *root, const QString &name)
     return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
 }
 
+using Screen::topRow;
+
 } // namespace
 
 class TstTrailmarkScreens final : public QObject {
@@ -243,6 +245,36 @@ private Q_SLOTS:
         QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/trailmark"));
     }
 
+    // Further ledger rows are appended where the reader is: the list keeps its place.
+    void ledgerKeepsPlaceWhenRowsArrive()
+    {
+        int entries = 20;
+        m_service.on("GET", QStringLiteral("/trailmark/ledger"), [&entries](const FakeService::Request &) {
+            QJsonArray list;
+            for (int i = 0; i < entries; ++i)
+                list.append(QJsonObject{{QStringLiteral("id"), 500 - i},
+                                        {QStringLiteral("kind"), QStringLiteral("daily_checkin")},
+                                        {QStringLiteral("points_change"), 10},
+                                        {QStringLiteral("created_at"), 1'800'000'000'000 - qint64(i) * 86'400'000}});
+            return Reply::envelope(QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("total"), entries}});
+        });
+        QQuickItem *p = open(QStringLiteral("/trailmark/history"));
+        QQuickItem *list = find(p, QStringLiteral("ledgerList"));
+        QTRY_VERIFY(list && list->property("count").toInt() == 20);
+        QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 300);
+        const qreal place =
+            list->property("contentHeight").toReal() + list->property("originY").toReal() - list->height() - 100;
+        list->setProperty("contentY", place);
+        QTest::qWait(100);
+        const int top = topRow(list);
+        QVERIFY(top > 0);
+        entries = 30;
+        cubit().startLoadLedger();
+        QTRY_COMPARE(list->property("count").toInt(), 30);
+        QTest::qWait(100);
+        QCOMPARE(topRow(list), top);
+    }
+
     void historyInThreeLanguages()
     {
         QQuickItem *p = open(QStringLiteral("/trailmark/history"));
@@ -278,6 +310,33 @@ private Q_SLOTS:
         press(find(p, QStringLiteral("errorView")), QStringLiteral("retryButton"));
         QTRY_VERIFY(find(p, QStringLiteral("emptyText"))->isVisible());
         QCOMPARE(text(p, QStringLiteral("emptyText")), QStringLiteral("No records yet"));
+    }
+
+    // A load that fails never shows zeros as the user's figures: the last good ones stay, and
+    // without any a failure with "Retry" is shown.
+    void failedLoadShowsNoZeros()
+    {
+        QQuickItem *p = open(QStringLiteral("/trailmark"));
+        QCOMPARE(text(find(p, QStringLiteral("pointsStat")), QStringLiteral("statValue")), QStringLiteral("120"));
+        m_service.on("GET", QStringLiteral("/trailmark/me"), Reply::dropped());
+        m_service.on("GET", QStringLiteral("/trailmark/config"), Reply::dropped());
+        di().get<AppRouter>().go(QStringLiteral("/home"));
+        p = open(QStringLiteral("/trailmark"));
+        QVERIFY(find(p, QStringLiteral("content"))->isVisible());
+        QVERIFY(!find(p, QStringLiteral("errorView"))->isVisible());
+        QCOMPARE(text(find(p, QStringLiteral("pointsStat")), QStringLiteral("statValue")), QStringLiteral("120"));
+        QCOMPARE(text(p, QStringLiteral("dayCounter")), QStringLiteral("Day 2 / 7"));
+
+        // A new session that never had a standing: the failure, with a retry that recovers.
+        cubit().reset();
+        di().get<AppRouter>().go(QStringLiteral("/home"));
+        p = open(QStringLiteral("/trailmark"));
+        QVERIFY(find(p, QStringLiteral("errorView"))->isVisible());
+        QVERIFY(!find(p, QStringLiteral("content"))->isVisible());
+        installTrailmarkRoutes(m_service);
+        press(find(p, QStringLiteral("errorView")), QStringLiteral("retryButton"));
+        QTRY_VERIFY(find(p, QStringLiteral("content"))->isVisible());
+        QCOMPARE(text(find(p, QStringLiteral("pointsStat")), QStringLiteral("statValue")), QStringLiteral("120"));
     }
 
     void programmeLoadFailure()

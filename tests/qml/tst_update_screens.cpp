@@ -1,4 +1,6 @@
 #include "app/composition.h"
+#include "app/update_composition.h"
+#include "connect_road_rig.h"
 #include "core/di/registry.h"
 #include "features/app/language_manager.h"
 #include "features/update/update_cubit.h"
@@ -9,11 +11,13 @@
 #include "test_util.h"
 
 #include <QCoroQml>
+#include <QCoroSignal>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -28,22 +32,41 @@ using Screen::visibleTexts;
 class ScriptedUpdates final : public DesktopUpdateService {
 public:
     std::optional<DesktopUpdateInfo> offer;
+    bool failCheck = false;
+    DownloadResult downloadEnd = DownloadEnd::Completed;
+    bool holdDownload = false;       // the transfer waits for its token to be cancelled
+    QPointer<CancelToken> holdCheck; // while set and not cancelled, check() waits for it
+    std::shared_ptr<CancelToken> lastToken;
     int installs = 0;
+    std::function<void()> onInstall; // sees the world as the installer would start in it
     QCoro::Task<std::optional<DesktopUpdateInfo>> check(std::optional<QString>) override
     {
+        if (holdCheck && !holdCheck->isCancelled())
+            co_await qCoro(holdCheck.data(), &CancelToken::cancelled);
+        if (failCheck)
+            throw std::runtime_error("feed unreadable");
         std::optional<DesktopUpdateInfo> answer = offer;
         co_return answer;
     }
     QCoro::Task<bool> isDownloaded(DesktopUpdateInfo) override { co_return false; }
     QCoro::Task<DownloadResult> download(std::function<void(UpdateDownloadProgress)> progress,
-                                         std::shared_ptr<CancelToken>) override
+                                         std::shared_ptr<CancelToken> cancel) override
     {
+        lastToken = cancel;
         progress({1536, 1048576});
-        co_return DownloadEnd::Completed;
+        if (holdDownload) {
+            if (!cancel->isCancelled())
+                co_await qCoro(cancel.get(), &CancelToken::cancelled);
+            co_return DownloadEnd::Cancelled;
+        }
+        DownloadResult end = downloadEnd;
+        co_return end;
     }
     QCoro::Task<InstallResult> install() override
     {
         ++installs;
+        if (onInstall)
+            onInstall();
         co_return InstallResult{};
     }
 };
@@ -54,11 +77,17 @@ QString text(QQuickItem *root, const QString &name)
     return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
 }
 
-void clickAction(QQuickItem *root, int index)
+void clickAction(QQuickItem *root, int index, const char *dialog = "updateDialog")
 {
-    QQuickItem *button = find(find(root, QStringLiteral("updateDialog")), QStringLiteral("dialogAction%1").arg(index));
+    QQuickItem *button = find(find(root, QString::fromLatin1(dialog)), QStringLiteral("dialogAction%1").arg(index));
     QVERIFY(button);
     QMetaObject::invokeMethod(button, "clicked");
+}
+
+// The confirmation the update dialog asks over itself (the overlay host's dialog layer).
+QQuickItem *confirmation(QQuickItem *root)
+{
+    return find(find(root, QStringLiteral("appDialogLayer")), QStringLiteral("appDialog"));
 }
 
 DesktopUpdateInfo release(bool forced, const QString &notes = QStringLiteral("<ul><li>Faster</li></ul>"))
@@ -112,13 +141,12 @@ private Q_SLOTS:
     {
         m_prefs = std::make_unique<Preferences>(
             m_dir.filePath(QStringLiteral("p%1.ini").arg(QDateTime::currentMSecsSinceEpoch())));
-        m_service.offer.reset();
-        m_service.installs = 0;
+        m_service = ScriptedUpdates();
         di().reset();
         composeShell(di());
+        // The product's dialog opener, VPN control included; the holder over the scripted service.
+        composeUpdate(di());
         di().registerLazy<UpdateCubit>([this] { return std::make_shared<UpdateCubit>(*m_prefs, m_service, m_clock); });
-        di().registerLazy<UpdateDialogs>(
-            [] { return std::make_shared<UpdateDialogs>(di().get<UpdateCubit>(), di().get<ToastCenter>()); });
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
         di().get<LanguageManager>().addEngine(m_engine.get());
@@ -141,6 +169,19 @@ private Q_SLOTS:
         m_engine.reset();
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         di().reset();
+    }
+
+    // Names and versions are outside text: one holding a placeholder is shown as it is.
+    void offerShowsNamesHoldingPlaceholders()
+    {
+        m_service.offer = release(false);
+        await(cubit().check(false));
+        dialogs().checkNow(QStringLiteral("ORVA %2 %3"), QStringLiteral("1.3.0"));
+        QTRY_VERIFY(dialogs().isOpen());
+        QCOMPARE(text(m_root, "updateOffer"),
+                 QStringLiteral("ORVA %2 %3 1.4.0 is available — you have 1.3.0. Download it now?"));
+        clickAction(m_root, 0);
+        QTRY_VERIFY(!dialogs().isOpen());
     }
 
     void offerDownloadAndReady()
@@ -203,6 +244,166 @@ private Q_SLOTS:
         QVERIFY(!open.isReady());
         dialogs().dialogClosed();
         QTRY_VERIFY(open.isReady());
+    }
+
+    void installWhileVpnActive_data()
+    {
+        QTest::addColumn<bool>("connecting"); // else connected
+        QTest::newRow("connected") << false;
+        QTest::newRow("connecting") << true;
+    }
+
+    void installWhileVpnActive()
+    {
+        QFETCH(bool, connecting);
+        ConnectRoad::RoadRig rig;
+        QVERIFY(rig.setUp());
+        // The product's VPN control reaches the real controller over the stand-in core.
+        di().registerReady<ConnectCubit>(std::shared_ptr<ConnectCubit>(rig.cubit.get(), [](ConnectCubit *) {}));
+        std::optional<QCoro::Task<>> attempt;
+        if (connecting) {
+            // The tunnel configuration takes its time: the attempt stays in "connecting".
+            rig.service.on("GET", QStringLiteral("/sub/config"),
+                           FakeService::Reply::raw(rig.configText(), 200, "application/json").after(1500));
+            attempt.emplace(rig.cubit->connect());
+            QTRY_COMPARE(rig.cubit->state().status, ConnectStatus::Connecting);
+        } else {
+            await(rig.cubit->connect());
+            QCOMPARE(rig.cubit->state().status, ConnectStatus::Connected);
+            QCOMPARE(rig.record().proxyEnable, 1);
+        }
+        struct Seen {
+            ConnectStatus status;
+            bool coreRunning;
+            std::optional<int> proxyEnable;
+        };
+        std::optional<Seen> atInstall;
+        m_service.onInstall = [&] {
+            atInstall = Seen{rig.cubit->state().status, rig.coreRunning(), rig.record().proxyEnable};
+        };
+
+        m_service.offer = release(false);
+        await(cubit().check(false));
+        await(cubit().startDownloadAsync());
+        QCOMPARE(cubit().phase(), UpdatePhase::ReadyToInstall);
+        auto open = dialogs().showUpdateDialog(QStringLiteral("ORVA VPN"), QStringLiteral("1.3.0"));
+        QTRY_VERIFY(dialogs().isOpen());
+
+        // "Install and Relaunch" asks first; "Maybe Later" leaves everything as it was.
+        clickAction(m_root, 1);
+        QTRY_VERIFY(confirmation(m_root));
+        QCOMPARE(text(confirmation(m_root), "dialogTitle"), QStringLiteral("VPN is connected"));
+        QCOMPARE(
+            text(confirmation(m_root), "dialogMessage"),
+            QStringLiteral("Installing the update will disconnect your VPN. You can reconnect once the app restarts."));
+        QCOMPARE(find(confirmation(m_root), "dialogAction0")->property("label").toString(),
+                 QStringLiteral("Maybe Later"));
+        QCOMPARE(find(confirmation(m_root), "dialogAction1")->property("label").toString(),
+                 QStringLiteral("Disconnect & Install"));
+        clickAction(m_root, 0, "appDialogLayer");
+        QTRY_VERIFY(!confirmation(m_root));
+        QTest::qWait(50);
+        QCOMPARE(m_service.installs, 0);
+        QCOMPARE(cubit().phase(), UpdatePhase::ReadyToInstall);
+        QVERIFY(dialogs().isOpen());
+        QCOMPARE(rig.cubit->state().status, connecting ? ConnectStatus::Connecting : ConnectStatus::Connected);
+
+        // "Disconnect & Install": the VPN is stopped (or the attempt cancelled) and the proxy
+        // cleared before the installer starts.
+        clickAction(m_root, 1);
+        QTRY_VERIFY(confirmation(m_root));
+        clickAction(m_root, 1, "appDialogLayer");
+        QTRY_COMPARE(m_service.installs, 1);
+        QVERIFY(atInstall);
+        QCOMPARE(atInstall->status, ConnectStatus::Disconnected);
+        QVERIFY(!atInstall->coreRunning);
+        QCOMPARE(atInstall->proxyEnable.value_or(0), 0);
+        if (attempt)
+            await(std::move(*attempt));
+        dialogs().dialogClosed();
+    }
+
+    void failureViews()
+    {
+        // A failed download: "Update failed" with the error text, "Cancel" and "Retry".
+        m_service.offer = release(false);
+        m_service.downloadEnd = std::unexpected(QStringLiteral("Bad state: signature check failed for https://x"));
+        await(cubit().check(false));
+        auto open = dialogs().showUpdateDialog(QStringLiteral("ORVA VPN"), QStringLiteral("1.3.0"));
+        QTRY_VERIFY(dialogs().isOpen());
+        clickAction(m_root, 1); // "Update Now"
+        QTRY_COMPARE(cubit().phase(), UpdatePhase::Failed);
+        QTRY_COMPARE(text(m_root, "dialogTitle"), QStringLiteral("Update failed"));
+        QCOMPARE(text(m_root, "updateFailedText"), QStringLiteral("Something went wrong. You can try again."));
+        QCOMPARE(text(m_root, "updateErrorText"), QStringLiteral("Bad state: signature check failed for https://x"));
+        const QStringList shown = visibleTexts(find(m_root, "updateDialog"));
+        QVERIFY(shown.contains(QStringLiteral("Cancel")));
+        QVERIFY(shown.contains(QStringLiteral("Retry")));
+
+        // "Retry" checks again and offers the release anew.
+        clickAction(m_root, 1);
+        QTRY_COMPARE(cubit().phase(), UpdatePhase::Available);
+        QVERIFY(!cubit().userInitiated());
+        QTRY_COMPARE(text(m_root, "dialogTitle"), QStringLiteral("New Version Available"));
+        QVERIFY(dialogs().isOpen());
+
+        // "Cancel" during the download goes back to the same offer and ends the transfer.
+        m_service.holdDownload = true;
+        clickAction(m_root, 1); // "Update Now"
+        QTRY_COMPARE(text(m_root, "updateStatus"), QStringLiteral("Downloading update…"));
+        QCOMPARE(text(m_root, "updateDetail"), QStringLiteral("2 KB / 1.0 MB · 0%"));
+        QCOMPARE(visibleTexts(find(m_root, "updateDialog")).filter(QStringLiteral("Cancel")).size(), 1);
+        clickAction(m_root, 0);
+        QTRY_COMPARE(cubit().phase(), UpdatePhase::Available);
+        QVERIFY(m_service.lastToken->isCancelled());
+        QTRY_COMPARE(text(m_root, "updateOffer"),
+                     QStringLiteral("ORVA VPN 1.4.0 is available — you have 1.3.0. Download it now?"));
+        QVERIFY(dialogs().isOpen());
+
+        // Back to the failure: its "Cancel" closes the dialog.
+        m_service.holdDownload = false;
+        clickAction(m_root, 1);
+        QTRY_COMPARE(text(m_root, "dialogTitle"), QStringLiteral("Update failed"));
+        clickAction(m_root, 0);
+        QTRY_VERIFY(!dialogs().isOpen());
+        QTRY_VERIFY(open.isReady());
+    }
+
+    void checkToastOutlivesTheScreen_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("up to date") << false << QStringLiteral("You're on the latest version")
+                                    << int(ToastCenter::Kind::Success);
+        QTest::newRow("failed") << true << QStringLiteral("Failed to check for updates")
+                                << int(ToastCenter::Kind::Error);
+    }
+
+    void checkToastOutlivesTheScreen()
+    {
+        QFETCH(bool, fails);
+        QFETCH(QString, message);
+        QFETCH(int, kind);
+        CancelToken gate;
+        m_service.holdCheck = &gate;
+        m_service.failCheck = fails;
+        QSignalSpy shownSpy(&di().get<ToastCenter>(), &ToastCenter::shown);
+
+        // "Check now" in the settings group, then the user leaves the screen before the answer.
+        QQuickItem *row = find(m_root, "appUpdateRow");
+        QVERIFY(row);
+        QMetaObject::invokeMethod(row, "tapped");
+        QTRY_COMPARE(cubit().phase(), UpdatePhase::Checking);
+        delete find(m_root, "group");
+        QVERIFY(!find(m_root, "appUpdateRow"));
+        gate.cancel();
+
+        QTRY_COMPARE(shownSpy.count(), 1);
+        QCOMPARE(shownSpy.at(0).at(1).value<ToastCenter::Kind>(), ToastCenter::Kind(kind));
+        QCOMPARE(shownSpy.at(0).at(2).toString(), message);
+        QTRY_VERIFY(visibleTexts(find(m_root, "appToastOverlay")).contains(message));
+        QVERIFY(!dialogs().isOpen());
     }
 
     void skipClosesAndSettingsGroup()

@@ -188,7 +188,9 @@ struct RoadRig {
     {
         ClashApiTimings t;
         t.readyPoll = 30ms;
-        t.readyAttempts = 100;
+        // Generous: on a loaded machine the stand-in core can take seconds to open its port, and a
+        // ready core ends the wait at once.
+        t.readyAttempts = 400;
         t.receiveLimit = 3000ms;
         return t;
     }

@@ -174,4 +174,13 @@ inline QStringList toastMessages()
     return out;
 }
 
+// The row at the top of a list view: where the reader is.
+inline int topRow(QQuickItem *list)
+{
+    int row = -1;
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 10),
+                              Q_ARG(qreal, list->property("contentY").toReal() + 10));
+    return row;
+}
+
 } // namespace Screen

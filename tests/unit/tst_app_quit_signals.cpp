@@ -1,9 +1,14 @@
 #include "platform/quit_signals.h"
 
+#include <QCoroTimer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+
+using namespace std::chrono_literals;
 
 // Log-out, shutdown and a terminal end the client through the window-close quit path: the signal
 // becomes one request on the event loop instead of ending the process on the spot.
@@ -40,6 +45,51 @@ private Q_SLOTS:
         struct sigaction after {};
         ::sigaction(signal, nullptr, &after);
         QCOMPARE(reinterpret_cast<void *>(after.sa_handler), reinterpret_cast<void *>(before.sa_handler));
+    }
+
+    // Windows ends the process once the session-end message is answered: the handler returns only
+    // after the quit path ended, or after the quit limit.
+    void sessionEndRunsTheQuitToItsEnd_data()
+    {
+        QTest::addColumn<int>("quitMs"); // -1: a quit that never ends
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("quit ends in time") << 150 << true;
+        QTest::newRow("quit at once") << 0 << true;
+        QTest::newRow("quit hangs") << -1 << false;
+    }
+
+    void sessionEndRunsTheQuitToItsEnd()
+    {
+        QFETCH(int, quitMs);
+        QFETCH(bool, ended);
+        QuitSignals quit;
+        bool finished = false;
+        quit.setSessionEndPath(
+            [&finished, quitMs]() -> QCoro::Task<> {
+                if (quitMs < 0)
+                    co_await QCoro::sleepFor(1h);
+                else if (quitMs > 0)
+                    co_await QCoro::sleepFor(std::chrono::milliseconds(quitMs));
+                finished = true;
+            },
+            600ms);
+        QElapsedTimer clock;
+        clock.start();
+        if (!ended)
+            QTest::ignoreMessage(QtWarningMsg, "Session end: the quit did not finish in time");
+        QCOMPARE(quit.runSessionEnd(), ended);
+        // Returned only once the quit had ended, or once the limit had passed.
+        QCOMPARE(finished, ended);
+        if (!ended)
+            QVERIFY(clock.elapsed() >= 590);
+    }
+
+    void sessionEndWithoutAQuitPathAsksForOne()
+    {
+        QuitSignals quit;
+        QSignalSpy spy(&quit, &QuitSignals::quitRequested);
+        QVERIFY(!quit.runSessionEnd());
+        QCOMPARE(spy.count(), 1);
     }
 };
 

@@ -3,6 +3,8 @@
 #include "platform/preferences.h"
 #include "platform/secure_store.h"
 #include "platform/secure_store_memory.h"
+#include "shared/settings_save_notice.h"
+#include "shared/toast_center.h"
 #include "test_util.h"
 
 #include <QDir>
@@ -10,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 class TstAuthTokenStorage final : public QObject {
     Q_OBJECT
@@ -35,6 +39,80 @@ private Q_SLOTS:
         // clear leaves the remembered credentials alone.
         QCOMPARE(**await(ts.readSavedCredentials()),
                  (SavedCredentials{QStringLiteral("me@x.io"), QStringLiteral("pw")}));
+    }
+
+    // Tokens stay only with the origin that issued them; those stored before origins were
+    // recorded count as the configured default address's.
+    void tokensOfAnotherOriginAreDropped_data()
+    {
+        QTest::addColumn<QString>("recorded"); // "<none>": stored before origins were recorded
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("unrecorded");
+        QTest::addColumn<bool>("dropped");
+        const QString prod = QStringLiteral("https://api.example.com:443");
+        const QString local = QStringLiteral("http://127.0.0.1:5000");
+        QTest::newRow("same origin") << prod << prod << prod << false;
+        QTest::newRow("another origin") << prod << local << prod << true;
+        QTest::newRow("another port") << QStringLiteral("http://127.0.0.1:5001") << local << prod << true;
+        QTest::newRow("unrecorded, default address") << "<none>" << prod << prod << false;
+        QTest::newRow("unrecorded, override in force") << "<none>" << local << prod << true;
+    }
+
+    void tokensOfAnotherOriginAreDropped()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(QString, current);
+        QFETCH(QString, unrecorded);
+        QFETCH(bool, dropped);
+        auto store = std::make_shared<InMemorySecureStore>();
+        store->entries.insert(TokenStorage::kAccessKey, QStringLiteral("a"));
+        store->entries.insert(TokenStorage::kRefreshKey, QStringLiteral("r"));
+        if (recorded != QLatin1String("<none>"))
+            store->entries.insert(TokenStorage::kOriginKey, recorded);
+        TokenStorage ts(store);
+        ts.setOrigins(current, unrecorded);
+        const auto result = await(ts.dropTokensOfOtherOrigin());
+        QVERIFY(result);
+        QCOMPARE(*result, dropped);
+        QCOMPARE(await(ts.hasToken()), !dropped);
+        QCOMPARE(store->entries.contains(TokenStorage::kRefreshKey), !dropped);
+    }
+
+    void newTokensRecordTheirOrigin()
+    {
+        auto store = std::make_shared<InMemorySecureStore>();
+        TokenStorage ts(store);
+        ts.setOrigins(TokenStorage::originOf(QStringLiteral("HTTPS://Api.Example.com/api/v1")), QString());
+        QCOMPARE(ts.origin(), QStringLiteral("https://api.example.com:443"));
+        QVERIFY(await(ts.saveTokens(QStringLiteral("a"), QStringLiteral("r"))));
+        // The record goes first, so no token is ever stored without it.
+        QCOMPARE(store->journal.value(0), QStringLiteral("write ") + TokenStorage::kOriginKey);
+        QCOMPARE(store->entries.value(TokenStorage::kOriginKey), QStringLiteral("https://api.example.com:443"));
+        QVERIFY(await(ts.clearTokens()));
+        QVERIFY(!store->entries.contains(TokenStorage::kOriginKey));
+        QCOMPARE(TokenStorage::originOf(QStringLiteral("http://localhost")), QStringLiteral("http://localhost:80"));
+        QCOMPARE(TokenStorage::originOf(QStringLiteral("ftp://x")), QString());
+    }
+
+    // Tokens of another origin that cannot be deleted are still never handed out.
+    void undeletableForeignTokensAreWithheld()
+    {
+        auto store = std::make_shared<InMemorySecureStore>();
+        store->entries.insert(TokenStorage::kAccessKey, QStringLiteral("a"));
+        store->entries.insert(TokenStorage::kOriginKey, QStringLiteral("https://api.example.com:443"));
+        TokenStorage ts(store);
+        ts.setOrigins(QStringLiteral("http://127.0.0.1:5000"), QStringLiteral("https://api.example.com:443"));
+        QVERIFY(await(ts.hasToken()));
+        store->setFailing(true);
+        QVERIFY(!await(ts.dropTokensOfOtherOrigin()));
+        store->setFailing(false);
+        QVERIFY(store->entries.contains(TokenStorage::kAccessKey));
+        QVERIFY(!await(ts.hasToken()));
+        QVERIFY(!await(ts.readAccess())->has_value());
+        QVERIFY(!await(ts.readRefresh())->has_value());
+        // A new sign-in of this origin is read again.
+        QVERIFY(await(ts.saveTokens(QStringLiteral("b"))));
+        QCOMPARE(**await(ts.readAccess()), QStringLiteral("b"));
     }
 
     void savedCredentialsNeedTheEmail()
@@ -138,11 +216,12 @@ private Q_SLOTS:
         QCOMPARE(store->entries.isEmpty(), wiped);
         QCOMPARE(store->entries.size(), wiped ? 0 : 6);
         if (wiped) {
-            QCOMPARE(store->journal,
-                     (QStringList{QStringLiteral("discard leftovers"), QStringLiteral("remove auth_access_token"),
-                                  QStringLiteral("remove auth_refresh_token"), QStringLiteral("remove saved_email"),
-                                  QStringLiteral("remove saved_password"), QStringLiteral("remove access_token"),
-                                  QStringLiteral("remove refresh_token")}));
+            QCOMPARE(
+                store->journal,
+                (QStringList{QStringLiteral("discard leftovers"), QStringLiteral("remove auth_access_token"),
+                             QStringLiteral("remove auth_refresh_token"), QStringLiteral("remove auth_token_origin"),
+                             QStringLiteral("remove saved_email"), QStringLiteral("remove saved_password"),
+                             QStringLiteral("remove access_token"), QStringLiteral("remove refresh_token")}));
         }
         QCOMPARE(prefs.getBool(PrefKeys::hasRunBefore), std::optional<bool>(true));
     }
@@ -223,6 +302,115 @@ private Q_SLOTS:
         QVERIFY(await(store.write(QStringLiteral("k"), QStringLiteral("v2"))));
         QCOMPARE(**await(store.read(QStringLiteral("k"))), QStringLiteral("v2"));
         QVERIFY(QFile::exists(store.filePath() + QStringLiteral(".damaged")));
+    }
+
+    // Settings files the client may not read or replace: the user is told once, in the app, that
+    // settings can't be saved; usable ones say nothing.
+    void unsavableSettingsAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("broken"); // what is wrong, and with which store
+        QTest::addColumn<bool>("told");
+        QTest::newRow("both usable") << "" << false;
+        QTest::newRow("preferences: a folder in the file's place") << "prefs folder" << true;
+        QTest::newRow("preferences: the folder cannot be made") << "prefs parent is a file" << true;
+        QTest::newRow("preferences: read-only file") << "prefs read-only" << true;
+        QTest::newRow("preferences: unreadable file") << "prefs unreadable" << true;
+        QTest::newRow("credentials: a folder in the file's place") << "creds folder" << true;
+        QTest::newRow("credentials: the folder is a file") << "creds parent is a file" << true;
+        QTest::newRow("credentials: read-only file") << "creds read-only" << true;
+        QTest::newRow("both") << "prefs folder+creds folder" << true;
+    }
+    void unsavableSettingsAreToldOnce()
+    {
+        QFETCH(QString, broken);
+        QFETCH(bool, told);
+        if (broken.contains(QLatin1String("read-only")) || broken.contains(QLatin1String("unreadable"))) {
+            if (::geteuid() == 0)
+                QSKIP("file modes do not bind the administrator");
+        }
+        QTemporaryDir dir;
+        const QString prefsPath = dir.filePath(QStringLiteral("config/p.ini"));
+        const QString secure = dir.filePath(QStringLiteral("secure"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("config"))));
+        {
+            FileSecureStore seed(secure);
+            QVERIFY(await(seed.write(QStringLiteral("k"), QStringLiteral("v"))));
+            QSettings ini(prefsPath, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("a"), 1);
+        }
+        if (broken.contains(QLatin1String("prefs folder"))) {
+            QVERIFY(QFile::remove(prefsPath));
+            QVERIFY(QDir().mkdir(prefsPath));
+        }
+        if (broken.contains(QLatin1String("prefs parent is a file"))) {
+            QVERIFY(QDir(dir.filePath(QStringLiteral("config"))).removeRecursively());
+            QFile f(dir.filePath(QStringLiteral("config")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        if (broken.contains(QLatin1String("prefs read-only")))
+            QVERIFY(QFile::setPermissions(prefsPath, QFileDevice::ReadOwner));
+        if (broken.contains(QLatin1String("prefs unreadable")))
+            QVERIFY(QFile::setPermissions(prefsPath, QFileDevice::WriteOwner));
+        FileSecureStore store(secure);
+        if (broken.contains(QLatin1String("creds folder"))) {
+            QVERIFY(QFile::remove(store.filePath()));
+            QVERIFY(QDir().mkdir(store.filePath()));
+        }
+        if (broken.contains(QLatin1String("creds parent is a file"))) {
+            QVERIFY(QDir(secure).removeRecursively());
+            QFile f(secure);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        if (broken.contains(QLatin1String("creds read-only")))
+            QVERIFY(QFile::setPermissions(store.filePath(), QFileDevice::ReadOwner));
+
+        Preferences prefs(prefsPath);
+        ToastCenter toasts(nullptr);
+        SettingsSaveNotice notice([&toasts](const QString &message, const QString &detail) {
+            toasts.show(ToastCenter::Kind::Warning, message, detail);
+        });
+        if (told)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read or written")));
+        await(notice.watch(prefs, store));
+        QCOMPARE(toasts.toasts().size(), told ? 1 : 0);
+        if (told) {
+            const QVariantMap toast = toasts.toasts().first().toMap();
+            QCOMPARE(toast.value(QStringLiteral("message")).toString(), QStringLiteral("Settings can't be saved"));
+            QCOMPARE(toast.value(QStringLiteral("kind")).toInt(), int(ToastCenter::Kind::Warning));
+        }
+        // Once per run, whatever fails later.
+        notice.report();
+        prefs.setInt(QStringLiteral("b"), 2);
+        prefs.sync();
+        QCOMPARE(toasts.toasts().size(), 1);
+        QVERIFY(notice.reported());
+        QFile::setPermissions(prefsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(store.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A store that could be saved at start and cannot any more (its folder gone, a file in its
+    // place) tells the user at the failed save.
+    void preferencesThatFailLaterAreToldToo()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(folder));
+        Preferences prefs(folder + QStringLiteral("/p.ini"));
+        QVERIFY(prefs.canSave());
+        int shown = 0;
+        SettingsSaveNotice notice([&shown](const QString &, const QString &) { ++shown; });
+        await(notice.watch(prefs, *std::make_shared<InMemorySecureStore>()));
+        QCOMPARE(shown, 0);
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        prefs.setString(QStringLiteral("k"), QStringLiteral("v"));
+        prefs.sync();
+        QVERIFY(!prefs.canSave());
+        QCOMPARE(shown, 1);
+        prefs.setString(QStringLiteral("k"), QStringLiteral("w"));
+        prefs.sync();
+        QCOMPARE(shown, 1);
     }
 };
 

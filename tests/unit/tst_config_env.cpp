@@ -112,6 +112,44 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("stored");
         QTest::newRow("invalid url") << QVariant(QStringLiteral("not a url"));
         QTest::newRow("wrong type") << QVariant(42);
+        // The developer menu's rule holds for a stored value too: no token in clear text over a network.
+        QTest::newRow("plain http elsewhere") << QVariant(QStringLiteral("http://192.0.2.2:33865"));
+        QTest::newRow("plain http by name") << QVariant(QStringLiteral("http://api.example.org/api/v1"));
+    }
+
+    // The developer environment's address follows the same rule as a stored one.
+    void overridesFollowOneRule_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("https") << "https://dev.example.org/api" << true;
+        QTest::newRow("http loopback") << "http://127.0.0.1:5000/api" << true;
+        QTest::newRow("http localhost") << "http://localhost:5000" << true;
+        QTest::newRow("http elsewhere") << "http://192.0.2.2:33865" << false;
+        QTest::newRow("no scheme") << "192.0.2.2:33865" << false;
+    }
+
+    void overridesFollowOneRule()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, taken);
+        const QString asset = QStringLiteral("https://asset.example.org/api/v1");
+        const QString expected = taken ? url : asset;
+        {
+            auto prefs = freshPreferences(QStringLiteral("rule"));
+            prefs->setString(PrefKeys::debugApiBaseUrl, url);
+            if (!taken)
+                QTest::ignoreMessage(QtWarningMsg, "Stored API base-URL override is not valid; ignored");
+            const EnvConfig config = EnvConfig::fromText("API_BASE_URL=" + asset.toUtf8() + "\n", prefs.get());
+            QCOMPARE(config.apiBaseUrl(), expected);
+        }
+        // Test builds honour the developer environment.
+        qputenv("ORVA_API_BASE_URL", url.toUtf8());
+        if (!taken)
+            QTest::ignoreMessage(QtWarningMsg, "Ignoring ORVA_API_BASE_URL: not an absolute http(s) URL");
+        const EnvConfig config = EnvConfig::fromText("API_BASE_URL=" + asset.toUtf8() + "\n", nullptr);
+        qunsetenv("ORVA_API_BASE_URL");
+        QCOMPARE(config.apiBaseUrl(), expected);
     }
 
     void badStoredValuesAreIgnored()

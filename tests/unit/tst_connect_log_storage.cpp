@@ -11,6 +11,7 @@
 #include <QPromise>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -177,6 +178,49 @@ private Q_SLOTS:
         QTRY_VERIFY(!svc.timerActive()); // and a tick with nothing to write stops the timer
         QCOMPARE(svc.loadRecent().last().payload, QStringLiteral("line 51"));
         QVERIFY(!QFile::exists(svc.filePath() + QStringLiteral(".tmp")));
+    }
+
+    // A core that logs thousands of lines a second gets its file rewritten a few times a second, not
+    // once per 50 lines; nothing is lost and the order holds.
+    void fullBatchesAreSpaced()
+    {
+        QTemporaryDir dir;
+        ScriptedWriter writer;
+        LogStorageService svc([&] { return dir.path(); }, LogStorageTimings{10s, 200ms});
+        svc.setFileWriter(writer.fn());
+        for (int i = 1; i <= 50; ++i)
+            svc.append(line(i));
+        QCOMPARE(writer.writes, 1);
+        for (int i = 51; i <= 400; ++i)
+            svc.append(line(i));
+        QCOMPARE(writer.writes, 1); // seven more full batches wait for the spacing
+        QTRY_COMPARE(writer.writes, 2);
+        const auto all = LogStorageService::readLines(svc.filePath());
+        QCOMPARE(all.size(), 400);
+        QCOMPARE(all.last().payload, QStringLiteral("line 400"));
+        QCOMPARE(svc.pendingCount(), 0);
+    }
+
+    // The first pass of a run reads the previous run's file (up to 8 MB of JSON) away from the
+    // interface's thread: the event loop turns before the write, and the file's lines are kept.
+    void firstPassReadsTheOldFileOffTheEventLoop()
+    {
+        QTemporaryDir dir;
+        LogStorageService svc([&] { return dir.path(); });
+        writeLines(svc.filePath(), 1, 990);
+        bool loopTurned = false;
+        std::optional<bool> turnedBeforeWrite;
+        svc.setFileWriter([&](const QString &path, const QByteArray &bytes) -> QCoro::Task<bool> {
+            turnedBeforeWrite = loopTurned;
+            co_return co_await LogStorageService::writeReplacing(path, bytes);
+        });
+        QTimer::singleShot(0, this, [&] { loopTurned = true; });
+        svc.append(line(991));
+        await(svc.flush());
+        QCOMPARE(turnedBeforeWrite, std::optional<bool>(true));
+        const auto all = LogStorageService::readLines(svc.filePath());
+        QCOMPARE(all.size(), 991);
+        QCOMPARE(all.last().payload, QStringLiteral("line 991"));
     }
 
     void keepsTheNewest1000()

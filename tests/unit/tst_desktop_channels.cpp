@@ -311,6 +311,9 @@ private Q_SLOTS:
                                     << QStringLiteral("Exec=/opt/orva-vpn/bin/client %u\n");
         QTest::newRow("percent only") << QStringLiteral("/opt/100%/client")
                                       << QStringLiteral("Exec=/opt/100%%/client %u\n");
+        // A folder name with a line break must not add an Exec line of its own.
+        QTest::newRow("line break") << QStringLiteral("/opt/a\nExec=/tmp/evil\r/client")
+                                    << QStringLiteral("Exec=\"/opt/a\\nExec=/tmp/evil\\r/client\" %u\n");
     }
     void desktopRegistration()
     {
@@ -324,6 +327,8 @@ private Q_SLOTS:
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY(text.contains(QStringLiteral("MimeType=x-scheme-handler/orva;\n")));
         QVERIFY2(text.contains(exec), qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("\nExec=")), 1);
+        QVERIFY(!text.contains(QLatin1Char('\r')));
         QCOMPARE(runner.calls.size(), 1);
         QCOMPARE(runner.calls[0],
                  (CommandLine{QStringLiteral("xdg-mime"), {"default", "orva-vpn.desktop", "x-scheme-handler/orva"}}));
@@ -338,6 +343,20 @@ private Q_SLOTS:
         QTest::newRow("plain") << "orva://checkout" << true;
         QTest::newRow("path and query") << "orva://checkout/done?order=1" << true;
         QTest::newRow("capitals") << "ORVA://CHECKOUT" << true;
+        // The rest of the link is not examined, so what a browser leaves unencoded there counts for nothing.
+        QTest::newRow("space in the query") << "orva://checkout?status=paid now" << true;
+        QTest::newRow("braces in the query") << R"(orva://checkout?data={"id":1})" << true;
+        QTest::newRow("bar in the path") << "orva://checkout/a|b" << true;
+        QTest::newRow("quote in the path") << R"(orva://checkout/"x")" << true;
+        QTest::newRow("bad escape in the query") << "orva://checkout?p=100%" << true;
+        QTest::newRow("bad escape in the path") << "orva://checkout/%zz" << true;
+        QTest::newRow("fragment") << "orva://checkout#done now" << true;
+        QTest::newRow("capitals and a space") << "Orva://Checkout/?x=a b" << true;
+        QTest::newRow("space in the host") << "orva://check out" << false;
+        QTest::newRow("checkout as a path") << "orva:///checkout" << false;
+        QTest::newRow("no authority") << "orva:checkout" << false;
+        QTest::newRow("host with a suffix") << "orva://checkout.evil?x=a b" << false;
+        QTest::newRow("checkout as user info") << "orva://checkout@wallet/x y" << false;
         QTest::newRow("other host") << "orva://wallet" << false;
         QTest::newRow("other scheme") << "https://checkout" << false;
         QTest::newRow("garbage") << "::orva" << false;
@@ -584,6 +603,39 @@ private Q_SLOTS:
         m_channels->setRunnerHandler(MethodChannel::menuBar, {}); // no runner at all
         service.onConnectStateChanged();
         QVERIFY(!service.statusTimerActive());
+    }
+
+    // The 1 s push while connected sends the live rates when they moved and nothing when a tick
+    // finds the record unchanged; every other push still goes out as it is.
+    void trayTickSendsOnlyChanges()
+    {
+        FakeRunner runner(MethodChannel::menuBar, *m_channels);
+        ConnectState state;
+        state.status = ConnectStatus::Connected;
+        MenuBarService::Stats stats{40, 100.0, 50.0};
+        MenuBarService::Deps d;
+        d.connectState = [&] { return state; };
+        d.stats = [&] { return stats; };
+        d.configJson = [] {
+            return std::optional<QString>(QStringLiteral(R"({"inbounds":[{"type":"mixed","listen_port":3090}]})"));
+        };
+        MenuBarTimings timings;
+        timings.statusPeriod = std::chrono::milliseconds(10);
+        MenuBarService service(*m_channels, std::move(d), TrayFlags(), timings);
+        await(service.init());
+        QCOMPARE(runner.methods().count(QStringLiteral("update")), 1);
+        QCOMPARE(runner.last(QStringLiteral("update")).value("proxyPort"), QVariant(QStringLiteral("3090")));
+
+        QTest::qWait(80); // several ticks, nothing new
+        QCOMPARE(runner.methods().count(QStringLiteral("update")), 1);
+        stats.downRate = 2048.0;
+        QTRY_COMPARE(runner.methods().count(QStringLiteral("update")), 2);
+        QCOMPARE(runner.last(QStringLiteral("update")).value("downRate").toDouble(), 2048.0);
+        QTest::qWait(50);
+        QCOMPARE(runner.methods().count(QStringLiteral("update")), 2);
+        // A state change is always pushed, even when the record it yields is the same.
+        service.onConnectStateChanged();
+        QCOMPARE(runner.methods().count(QStringLiteral("update")), 3);
     }
 };
 

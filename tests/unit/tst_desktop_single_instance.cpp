@@ -2,6 +2,7 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,26 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <future>
+
+using namespace std::chrono_literals;
+
+namespace {
+const SingleInstanceTimings fast{300ms, 3000ms};
+
+// A later start, run on a thread of its own while this one serves the running client (the hand-over
+// waits for the running client's answer).
+bool handOverServed(const QString &path, const QString &link)
+{
+    auto later = std::async(std::launch::async, [path, link] {
+        SingleInstance start(path, std::nullopt, SingleInstanceTimings{5000ms, 3000ms});
+        return start.handOver(link);
+    });
+    while (later.wait_for(0ms) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return later.get();
+}
+} // namespace
 
 class TstDesktopSingleInstance final : public QObject {
     Q_OBJECT
@@ -37,8 +58,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("s.sock"));
-        SingleInstance first(path);
-        QVERIFY(!first.handOver(QStringLiteral("orva://checkout"), 300)); // nobody runs yet
+        SingleInstance first(path, std::nullopt, fast);
+        QVERIFY(!first.handOver(QStringLiteral("orva://checkout"))); // nobody runs yet
         QVERIFY(first.listen());
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
@@ -46,12 +67,11 @@ private Q_SLOTS:
 
         QSignalSpy links(&first, &LinkSource::linkReceived);
         QSignalSpy shows(&first, &SingleInstance::showRequested);
-        SingleInstance second(path);
-        QVERIFY(second.handOver(QStringLiteral("orva://checkout?x=1")));
+        QVERIFY(handOverServed(path, QStringLiteral("orva://checkout?x=1")));
         QTRY_COMPARE(links.count(), 1);
         QCOMPARE(links.at(0).at(0).toString(), QStringLiteral("orva://checkout?x=1"));
         QCOMPARE(shows.count(), 1);
-        QVERIFY(second.handOver(QString()));
+        QVERIFY(handOverServed(path, QString()));
         QTRY_COMPARE(shows.count(), 2);
         QCOMPARE(links.count(), 1);
 
@@ -78,11 +98,56 @@ private Q_SLOTS:
         QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
         ::close(fd);
         QVERIFY(QFile::exists(path));
-        SingleInstance next(path);
-        QVERIFY(!next.handOver(QStringLiteral("orva://checkout"), 300));
+        SingleInstance next(path, std::nullopt, fast);
+        QVERIFY(!next.handOver(QStringLiteral("orva://checkout")));
         QVERIFY(next.listen());
-        SingleInstance later(path);
-        QVERIFY(later.handOver(QString()));
+        QVERIFY(handOverServed(path, QString()));
+    }
+
+    // A listener that takes connections but never answers (a frozen client, or a stranger on the
+    // path) does not swallow later starts: the hand-over gives up after its limit and the new start
+    // becomes the running client, reachable by the next one.
+    void frozenListenerIsTakenOver()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("s.sock"));
+        QLocalServer frozen;
+        QVERIFY(frozen.listen(path)); // never accepts: this thread is busy in handOver()
+        SingleInstance next(path, QStringLiteral("orva://checkout"), fast);
+        QVERIFY(!next.handOver(QStringLiteral("orva://checkout")));
+        QVERIFY(next.listen());
+        QSignalSpy shows(&next, &SingleInstance::showRequested);
+        QVERIFY(handOverServed(path, QString()));
+        QTRY_COMPARE(shows.count(), 1);
+    }
+
+    // A path that cannot be had (a folder, a file that is not a socket) is left alone: this client
+    // runs on, unreachable by later starts, and says so in the log.
+    void blockedPathRunsAlone_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder") << true;
+        QTest::newRow("a plain file") << false;
+    }
+    void blockedPathRunsAlone()
+    {
+        QFETCH(bool, folder);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("s.sock"));
+        if (folder) {
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a socket");
+        }
+        SingleInstance alone(path, QStringLiteral("orva://checkout"), fast);
+        QVERIFY(!alone.handOver(QString()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Later starts cannot reach this client")));
+        QVERIFY(!alone.listen());
+        QVERIFY(QFileInfo::exists(path)); // nothing of somebody else's was removed
+        QCOMPARE(QFileInfo(path).isDir(), folder);
+        QCOMPARE(QCoro::waitFor(alone.initialLink()), std::optional<QString>(QStringLiteral("orva://checkout")));
     }
 
     void startLinkOnce()

@@ -13,6 +13,7 @@
 #include <QAbstractItemModelTester>
 #include <QCoroTimer>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -273,16 +274,18 @@ private Q_SLOTS:
         d.setOverride = [&](const QString &url) -> DevMenuController::Stored {
             storedValue = url;
             current = url;
+            steps << QStringLiteral("stored");
             return {};
         };
         d.clearOverride = [&]() -> DevMenuController::Stored {
             storedValue = QStringLiteral("<cleared>");
             current = QStringLiteral("https://api.example.com");
+            steps << QStringLiteral("stored");
             return {};
         };
-        d.clearTokens = [&]() -> QCoro::Task<> {
+        d.clearTokens = [&]() -> QCoro::Task<bool> {
             steps << QStringLiteral("tokens");
-            co_return;
+            co_return true;
         };
         d.stopVpn = [&]() -> QCoro::Task<> {
             QTimer t;
@@ -310,13 +313,14 @@ private Q_SLOTS:
             QVERIFY(steps.isEmpty());
             return;
         }
-        QCOMPARE(storedValue, stored);
+        QTRY_COMPARE(storedValue, stored);
         QTRY_COMPARE(exitCode, 0);
+        // The address is stored only once the tokens of the old origin are gone.
         QStringList expected;
         if (tokensCleared)
             expected << QStringLiteral("tokens");
-        expected << QStringLiteral("Saved \u2014 restarting\u2026") << QStringLiteral("vpn") << QStringLiteral("flush")
-                 << QStringLiteral("exit");
+        expected << QStringLiteral("stored") << QStringLiteral("Saved \u2014 restarting\u2026") << QStringLiteral("vpn")
+                 << QStringLiteral("flush") << QStringLiteral("exit");
         QCOMPARE(steps, expected);
         // A second save while the client ends does nothing.
         QCOMPARE(controller.save(QStringLiteral("https://other.example")), QString());
@@ -332,9 +336,9 @@ private Q_SLOTS:
         DevMenuController::Deps d;
         d.effectiveBaseUrl = [] { return QStringLiteral("http://127.0.0.1:5000"); };
         d.setOverride = [](const QString &) -> DevMenuController::Stored { return {}; };
-        d.clearTokens = [&]() -> QCoro::Task<> {
+        d.clearTokens = [&]() -> QCoro::Task<bool> {
             cleared = true;
-            co_return;
+            co_return true;
         };
         d.exitProcess = [&](int) { exited = true; };
         d.restartDelay = 1ms;
@@ -342,6 +346,33 @@ private Q_SLOTS:
         QCOMPARE(controller.save(QStringLiteral("http://localhost:5000")), QString());
         QTRY_VERIFY(exited);
         QVERIFY(cleared);
+    }
+
+    // Tokens that cannot be deleted keep the old address: nothing is stored, the client does not
+    // restart, and the dialog says why.
+    void addressKeptWhenTheTokensStay()
+    {
+        QString storedValue;
+        bool exited = false;
+        DevMenuController::Deps d;
+        d.effectiveBaseUrl = [] { return QStringLiteral("https://api.example.com"); };
+        d.setOverride = [&](const QString &url) -> DevMenuController::Stored {
+            storedValue = url;
+            return {};
+        };
+        d.clearTokens = []() -> QCoro::Task<bool> { co_return false; };
+        d.exitProcess = [&](int) { exited = true; };
+        d.restartDelay = 1ms;
+        DevMenuController controller(d);
+        QSignalSpy failed(&controller, &DevMenuController::saveFailed);
+        QCOMPARE(controller.save(QStringLiteral("https://staging.example.com")), QString());
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), DevMenuController::kTokensNotClearedText);
+        QVERIFY(!controller.saving());
+        QVERIFY(!controller.restarting());
+        QTest::qWait(20);
+        QVERIFY(storedValue.isEmpty());
+        QVERIFY(!exited);
     }
 
     void saveRefusedByTheStore()

@@ -28,6 +28,21 @@ struct Calls {
     QStringList pushed;
     int updateDialogs = 0;
 };
+QCoro::Task<> syncFromSystem(Calls &c)
+{
+    ++c.sync;
+    ++c.syncRunning;
+    co_await after(20);
+    --c.syncRunning;
+}
+
+QCoro::Task<std::optional<QString>> autoDetect(Calls &c, std::optional<QString> suggestion,
+                                               std::function<QCoro::Task<>()> settled)
+{
+    co_await settled();
+    ++c.detect;
+    co_return suggestion;
+}
 } // namespace
 
 class TstHomeShellController final : public QObject {
@@ -36,17 +51,12 @@ class TstHomeShellController final : public QObject {
     HomeShellHooks hooks(Calls &c, std::optional<QString> suggestion = std::nullopt)
     {
         HomeShellHooks h;
-        h.syncFromSystem = [&c]() -> QCoro::Task<> {
-            ++c.sync;
-            ++c.syncRunning;
-            co_await after(20);
-            --c.syncRunning;
-        };
-        h.autoDetect = [&c, suggestion](std::function<QCoro::Task<>()> settled) -> QCoro::Task<std::optional<QString>> {
-            co_await settled();
-            ++c.detect;
-            std::optional<QString> copy = suggestion;
-            co_return copy;
+        // The hooks hand their work to coroutines that hold what they use as parameters: a coroutine
+        // lambda reads its captures through the lambda object, which goes with the shell, while
+        // the work it started may still run.
+        h.syncFromSystem = [&c]() { return syncFromSystem(c); };
+        h.autoDetect = [&c, suggestion](std::function<QCoro::Task<>()> settled) {
+            return autoDetect(c, suggestion, std::move(settled));
         };
         h.loadProfile = [&c] { ++c.profile; };
         h.fetchQuota = [&c]() -> QCoro::Task<> {
@@ -82,6 +92,8 @@ private Q_SLOTS:
         QCOMPARE(suggested.at(0).at(0).toString(), QStringLiteral("TH"));
         shell.start(); // once only
         QCOMPARE(c.sync, 1);
+        // The sync still counts into `c` when it ends: it must end before `c` goes.
+        QTRY_COMPARE(c.syncRunning, 0);
     }
 
     void tabs()

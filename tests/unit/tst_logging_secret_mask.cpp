@@ -52,6 +52,39 @@ private Q_SLOTS:
         QVERIFY(u.startsWith(QStringLiteral("https://api.x.io/sub?")));
     }
 
+    // "token" names a token symbol in the wallet, staking and premium calls and a secret elsewhere.
+    void tokenSymbolsStayReadable_data()
+    {
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<QString>("expected");
+        const auto body = [](const char *b) { return SecretMask::maskBody(QByteArray(b)); };
+        const auto url = [](const char *u) { return SecretMask::maskUrl(QUrl(QString::fromLatin1(u))); };
+        QTest::newRow("symbol in JSON") << body(R"({"token":"USDT","amount":"1.5"})")
+                                        << R"({"amount":"1.5","token":"USDT"})";
+        QTest::newRow("nested symbols") << body(R"({"data":[{"token":"BNB"},{"token":"USDC"}]})")
+                                        << R"({"data":[{"token":"BNB"},{"token":"USDC"}]})";
+        QTest::newRow("secret in JSON") << body(R"({"token":"eyJhbGciOiJIUzI1NiJ9.e30.x"})") << R"({"token":"***"})";
+        QTest::newRow("lower case") << body(R"({"token":"usdt"})") << R"({"token":"***"})";
+        QTest::newRow("one letter") << body(R"({"token":"T"})") << R"({"token":"***"})";
+        QTest::newRow("overlong") << body(R"({"token":"ABCDEFGHIJKLM"})") << R"({"token":"***"})";
+        QTest::newRow("not text") << body(R"({"token":12345})") << R"({"token":"***"})";
+        QTest::newRow("null stays") << body(R"({"token":null})") << R"({"token":null})";
+        QTest::newRow("other secrets still masked")
+            << body(R"({"token":"USDT","access_token":"AT"})") << R"({"access_token":"***","token":"USDT"})";
+        QTest::newRow("symbol in query") << url("https://api.x.io/wallet/history?token=USDT&page=1")
+                                         << "https://api.x.io/wallet/history?token=USDT&page=1";
+        QTest::newRow("secret in query") << url("http://127.0.0.1:9090/traffic?token=s3cr3t")
+                                         << "http://127.0.0.1:9090/traffic?token=***";
+        QTest::newRow("symbol in form") << body("token=ETH&code=1") << "token=ETH&code=***";
+        QTest::newRow("secret in form") << body("token=abc%2Fdef") << "token=***";
+    }
+    void tokenSymbolsStayReadable()
+    {
+        QFETCH(QString, logged);
+        QFETCH(QString, expected);
+        QCOMPARE(logged, expected);
+    }
+
     void loggerLinesCarryNoHeadersOrSecrets()
     {
         HttpRequest r;

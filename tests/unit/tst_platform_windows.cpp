@@ -189,21 +189,39 @@ private Q_SLOTS:
 
     void stopClearsProxyKillsAndFlushes()
     {
-        // Core still there after the polite stop: forced, then adapter clean-up.
+        // Core still there after the polite stop: forced, then adapter clean-up. The proxy points
+        // at our core, so it is ours to clear.
         m_runner->outcomes[QStringLiteral("cmd.exe")] = {output(QStringLiteral("singbox.exe  42 Console"))};
+        m_runner->outcomes[QStringLiteral("powershell")] = {output(QStringLiteral("127.0.0.1:2080\r\n")),
+                                                            output(QString())};
         QVERIFY(await(m_tunlink->stop()));
         QCOMPARE(m_runner->programs(),
-                 (QStringList{QStringLiteral("powershell"), QStringLiteral("taskkill"), QStringLiteral("cmd.exe"),
-                              QStringLiteral("taskkill"), QStringLiteral("powershell"), QStringLiteral("ipconfig")}));
-        QCOMPARE(m_runner->calls[0].arguments.last(), WindowsProxyScripts::clearProxyScript());
-        QCOMPARE(m_runner->calls[3], WindowsCoreCommands::taskkill(true));
-        QCOMPARE(m_runner->calls[4].arguments.last(), WindowsCoreCommands::adapterCleanupScript());
-        QCOMPARE(m_runner->calls[5], WindowsCoreCommands::flushDns());
+                 (QStringList{QStringLiteral("powershell"), QStringLiteral("powershell"), QStringLiteral("taskkill"),
+                              QStringLiteral("cmd.exe"), QStringLiteral("taskkill"), QStringLiteral("powershell"),
+                              QStringLiteral("ipconfig")}));
+        QCOMPARE(m_runner->calls[0].arguments.last(), WindowsProxyScripts::readProxyServerScript());
+        QCOMPARE(m_runner->calls[1].arguments.last(), WindowsProxyScripts::clearProxyScript());
+        QCOMPARE(m_runner->calls[4], WindowsCoreCommands::taskkill(true));
+        QCOMPARE(m_runner->calls[5].arguments.last(), WindowsCoreCommands::adapterCleanupScript());
+        QCOMPARE(m_runner->calls[6], WindowsCoreCommands::flushDns());
+    }
+
+    // A proxy another program set (a company proxy) is read and left alone when the core stops.
+    void stopLeavesAForeignProxyAlone()
+    {
+        m_runner->outcomes[QStringLiteral("cmd.exe")] = {output(QString())};
+        m_runner->outcomes[QStringLiteral("powershell")] = {output(QStringLiteral("proxy.corp:8080\r\n"))};
+        QVERIFY(await(m_tunlink->stop()));
+        QCOMPARE(m_runner->calls[0].arguments.last(), WindowsProxyScripts::readProxyServerScript());
+        for (const CommandLine &call : std::as_const(m_runner->calls))
+            QVERIFY(call.arguments.value(call.arguments.size() - 1) != WindowsProxyScripts::clearProxyScript());
+        QVERIFY(m_debug.contains(QStringLiteral("[Tunlink] System proxy is not ours, left alone")));
     }
 
     void clearingThatCannotBeVerifiedWarnsAndGoesOn()
     {
-        m_runner->outcomes[QStringLiteral("powershell")] = {output(QString(), 1),
+        m_runner->outcomes[QStringLiteral("powershell")] = {output(QStringLiteral("127.0.0.1:2080")),
+                                                            output(QString(), 1),
                                                             std::unexpected(QStringLiteral("no powershell"))};
         m_runner->outcomes[QStringLiteral("cmd.exe")] = {output(QString())};
         QVERIFY(await(m_tunlink->stop()));
@@ -216,10 +234,16 @@ private Q_SLOTS:
     void stopThatCannotRunTaskkillReturnsFalseAfterClearingAgain()
     {
         m_runner->outcomes[QStringLiteral("taskkill")] = {std::unexpected(QStringLiteral("taskkill missing"))};
+        // Ours before and, the first clearing having not held, still ours after the failed stop.
+        m_runner->outcomes[QStringLiteral("powershell")] = {output(QStringLiteral("127.0.0.1:2080")), output(QString()),
+                                                            output(QStringLiteral("127.0.0.1:2080")),
+                                                            output(QString())};
         QVERIFY(!await(m_tunlink->stop()));
         QVERIFY(m_debug.contains(QStringLiteral("stop exception:taskkill missing")));
         QCOMPARE(m_runner->programs(),
-                 (QStringList{QStringLiteral("powershell"), QStringLiteral("taskkill"), QStringLiteral("powershell")}));
+                 (QStringList{QStringLiteral("powershell"), QStringLiteral("powershell"), QStringLiteral("taskkill"),
+                              QStringLiteral("powershell"), QStringLiteral("powershell")}));
+        QCOMPARE(m_runner->calls[4].arguments.last(), WindowsProxyScripts::clearProxyScript());
     }
 
     void livenessAndStaleGuard()

@@ -5,11 +5,15 @@
 #include "features/premium/premium_cubit.h"
 #include "features/premium/premium_dto.h"
 #include "features/premium/token_format_source.h"
+#include "platform/preferences.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <ctime>
 
 namespace {
 QJsonValue parse(const char *text)
@@ -142,6 +146,59 @@ private Q_SLOTS:
         r.isPremiumBefore = true;
         r.expiresAtBefore = now.addDays(3);
         QCOMPARE(PendingCheckoutStorage::decode(QString::fromUtf8(PendingCheckoutStorage::encode(r)), now), r);
+    }
+
+    // The membership expiry kept with a waiting checkout is the same instant after a restart,
+    // whatever offset the service wrote it with and whatever zone the machine is in.
+    void storedExpiryKeepsItsInstant_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("expires");
+        QTest::addColumn<qint64>("instant"); // ms since the epoch
+        const qint64 tenUtc = QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC).toMSecsSinceEpoch();
+        for (const char *zone : {"Asia/Bangkok", "America/New_York"}) {
+            const QByteArray z(zone);
+            QTest::newRow(zone + QByteArray(" +00:00")) << z << "2026-12-17T10:00:00+00:00" << tenUtc;
+            QTest::newRow(zone + QByteArray(" Z")) << z << "2026-12-17T10:00:00Z" << tenUtc;
+            QTest::newRow(zone + QByteArray(" +07:00")) << z << "2026-12-17T17:00:00.000+07:00" << tenUtc;
+        }
+    }
+    void storedExpiryKeepsItsInstant()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, expires);
+        QFETCH(qint64, instant);
+        const QByteArray previousZone = qgetenv("TZ");
+        const auto restoreZone = qScopeGuard([&] {
+            if (previousZone.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", previousZone);
+            tzset();
+        });
+        qputenv("TZ", zone);
+        tzset();
+
+        const MembershipStatusResponse status = MembershipStatusResponse::fromJson(
+            QJsonObject{{QStringLiteral("is_premium"), true}, {QStringLiteral("expires_at"), expires}});
+        QVERIFY(status.expiresAt);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("prefs.ini"));
+        ManualClock clock(QDateTime::fromMSecsSinceEpoch(instant - 3'600'000, Qt::LocalTime));
+        {
+            PendingCheckoutStorage storage(std::make_shared<Preferences>(file), clock);
+            storage.save(PendingCheckout{QStringLiteral("ORV1"), QStringLiteral("monthly"), QStringLiteral("1 Month"),
+                                         QStringLiteral("9.99"), QStringLiteral("https://pay.example/1"), clock.now(),
+                                         true, status.expiresAt});
+        }
+        // A new run reads what the last one wrote.
+        PendingCheckoutStorage restarted(std::make_shared<Preferences>(file), clock);
+        const std::optional<PendingCheckout> read = restarted.read();
+        QVERIFY(read);
+        QVERIFY(read->expiresAtBefore);
+        QCOMPARE(read->expiresAtBefore->toMSecsSinceEpoch(), instant);
+        QCOMPARE(read->createdAt.toMSecsSinceEpoch(), instant - 3'600'000);
+        QCOMPARE(PendingCheckoutStorage::formatDate(*status.expiresAt), QStringLiteral("2026-12-17T10:00:00.000Z"));
     }
 
     void damagedPendingRecords_data()

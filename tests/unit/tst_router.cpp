@@ -106,7 +106,9 @@ private Q_SLOTS:
         QTest::newRow("history package no only")
             << "/staking/history?packageNo=P-7" << QVariantMap{{"packageNo", "P-7"}};
         QTest::newRow("history id not a number") << "/staking/history?packageId=x" << QVariantMap{};
-        QTest::newRow("package id") << "/staking/package?id=42" << QVariantMap{{"id", qint64(42)}};
+        QTest::newRow("package id") << "/staking/package?id=42" << QVariantMap{{"packageId", qint64(42)}};
+        QTest::newRow("package id above 32 bits")
+            << "/staking/redeem?id=4294967297" << QVariantMap{{"packageId", qint64(4294967297)}};
         QTest::newRow("deposit network") << "/deposit?network=TRC20" << QVariantMap{{"network", "TRC20"}};
         QTest::newRow("checkout order") << "/checkout-pending?order=T1" << QVariantMap{{"order", "T1"}};
     }

@@ -1,11 +1,15 @@
 #include "features/home/home_texts.h"
 #include "shared/kit.h"
 #include "shared/sheet/date_range_picker.h"
+#include "shared/theme.h"
 #include "shared/toast_center.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
 class TstSharedKitText final : public QObject {
     Q_OBJECT
@@ -48,6 +52,29 @@ private Q_SLOTS:
         QFETCH(QString, chain);
         QFETCH(QString, label);
         QCOMPARE(KitText::networkShortLabel(chain), label);
+    }
+
+    void placeholdersFilledInOnePass_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("in order") << "Minimum withdrawal is %1 %2" << QStringList{"5", "USDT"}
+                                  << "Minimum withdrawal is 5 USDT";
+        QTest::newRow("value holds later markers")
+            << "%1 %2 is available" << QStringList{"App%2", "1.0%1"} << "App%2 1.0%1 is available";
+        QTest::newRow("markers out of order") << "%2 then %1" << QStringList{"a", "b"} << "b then a";
+        QTest::newRow("repeated marker") << "%1/%1" << QStringList{"x"} << "x/x";
+        QTest::newRow("two-digit marker") << "%10|%1" << QStringList{"a", "", "", "", "", "", "", "", "", "j"} << "j|a";
+        QTest::newRow("no value for it") << "%1 %3 100%" << QStringList{"a"} << "a %3 100%";
+        QTest::newRow("not markers") << "%0 %% %x" << QStringList{"a"} << "%0 %% %x";
+    }
+    void placeholdersFilledInOnePass()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, values);
+        QFETCH(QString, filled);
+        QCOMPARE(KitText::fill(text, values), filled);
     }
 
     void flags()
@@ -149,6 +176,32 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QFETCH(bool, ok);
         QCOMPARE(Kit::isWebImageUrl(url), ok);
+    }
+
+    // Addresses, hashes and codes use the bundled code face: the interface face's contextual
+    // alternates draw the "x" of "0x1f" as a multiplication sign, the code face draws the x it
+    // draws on its own.
+    void codeFaceKeepsTheHexX()
+    {
+        const QString mono = Theme::monoFontFamily();
+        QCOMPARE(mono, QStringLiteral("JetBrains Mono"));
+        QFont font(mono);
+        font.setPixelSize(14);
+        QCOMPARE(QFontInfo(font).family(), mono);
+        const auto glyphs = [&font](const QString &text) {
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            QList<quint32> out;
+            for (const QGlyphRun &run : layout.glyphRuns())
+                out += run.glyphIndexes();
+            return out;
+        };
+        const quint32 x = glyphs(QStringLiteral("x")).value(0);
+        for (const QString &hex :
+             {QStringLiteral("0x1f"), QStringLiteral("0x52908400098527886E0F7030069857D2E4169EE7")})
+            QCOMPARE(glyphs(hex).value(1), x);
     }
 
     void homeTexts()

@@ -127,8 +127,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(
                      StakingPurchaseRequest{QStringLiteral("pro"), QStringLiteral("usdt"), 2}.toJson().dump()),
                  QStringLiteral(R"({"tier_id":"pro","payment_method":"usdt","quantity":2})"));
-        QCOMPARE(QString::fromStdString(StakingTransferRequest{Decimal::parseOr0(u"12.5")}.toJson().dump()),
-                 QStringLiteral(R"({"amount":12.5})"));
+        QCOMPARE(StakingTransferRequest{Decimal::parseOr0(u"12.5")}.toJson(), QByteArray(R"({"amount":12.5})"));
         QCOMPARE(QString::fromStdString(StakingSetAutoRenewRequest{true}.toJson().dump()),
                  QStringLiteral(R"({"enabled":true})"));
     }

@@ -4,6 +4,8 @@
 #include "test_util.h"
 
 #include <QCoroSignal>
+#include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -209,6 +211,34 @@ private Q_SLOTS:
         QCOMPARE(rig.cubit->errorMessage(), QStringLiteral("disk full"));
         QVERIFY(rig.cubit->hasInfo()); // every failure keeps the release
         QCOMPARE(rig.prefs.getInt(PrefKeys::updateLastCheckedMs), rig.clock.nowMs());
+    }
+
+    void skipHoldsWhenPreferencesCannotBeWritten()
+    {
+        QTemporaryDir dir;
+        // A folder where the preferences file should be: nothing can be written to the store.
+        const QString path = dir.filePath(QStringLiteral("prefs.ini"));
+        QVERIFY(QDir().mkpath(path));
+        Preferences prefs(path);
+        ScriptedUpdates service;
+        ManualClock clock;
+        UpdateCubit cubit(prefs, service, clock);
+        service.offer = release();
+        await(cubit.check(false));
+        QCOMPARE(prefs.getString(PrefKeys::updatePendingRelease), QStringLiteral("1.4.0+57"));
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Skipping .*1\\.4\\.0\\+57.*this run only")));
+        await(cubit.skipCurrentVersionAsync());
+        QCOMPARE(cubit.phase(), UpdatePhase::Idle);
+        QCOMPARE(cubit.skippedVersion(), QStringLiteral("1.4.0+57"));
+        // Both were written although the store refused the first: the release no longer counts as
+        // pending, so this run's automatic checks keep their throttle.
+        QCOMPARE(prefs.getString(PrefKeys::updateSkippedVersion), QStringLiteral("1.4.0+57"));
+        QCOMPARE(prefs.getString(PrefKeys::updatePendingRelease), QString());
+        clock.advanceMs(kHour);
+        await(cubit.maybeAutoCheck());
+        QCOMPARE(service.checks, 1);
     }
 
     void autoCheckOff()

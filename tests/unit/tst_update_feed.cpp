@@ -1,11 +1,14 @@
 #include "features/update/appcast.h"
+#include "features/update/installer_file.h"
 #include "features/update/update_dialogs.h"
 #include "features/update/update_state.h"
 #include "features/update/update_verifier.h"
+#include "test_util.h"
 #include "update_routes.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -238,7 +241,52 @@ private Q_SLOTS:
             sig = QStringLiteral("not*base64!") + signer.signDigestOf(bytes);
         const QString target =
             signatureKind == QLatin1String("missing") ? dir.filePath(QStringLiteral("gone.exe")) : path;
-        QCOMPARE(Ed25519UpdateVerifier(signer.publicKeyBase64()).verify(target, sig), valid);
+        const Ed25519UpdateVerifier verifier(signer.publicKeyBase64());
+        QCOMPARE(verifier.verify(target, sig), valid);
+        // The worker-thread form reads the same bytes through an open handle and agrees.
+        if (const auto opened = OpenedInstaller::open(target))
+            QCOMPARE(await(verifier.verifyInBackground(*opened, sig)), valid);
+        else
+            QVERIFY(signatureKind == QLatin1String("missing"));
+    }
+
+    void verifyingLargeFileKeepsEventLoopTurning()
+    {
+        const UpdateSigner signer = UpdateSigner::generate();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("setup.exe"));
+        QByteArray block(1 << 20, '\0');
+        for (int i = 0; i < block.size(); ++i)
+            block[i] = char(i * 131);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (int i = 0; i < 96; ++i)
+                QCOMPARE(f.write(block), block.size());
+        }
+        const auto digest = Ed25519UpdateVerifier::sha256OfFile(path);
+        QVERIFY(digest);
+        const QString sig = signer.signWhole(*digest);
+        const auto opened = OpenedInstaller::open(path);
+        QVERIFY(opened);
+
+        int ticks = 0;
+        bool done = false;
+        int ticksBeforeDone = -1;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start();
+        auto verification = [&]() -> QCoro::Task<bool> {
+            const bool ok = co_await Ed25519UpdateVerifier(signer.publicKeyBase64()).verifyInBackground(*opened, sig);
+            done = true;
+            ticksBeforeDone = ticks;
+            co_return ok;
+        };
+        QVERIFY(await(verification()));
+        QVERIFY(done);
+        // The hashing of 96 MB ran while the timer went on firing on this thread.
+        QVERIFY2(ticksBeforeDone > 0, qPrintable(QString::number(ticksBeforeDone)));
     }
 
     void verifyRejectsBadKey()

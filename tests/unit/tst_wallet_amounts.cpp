@@ -2,6 +2,7 @@
 #include "core/money/number_text.h"
 #include "core/utils/token_registry.h"
 #include "core/utils/wallet_formatter.h"
+#include "features/staking/staking_figures.h"
 
 #include <QTest>
 
@@ -43,6 +44,10 @@ private slots:
     void decimalParse_data();
     void decimalParse();
     void decimalArithmeticIsExact();
+    void decimalToDouble_data();
+    void decimalToDouble();
+    void computedAmountsReadBack_data();
+    void computedAmountsReadBack();
     void decimalRounding_data();
     void decimalRounding();
     void exactFormatting();
@@ -66,7 +71,15 @@ void TestWalletAmounts::workedExamples_data()
     QTest::newRow("fa .5") << fa(".5", 4) << ".5";
     QTest::newRow("fa leading zeros kept") << fa("00012.3400", 4) << "00012.34";
     QTest::newRow("fa negative") << fa("-1.23456789", 4) << "-1.2345";
-    QTest::newRow("fa -0") << fa("-0.00001", 4) << "-0";
+    // A negative amount cut to nothing shows as plain 0, from text and from a number alike.
+    QTest::newRow("fa -0") << fa("-0.00001", 4) << "0";
+    QTest::newRow("fa -0 whole") << fa("-0.4", 0) << "0";
+    QTest::newRow("fa -0 no fraction left") << fa("-0.00001", 0) << "0";
+    QTest::newRow("fa -0 exponent") << fa("-1e-9", 8) << "0";
+    QTest::newRow("fa -0 leading zeros") << fa("-00.000001", 4) << "00";
+    QTest::newRow("fd -0") << formatDouble(4, -0.00001) << "0";
+    QTest::newRow("fd -0 d0") << formatDouble(0, -0.3) << "0";
+    QTest::newRow("fa still negative") << fa("-0.00011", 4) << "-0.0001";
     QTest::newRow("fa tiny") << fa("0.00001", 4) << "0";
     QTest::newRow("fa 1e-7") << fa("1e-7", 8) << "0.0000001";
     QTest::newRow("fa 1E5") << fa("1E5", 4) << "100000";
@@ -184,6 +197,17 @@ void TestWalletAmounts::decimalParse_data()
     QTest::newRow("exponent 400") << "1e-400" << QString(QStringLiteral("0.") + QString(399, u'0') + u'1');
     QTest::newRow("101 digits") << QString(101, u'9') << "";
     QTest::newRow("100 digits") << QString(100, u'9') << QString(100, u'9');
+    // Zeros before the first and after the last significant digit only place the point.
+    QTest::newRow("100 digits among zeros") << QStringLiteral("000.000") + QString(100, u'9') + QStringLiteral("000")
+                                            << QStringLiteral("0.000") + QString(100, u'9');
+    QTest::newRow("long plain whole number")
+        << QStringLiteral("1") + QString(800, u'0') << QStringLiteral("1") + QString(800, u'0');
+    QTest::newRow("101 digits among zeros") << QStringLiteral("0.0") + QString(101, u'9') << "";
+    QTest::newRow("last place") << QStringLiteral("0.") + QString(Decimal::maxPlace - 1, u'0') + u'1'
+                                << QStringLiteral("0.") + QString(Decimal::maxPlace - 1, u'0') + u'1';
+    QTest::newRow("beyond the last place") << QStringLiteral("0.") + QString(Decimal::maxPlace, u'0') + u'1' << "";
+    QTest::newRow("plain digits beyond the limit")
+        << QStringLiteral("0.") + QString(Decimal::maxPlainDigits, u'0') + u'1' << "";
     QTest::newRow("point only") << "."
                                 << "";
     QTest::newRow("empty") << ""
@@ -246,6 +270,107 @@ void TestWalletAmounts::decimalArithmeticIsExact()
     QCOMPARE(dec("0.123456789012345678901").toNumberText(), QStringLiteral("0.123456789012345678901"));
 }
 
+// The nearest double at every magnitude: zero (never an infinity) below the smallest denormal.
+void TestWalletAmounts::decimalToDouble_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<double>("value");
+    QTest::newRow("plain") << "1.25" << 1.25;
+    QTest::newRow("negative") << "-0.1" << -0.1;
+    QTest::newRow("smallest denormal") << "5e-324" << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("rounds up to the smallest denormal") << "3e-324" << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("below half the smallest denormal") << "2e-324" << 0.0;
+    QTest::newRow("far below") << "1e-400" << 0.0;
+    QTest::newRow("negative far below") << "-1e-400" << 0.0;
+    QTest::newRow("long tiny")
+        << "0.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001e-300"
+        << 0.0;
+    QTest::newRow("largest") << "1.7976931348623157e308" << std::numeric_limits<double>::max();
+    QTest::newRow("beyond the largest") << "1e400" << std::numeric_limits<double>::infinity();
+    QTest::newRow("negative beyond") << "-1e400" << -std::numeric_limits<double>::infinity();
+}
+
+void TestWalletAmounts::decimalToDouble()
+{
+    QFETCH(QString, amount);
+    QFETCH(double, value);
+    const double got = dec(amount.toLatin1().constData()).toDouble();
+    QCOMPARE(got, value);
+    QCOMPARE(std::signbit(got), std::signbit(value));
+}
+
+// What the screens compute (price conversions, payment totals, rates) is written as text and may be
+// read back on another page: the reader takes whatever a writer wrote. Amounts up to the longest
+// the service sends in practice come back exactly; at the reader's own extremes a product is
+// rounded to the most the reader takes, and what was written is what is read.
+void TestWalletAmounts::computedAmountsReadBack_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("exact");
+    const QString amount = QStringLiteral("123456789012345678901234567890.123456789012345678");
+    const QString price = QStringLiteral("999999999999.999999999999999999");
+    const QString tiny = QStringLiteral("0.000000000000000001");
+    const QString longest = QString(100, u'9');
+    const QString longFraction = QStringLiteral("0.") + QString(99, u'9') + u'7';
+    QTest::newRow("price conversion") << amount << "*" << price << true;
+    QTest::newRow("price conversion at 18 places") << amount << "*/" << price << true;
+    QTest::newRow("conversion through a tiny price") << amount << "/" << tiny << true;
+    QTest::newRow("rate of a tiny total") << tiny << "/" << amount << true;
+    QTest::newRow("payment total") << amount << "+" << tiny << true;
+    QTest::newRow("percentage") << price << "*"
+                                << "100" << true;
+    QTest::newRow("largest exponent squared") << "1e400"
+                                              << "*"
+                                              << "1e400" << true;
+    QTest::newRow("smallest exponent squared") << "1e-400"
+                                               << "*"
+                                               << "1e-400" << true;
+    QTest::newRow("largest over smallest") << "9.5e400"
+                                           << "/"
+                                           << "1e-400" << true;
+    QTest::newRow("longest amounts multiplied") << longest << "*" << longest << false;
+    QTest::newRow("longest fractions multiplied") << longFraction << "*" << longFraction << false;
+    QTest::newRow("longest over seven") << longest << "/"
+                                        << "7" << false;
+    QTest::newRow("negative longest") << "-" + longest << "*" << longest + "e-300" << false;
+}
+
+void TestWalletAmounts::computedAmountsReadBack()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, op);
+    QFETCH(QString, b);
+    QFETCH(bool, exact);
+    const Decimal x = *Decimal::parse(a), y = *Decimal::parse(b);
+    Decimal v;
+    if (op == QLatin1String("*"))
+        v = x * y;
+    else if (op == QLatin1String("+"))
+        v = x + y;
+    else if (op == QLatin1String("/"))
+        v = *StakingFigures::divide(x, y);
+    else
+        v = *StakingFigures::divide(x * y, Decimal(1));
+
+    const QString written = v.toString();
+    const auto read = Decimal::parse(written);
+    QVERIFY2(read, qPrintable(written.left(80)));
+    if (exact)
+        QCOMPARE(*read, v);
+    else
+        QVERIFY(*read != v);
+    QCOMPARE(read->toString(), written); // what was written is what is read
+    const auto number = Decimal::parse(v.toNumberText());
+    QVERIFY(number);
+    QCOMPARE(*number, *read);
+    const auto fixed = Decimal::parse(v.toFixed(18));
+    QVERIFY(fixed);
+    if (exact)
+        QCOMPARE(*fixed, v.roundedHalfAwayFromZero(18));
+}
+
 void TestWalletAmounts::decimalRounding_data()
 {
     QTest::addColumn<QString>("amount");
@@ -298,7 +423,7 @@ void TestWalletAmounts::exactFormatting()
 
 void TestWalletAmounts::registryFormatsByListedDecimals()
 {
-    TokenRegistry registry;
+    TokenRegistry registry(nullptr);
     QCOMPARE(registry.formatDouble(QStringLiteral("USDT"), 12.3456789), QStringLiteral("12.3456"));
     registry.setTokens({token(QString(), 2), token(QStringLiteral("USDT"), 2, QStringLiteral("https://x/usdt.png")),
                         token(QStringLiteral("ORVA"), std::nullopt)});

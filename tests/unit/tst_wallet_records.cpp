@@ -1,7 +1,15 @@
+#include "core/error/failure_helpers.h"
+#include "core/network/api/staking_api.h"
 #include "core/network/api/wallet_api.h"
 #include "core/network/models/wallet_dto.h"
 
+#include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace {
 
@@ -21,6 +29,42 @@ template <typename T> std::optional<QString> readError(const char *data, T (*rea
     }
 }
 
+// Whether the reader's tree holds what the JSON library reads from the same text: the same kinds
+// (integer, unsigned, floating point), values, signs of zero, key order and strings.
+bool sameAsLibrary(const WJsonIn &v, const nlohmann::ordered_json &j)
+{
+    if (v.is_null())
+        return j.is_null();
+    if (v.is_boolean())
+        return j.is_boolean() && v.boolean() == j.get<bool>();
+    if (v.is_number_unsigned())
+        return j.is_number_unsigned() && v.unsignedInteger() == j.get<quint64>();
+    if (v.is_number_integer())
+        return j.is_number_integer() &&
+               (j.is_number_unsigned() ? v.integer() >= 0 && quint64(v.integer()) == j.get<quint64>()
+                                       : v.integer() == j.get<qint64>());
+    if (v.is_number_float())
+        return j.is_number_float() && v.number() == j.get<double>() &&
+               std::signbit(v.number()) == std::signbit(j.get<double>());
+    if (v.is_string())
+        return j.is_string() && v.text() == QString::fromStdString(j.get<std::string>());
+    if (v.is_array()) {
+        if (!j.is_array() || j.size() != v.array().size())
+            return false;
+        for (size_t i = 0; i < j.size(); ++i)
+            if (!sameAsLibrary(v.array()[i], j[i]))
+                return false;
+        return true;
+    }
+    if (!j.is_object() || j.size() != v.members().size())
+        return false;
+    size_t i = 0;
+    for (auto it = j.begin(); it != j.end(); ++it, ++i)
+        if (it.key() != v.members()[i].first || !sameAsLibrary(v.members()[i].second, it.value()))
+            return false;
+    return true;
+}
+
 } // namespace
 
 class TestWalletRecords : public QObject {
@@ -37,7 +81,10 @@ private slots:
     void withdrawBody();
     void envelope_data();
     void envelope();
+    void envelopeCodeInEveryReader_data();
+    void envelopeCodeInEveryReader();
     void parseErrorNamesThePlaceNotTheText();
+    void readerAgreesWithTheJsonLibrary();
     void matchesAddress_data();
     void matchesAddress();
 };
@@ -245,7 +292,7 @@ void TestWalletRecords::envelope_data()
     QTest::newRow("code 0 no data") << QByteArray(R"({"code":0})") << 0 << "" << false << true;
     QTest::newRow("data null") << QByteArray(R"({"code":0,"message":"ok","data":null})") << 0 << "ok" << false << true;
     QTest::newRow("with data") << QByteArray(R"({"code":0,"data":{}})") << 0 << "" << true << true;
-    QTest::newRow("code truncated") << QByteArray(R"({"code":3002.9,"data":null})") << 3002 << "" << false << true;
+    QTest::newRow("fractional code") << QByteArray(R"({"code":3002.9,"data":null})") << 0 << "" << false << false;
     QTest::newRow("code as text") << QByteArray(R"({"code":"0"})") << 0 << "" << false << false;
     QTest::newRow("message number") << QByteArray(R"({"code":0,"message":1})") << 0 << "" << false << false;
     QTest::newRow("data a list with error code")
@@ -312,6 +359,61 @@ void TestWalletRecords::envelope()
     }
 }
 
+// Every reader of the service's envelope takes the code by one rule: a whole number within 64 bits
+// (also written 0.0 or 1e3) is the code; a fraction is unreadable, never cut to a whole code (0.5
+// would read as success). An error answer whose code is unreadable falls back to its HTTP status.
+void TestWalletRecords::envelopeCodeInEveryReader_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("0") << QByteArray("0") << true << qint64(0);
+    QTest::newRow("0.0") << QByteArray("0.0") << true << qint64(0);
+    QTest::newRow("-0.0") << QByteArray("-0.0") << true << qint64(0);
+    QTest::newRow("exponent") << QByteArray("3e3") << true << qint64(3000);
+    QTest::newRow("negative") << QByteArray("-1") << true << qint64(-1);
+    QTest::newRow("beyond 32 bits") << QByteArray("4294967296") << true << qint64(4294967296);
+    QTest::newRow("0.5") << QByteArray("0.5") << false << qint64(0);
+    QTest::newRow("0.99") << QByteArray("0.99") << false << qint64(0);
+    QTest::newRow("-0.5") << QByteArray("-0.5") << false << qint64(0);
+    QTest::newRow("1e-300") << QByteArray("1e-300") << false << qint64(0);
+    QTest::newRow("2.5e0") << QByteArray("2.5e0") << false << qint64(0);
+    QTest::newRow("beyond 64 bits") << QByteArray("18446744073709551615") << false << qint64(0);
+    QTest::newRow("huge") << QByteArray("1e300") << false << qint64(0);
+}
+
+void TestWalletRecords::envelopeCodeInEveryReader()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(bool, readable);
+    QFETCH(qint64, value);
+    const QByteArray body = R"({"code":)" + code + R"(,"message":"m"})";
+    const auto read = [&](const auto &reader) -> std::optional<qint64> {
+        try {
+            return reader().code;
+        } catch (const JsonReadError &) {
+            return std::nullopt;
+        }
+    };
+    const std::optional<qint64> expected = readable ? std::optional<qint64>(value) : std::nullopt;
+    QCOMPARE(read([&] { return WalletApi::readCodeOnly(body); }), expected);
+    QCOMPARE(read([&] { return WalletApi::readEnvelope<PricesResponse>(body, &PricesResponse::fromJson); }), expected);
+    QCOMPARE(read([&] { return StakingApi::readCodeOnly(body); }), expected);
+    QCOMPARE(read([&] { return ApiResponse<NoData>::fromJson(QJsonDocument::fromJson(body).object(), &ignoreData); }),
+             expected);
+
+    HttpResponse response;
+    response.status = 409;
+    response.body = body;
+    HttpError error;
+    error.kind = HttpError::Kind::BadResponse;
+    error.response = response;
+    const Failure failure = failureFromDio(error);
+    const bool fitsInt =
+        readable && value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    QCOMPARE(failure.code, std::optional<int>(fitsInt ? int(value) : 409));
+}
+
 // The error text may be logged: it says where and why, and never repeats the answer's text.
 void TestWalletRecords::parseErrorNamesThePlaceNotTheText()
 {
@@ -322,6 +424,109 @@ void TestWalletRecords::parseErrorNamesThePlaceNotTheText()
         QVERIFY2(e.text().contains(QLatin1String("column 56")), qPrintable(e.text()));
         QVERIFY2(!e.text().contains(QLatin1String("T9yD14")), qPrintable(e.text()));
     }
+}
+
+// The reader is our own for speed; the JSON library's strict reader is the reference for what a
+// valid answer is and what it holds. Bodies mutated from a few seeds (cut, spliced with tricky
+// numbers, escapes and UTF-8, bytes flipped) must be accepted by both or refused by both, and read
+// alike. Left out: a leading byte order mark (we refuse it, the library skips it) and nesting past
+// our limit, which these bodies do not reach.
+void TestWalletRecords::readerAgreesWithTheJsonLibrary()
+{
+    const QList<QByteArray> seeds = {
+        R"({"code":0,"data":{"tokens":[{"symbol":"USDT","decimals":6,"price_usdt":1.0,"networks":[{"network":"tron",)"
+        R"("withdraw_fee":"1.5","min_withdraw":0.005}]}]}})",
+        R"({"a":[1,-2,3.5,1e5,"x\u00e9\ud83d\ude00\n",true,false,null,{"b":{}}],"a":0,"c":"\u0000"})",
+        R"([0, -0, 0.0, -0.0, 12345678901234567890, 1E-2, 5e+3, "\/\b\f\r\t"])",
+        "[\"\xe4\xb8\x80\"]",
+    };
+    static const QByteArray pieces[] = {"1e999",
+                                        "1e-400",
+                                        "-1e-400",
+                                        "2.4e-324",
+                                        "4.9e-324",
+                                        "1.7976931348623157e308",
+                                        "1.8e308",
+                                        "1e308",
+                                        "0.0000000000000000000000000000001e-300",
+                                        "100000000000000000000000e-500",
+                                        "18446744073709551615",
+                                        "18446744073709551616",
+                                        "-9223372036854775808",
+                                        "-9223372036854775809",
+                                        "9223372036854775808",
+                                        "-0",
+                                        "00",
+                                        "0.",
+                                        ".5",
+                                        "-",
+                                        "1e",
+                                        "1E+",
+                                        "NaN",
+                                        "Infinity",
+                                        "true",
+                                        "fals",
+                                        "nul",
+                                        "\\u",
+                                        "\\ud800",
+                                        "\\udc00",
+                                        "\\ud83d\\ude00",
+                                        "\\x",
+                                        "\"",
+                                        ",",
+                                        ":",
+                                        "[]",
+                                        "{}",
+                                        "\t",
+                                        "\f",
+                                        "\r\n",
+                                        "\xff",
+                                        "\xc0\xaf",
+                                        "\xed\xa0\x80",
+                                        "\xf4\x90\x80\x80",
+                                        "\xf0\x9f\x98\x80",
+                                        "\xe4\xb8",
+                                        QByteArray(1, '\0')};
+    QRandomGenerator rng(20261218);
+    int accepted = 0;
+    for (int run = 0; run < 30000; ++run) {
+        QByteArray body = seeds[rng.bounded(int(seeds.size()))];
+        for (int e = 1 + int(rng.bounded(3)); e > 0 && !body.isEmpty(); --e) {
+            const int at = int(rng.bounded(body.size()));
+            switch (rng.bounded(4)) {
+            case 0:
+                body[at] = char(rng.bounded(256));
+                break;
+            case 1:
+                body.remove(at, 1 + int(rng.bounded(6)));
+                break;
+            case 2:
+                body.insert(at, pieces[rng.bounded(int(std::size(pieces)))]);
+                break;
+            default:
+                body.truncate(at);
+            }
+        }
+        if (body.startsWith("\xEF\xBB\xBF"))
+            continue;
+        std::optional<WJsonIn> ours;
+        std::optional<nlohmann::ordered_json> theirs;
+        try {
+            ours = WJsonIn::parse(std::string_view(body.constData(), size_t(body.size())));
+        } catch (const JsonReadError &) {
+        }
+        try {
+            theirs = nlohmann::ordered_json::parse(body.constBegin(), body.constEnd());
+        } catch (const nlohmann::json::exception &) {
+        }
+        QVERIFY2(ours.has_value() == theirs.has_value(), body.toPercentEncoding("{}[],:\"").constData());
+        if (ours) {
+            QVERIFY2(sameAsLibrary(*ours, *theirs), body.toPercentEncoding("{}[],:\"").constData());
+            ++accepted;
+        }
+    }
+    // Both outcomes must be well represented for the comparison to mean something.
+    QVERIFY2(accepted > 1000 && accepted < 29000, qPrintable(QString::number(accepted)));
 }
 
 void TestWalletRecords::matchesAddress_data()
@@ -345,6 +550,11 @@ void TestWalletRecords::matchesAddress_data()
     QTest::newRow("over 256 never cut") << "^a+$" << QString(257, u'a') << false;
     QTest::newRow("256 ok") << "^a+$" << QString(256, u'a') << true;
     QTest::newRow("runaway search") << "(a+)+$" << QString(60, u'a') + u'!' << false;
+    // The same pattern both ways: the short address matches at once; the longer one costs more steps
+    // than a keystroke's search may take (though far fewer than the engine's own limit, under which
+    // it matches), so it counts as no match instead of stalling the address field.
+    QTest::newRow("within the search budget") << "(a+)+c|^a+!$" << QStringLiteral("aaaa!") << true;
+    QTest::newRow("over the search budget") << "(a+)+c|^a+!$" << QString(16, u'a') + u'!' << false;
     QTest::newRow("non-ASCII") << "^0x[0-9a-f]+$" << QStringLiteral("0x12\u0661") << false;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/preferences.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QUrl>
 
 #ifndef ORVA_APP_ENV
@@ -38,7 +39,7 @@ void EnvConfig::readDeveloperOverrides()
     // release build has none: its environment cannot redirect the tokens or the core.
     const QString base = qEnvironmentVariable("ORVA_API_BASE_URL").trimmed();
     if (!base.isEmpty()) {
-        if (EnvConfig::isValidApiBaseUrl(base))
+        if (EnvConfig::isAcceptableOverride(base))
             m_developerBaseUrl = base;
         else
             qCWarning(lcApp) << "Ignoring ORVA_API_BASE_URL: not an absolute http(s) URL";
@@ -52,7 +53,7 @@ void EnvConfig::finishLoad(Preferences *preferences)
     m_preferences = preferences;
     if (preferences) {
         const std::optional<QString> stored = preferences->getString(PrefKeys::debugApiBaseUrl);
-        if (stored && EnvConfig::isValidApiBaseUrl(*stored))
+        if (stored && EnvConfig::isAcceptableOverride(*stored))
             m_override = stored->trimmed();
         else if (stored)
             qCWarning(lcApp) << "Stored API base-URL override is not valid; ignored";
@@ -158,6 +159,11 @@ QString EnvConfig::apiBaseUrl() const
     return read(Keys::apiBaseUrl, kDefaultApiBaseUrl);
 }
 
+QString EnvConfig::defaultApiBaseUrl() const
+{
+    return read(Keys::apiBaseUrl, kDefaultApiBaseUrl);
+}
+
 QString EnvConfig::clashApiBaseUrl() const
 {
     return read(Keys::clashApiBaseUrl, QStringLiteral("http://127.0.0.1:9090"));
@@ -243,6 +249,20 @@ bool EnvConfig::isValidApiBaseUrl(const QString &text)
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return false;
     return !url.host().isEmpty();
+}
+
+bool EnvConfig::isAcceptableOverride(const QString &text)
+{
+    if (!isValidApiBaseUrl(text))
+        return false;
+    const QUrl url(text.trimmed());
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
 }
 
 std::expected<void, EnvConfigError> EnvConfig::setOverrideApiBaseUrl(const QString &url)

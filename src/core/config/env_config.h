@@ -65,6 +65,8 @@ public:
     [[nodiscard]] static QHash<QString, QString> readBuiltInAsset();
 
     QString apiBaseUrl() const;
+    // The address without any override: the asset's, else the built-in one.
+    QString defaultApiBaseUrl() const;
     // The production address used when neither the override nor the asset names one.
     static QString builtInApiBaseUrl();
     QString clashApiBaseUrl() const;
@@ -90,6 +92,9 @@ public:
     bool isLoaded() const { return m_loaded; }
 
     [[nodiscard]] static bool isValidApiBaseUrl(const QString &text);
+    // What an override must be, wherever it comes from: a valid address over https, or over plain
+    // http only to this computer, so that no token crosses a network in clear text.
+    [[nodiscard]] static bool isAcceptableOverride(const QString &text);
     std::expected<void, EnvConfigError> setOverrideApiBaseUrl(const QString &url);
     std::expected<void, EnvConfigError> clearOverrideApiBaseUrl();
     std::optional<QString> overrideApiBaseUrl() const { return m_override; }

@@ -24,9 +24,10 @@ Failure failureFromDio(const HttpError &error, bool unauthorizedIsAuthFailure)
         const QJsonObject o = body.toObject();
         const QJsonValue c = o.value(QStringLiteral("code"));
         if (c.isDouble()) {
-            const double d = std::trunc(c.toDouble());
-            // A code outside the int range is no code of ours; fall back to the status below.
-            if (std::isfinite(d) && d >= double(std::numeric_limits<int>::min()) &&
+            const double d = c.toDouble();
+            // A fraction or a code outside the int range is no code of ours; fall back to the
+            // status below.
+            if (std::isfinite(d) && d == std::trunc(d) && d >= double(std::numeric_limits<int>::min()) &&
                 d <= double(std::numeric_limits<int>::max()))
                 code = int(d);
         }

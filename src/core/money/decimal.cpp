@@ -89,7 +89,7 @@ std::optional<Decimal> Decimal::parse(QStringView text)
             digits.push_back(char(c.unicode()));
             if (point)
                 ++fraction;
-            if (int(digits.size()) > maxDigits)
+            if (int(digits.size()) > maxPlainDigits)
                 return std::nullopt;
         } else if (c == u'.' && !point) {
             point = true;
@@ -124,12 +124,23 @@ std::optional<Decimal> Decimal::parse(QStringView text)
     if (i != n)
         return std::nullopt;
 
-    // cpp_int reads a leading 0 as octal ("025" would be 21): strip leading zeros first.
+    // cpp_int reads a leading 0 as octal ("025" would be 21): strip leading zeros first. Zeros at
+    // either end only place the point; what lies between counts against maxDigits.
     const size_t firstNonZero = digits.find_first_not_of('0');
-    Int units = firstNonZero == std::string::npos ? Int(0) : Int(digits.substr(firstNonZero));
+    if (firstNonZero == std::string::npos)
+        return Decimal();
+    const size_t lastNonZero = digits.find_last_not_of('0');
+    if (long(lastNonZero - firstNonZero) + 1 > maxDigits)
+        return std::nullopt;
+    // Every significant digit lies within maxPlace places of the point.
+    const long wholeDigits = long(digits.size()) - fraction + exponent - long(firstNonZero);
+    const long lastPlace = long(fraction) - exponent - long(digits.size() - 1 - lastNonZero);
+    if (wholeDigits > maxPlace || lastPlace > maxPlace)
+        return std::nullopt;
+    Int units(digits.substr(firstNonZero, lastNonZero - firstNonZero + 1));
     if (negative)
         units = -units;
-    long scale = long(fraction) - exponent;
+    long scale = long(fraction) - exponent - long(digits.size() - 1 - lastNonZero);
     if (scale < 0) {
         units *= pow10(int(-scale));
         scale = 0;
@@ -221,9 +232,33 @@ Decimal Decimal::roundedHalfAwayFromZero(int places) const
     return Decimal(std::move(q), places);
 }
 
+bool Decimal::beyondReader(const std::string &digits) const
+{
+    return m_scale > maxPlace || (int(digits.size()) > maxDigits && int(digits.find_last_not_of('0')) + 1 > maxDigits);
+}
+
+Decimal Decimal::withinReaderDigits() const
+{
+    const std::string d = digitsOf(boost::multiprecision::abs(m_units));
+    if (!beyondReader(d))
+        return *this;
+    // Round away the digits past the maxDigits-th (or below 10^-maxPlace), keeping their places
+    // as zeros.
+    const int cut = std::max(int(d.size()) - maxDigits, m_scale - maxPlace);
+    const Int divisor = pow10(cut);
+    Int q, r;
+    boost::multiprecision::divide_qr(m_units, divisor, q, r);
+    if (boost::multiprecision::abs(r) * 2 >= divisor)
+        q += m_units.sign();
+    const int scale = m_scale - cut;
+    return scale >= 0 ? Decimal(std::move(q), scale) : Decimal(q * pow10(-scale), 0);
+}
+
 QString Decimal::toString() const
 {
     std::string d = digitsOf(boost::multiprecision::abs(m_units));
+    if (beyondReader(d))
+        return withinReaderDigits().toString();
     if (m_scale > 0) {
         if (int(d.size()) <= m_scale)
             d.insert(0, size_t(m_scale - int(d.size()) + 1), '0');
@@ -256,8 +291,10 @@ QString Decimal::toNumberText() const
     if (isZero())
         return QStringLiteral("0.0");
     std::string d = digitsOf(boost::multiprecision::abs(m_units));
+    if (beyondReader(d))
+        return withinReaderDigits().toNumberText();
     const long magnitude = long(d.size()) - 1 - m_scale; // power of ten of the first digit
-    if (magnitude >= -6 && magnitude < 21) {
+    if ((magnitude >= -6 && magnitude < 21) || std::labs(magnitude) > maxExponent) {
         QString s = toString();
         if (!s.contains(u'.'))
             s.append(QStringLiteral(".0"));
@@ -283,8 +320,14 @@ double Decimal::toDouble() const
     double v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     Q_UNUSED(end);
-    if (ec == std::errc::result_out_of_range)
-        return isNegative() ? -HUGE_VAL : HUGE_VAL; // tiny values come back as 0 already
+    if (ec == std::errc::result_out_of_range) {
+        // Out of range either way: beyond the largest double, or closer to zero than the smallest
+        // denormal. Only the first is an infinity.
+        const long magnitude = long(digitsOf(boost::multiprecision::abs(m_units)).size()) - 1 - m_scale;
+        if (magnitude < 0)
+            return 0.0;
+        return isNegative() ? -HUGE_VAL : HUGE_VAL;
+    }
     return v;
 }
 

@@ -1,6 +1,7 @@
 #include "core/network/auth_interceptor.h"
 
 #include "core/storage/token_storage.h"
+#include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
 #include "core/utils/session_expired_handler.h"
 
@@ -76,7 +77,7 @@ QCoro::Task<std::optional<HttpResult>> AuthInterceptor::onError(const HttpError 
         m_refreshing = true;
         // The renewal runs on its own so that the starter gets its answer as soon as its retry is
         // done, while the queue is still being worked through.
-        runRenewal(waiter);
+        guardedTask(runRenewal(waiter), "Token renewal");
     }
     const QFuture<void> done = waiter->future;
     if (!done.isFinished())
@@ -123,7 +124,7 @@ QCoro::Task<void> AuthInterceptor::runRenewal(std::shared_ptr<Waiter> starter)
                                              std::nullopt}));
             settle(starter, rejected(starter->error));
             m_refreshing = false;
-            m_sessionExpired_handler->handle();
+            guardedTask(m_sessionExpired_handler->handle(), "Ending the session");
             co_return;
         }
         case TokenRefresher::Outcome::TransportFailed: {

@@ -113,13 +113,13 @@ QList<RouteSpec> build()
     }
     {
         RouteSpec r = vpn("/staking/package", "features/staking/PackageDetailPage.qml", true);
-        r.args = {integer("id", "id")};
+        r.args = {integer("packageId", "id")};
         t << r;
     }
     t << vpn("/staking/expired", "features/staking/ExpiredPackagesPage.qml", true);
     {
         RouteSpec r = vpn("/staking/redeem", "features/staking/redemption/PledgeRedemptionPage.qml", true);
-        r.args = {integer("id", "id")};
+        r.args = {integer("packageId", "id")};
         t << r;
     }
     {

@@ -5,6 +5,7 @@
 #include "platform/preferences.h"
 
 #include <QStringList>
+#include <QUrl>
 
 namespace {
 
@@ -45,18 +46,63 @@ TokenStorage::TokenStorage(std::shared_ptr<SecureStore> store) : m_store(std::mo
 {
 }
 
+void TokenStorage::setOrigins(QString current, QString unrecorded)
+{
+    m_origin = std::move(current);
+    m_unrecordedOrigin = std::move(unrecorded);
+}
+
+QString TokenStorage::originOf(const QString &url)
+{
+    const QUrl parsed(url.trimmed());
+    const QString scheme = parsed.scheme().toLower();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || parsed.host().isEmpty())
+        return {};
+    const int port = parsed.port(scheme == QLatin1String("https") ? 443 : 80);
+    return scheme + QStringLiteral("://") + parsed.host().toLower() + QLatin1Char(':') + QString::number(port);
+}
+
+QCoro::Task<StoreResult<bool>> TokenStorage::dropTokensOfOtherOrigin()
+{
+    if (m_origin.isEmpty())
+        co_return false;
+    const auto access = co_await m_store->read(kAccessKey);
+    const auto refresh = co_await m_store->read(kRefreshKey);
+    const bool anyToken = (access && access->has_value()) || (refresh && refresh->has_value());
+    if (!anyToken && access && refresh)
+        co_return false;
+    const auto recorded = co_await m_store->read(kOriginKey);
+    // An unreadable record cannot vouch for the tokens: they go, like those of another origin.
+    const QString owner = !recorded ? QString() : (recorded->has_value() ? **recorded : m_unrecordedOrigin);
+    if (owner == m_origin)
+        co_return false;
+    qCInfo(lcAuth) << "The stored sign-in was issued by another service address; signing out";
+    m_withheld = true;
+    const auto cleared = co_await clearTokens();
+    if (!cleared)
+        co_return std::unexpected(cleared.error());
+    m_withheld = false;
+    co_return true;
+}
+
 QCoro::Task<StoreResult<std::optional<QString>>> TokenStorage::readAccess()
 {
+    if (m_withheld)
+        co_return std::optional<QString>();
     co_return co_await m_store->read(kAccessKey);
 }
 
 QCoro::Task<StoreResult<std::optional<QString>>> TokenStorage::readRefresh()
 {
+    if (m_withheld)
+        co_return std::optional<QString>();
     co_return co_await m_store->read(kRefreshKey);
 }
 
 QCoro::Task<bool> TokenStorage::hasToken()
 {
+    if (m_withheld)
+        co_return false;
     const auto access = co_await m_store->read(kAccessKey);
     if (!access) {
         qCWarning(lcAuth) << "Secure store unreadable, treating as signed out:" << access.error().message;
@@ -67,9 +113,16 @@ QCoro::Task<bool> TokenStorage::hasToken()
 
 QCoro::Task<StoreResult<void>> TokenStorage::saveTokens(QString access, std::optional<QString> refresh)
 {
+    // The origin goes first: tokens never sit in the store without the record of their issuer.
+    if (!m_origin.isEmpty()) {
+        auto r = co_await m_store->write(kOriginKey, m_origin);
+        if (!r)
+            co_return r;
+    }
     auto r = co_await m_store->write(kAccessKey, access);
     if (!r)
         co_return r;
+    m_withheld = false;
     if (refresh)
         co_return co_await m_store->write(kRefreshKey, *refresh);
     co_return StoreResult<void>();
@@ -106,7 +159,10 @@ QCoro::Task<StoreResult<void>> TokenStorage::clearTokens()
     auto r = co_await m_store->remove(kAccessKey);
     if (!r)
         co_return r;
-    co_return co_await m_store->remove(kRefreshKey);
+    r = co_await m_store->remove(kRefreshKey);
+    if (!r)
+        co_return r;
+    co_return co_await m_store->remove(kOriginKey);
 }
 
 QCoro::Task<StoreResult<void>> TokenStorage::saveCredentials(QString email, QString password)

@@ -25,6 +25,20 @@ class TokenStorage final {
 public:
     explicit TokenStorage(std::shared_ptr<SecureStore> store);
 
+    // Tokens belong to the service origin (scheme, host, port) that issued them. `current` is the
+    // origin this run talks to, stored beside every new pair of tokens; `unrecorded` is the one
+    // assumed for tokens stored before origins were recorded (the configured default address, not
+    // a developer override). Empty: origins are neither recorded nor checked.
+    void setOrigins(QString current, QString unrecorded);
+    QString origin() const { return m_origin; }
+    // "scheme://host:port" of an address, lower-cased, the scheme's default port filled in; empty
+    // for a text that is not an absolute http(s) address.
+    [[nodiscard]] static QString originOf(const QString &url);
+    // Deletes stored tokens that another origin issued, before any request could carry them. true
+    // when tokens were deleted. When the deletion fails, the tokens are withheld from every reader
+    // for this run all the same and the error is returned.
+    QCoro::Task<StoreResult<bool>> dropTokensOfOtherOrigin();
+
     QCoro::Task<StoreResult<std::optional<QString>>> readAccess();
     QCoro::Task<StoreResult<std::optional<QString>>> readRefresh();
     // True when a non-empty access token is stored; an error of the store counts as none.
@@ -57,6 +71,7 @@ public:
 
     static inline const QString kAccessKey = QStringLiteral("auth_access_token");
     static inline const QString kRefreshKey = QStringLiteral("auth_refresh_token");
+    static inline const QString kOriginKey = QStringLiteral("auth_token_origin");
     static inline const QString kEmailKey = QStringLiteral("saved_email");
     static inline const QString kPasswordKey = QStringLiteral("saved_password");
     static inline const QString kLegacyAccessKey = QStringLiteral("access_token");
@@ -65,4 +80,8 @@ public:
 private:
     std::shared_ptr<SecureStore> m_store;
     quint64 m_epoch = 0;
+    QString m_origin;
+    QString m_unrecordedOrigin;
+    // Tokens of another origin that could not be deleted: nobody reads them in this run.
+    bool m_withheld = false;
 };

@@ -5,9 +5,13 @@
 #include <QObject>
 #include <QTimer>
 
+#include <QPointer>
+
 #include <chrono>
+#include <coroutine>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // A signal to wait on, for the few places where a coroutine waits for "whichever comes first".
 class AsyncSignal final : public QObject {
@@ -18,6 +22,48 @@ public:
 Q_SIGNALS:
     void fired();
 };
+
+// Sleeps `gap` for `owner`'s coroutine, and ends at once when `owner` is destroyed first. A plain
+// sleep outlives the holder that started it: at shutdown nothing ever wakes it, and the coroutine
+// with everything that awaits it is never freed. The early end comes from `destroyed`, when the
+// owner's QPointers are already null, so the woken coroutine sees it gone and touches none of it.
+inline QCoro::Task<> sleepWhileAlive(QObject *owner, std::chrono::milliseconds gap)
+{
+    struct Wait {
+        QTimer timer;
+        std::coroutine_handle<> waiter;
+        void wake()
+        {
+            if (!waiter)
+                return;
+            timer.stop();
+            // The last use of this wait: the resumed coroutine ends it and frees it.
+            std::exchange(waiter, {}).resume();
+        }
+    };
+    // Holds only pointers: the promise copies a named awaiter.
+    struct Awaiter {
+        Wait *wait;
+        QPointer<QObject> owner;
+        std::chrono::milliseconds gap;
+        bool await_ready() const noexcept { return !owner; }
+        void await_suspend(std::coroutine_handle<> waiter)
+        {
+            wait->waiter = waiter;
+            // Both wake-ups hang on the timer, which lives as long as the wait: the one that comes
+            // second finds nothing left to wake.
+            QObject::connect(&wait->timer, &QTimer::timeout, &wait->timer, [w = wait] { w->wake(); });
+            QObject::connect(owner, &QObject::destroyed, &wait->timer, [w = wait] { w->wake(); });
+            wait->timer.setSingleShot(true);
+            wait->timer.start(gap);
+        }
+        void await_resume() const noexcept {}
+    };
+    Wait wait;
+    // Named: GCC 12 destroys a braced temporary in a co_await expression twice.
+    Awaiter awaiter{&wait, owner, gap};
+    co_await awaiter;
+}
 
 // Waits for `task` at most `limit`. Nothing when the limit passed first or the task threw; a task
 // still running then is left to finish on its own and its result is dropped.

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QUrlQuery>
@@ -15,28 +16,13 @@ namespace {
 const QSet<QString> &alwaysSecret()
 {
     static const QSet<QString> names{
-        QStringLiteral("access_token"),
-        QStringLiteral("refresh_token"),
-        QStringLiteral("id_token"),
-        QStringLiteral("token"),
-        QStringLiteral("accesstoken"),
-        QStringLiteral("refreshtoken"),
-        QStringLiteral("idtoken"),
-        QStringLiteral("subscription_url"),
-        QStringLiteral("vpn_uuid"),
-        QStringLiteral("uuid"),
-        QStringLiteral("code_verifier"),
-        QStringLiteral("client_secret"),
-        QStringLiteral("secret"),
-        QStringLiteral("private_key"),
-        QStringLiteral("privatekey"),
-        QStringLiteral("mnemonic"),
-        QStringLiteral("authorization"),
-        QStringLiteral("otp"),
-        QStringLiteral("verification_code"),
-        QStringLiteral("email_code"),
-        QStringLiteral("verify_code"),
-        QStringLiteral("auth_code"),
+        QStringLiteral("access_token"),     QStringLiteral("refresh_token"), QStringLiteral("id_token"),
+        QStringLiteral("accesstoken"),      QStringLiteral("refreshtoken"),  QStringLiteral("idtoken"),
+        QStringLiteral("subscription_url"), QStringLiteral("vpn_uuid"),      QStringLiteral("uuid"),
+        QStringLiteral("code_verifier"),    QStringLiteral("client_secret"), QStringLiteral("secret"),
+        QStringLiteral("private_key"),      QStringLiteral("privatekey"),    QStringLiteral("mnemonic"),
+        QStringLiteral("authorization"),    QStringLiteral("otp"),           QStringLiteral("verification_code"),
+        QStringLiteral("email_code"),       QStringLiteral("verify_code"),   QStringLiteral("auth_code"),
     };
     return names;
 }
@@ -50,12 +36,28 @@ bool isSecretName(const QString &key)
            k.contains(QLatin1String("secret")) || k.endsWith(QLatin1String("_token"));
 }
 
+// The wallet, staking and premium calls name a token symbol "token" ("USDT"); elsewhere (the core's
+// traffic address) "token" carries a secret. A value shaped like a symbol (a capital letter, then
+// capitals and digits, at most 12) stays readable; any other value under that name is masked.
+bool isTokenSymbol(const QString &value)
+{
+    static const QRegularExpression symbol(QStringLiteral("^[A-Z][A-Z0-9]{0,11}$"));
+    return value.size() >= 2 && symbol.match(value).hasMatch();
+}
+
+bool isSecretValue(const QString &key, const QString &value)
+{
+    return key.compare(QLatin1String("token"), Qt::CaseInsensitive) == 0 && !isTokenSymbol(value);
+}
+
 // "code" is both the envelope's status number and the e-mailed code of the sign-up and reset
 // calls; only the text form is a secret.
 bool isSecretMember(const QString &key, const QJsonValue &value)
 {
     if (isSecretName(key))
         return true;
+    if (key.compare(QLatin1String("token"), Qt::CaseInsensitive) == 0)
+        return !value.isString() || isSecretValue(key, value.toString());
     return key.compare(QLatin1String("code"), Qt::CaseInsensitive) == 0 && value.isString();
 }
 
@@ -66,7 +68,8 @@ QString maskForm(const QByteArray &body)
         const qsizetype eq = pair.indexOf('=');
         const QByteArray key = eq < 0 ? pair : pair.left(eq);
         const QString name = QUrl::fromPercentEncoding(QByteArray(key).replace('+', ' '));
-        if (eq >= 0 && isSecretKey(name))
+        const QString value = eq < 0 ? QString() : QUrl::fromPercentEncoding(pair.mid(eq + 1).replace('+', ' '));
+        if (eq >= 0 && (isSecretKey(name) || isSecretValue(name, value)))
             parts.append(QString::fromLatin1(key) + QLatin1Char('=') + QString::fromLatin1(kMask));
         else
             parts.append(QString::fromLatin1(pair));
@@ -145,7 +148,8 @@ QString maskUrl(const QUrl &url)
         const QUrlQuery q(out);
         QStringList parts;
         for (const auto &[k, v] : q.queryItems(QUrl::FullyEncoded)) {
-            const bool secret = isSecretKey(QUrl::fromPercentEncoding(k.toUtf8()));
+            const QString name = QUrl::fromPercentEncoding(k.toUtf8());
+            const bool secret = isSecretKey(name) || isSecretValue(name, QUrl::fromPercentEncoding(v.toUtf8()));
             parts.append(k + QLatin1Char('=') + (secret ? QString::fromLatin1(kMask) : v));
         }
         out.setQuery(parts.join(QLatin1Char('&')));

@@ -11,7 +11,8 @@ namespace SecretMask {
 
 inline constexpr auto kMask = "***";
 
-// True for a JSON member or query parameter name whose value must never be written.
+// True for a JSON member or query parameter name whose value must never be written. ("token" is
+// judged by its value as well: a token symbol such as "USDT" is written, anything else is not.)
 [[nodiscard]] bool isSecretKey(const QString &key);
 
 // The value with every secret member (at any depth) replaced by the mask. Numbers stay numbers

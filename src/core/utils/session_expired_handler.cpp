@@ -51,6 +51,7 @@ QCoro::Task<void> SessionExpiredHandler::handle()
 
     // Copies: the hooks may be replaced while this run waits.
     const SessionExpiredHooks hooks = m_hooks;
+    const std::shared_ptr<void> quitHold = hooks.holdQuit ? hooks.holdQuit() : nullptr;
     const std::shared_ptr<TokenStorage> storage = m_storage ? m_storage() : nullptr;
     if (!storage) {
         qCWarning(lcAuth) << "Session end: no token storage";

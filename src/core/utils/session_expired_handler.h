@@ -18,6 +18,8 @@ struct SessionExpiredHooks {
     std::function<bool()> viewIsUp;                        // a root view exists to navigate in
     std::function<void(const QString &location)> goTo;     // replace the route stack with `location`
     std::function<void(const QString &message)> showError; // error toast
+    // Marks the session end as under way (a quit waits for it) until the returned hold is dropped.
+    std::function<std::shared_ptr<void>()> holdQuit;
 };
 
 // Ends the session for the whole app after a refused token renewal: stops and resets the VPN,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/network/models/wallet_dto.h"
 
@@ -21,14 +22,10 @@ class TokenRegistry final : public QObject {
     QML_SINGLETON
     Q_DISABLE_COPY_MOVE(TokenRegistry)
 public:
-    explicit TokenRegistry(QObject *parent = nullptr) : QObject(parent) {}
+    // No default constructor: QML would make an empty registry of its own instead of asking create().
+    explicit TokenRegistry(QObject *parent) : QObject(parent) {}
 
-    static TokenRegistry *create(QQmlEngine *, QJSEngine *)
-    {
-        auto *self = &di().get<TokenRegistry>();
-        QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-        return self;
-    }
+    static TokenRegistry *create(QQmlEngine *, QJSEngine *) { return registrySingleton<TokenRegistry>(); }
 
     const QList<PaymentToken> &tokens() const { return m_tokens; }
     void setTokens(QList<PaymentToken> tokens);

@@ -19,6 +19,15 @@ QString stripZeros(QString s)
     return s;
 }
 
+// A negative amount cut to nothing shows as "0": "-0" reads as a debt of nothing.
+QString unsignedIfZero(QString shown)
+{
+    if (shown.startsWith(u'-') &&
+        std::none_of(shown.cbegin(), shown.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; }))
+        shown.remove(0, 1);
+    return shown;
+}
+
 double parseFixed(const QString &text)
 {
     return readDouble(text).value_or(0);
@@ -130,9 +139,7 @@ QString formatAmount(const std::optional<QString> &text, std::optional<int> deci
         return t;
     const qsizetype f = t.size() - dot - 1;
     const qsizetype k = std::min<qsizetype>(d, f);
-    if (k == 0)
-        return t.left(dot);
-    return stripZeros(t.left(dot + 1 + k));
+    return unsignedIfZero(k == 0 ? t.left(dot) : stripZeros(t.left(dot + 1 + k)));
 }
 
 QString formatDouble(std::optional<int> decimals, double x)

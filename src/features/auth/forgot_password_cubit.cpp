@@ -1,6 +1,7 @@
 #include "features/auth/forgot_password_cubit.h"
 
 #include "core/error/failure_helpers.h"
+#include "core/utils/guarded_task.h"
 #include "features/auth/auth_repository.h"
 
 #include <QPointer>
@@ -90,12 +91,12 @@ QCoro::Task<void> ForgotPasswordCubit::confirmAsync(QString code)
 
 void ForgotPasswordCubit::sendOtp(const QString &confirmation, const QString &newPassword)
 {
-    sendOtpAsync(confirmation, newPassword);
+    guardedTask(sendOtpAsync(confirmation, newPassword), "Password reset code");
 }
 
 void ForgotPasswordCubit::confirm(const QString &code)
 {
-    confirmAsync(code);
+    guardedTask(confirmAsync(code), "Password reset");
 }
 
 void ForgotPasswordCubit::back()

@@ -2,6 +2,7 @@
 
 #include "core/error/failure_helpers.h"
 #include "core/storage/token_storage.h"
+#include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
 #include "features/auth/auth_repository.h"
 #include "features/auth/google_sign_in_service.h"
@@ -129,13 +130,14 @@ QCoro::Task<void> LoginCubit::submitGoogleAsync(std::optional<QString> inviteCod
 
 void LoginCubit::submit(const QString &email, const QString &password, bool rememberMe)
 {
-    submitAsync(email, password, rememberMe);
+    guardedTask(submitAsync(email, password, rememberMe), "Sign-in");
 }
 
 void LoginCubit::submitGoogle(const QString &inviteCode)
 {
     const QString trimmed = inviteCode.trimmed();
-    submitGoogleAsync(trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed));
+    guardedTask(submitGoogleAsync(trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed)),
+                "Google sign-in");
 }
 
 std::optional<QString> LoginCubit::emailFromIdToken(const QString &token)

@@ -1,6 +1,7 @@
 #include "features/auth/register_cubit.h"
 
 #include "core/error/failure_helpers.h"
+#include "core/utils/guarded_task.h"
 #include "features/auth/auth_repository.h"
 
 #include <QPointer>
@@ -77,14 +78,15 @@ QCoro::Task<void> RegisterCubit::submitAsync(QString code, std::optional<QString
 
 void RegisterCubit::sendOtp(const QString &email)
 {
-    sendOtpAsync(email);
+    guardedTask(sendOtpAsync(email), "Registration code");
 }
 
 void RegisterCubit::submit(const QString &code, const QString &inviteCode, const QString &nickname,
                            const QString &password)
 {
     const QString invite = inviteCode.trimmed();
-    submitAsync(code, invite.isEmpty() ? std::nullopt : std::optional<QString>(invite), nickname, password);
+    guardedTask(submitAsync(code, invite.isEmpty() ? std::nullopt : std::optional<QString>(invite), nickname, password),
+                "Registration");
 }
 
 void RegisterCubit::resetToEmail()

@@ -1,5 +1,6 @@
 #include "features/connect/clash_log_store.h"
 
+#include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
@@ -114,9 +115,7 @@ ClashLogStore::~ClashLogStore()
 
 ClashLogStore *ClashLogStore::create(QQmlEngine *, QJSEngine *)
 {
-    ClashLogStore *s = &di().get<ClashLogStore>();
-    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
-    return s;
+    return registrySingleton<ClashLogStore>();
 }
 
 QStringList ClashLogStore::levels()
@@ -150,14 +149,16 @@ void ClashLogStore::onTunnelLine(const QString &line)
     append({levelForTunnelLine(text), text, now()});
 }
 
-void ClashLogStore::onLine(const QString &line)
+void ClashLogStore::onLine(const QString &line, QByteArrayView utf8)
 {
     const QString text = line.trimmed();
     if (text.isEmpty())
         return;
     ClashLogEntry entry{QStringLiteral("raw"), text, now()};
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+    // The stream's own bytes, when at hand, spare encoding the line again.
+    const QByteArray json = utf8.isNull() ? text.toUtf8() : QByteArray::fromRawData(utf8.data(), utf8.size());
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
     if (err.error == QJsonParseError::NoError && doc.isObject()) {
         const QJsonObject o = doc.object();
         const QJsonValue type = o.value(QStringLiteral("type"));
@@ -253,21 +254,14 @@ void ClashLogStore::onStreamData()
     if (!m_reply)
         return;
     m_pending += m_reply->readAll();
-    while (m_reply) {
-        const qsizetype nl = m_pending.indexOf('\n');
-        if (nl < 0) {
-            // A line longer than any the core writes: its start goes out cut, the rest up to its
-            // newline is dropped, so an endless line cannot take all memory.
-            if (m_pending.size() > kMaxStreamLine) {
-                if (!m_skippingLine)
-                    onLine(QString::fromUtf8(m_pending.left(kMaxStreamLine)));
-                m_skippingLine = true;
-                m_pending.clear();
-            }
-            return;
-        }
-        const QByteArray bytes = m_pending.left(nl);
-        m_pending.remove(0, nl + 1);
+    // A chunk holds many lines: they are read where they lie and the chunk is shortened once.
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype nl = m_pending.indexOf('\n', from);
+        if (nl < 0)
+            break;
+        const QByteArrayView bytes(m_pending.constData() + from, nl - from);
+        from = nl + 1;
         if (std::exchange(m_skippingLine, false))
             continue;
         const QString line = m_decoder.decode(bytes);
@@ -275,7 +269,18 @@ void ClashLogStore::onStreamData()
             setError(QStringLiteral("FormatException: the log stream sent malformed UTF-8"));
             return;
         }
-        onLine(line);
+        onLine(line, bytes);
+        if (!m_reply)
+            return;
+    }
+    m_pending.remove(0, from);
+    // A line longer than any the core writes: its start goes out cut, the rest up to its newline
+    // is dropped, so an endless line cannot take all memory.
+    if (m_pending.size() > kMaxStreamLine) {
+        if (!m_skippingLine)
+            onLine(QString::fromUtf8(m_pending.left(kMaxStreamLine)));
+        m_skippingLine = true;
+        m_pending.clear();
     }
 }
 
@@ -357,7 +362,7 @@ QCoro::Task<> ClashLogStore::setLevel(QString level)
 
 void ClashLogStore::clear()
 {
-    m_logFile.clear();
+    guardedTask(m_logFile.clear(), "Deleting the core log file");
     if (m_entries.empty())
         return;
     m_entries.clear();

@@ -33,8 +33,9 @@ struct ClashLogSource {
 struct ClashLogTimings {
     // The live stream gives up when the core does not answer within this.
     std::chrono::milliseconds connectLimit{5000};
-    // Views hear about new lines at most once per frame.
-    std::chrono::milliseconds notifyCoalesce{16};
+    // Views hear about new lines in batches, at most every third frame: under a flood every batch
+    // replaces each visible row, and laying out a screenful of rows is what such a frame costs.
+    std::chrono::milliseconds notifyCoalesce{50};
 };
 
 // The log lines as rows; rows are inserted at the end and removed at the front, never reset, so a
@@ -114,7 +115,8 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void onLine(const QString &line);
+    // `utf8`: the line's bytes as the stream sent them, when there are any.
+    void onLine(const QString &line, QByteArrayView utf8 = {});
     void append(ClashLogEntry entry);
     // The current local time. Lines come in bursts, and turning an instant into local time asks the
     // system's time-zone data each time, so lines of the same millisecond share one conversion.

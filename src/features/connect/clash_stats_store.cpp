@@ -1,5 +1,6 @@
 #include "features/connect/clash_stats_store.h"
 
+#include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/tcp_probe.h"
@@ -49,9 +50,7 @@ ClashStatsStore::~ClashStatsStore()
 
 ClashStatsStore *ClashStatsStore::create(QQmlEngine *, QJSEngine *)
 {
-    ClashStatsStore *s = &di().get<ClashStatsStore>();
-    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
-    return s;
+    return registrySingleton<ClashStatsStore>();
 }
 
 QUrl ClashStatsStore::trafficUrl(const QUrl &base, const QString &secret)

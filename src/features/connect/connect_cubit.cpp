@@ -1,6 +1,7 @@
 #include "features/connect/connect_cubit.h"
 
 #include "core/analytics/analytics_service.h"
+#include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/tcp_probe.h"
@@ -38,9 +39,7 @@ QString swapFailureMessage(const QString &outbound, const std::optional<ClashApi
             .arg(kDash);
     return QStringLiteral(
                "Clash API rejected outbound %1 (HTTP %2). Open Diagnostics %3 Proxies to see the actual tags.")
-        .arg(quoted(outbound))
-        .arg(result->statusCode)
-        .arg(kArrow);
+        .arg(quoted(outbound), QString::number(result->statusCode), kArrow);
 }
 
 QString modeFailureMessage(const QString &mode, const ClashApiResult &result)
@@ -51,9 +50,7 @@ QString modeFailureMessage(const QString &mode, const ClashApiResult &result)
             .arg(kDash, quoted(mode));
     return QStringLiteral("Core rejected routing mode %1 (HTTP %2) %3 traffic may still follow the previous mode. "
                           "Check Diagnostics %4 console (PATCH /configs).")
-        .arg(quoted(mode))
-        .arg(result.statusCode)
-        .arg(kDash, kArrow);
+        .arg(quoted(mode), QString::number(result.statusCode), kDash, kArrow);
 }
 
 // The text form of whatever ended a connection attempt.
@@ -99,9 +96,7 @@ ConnectCubit::~ConnectCubit() = default;
 
 ConnectCubit *ConnectCubit::create(QQmlEngine *, QJSEngine *)
 {
-    ConnectCubit *c = &di().get<ConnectCubit>();
-    QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
-    return c;
+    return registrySingleton<ConnectCubit>();
 }
 
 void ConnectCubit::emitState(ConnectState s)
@@ -584,6 +579,14 @@ QCoro::Task<> ConnectCubit::reset()
     m_nodeStorage.clearProxyMode();
     m_nodeStorage.clearNodeCache();
     emitState(ConnectState::reset());
+    // The core's configuration on disk holds this user's node credentials. Taken in its turn of
+    // the core queue, so it never goes from under a core that is starting.
+    try {
+        auto turn = co_await m_coreQueue.acquire();
+        co_await m_tunnel->removeConfig();
+    } catch (const std::exception &e) {
+        qCWarning(lcVpn) << "the core configuration could not be removed:" << e.what();
+    }
 }
 
 QCoro::Task<> ConnectCubit::reloadAndReconnect()
@@ -660,9 +663,13 @@ QCoro::Task<> ConnectCubit::syncFromSystemAsync()
     std::exception_ptr failure;
     try {
         co_await reconcileOnce();
-        co_await QCoro::sleepFor(m_timings.syncGap);
-        if (self)
-            co_await reconcileOnce();
+        // The controller may be gone by now (sign-out, shutdown): its members with it. The gap ends
+        // early when it goes, so no sync is left waiting on a controller that no longer exists.
+        if (self) {
+            co_await sleepWhileAlive(this, m_timings.syncGap);
+            if (self)
+                co_await reconcileOnce();
+        }
     } catch (...) {
         failure = std::current_exception();
     }

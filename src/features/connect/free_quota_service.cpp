@@ -1,5 +1,6 @@
 #include "features/connect/free_quota_service.h"
 
+#include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
@@ -54,9 +55,7 @@ FreeQuotaService::~FreeQuotaService() = default;
 
 FreeQuotaService *FreeQuotaService::create(QQmlEngine *, QJSEngine *)
 {
-    FreeQuotaService *s = &di().get<FreeQuotaService>();
-    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
-    return s;
+    return registrySingleton<FreeQuotaService>();
 }
 
 void FreeQuotaService::refresh()

@@ -27,10 +27,16 @@ LogStorageService::FolderSource LogStorageService::defaultFolder()
 }
 
 LogStorageService::LogStorageService(FolderSource folder, LogStorageTimings timings, QObject *parent)
-    : QObject(parent), m_folder(std::move(folder)), m_writer(&LogStorageService::writeReplacing)
+    : QObject(parent), m_folder(std::move(folder)), m_writer(&LogStorageService::writeReplacing),
+      m_minPassSpacing(timings.minPassSpacing)
 {
     m_timer.setInterval(timings.flushPeriod);
     connect(&m_timer, &QTimer::timeout, this, &LogStorageService::onTick);
+    m_spacingTimer.setSingleShot(true);
+    connect(&m_spacingTimer, &QTimer::timeout, this, [this] {
+        if (m_buffer.size() >= kFlushThreshold)
+            flush();
+    });
 }
 
 QString LogStorageService::filePath() const
@@ -46,8 +52,13 @@ void LogStorageService::append(const ClashLogEntry &line)
     m_buffer.append(line);
     if (!m_timer.isActive())
         m_timer.start();
-    if (m_buffer.size() >= kFlushThreshold)
+    if (m_buffer.size() < kFlushThreshold || m_spacingTimer.isActive())
+        return;
+    const qint64 sinceLast = m_lastPass.isValid() ? m_lastPass.elapsed() : m_minPassSpacing.count();
+    if (sinceLast >= m_minPassSpacing.count())
         flush();
+    else
+        m_spacingTimer.start(m_minPassSpacing - std::chrono::milliseconds(sinceLast));
 }
 
 void LogStorageService::onTick()
@@ -129,6 +140,7 @@ QCoro::Task<void> LogStorageService::runPass(int generation)
 {
     if (generation != m_generation || m_buffer.isEmpty())
         co_return;
+    m_lastPass.start();
     QList<ClashLogEntry> batch = std::exchange(m_buffer, {});
 
     bool ok = false;
@@ -136,12 +148,21 @@ QCoro::Task<void> LogStorageService::runPass(int generation)
     if (!path.isEmpty()) {
         bool readable = true;
         std::deque<QByteArray> lines;
-        if (m_writtenStamp && stampOf(path) == m_writtenStamp) {
+        const std::optional<FileStamp> stamp = stampOf(path);
+        if (m_writtenStamp && stamp == m_writtenStamp) {
             // Nobody touched the file since our last write: its lines are the ones we kept.
             lines = std::move(m_written);
-        } else {
-            for (const ClashLogEntry &l : readLines(path, &readable))
-                lines.push_back(l.toJsonBytes());
+        } else if (stamp) {
+            // The file of an earlier run (or one changed behind our back), up to 8 MB of JSON: read
+            // and parsed on a worker thread, as the diagnostics screen reads it, so the first write
+            // of a run never holds the interface up.
+            QPointer<LogStorageService> self(this);
+            std::optional<std::deque<QByteArray>> read = co_await readJsonLinesAsync(path);
+            if (!self)
+                co_return;
+            readable = read.has_value();
+            if (read)
+                lines = std::move(*read);
         }
         m_written.clear();
         m_writtenStamp.reset();
@@ -278,6 +299,28 @@ QCoro::Task<QList<ClashLogEntry>> LogStorageService::loadRecentAsync() const
         if (lines.size() > kRecentLines)
             lines.remove(0, lines.size() - kRecentLines);
         promise->addResult(std::move(lines));
+        promise->finish();
+    });
+    co_return co_await future;
+}
+
+QCoro::Task<std::optional<std::deque<QByteArray>>> LogStorageService::readJsonLinesAsync(QString path)
+{
+    using Lines = std::optional<std::deque<QByteArray>>;
+    auto promise = std::make_shared<QPromise<Lines>>();
+    QFuture<Lines> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([path, promise] {
+        bool readable = true;
+        const QList<ClashLogEntry> entries = readLines(path, &readable);
+        Lines out;
+        if (readable) {
+            out.emplace();
+            // Only the newest lines can stay in the file: the older ones are never serialised.
+            for (qsizetype i = qMax<qsizetype>(0, entries.size() - kMaxLines); i < entries.size(); ++i)
+                out->push_back(entries.at(i).toJsonBytes());
+        }
+        promise->addResult(std::move(out));
         promise->finish();
     });
     co_return co_await future;

@@ -3,6 +3,7 @@
 #include "features/connect/clash_log_entry.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QFuture>
 #include <QList>
 #include <QObject>
@@ -16,6 +17,10 @@
 
 struct LogStorageTimings {
     std::chrono::milliseconds flushPeriod{2000};
+    // A full batch is written at once, but no sooner than this after the last pass started: each
+    // pass rewrites the whole file, and a core logging thousands of lines a second would otherwise
+    // have it replaced hundreds of times a second for a file that only ever holds the last 1000.
+    std::chrono::milliseconds minPassSpacing{100};
 };
 
 // Keeps the VPN core's recent log lines on disk ("debug_logs.json" in the application support
@@ -76,6 +81,9 @@ private:
         bool operator==(const FileStamp &) const = default;
     };
     static std::optional<FileStamp> stampOf(const QString &path);
+    // The file's lines as JSON texts (the newest kMaxLines), read on a worker thread; none when an
+    // existing file cannot be read.
+    static QCoro::Task<std::optional<std::deque<QByteArray>>> readJsonLinesAsync(QString path);
 
     void onTick();
     QCoro::Task<void> runPass(int generation);
@@ -87,6 +95,10 @@ private:
     FileWriter m_writer;
     QList<ClashLogEntry> m_buffer;
     QTimer m_timer;
+    // A full batch that waits for the spacing after the last pass.
+    QTimer m_spacingTimer;
+    QElapsedTimer m_lastPass;
+    std::chrono::milliseconds m_minPassSpacing;
     QFuture<void> m_tail;
     int m_generation = 0;
     // The lines of the last successful write, as their JSON texts, and the file's stamp right after

@@ -42,3 +42,8 @@ QCoro::Task<> TunlinkTunnel::clearStaleProxy()
     // Clears the proxy only when no core runs, so a core started meanwhile keeps its proxy.
     co_await m_tunlink.ensureProxyCleared();
 }
+
+QCoro::Task<> TunlinkTunnel::removeConfig()
+{
+    (void)co_await m_tunlink.removeConfig();
+}

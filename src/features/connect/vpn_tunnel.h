@@ -29,6 +29,8 @@ public:
     virtual QCoro::Task<QList<std::optional<int>>> pingAll(QList<PingTarget> targets) = 0;
     // Clears a system proxy left pointing at a core that is no longer running.
     virtual QCoro::Task<> clearStaleProxy() = 0;
+    // Deletes the configuration file of a stopped core. Tunnels without one have nothing to do.
+    virtual QCoro::Task<> removeConfig() { co_return; }
 };
 
 class Tunlink;
@@ -44,6 +46,7 @@ public:
     QCoro::Task<QList<std::optional<int>>> tcpPingBatch(QList<PingTarget> targets) override;
     QCoro::Task<QList<std::optional<int>>> pingAll(QList<PingTarget> targets) override;
     QCoro::Task<> clearStaleProxy() override;
+    QCoro::Task<> removeConfig() override;
 
 private:
     Tunlink &m_tunlink;

@@ -35,7 +35,16 @@ bool DeepLinkService::isCheckoutLink(const QString &link)
 {
     if (link.size() > kMaxLinkLength)
         return false;
-    const QUrl url(link, QUrl::StrictMode);
+    // Only the scheme and the host decide. The checkout page appends whatever it likes after them,
+    // and browsers hand such links over without encoding (spaces, braces, stray '%'), so the rest is
+    // cut off before parsing: a strict parser would otherwise reject the whole link for it.
+    const qsizetype colon = link.indexOf(QLatin1Char(':'));
+    if (colon <= 0 || !link.mid(colon + 1).startsWith(QLatin1String("//")))
+        return false;
+    qsizetype end = colon + 3;
+    while (end < link.size() && !QStringView(u"/?#").contains(link.at(end)))
+        ++end;
+    const QUrl url(link.left(end), QUrl::StrictMode);
     return url.isValid() && url.scheme() == QLatin1String("orva") && url.host() == QLatin1String("checkout");
 }
 

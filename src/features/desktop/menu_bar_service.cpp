@@ -33,7 +33,8 @@ MenuBarService::MenuBarService(MethodChannelHost &channels, Deps deps, TrayFlags
 {
     m_statusTimer.setInterval(timings.statusPeriod);
     m_detailTimer.setInterval(timings.detailPeriod);
-    connect(&m_statusTimer, &QTimer::timeout, this, [this] { push(); });
+    // The 1 s push carries the live rates; a tick that finds nothing new sends nothing.
+    connect(&m_statusTimer, &QTimer::timeout, this, [this] { push(PushWhen::Changed); });
     connect(&m_detailTimer, &QTimer::timeout, this, [this] { pollDetails(); });
 }
 
@@ -91,10 +92,12 @@ QVariantMap MenuBarService::statusRecord() const
     const std::optional<VpnNode> &node = s.selectedNode;
     QString host, port;
     if (on) {
-        const LocalProxyEndpoint endpoint =
-            LocalProxyInfo::fromConfigJson(m_deps.configJson ? m_deps.configJson() : std::nullopt);
-        host = endpoint.proxyHost;
-        port = QString::number(endpoint.port);
+        // The configuration is read again only when it changed, not on every 1 s push.
+        const std::optional<QString> config = m_deps.configJson ? m_deps.configJson() : std::nullopt;
+        if (!m_endpointOf || m_endpointOf->config != config)
+            m_endpointOf = EndpointCache{config, LocalProxyInfo::fromConfigJson(config)};
+        host = m_endpointOf->endpoint.proxyHost;
+        port = QString::number(m_endpointOf->endpoint.port);
     }
     return {
         {QStringLiteral("status"), enumName(s.status).toLower()},
@@ -192,7 +195,7 @@ QCoro::Task<> MenuBarService::pushFlag(QString code)
     co_await send(method, message);
 }
 
-QCoro::Task<> MenuBarService::push()
+QCoro::Task<> MenuBarService::push(PushWhen when)
 {
     if (!m_initialised)
         co_return;
@@ -202,8 +205,12 @@ QCoro::Task<> MenuBarService::push()
     co_await pushFlag(code);
     if (!self)
         co_return;
+    QVariantMap record = statusRecord();
+    if (when == PushWhen::Changed && record == m_lastUpdate)
+        co_return;
+    m_lastUpdate = record;
     const QString method = QStringLiteral("update");
-    co_await send(method, statusRecord());
+    co_await send(method, std::move(record));
 }
 
 QCoro::Task<> MenuBarService::pushNodes()

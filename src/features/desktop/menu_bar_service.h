@@ -3,6 +3,7 @@
 #include "core/network/clash_api_client.h"
 #include "core/network/models/vpn_node.h"
 #include "features/connect/connect_state.h"
+#include "features/connect/local_proxy_info.h"
 #include "features/desktop/tray_flags.h"
 #include "features/node/node_storage.h"
 #include "platform/method_channel.h"
@@ -83,7 +84,8 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<ChannelReply> onCall(QString method, QVariant arguments);
-    QCoro::Task<> push();
+    enum class PushWhen { Always, Changed };
+    QCoro::Task<> push(PushWhen when = PushWhen::Always);
     QCoro::Task<> pushLabels();
     QCoro::Task<> pushFlag(QString code);
     QCoro::Task<> pushNodes();
@@ -109,4 +111,11 @@ private:
     qint64 m_memory = 0;
     QTimer m_statusTimer;
     QTimer m_detailTimer;
+    // The last "update" sent, for the 1 s push to leave out a repeat.
+    QVariantMap m_lastUpdate;
+    struct EndpointCache {
+        std::optional<QString> config;
+        LocalProxyEndpoint endpoint;
+    };
+    mutable std::optional<EndpointCache> m_endpointOf;
 };

@@ -63,6 +63,10 @@ QString quoteExecArgument(const QString &argument)
     }
     quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    // A line break would end the Exec line and start another key of the file's own: the format's
+    // escapes keep it inside the value.
+    quoted.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    quoted.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
@@ -70,7 +74,7 @@ QString execProgram(const QString &executable)
 {
     // Quoted only where the format asks for it: the plain-shell link opener of desktops without a
     // session (xdg-open's generic mode) takes the Exec line's first word literally, quotes and all.
-    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    static const QString reserved = QStringLiteral(" \t\n\r\"'\\><~|&;$*?#()`");
     const bool needsQuotes =
         std::any_of(executable.cbegin(), executable.cend(), [](QChar c) { return reserved.contains(c); });
     if (needsQuotes)

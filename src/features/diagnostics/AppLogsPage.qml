@@ -91,11 +91,8 @@ Rectangle {
             model: root.collector
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
-            property bool pinned: true
-            onMovementEnded: pinned = contentY >= contentHeight - height - 60
-            onCountChanged: if (pinned) Qt.callLater(positionViewAtEnd)
-            Component.onCompleted: positionViewAtEnd()
+            ScrollBar.vertical: ScrollBar { id: appLogsScrollBar; objectName: "appLogsScrollBar" }
+            LogFollow { view: list; held: appLogsScrollBar.pressed }
             delegate: Text {
                 required property string time
                 required property string line

@@ -13,12 +13,21 @@ Item {
     function close() { root.destroy() }
     function save() {
         const message = controller.save(field.text)
-        if (message !== "") {
+        if (message !== "")
             root.error = message
-            return
+        // A successful save closes the dialog through restartingChanged; a change of service
+        // origin first deletes the tokens, and the dialog stays open until that is done.
+    }
+
+    Connections {
+        target: root.controller
+        function onSaveFailed(message) { root.error = message }
+        function onRestartingChanged() {
+            if (root.controller.restarting) {
+                root.visible = false
+                root.close()
+            }
         }
-        root.visible = false
-        root.close()
     }
 
     Rectangle {

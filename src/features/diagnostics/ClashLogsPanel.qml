@@ -161,13 +161,8 @@ Item {
             reuseItems: true
             // Lines stream in by the hundred per frame: build only the rows in view.
             cacheBuffer: 0
-            ScrollBar.vertical: ScrollBar {}
-            // Follows new lines only while the reader is at the end (within 60 px of it).
-            property bool pinned: true
-            onContentYChanged: if (moving) pinned = contentY >= contentHeight - height - 60
-            onMovementEnded: pinned = contentY >= contentHeight - height - 60
-            onCountChanged: if (pinned) Qt.callLater(positionViewAtEnd)
-            Component.onCompleted: positionViewAtEnd()
+            ScrollBar.vertical: ScrollBar { id: logsScrollBar; objectName: "logsScrollBar" }
+            LogFollow { view: list; held: logsScrollBar.pressed }
             delegate: Item {
                 id: rowItem
                 required property string level

@@ -114,7 +114,7 @@ QCoro::Task<> ClashProxiesCubit::pickProxy(QString group, QString option)
     const QString message =
         r.statusCode < 0
             ? QStringLiteral("selectProxy(%1) \u2014 API unreachable: %2").arg(group, r.error.value_or(QString()))
-            : QStringLiteral("selectProxy(%1) failed (HTTP %2)").arg(group).arg(r.statusCode);
+            : QStringLiteral("selectProxy(%1) failed (HTTP %2)").arg(group, QString::number(r.statusCode));
     m_toast(ToastCenter::Kind::Error, message, {}, 0);
     co_await refresh();
 }

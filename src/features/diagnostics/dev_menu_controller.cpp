@@ -1,30 +1,13 @@
 #include "features/diagnostics/dev_menu_controller.h"
 
+#include "core/storage/token_storage.h"
+#include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
 
 #include <QCoroTimer>
-#include <QHostAddress>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
-
-namespace {
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-// Scheme, host and port: the sign-in tokens belong to one origin.
-QString origin(const QString &text)
-{
-    const QUrl url(text.trimmed());
-    const int port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
-    return url.scheme().toLower() + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':') +
-           QString::number(port);
-}
-} // namespace
 
 DevMenuController::DevMenuController(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps))
 {
@@ -33,22 +16,19 @@ DevMenuController::DevMenuController(Deps deps, QObject *parent) : QObject(paren
 
 bool DevMenuController::isAcceptableOverride(const QString &text)
 {
-    if (!EnvConfig::isValidApiBaseUrl(text))
-        return false;
-    const QUrl url(text.trimmed());
-    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
-        return true;
-    return isLoopbackHost(url.host());
+    return EnvConfig::isAcceptableOverride(text);
 }
 
-QString DevMenuController::save(const QString &text)
+void DevMenuController::setSaving(bool saving)
 {
-    if (m_restarting)
-        return {};
-    const QString trimmed = text.trimmed();
-    if (!trimmed.isEmpty() && !isAcceptableOverride(trimmed))
-        return QStringLiteral("Must be an absolute https:// URL (http:// only for this computer)");
-    const QString before = m_deps.effectiveBaseUrl();
+    if (m_saving == saving)
+        return;
+    m_saving = saving;
+    Q_EMIT savingChanged();
+}
+
+QString DevMenuController::store(const QString &trimmed)
+{
     const Stored stored = trimmed.isEmpty() ? m_deps.clearOverride() : m_deps.setOverride(trimmed);
     if (!stored) {
         if (stored.error().kind == EnvConfigError::Kind::InvalidArgument)
@@ -57,22 +37,51 @@ QString DevMenuController::save(const QString &text)
     }
     m_restarting = true;
     Q_EMIT restartingChanged();
-    // Judged on the address the next start will use, not on what this run reports: a developer
-    // address from the environment may mask the change here.
-    const QString target = !trimmed.isEmpty()       ? trimmed
-                           : m_deps.fallbackBaseUrl ? m_deps.fallbackBaseUrl()
-                                                    : m_deps.effectiveBaseUrl();
-    const bool hostChanged = origin(before) != origin(target) || origin(before) != origin(m_deps.effectiveBaseUrl());
     // Runs on its own copy of the steps: the dialog that owns this object closes right away.
-    runRestart(m_deps, hostChanged);
+    guardedTask(runRestart(m_deps), "Restarting after an address change");
     return {};
 }
 
-QCoro::Task<> DevMenuController::runRestart(Deps deps, bool clearTokens)
+QString DevMenuController::save(const QString &text)
 {
-    // Tokens of one host never travel to another: the next start signs in afresh.
-    if (clearTokens && deps.clearTokens)
-        co_await deps.clearTokens();
+    if (m_restarting || m_saving)
+        return {};
+    const QString trimmed = text.trimmed();
+    if (!trimmed.isEmpty() && !isAcceptableOverride(trimmed))
+        return QStringLiteral("Must be an absolute https:// URL (http:// only for this computer)");
+    const QString before = m_deps.effectiveBaseUrl();
+    // Judged on the address the next start will use, not on what this run reports: a developer
+    // address from the environment may mask the change here.
+    const QString target = !trimmed.isEmpty() ? trimmed : m_deps.fallbackBaseUrl ? m_deps.fallbackBaseUrl() : before;
+    const QString origin = TokenStorage::originOf(before);
+    if (origin == TokenStorage::originOf(target) || !m_deps.clearTokens)
+        return store(trimmed);
+    setSaving(true);
+    guardedTask(clearTokensThenStore(trimmed), "Changing the service address");
+    return {};
+}
+
+QCoro::Task<> DevMenuController::clearTokensThenStore(QString trimmed)
+{
+    QPointer<DevMenuController> self(this);
+    // Tokens of one origin never travel to another: the address changes only once they are gone.
+    const auto clearTokens = m_deps.clearTokens;
+    bool cleared = false;
+    try {
+        cleared = co_await clearTokens();
+    } catch (const std::exception &e) {
+        qCWarning(lcApp) << "the stored tokens could not be deleted:" << e.what();
+    }
+    if (!self)
+        co_return;
+    const QString error = cleared ? store(trimmed) : kTokensNotClearedText;
+    setSaving(false);
+    if (!error.isEmpty())
+        Q_EMIT saveFailed(error);
+}
+
+QCoro::Task<> DevMenuController::runRestart(Deps deps)
+{
     if (deps.toastSuccess)
         deps.toastSuccess(QStringLiteral("Saved \u2014 restarting\u2026"));
     QTimer wait;

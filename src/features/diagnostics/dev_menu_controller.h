@@ -22,6 +22,8 @@ class DevMenuController final : public QObject {
     Q_PROPERTY(QString effectiveBaseUrl READ effectiveBaseUrl CONSTANT)
     Q_PROPERTY(QString builtInBaseUrl READ builtInBaseUrl CONSTANT)
     Q_PROPERTY(bool restarting READ restarting NOTIFY restartingChanged)
+    // The tokens are being deleted before a change of service origin is stored.
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 
 public:
     using Stored = std::expected<void, EnvConfigError>;
@@ -32,7 +34,8 @@ public:
         QString builtInBaseUrl;
         std::function<Stored(const QString &)> setOverride;
         std::function<Stored()> clearOverride;
-        std::function<QCoro::Task<>()> clearTokens;
+        // Deletes the stored tokens; true once they are gone.
+        std::function<QCoro::Task<bool>()> clearTokens;
         // Stops the VPN core and clears the system proxy; completes when both are done.
         std::function<QCoro::Task<>()> stopVpn;
         std::function<QCoro::Task<>()> flushLog;
@@ -46,22 +49,36 @@ public:
     QString effectiveBaseUrl() const { return m_effective; }
     QString builtInBaseUrl() const { return m_deps.builtInBaseUrl; }
     bool restarting() const { return m_restarting; }
+    bool saving() const { return m_saving; }
 
     // https anywhere; plain http only to this machine.
     [[nodiscard]] static bool isAcceptableOverride(const QString &text);
 
     // Stores the trimmed text as the override (a blank text clears it). Returns the error text for
-    // the field, or an empty text after which the client restarts.
+    // the field, or an empty text after which the client restarts. When the next start talks to
+    // another origin, the tokens are deleted first and the address is stored only once they are
+    // gone: `saving` is set meanwhile, and a failure comes as saveFailed().
     Q_INVOKABLE QString save(const QString &text);
-    // What a successful save runs: clears the tokens when asked, announces the restart, waits,
-    // stops the VPN core (system proxy cleared), flushes the diagnostic log and ends the process.
-    static QCoro::Task<> runRestart(Deps deps, bool clearTokens);
+    // What a successful save runs: announces the restart, waits, stops the VPN core (system proxy
+    // cleared), flushes the diagnostic log and ends the process.
+    static QCoro::Task<> runRestart(Deps deps);
+
+    static inline const QString kTokensNotClearedText =
+        QStringLiteral("Could not sign out of the current address \u2014 nothing was changed");
 
 Q_SIGNALS:
     void restartingChanged();
+    void savingChanged();
+    void saveFailed(const QString &message);
 
 private:
+    // Stores the override; the error text for the field, or empty after which the restart runs.
+    QString store(const QString &trimmed);
+    QCoro::Task<> clearTokensThenStore(QString trimmed);
+    void setSaving(bool saving);
+
     Deps m_deps;
     QString m_effective;
     bool m_restarting = false;
+    bool m_saving = false;
 };

@@ -23,14 +23,26 @@ Item {
     height: 48
     width: parent ? parent.width : 400
 
+    // The ticker fires just after each shown second turns over (each wait is measured again, so
+    // it does not drift): the text changes on time, and in the same frame as the free-time
+    // countdown, which began with the connection too. It runs only while connected and shown.
+    readonly property bool ticking: connected && visible
+    onTickingChanged: tick()
+    onConnectedAtChanged: tick()
+    Component.onCompleted: tick()
+    function tick() {
+        ticker.stop()
+        if (!ticking)
+            return
+        now = Date.now()
+        const since = connectedAt instanceof Date && !isNaN(connectedAt.getTime()) ? now - connectedAt.getTime() : 0
+        ticker.interval = 1000 - ((since % 1000) + 1000) % 1000 + 2
+        ticker.start()
+    }
     Timer {
         id: ticker
         objectName: "elapsedTicker"
-        interval: 1000
-        repeat: true
-        running: root.connected && root.visible
-        onTriggered: root.now = Date.now()
-        onRunningChanged: if (running) root.now = Date.now()
+        onTriggered: root.tick()
     }
 
     GlassCard {

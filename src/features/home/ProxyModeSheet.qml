@@ -14,6 +14,7 @@ AppSheetContainer {
     Repeater {
         model: root.modes.length
         AppSheetOptionTile {
+            required property int index
             objectName: "proxyMode_" + root.modeNames[index]
             title: HomeTexts.proxyModeLabel(root.modes[index], HomeTexts.revision)
             subtitle: HomeTexts.proxyModeDescription(root.modes[index], HomeTexts.revision)

@@ -1,5 +1,6 @@
 #include "features/home/node_sheet_model.h"
 
+#include "features/node/node_cubit.h"
 #include "shared/kit.h"
 
 #include <QHash>
@@ -114,6 +115,11 @@ NodeSheetModel::Row NodeSheetModel::makeRow(const VpnNode &node) const
 void NodeSheetModel::setNodeState(const QList<VpnNode> &nodes, const NodeLatencyMap &pingResults,
                                   const QSet<QString> &pingLoading)
 {
+    // The holder announces every change of its state, most of which leave the rows as they are
+    // (a status, a failure text); a list of thousands of nodes is not walked again for those.
+    if (m_hasState && nodes == m_nodes && pingResults == m_pings && pingLoading == m_loading)
+        return;
+    m_hasState = true;
     m_nodes = nodes;
     m_pings = pingResults;
     m_loading = pingLoading;
@@ -167,6 +173,13 @@ void NodeSheetModel::syncFrom(QObject *holder)
 {
     if (!holder)
         return;
+    // The product's holder hands its state over as it is: its lists shared, not converted to
+    // records and back for every row.
+    if (const auto *cubit = qobject_cast<const NodeCubit *>(holder)) {
+        const NodeState &s = cubit->state();
+        setNodeState(s.nodes, s.pingResults, s.pingLoading);
+        return;
+    }
     setNodeStateFromVariant(plain(holder->property("nodes")).toList(), plain(holder->property("pingResults")).toMap(),
                             plain(holder->property("pingLoading")).toStringList());
 }

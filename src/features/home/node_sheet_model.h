@@ -106,6 +106,7 @@ private:
     QList<VpnNode> m_nodes;
     NodeLatencyMap m_pings;
     QSet<QString> m_loading;
+    bool m_hasState = false;
     QList<Row> m_rows;
     std::optional<QStringList> m_lastOrder;
     bool m_resort = false;

@@ -2,6 +2,7 @@
 
 #include "core/analytics/analytics_service.h"
 #include "core/config/preference_keys.h"
+#include "core/utils/guarded_task.h"
 #include "features/app/language_manager.h"
 #include "platform/preferences.h"
 
@@ -123,5 +124,5 @@ QCoro::Task<void> LocaleCubit::setLocaleAsync(QString code)
 
 void LocaleCubit::setLocale(const QString &code)
 {
-    setLocaleAsync(code);
+    guardedTask(setLocaleAsync(code), "Changing the language");
 }

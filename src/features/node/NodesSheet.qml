@@ -20,7 +20,7 @@ AppSheetContainer {
     property bool open: true
 
     readonly property int nodeStatus: cubit.status
-    readonly property int nodeTotal: cubit.nodes ? cubit.nodes.length : 0
+    readonly property int nodeTotal: cubit.nodeCount
 
     NodeSheetModel {
         id: rowModel

@@ -35,6 +35,8 @@ class NodeCubit final : public QObject {
     Q_DISABLE_COPY_MOVE(NodeCubit)
     Q_PROPERTY(NodeEnums::NodeStatus status READ status NOTIFY stateChanged)
     Q_PROPERTY(QVariantList nodes READ nodesValue NOTIFY stateChanged)
+    // The length of `nodes` without making the list of 2,000 records a view would otherwise read.
+    Q_PROPERTY(int nodeCount READ nodeCount NOTIFY stateChanged)
     // Node id → milliseconds, or null for a node measured and unreachable.
     Q_PROPERTY(QVariantMap pingResults READ pingResultsValue NOTIFY stateChanged)
     Q_PROPERTY(QStringList pingLoading READ pingLoadingValue NOTIFY stateChanged)
@@ -58,6 +60,7 @@ public:
 
     NodeStatus status() const { return state().status; }
     QVariantList nodesValue() const;
+    int nodeCount() const { return int(state().nodes.size()); }
     QVariantMap pingResultsValue() const;
     QStringList pingLoadingValue() const;
     bool hasFailure() const { return state().failure.has_value(); }

@@ -108,39 +108,10 @@ Item {
         }
     }
 
-    PullIndicator {
+    PullToRefresh {
         id: pull
         objectName: "pullIndicator"
         flickable: list
         onRefresh: NotificationCubit.reload()
-    }
-
-    component PullIndicator: Item {
-        id: indicator
-        required property Flickable flickable
-        property bool refreshing: false
-        signal refresh()
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: flickable.y + 8
-        width: 32
-        height: 32
-        visible: refreshing || flickable.contentY < flickable.originY - 10
-        Rectangle {
-            anchors.fill: parent
-            radius: 16
-            color: Theme.surface
-            AppProgressRing { anchors.centerIn: parent; width: 18; height: 18; running: indicator.refreshing }
-        }
-        Connections {
-            target: indicator.flickable
-            function onDragEnded() {
-                // The list resists a pull past its top, so 48 of travel is already a firm pull of
-                // about a quarter of the page.
-                if (indicator.flickable.contentY < indicator.flickable.originY - 48 && !indicator.refreshing) {
-                    indicator.refreshing = true
-                    indicator.refresh()
-                }
-            }
-        }
     }
 }

@@ -86,7 +86,9 @@ void NotificationListModel::update(const QList<NotificationItem> &items, const Q
         return true;
     };
 
-    if (items.size() > oldSize && sameItems(0, oldSize, items, 0)) {
+    // The first rows of an empty list come as a new list: a view that is hidden while it has no
+    // rows makes no rows for an insertion into nothing.
+    if (oldSize > 0 && items.size() > oldSize && sameItems(0, oldSize, items, 0)) {
         // A next page.
         beginInsertRows({}, int(oldSize), int(items.size()) - 1);
         m_items = items;

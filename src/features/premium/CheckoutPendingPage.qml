@@ -47,6 +47,9 @@ Item {
             AppRouter.setLeaveGuard(routeEntryId, null)
     }
 
+    // The page background, its glows following the VPN state as on the other pages.
+    AppBackground { anchors.fill: parent }
+
     // Back in the foreground: poll at once.
     Connections {
         target: Application

@@ -46,6 +46,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: body.look.title
+        textFormat: Text.PlainText
         color: Theme.textPrimary
         font.family: Theme.fontFamily
         font.pixelSize: PremiumStyle.title
@@ -57,6 +58,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: body.look.message
+        textFormat: Text.PlainText
         color: Theme.textSecondary
         font.family: Theme.fontFamily
         font.pixelSize: PremiumStyle.body

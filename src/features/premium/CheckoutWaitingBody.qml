@@ -71,6 +71,7 @@ Column {
                     objectName: "statusLine"
                     width: parent.width - ring.width - 10
                     text: body.statusLine
+                    textFormat: Text.PlainText
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
                     font.pixelSize: PremiumStyle.body

@@ -46,6 +46,7 @@ AppSheetContainer {
                     trailing: Component {
                         Text {
                             text: (root.cubit ? root.cubit.selectedPriceUsdt : "0") + " USDT"
+                            textFormat: Text.PlainText
                             color: Theme.accent
                             font.family: Theme.fontFamily
                             font.pixelSize: PremiumStyle.small

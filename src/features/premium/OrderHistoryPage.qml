@@ -10,6 +10,19 @@ Item {
 
     Component.onCompleted: cubit.reload()
 
+    readonly property bool firstLoading: cubit.loading && cubit.count === 0
+    readonly property bool failedEmpty: !cubit.loading && cubit.hasFailure && cubit.count === 0
+
+    Connections {
+        target: root.cubit
+        function onStateChanged() {
+            if (!root.cubit.loading)
+                pull.refreshing = false
+        }
+    }
+
+    AppBackground { anchors.fill: parent }
+
     SharedAppBar {
         id: bar
         title: qsTr("All Orders")
@@ -21,7 +34,7 @@ Item {
         anchors.centerIn: parent
         width: 32
         height: 32
-        visible: root.cubit.loading && root.cubit.count === 0
+        visible: root.firstLoading
         running: visible
     }
 
@@ -30,7 +43,7 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 360)
         spacing: 14
-        visible: !root.cubit.loading && root.cubit.hasFailure && root.cubit.count === 0
+        visible: root.failedEmpty
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
             glyph: PremiumStyle.error
@@ -42,6 +55,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: PremiumTexts.describeFailure(root.cubit, root.cubit.hasFailure, LanguageManager.language)
+            textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: PremiumStyle.body
@@ -76,6 +90,8 @@ Item {
         }
     }
 
+    // Shown over the empty state as well, so that "No orders yet" can be pulled to refresh too;
+    // the failure with its Retry has no pull.
     ListView {
         id: list
         objectName: "ordersList"
@@ -85,20 +101,20 @@ Item {
         anchors.bottom: parent.bottom
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        visible: root.cubit.count > 0
+        visible: !root.firstLoading && !root.failedEmpty
         clip: true
         spacing: 12
         boundsBehavior: Flickable.DragAndOvershootBounds
+        flickableDirection: Flickable.VerticalFlick
         model: root.cubit
         onContentYChanged: {
-            if (contentHeight > 0 && contentY + height >= contentHeight - 300)
+            if (root.cubit.count > 0 && contentHeight > 0 && contentY - originY + height >= contentHeight - 300)
                 root.cubit.requestMore()
         }
-        // Pulled down past the top: refresh.
-        onDragEnded: if (contentY < -70) root.cubit.reload()
         header: Item {
             width: list.width
-            height: 56
+            height: root.cubit.count > 0 ? 56 : 0
+            visible: root.cubit.count > 0
             Text {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
@@ -119,8 +135,11 @@ Item {
             }
         }
         delegate: OrderCard {
+            id: orderCard
+            // The card takes its roles as required properties, so the row number must be named too.
+            required property int index
             width: list.width
-            onTapped: Overlays.showAppSheet(detailsSheet, { order: root.cubit.orderAt(index) }, true)
+            onTapped: Overlays.showAppSheet(detailsSheet, { order: root.cubit.orderAt(orderCard.index) }, true)
         }
         footer: Item {
             width: list.width
@@ -133,6 +152,13 @@ Item {
                 running: visible
             }
         }
+    }
+
+    PullToRefresh {
+        id: pull
+        objectName: "ordersPull"
+        flickable: list
+        onRefresh: root.cubit.reload()
     }
 
     Component {

@@ -16,6 +16,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width * 0.42
         text: row.label
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.textSecondary
         font.family: Theme.fontFamily

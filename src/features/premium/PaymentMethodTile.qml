@@ -18,30 +18,12 @@ GlassCard {
         x: 14
         height: 56
         spacing: 10
-        Item {
-            width: 24
-            height: 24
+        TokenIcon {
+            objectName: "paymentMethodLogo"
             anchors.verticalCenter: parent.verticalCenter
-            Rectangle {
-                anchors.fill: parent
-                radius: 12
-                color: Theme.surface
-                visible: image.status !== Image.Ready
-                Text {
-                    anchors.centerIn: parent
-                    text: tile.symbol.length > 0 ? tile.symbol.charAt(0).toUpperCase() : ""
-                    color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: PremiumStyle.caption
-                    font.weight: Font.Bold
-                }
-            }
-            Image {
-                id: image
-                anchors.fill: parent
-                source: Kit.isWebImageUrl(tile.iconUrl) ? tile.iconUrl : ""
-                fillMode: Image.PreserveAspectFit
-            }
+            size: 24
+            symbol: tile.symbol
+            iconUrl: tile.iconUrl
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter

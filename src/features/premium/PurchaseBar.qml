@@ -18,6 +18,7 @@ GlassSurface {
         width: parent.width - button.width - 48
         Text {
             text: bar.label
+            textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: PremiumStyle.caption

@@ -12,6 +12,9 @@ Item {
     Component.onCompleted: Qt.callLater(function () { root.cubit.load() })
     Component.onDestruction: cubit.close()
 
+    // The page background, its glows following the VPN state as on the other pages.
+    AppBackground { anchors.fill: parent }
+
     // Pushes the pending page and handles how it closed; the pending mirror is refreshed last.
     function openCheckout(location, extra) {
         AppRouter.push(location, extra).then(function (result) {

@@ -19,6 +19,9 @@ Rectangle {
     property real progress
     NumberAnimation on progress { from: 0; to: 1; duration: 650; easing.type: Easing.OutCubic }
 
+    // The page background under the dark translucent fill (a child below z 0 is drawn under it).
+    AppBackground { anchors.fill: parent; z: -1 }
+
     MouseArea { anchors.fill: parent } // nothing behind it takes taps
 
     Flickable {

@@ -2,6 +2,7 @@
 
 #include "core/analytics/analytics_service.h"
 #include "core/utils/clock.h"
+#include "core/utils/guarded_task.h"
 #include "features/premium/pending_checkout_storage.h"
 #include "features/premium/premium_repository.h"
 
@@ -13,13 +14,7 @@ namespace {
 // Detached starts from the page: an escaping error is logged, never thrown on.
 void detach(QCoro::Task<> task)
 {
-    [](QCoro::Task<> t) -> QCoro::Task<> {
-        try {
-            co_await std::move(t);
-        } catch (const std::exception &e) {
-            qWarning("Checkout: %s", e.what());
-        }
-    }(std::move(task));
+    guardedTask(std::move(task), "Checkout");
 }
 } // namespace
 
@@ -55,6 +50,15 @@ void CheckoutCubit::publish(CheckoutState next)
         return;
     if (m_state.publish(std::move(next)))
         Q_EMIT stateChanged();
+}
+
+bool CheckoutCubit::stale()
+{
+    // The session this checkout was started in has ended (sign-out, expiry, deletion): its answers
+    // belong to nobody now, and nothing more is polled for it.
+    if (m_storage.sessionEpoch() != m_session)
+        stopPolling();
+    return m_closed || m_storage.sessionEpoch() != m_session;
 }
 
 void CheckoutCubit::close()
@@ -104,6 +108,7 @@ QCoro::Task<> CheckoutCubit::begin(QString planId, QString planName)
 {
     QPointer<CheckoutCubit> self(this);
     stopPolling();
+    m_session = m_storage.sessionEpoch();
     CheckoutState fresh;
     fresh.planId = planId;
     fresh.planName = planName;
@@ -112,7 +117,7 @@ QCoro::Task<> CheckoutCubit::begin(QString planId, QString planName)
     std::optional<MembershipStatusResponse> snapshot;
     for (int attempt = 0; attempt < 2 && !snapshot; ++attempt) {
         const Result<MembershipStatusResponse> status = co_await m_repository.getMembershipStatus();
-        if (!self || m_closed)
+        if (!self || stale())
             co_return;
         if (status)
             snapshot = *status;
@@ -127,7 +132,7 @@ QCoro::Task<> CheckoutCubit::begin(QString planId, QString planName)
     m_expiresAtBefore = snapshot->expiresAt;
 
     const Result<GlimoraOrder> created = co_await m_repository.createCheckout(planId);
-    if (!self || m_closed)
+    if (!self || stale())
         co_return;
     if (!created) {
         const Failure &f = created.error();
@@ -143,8 +148,10 @@ QCoro::Task<> CheckoutCubit::begin(QString planId, QString planName)
     }
     const GlimoraOrder order = *created;
     m_createdAt = m_clock.now();
-    m_storage.save(PendingCheckout{order.outTradeNo, planId, planName, order.amountUsdt, order.checkoutUrl, m_createdAt,
-                                   m_isPremiumBefore, m_expiresAtBefore});
+    if (!m_storage.saveInSession(m_session,
+                                 PendingCheckout{order.outTradeNo, planId, planName, order.amountUsdt,
+                                                 order.checkoutUrl, m_createdAt, m_isPremiumBefore, m_expiresAtBefore}))
+        co_return;
     CheckoutState s = current();
     s.phase = CheckoutPhase::AwaitingPayment;
     s.outTradeNo = order.outTradeNo;
@@ -153,7 +160,7 @@ QCoro::Task<> CheckoutCubit::begin(QString planId, QString planName)
     s.slowConfirmation = false;
     publish(s);
     launch(order.checkoutUrl);
-    if (!m_closed)
+    if (!stale())
         startPolling();
 }
 
@@ -161,6 +168,7 @@ QCoro::Task<> CheckoutCubit::resume(QString outTradeNo)
 {
     QPointer<CheckoutCubit> self(this);
     stopPolling();
+    m_session = m_storage.sessionEpoch();
     const std::optional<PendingCheckout> stored = m_storage.read();
     const bool matches = stored && stored->outTradeNo == outTradeNo;
     m_isPremiumBefore = matches ? stored->isPremiumBefore : std::nullopt;
@@ -178,7 +186,7 @@ QCoro::Task<> CheckoutCubit::resume(QString outTradeNo)
     s.slowConfirmation = m_createdAt.msecsTo(m_clock.now()) >= m_timings.slowThreshold.count();
     publish(s);
     co_await tick();
-    if (!self || m_closed)
+    if (!self || stale())
         co_return;
     if (state().isPolling())
         startPolling();
@@ -193,7 +201,7 @@ QCoro::Task<> CheckoutCubit::pollNow()
 
 QCoro::Task<> CheckoutCubit::tick()
 {
-    if (m_ticking || m_closed || !state().isPolling())
+    if (m_ticking || stale() || !state().isPolling())
         co_return;
     QPointer<CheckoutCubit> self(this);
     m_ticking = true;
@@ -220,13 +228,13 @@ QCoro::Task<> CheckoutCubit::tickBody()
     }
     const QString n = state().outTradeNo;
     const GlimoraOrderResult result = co_await m_repository.getGlimoraOrder(n);
-    if (!self || m_closed || state().outTradeNo != n || !state().isPolling())
+    if (!self || stale() || state().outTradeNo != n || !state().isPolling())
         co_return;
 
     auto endWith = [this, n](CheckoutPhase::Value phase) {
         stopPolling();
         m_storage.clear();
-        if (m_closed || state().outTradeNo != n)
+        if (stale() || state().outTradeNo != n)
             return;
         CheckoutState s = current();
         s.phase = phase;
@@ -299,11 +307,11 @@ QCoro::Task<> CheckoutCubit::verifyBody()
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (attempt > 0) {
             co_await QCoro::sleepFor(m_timings.verifySpacing);
-            if (!self || m_closed)
+            if (!self || stale())
                 co_return;
         }
         const Result<MembershipStatusResponse> status = co_await m_repository.getMembershipStatus();
-        if (!self || m_closed)
+        if (!self || stale())
             co_return;
         if (!status)
             continue;
@@ -314,7 +322,7 @@ QCoro::Task<> CheckoutCubit::verifyBody()
         m_storage.clear();
         if (m_reloadProfile)
             co_await m_reloadProfile();
-        if (!self || m_closed)
+        if (!self || stale())
             co_return;
         if (m_analytics)
             m_analytics->logPurchaseSuccess(state().planId.isEmpty() ? QStringLiteral("unknown") : state().planId,

@@ -104,6 +104,8 @@ private:
     void stopPolling();
     void launch(const QString &url);
     void publish(CheckoutState next);
+    // Closed, or the session the checkout belongs to has ended.
+    bool stale();
     CheckoutState current() const { return state(); }
 
     PremiumRepository &m_repository;
@@ -121,4 +123,5 @@ private:
     QDateTime m_createdAt = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
     std::optional<bool> m_isPremiumBefore;
     std::optional<QDateTime> m_expiresAtBefore;
+    quint64 m_session = 0; // the pending store's session epoch when this checkout began
 };

@@ -17,10 +17,11 @@ PendingCheckoutStorage::PendingCheckoutStorage(std::shared_ptr<Preferences> pref
 
 QString PendingCheckoutStorage::formatDate(const QDateTime &t)
 {
-    QString s = t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-    if (t.timeSpec() == Qt::UTC)
-        s += QLatin1Char('Z');
-    return s;
+    // Always the instant in UTC with its Z: a time the service sent with an offset ("+00:00",
+    // "+07:00") written as bare wall-clock digits would read back as local time, hours off.
+    if (!t.isValid())
+        return QString();
+    return t.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z');
 }
 
 QByteArray PendingCheckoutStorage::encode(const PendingCheckout &r)
@@ -87,6 +88,20 @@ void PendingCheckoutStorage::save(const PendingCheckout &record)
     m_prefs->setString(PrefKeys::pendingCheckout, QString::fromUtf8(encode(record)));
     m_prefs->sync();
     Q_EMIT changed();
+}
+
+bool PendingCheckoutStorage::saveInSession(quint64 epoch, const PendingCheckout &record)
+{
+    if (epoch != m_epoch)
+        return false;
+    save(record);
+    return true;
+}
+
+void PendingCheckoutStorage::endSession()
+{
+    ++m_epoch;
+    clear();
 }
 
 void PendingCheckoutStorage::clear()

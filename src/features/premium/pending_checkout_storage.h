@@ -35,8 +35,18 @@ public:
     // Nothing for an absent, damaged or foreign value, or a record without an order number.
     [[nodiscard]] std::optional<PendingCheckout> read() const;
     void save(const PendingCheckout &record);
-    // Also lifts the "Later" of this run. Sign-out, session expiry and account deletion call it.
+    // Saves only while `epoch` is still the current session; false (nothing written) once the
+    // session it was taken in has ended, so a late checkout answer cannot outlive a sign-out.
+    bool saveInSession(quint64 epoch, const PendingCheckout &record);
+    // Also lifts the "Later" of this run.
     void clear();
+
+    // Raised whenever a session ends. Work that started in one session (a checkout creation)
+    // stores nothing once it is over.
+    quint64 sessionEpoch() const { return m_epoch; }
+    // Sign-out, session expiry and account deletion: the session's checkout is forgotten and
+    // every answer still on its way for it is dropped.
+    void endSession();
 
     bool cryptoHidden() const { return m_cryptoHidden; }
     void setCryptoHidden(bool hidden) { m_cryptoHidden = hidden; }
@@ -46,7 +56,7 @@ public:
     // The stored form, exposed for tests of the format.
     [[nodiscard]] static QByteArray encode(const PendingCheckout &record);
     [[nodiscard]] static std::optional<PendingCheckout> decode(const QString &text, const QDateTime &now);
-    // "2026-12-17T22:05:09.123Z" (the Z only for a UTC time).
+    // "2026-12-17T22:05:09.123Z": every time is written as its instant in UTC.
     [[nodiscard]] static QString formatDate(const QDateTime &t);
 
 Q_SIGNALS:
@@ -57,4 +67,5 @@ private:
     const Clock &m_clock;
     bool m_cryptoHidden = false;
     std::optional<QString> m_dismissed;
+    quint64 m_epoch = 0;
 };

@@ -1,6 +1,7 @@
 #include "features/profile/profile_cubit.h"
 
 #include "core/di/registry.h"
+#include "core/utils/guarded_task.h"
 #include "features/profile/profile_repository.h"
 
 #include <QPointer>
@@ -72,7 +73,7 @@ QCoro::Task<void> ProfileCubit::loadAsync()
 
 void ProfileCubit::load()
 {
-    loadAsync();
+    guardedTask(loadAsync(), "Loading the profile");
 }
 
 void ProfileCubit::reset()

@@ -1,5 +1,6 @@
 #include "features/routing/country_rules_cubit.h"
 
+#include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/utils/async_util.h"
 #include "core/utils/logging.h"
@@ -35,9 +36,7 @@ CountryRulesCubit::~CountryRulesCubit() = default;
 
 CountryRulesCubit *CountryRulesCubit::create(QQmlEngine *, QJSEngine *)
 {
-    CountryRulesCubit *c = &di().get<CountryRulesCubit>();
-    QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
-    return c;
+    return registrySingleton<CountryRulesCubit>();
 }
 
 void CountryRulesCubit::emitState(CountryRulesState s)

@@ -1,6 +1,7 @@
 #include "features/settings/delete_account_cubit.h"
 
 #include "core/error/failure_helpers.h"
+#include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
 
 #include <QPointer>
@@ -68,6 +69,8 @@ QCoro::Task<> DeleteAccountCubit::confirm(QString code)
 
     QPointer<DeleteAccountCubit> self(this);
     const Deps deps = m_deps; // the reset below must finish even if the screen closes meanwhile
+    // From the request on: once the service may have deleted the account, nothing of it may stay.
+    const std::shared_ptr<void> quitHold = deps.holdQuit ? deps.holdQuit() : nullptr;
     const Result<Unit> result = co_await deps.deleteAccount(code.trimmed());
     if (!result) {
         if (self && !m_closed) {
@@ -97,10 +100,10 @@ QCoro::Task<> DeleteAccountCubit::confirm(QString code)
 
 void DeleteAccountCubit::startRequestOtp()
 {
-    requestOtp();
+    guardedTask(requestOtp(), "Account deletion code");
 }
 
 void DeleteAccountCubit::startConfirm(const QString &code)
 {
-    confirm(code);
+    guardedTask(confirm(code), "Account deletion");
 }

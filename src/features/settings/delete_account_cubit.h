@@ -30,6 +30,8 @@ public:
         AccountReset reset;
         // Leaves for the sign-in page when the screen closed before the deletion finished.
         std::function<void()> leaveWhenClosed;
+        // Marks the deletion as under way (a quit waits for it) until the returned hold is dropped.
+        std::function<std::shared_ptr<void>()> holdQuit;
     };
 
     // Views make this holder themselves; the composition root supplies the dependencies

@@ -1,5 +1,6 @@
 #include "features/settings/settings_cubit.h"
 
+#include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
 
 #include <QPointer>
@@ -57,6 +58,7 @@ QCoro::Task<> SettingsCubit::logout()
     // stopped halfway would leave one user's data for the next.
     QPointer<SettingsCubit> self(this);
     const Deps deps = m_deps;
+    const std::shared_ptr<void> quitHold = deps.holdQuit ? deps.holdQuit() : nullptr;
 
     // The service learns which session ends from its bearer token, so take it before anything
     // can delete it.
@@ -96,12 +98,12 @@ QCoro::Task<> SettingsCubit::logout()
 
 void SettingsCubit::startLoadProfile()
 {
-    loadProfile();
+    guardedTask(loadProfile(), "Loading the signed-in user");
 }
 
 void SettingsCubit::startLogout()
 {
-    logout();
+    guardedTask(logout(), "Sign-out");
 }
 
 QString SettingsCubit::locationWithEmail(const QString &route) const

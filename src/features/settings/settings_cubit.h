@@ -38,6 +38,8 @@ public:
         AccountReset reset;
         // Leaves for the sign-in page when the screen that started the sign-out is gone by its end.
         std::function<void()> leaveWhenClosed;
+        // Marks the sign-out as under way (a quit waits for it) until the returned hold is dropped.
+        std::function<std::shared_ptr<void>()> holdQuit;
     };
 
     explicit SettingsCubit(Deps deps, QObject *parent = nullptr);

@@ -5,7 +5,7 @@ import Orva
 // History link and "Renew Package".
 GlassCard {
     id: row
-    required property var record
+    required property string record
     required property string tierName
     required property string number
     required property bool autoRenew

@@ -8,7 +8,7 @@ Item {
     id: root
     objectName: "historicalReturnsPage"
     // Set by the router before the page completes (absent: all earnings, no number).
-    property var packageId
+    property string packageId // the digits; text keeps every one of them
     property string packageNo
     property HistoricalReturnsCubit cubit: null
     property var life: ({ alive: true })

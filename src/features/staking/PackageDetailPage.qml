@@ -8,9 +8,9 @@ import Orva
 Item {
     id: root
     objectName: "packageDetailPage"
-    property var routeArgs
-    // The package id from the route's query; a missing or unreadable one gives 0 (nothing loads).
-    readonly property int packageId: routeArgs && routeArgs.id !== undefined ? routeArgs.id : 0
+    // The package id from the route's query, as its digits: a QML number would cut it to 32 bits
+    // (or round it past 2^53). A missing or unreadable one is package 0, which no account has.
+    property string packageId
     property PackageDetailView cubit: null
     property var life: ({ alive: true })
     property bool redeemBusy: false

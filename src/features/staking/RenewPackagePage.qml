@@ -103,6 +103,13 @@ Item {
                 dailyText: root.cubit ? root.cubit.newDailyText : "0"
             }
 
+            StakingLoadFailedBox {
+                objectName: "loadFailedBox"
+                balanceFailed: root.cubit !== null && root.cubit.balanceFailed
+                plansFailed: root.cubit !== null && root.cubit.plansFailed
+                onRetry: root.cubit.retry()
+            }
+
             Column {
                 objectName: "paymentSection"
                 width: parent.width
@@ -191,7 +198,7 @@ Item {
                     }
                     StakingPriceRow {
                         objectName: "priceDifferenceRow"
-                        visible: root.cubit !== null && root.cubit.diffSign === 0
+                        visible: root.cubit !== null && root.cubit.diffSign === 0 && !root.cubit.plansFailed
                         label: qsTr("Price difference")
                         value: "0 ORVA"
                     }
@@ -200,7 +207,8 @@ Item {
 
             StakingNoticeBox {
                 objectName: "freeRenewalNote"
-                visible: root.cubit !== null && root.cubit.diffSign === 0
+                // Without the plans the new price is unknown, not free.
+                visible: root.cubit !== null && root.cubit.diffSign === 0 && !root.cubit.plansFailed
                 warning: false
                 text: qsTr("Free renewal. The cost of the new package is equal to or less than your old package.")
             }

@@ -91,12 +91,13 @@ Item {
                         }
                     }
                     StakingDivider {}
-                    StakingInfoRow { objectName: "nodesRow"; label: qsTr("Network Nodes"); value: root.cubit ? root.cubit.nodesText : "-" }
-                    StakingInfoRow { objectName: "dailyRow"; label: qsTr("Daily Rewards"); value: "≈" + (root.cubit ? root.cubit.dailyRewardText : "0") + " ORVA" }
-                    StakingInfoRow { objectName: "yearRow"; label: qsTr("365 Day Rewards"); value: (root.cubit ? root.cubit.yearRewardText : "0") + " ORVA" }
-                    StakingInfoRow { objectName: "apyRow"; label: qsTr("APY"); value: (root.cubit ? root.cubit.apyText : "0") + "%" }
+                    StakingInfoRow { objectName: "nodesRow"; icon: Icons.nodes; label: qsTr("Network Nodes"); value: root.cubit ? root.cubit.nodesText : "-" }
+                    StakingInfoRow { objectName: "dailyRow"; icon: Icons.dailyRewards; label: qsTr("Daily Rewards"); value: "≈" + (root.cubit ? root.cubit.dailyRewardText : "0") + " ORVA" }
+                    StakingInfoRow { objectName: "yearRow"; icon: Icons.yearRewards; label: qsTr("365 Day Rewards"); value: (root.cubit ? root.cubit.yearRewardText : "0") + " ORVA" }
+                    StakingInfoRow { objectName: "apyRow"; icon: Icons.apy; label: qsTr("APY"); value: (root.cubit ? root.cubit.apyText : "0") + "%" }
                     StakingInfoRow {
                         objectName: "periodRow"
+                        icon: Icons.stakingTime
                         label: qsTr("Staking Time (%1 day)").arg(root.cubit ? root.cubit.stakingDays : 180)
                         value: root.cubit ? root.cubit.periodText : ""
                     }
@@ -124,6 +125,11 @@ Item {
                 objectName: "insufficientBox"
                 visible: root.cubit !== null && root.cubit.insufficient
                 text: qsTr("Insufficient balance")
+            }
+            StakingLoadFailedBox {
+                objectName: "loadFailedBox"
+                balanceFailed: root.cubit !== null && root.cubit.balanceFailed
+                onRetry: root.cubit.retry()
             }
 
             AppText {

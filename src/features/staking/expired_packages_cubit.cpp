@@ -4,8 +4,6 @@
 #include "features/staking/staking_repository.h"
 #include "features/staking/staking_routes.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 
 ExpiredPackagesCubit::ExpiredPackagesCubit(std::shared_ptr<StakingRepository> repository, QObject *parent)
@@ -79,10 +77,9 @@ void ExpiredPackagesCubit::reload()
     guardedTask(load(), "expired packages load");
 }
 
-QVariantMap ExpiredPackagesCubit::packageAt(int row) const
+QString ExpiredPackagesCubit::packageAt(int row) const
 {
     if (row < 0 || row >= m_packages.size())
         return {};
-    const QByteArray json = QByteArray::fromStdString(m_packages.at(row).toJson().dump());
-    return QJsonDocument::fromJson(json).object().toVariantMap();
+    return QString::fromStdString(m_packages.at(row).toJson().dump());
 }

@@ -6,7 +6,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantMap>
 
 #include <memory>
 
@@ -45,8 +44,9 @@ public:
 
     QCoro::Task<> load();
     Q_INVOKABLE void reload();
-    // The package as the renew route's attached object: its record in the service's keys.
-    Q_INVOKABLE QVariantMap packageAt(int row) const;
+    // The package as the renew route's attached object: its record's JSON text in the service's
+    // keys. Text, not a map: in QML a map's amounts and ids would become doubles and lose digits.
+    Q_INVOKABLE QString packageAt(int row) const;
     void close() { m_closed = true; }
 
     bool loading() const { return m_loading; }

@@ -60,7 +60,7 @@ QString nonEmpty(const std::optional<QString> &a, const std::optional<QString> &
         return *a;
     if (b && !b->isEmpty())
         return *b;
-    return QStringLiteral("Plan");
+    return QCoreApplication::translate("StakingPackages", "Plan");
 }
 
 int sensibleDays(std::optional<qint64> d)

@@ -86,6 +86,7 @@ public:
     RenewCubit(StakingPaymentDeps deps, std::optional<StakingPackageItem> package, QObject *parent = nullptr);
 
     bool hasPackage() const { return m_package.has_value(); }
+    qint64 packageId() const { return m_package ? m_package->id : 0; }
     std::optional<StakingTierItem> tier() const;
     money::Decimal oldPrincipal() const;
     money::Decimal newPrincipal() const;

@@ -126,8 +126,13 @@ QCoro::Task<> StakingCubit::loadTiers(quint64 session)
     QPointer<StakingCubit> self(this);
     auto repository = m_repository;
     const auto r = co_await repository->getTiers();
-    if (self && r && !stale(session))
-        emitState(state().copyWith({.tiers = r->tiers}));
+    if (!self || stale(session))
+        co_return;
+    // A failed load keeps the list held and any mutation's error; the renew screen offers a retry.
+    if (r)
+        emitState(state().copyWith({.tiers = r->tiers, .tiersFailed = false}));
+    else
+        emitState(state().copyWith({.error = state().error, .tiersFailed = true}));
 }
 
 QCoro::Task<> StakingCubit::loadOrvaPrice(quint64 session)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/state/state_holder.h"
 #include "features/staking/staking_repository.h"
@@ -36,12 +37,7 @@ public:
     StakingCubit(std::shared_ptr<StakingRepository> repository, OnMutated onMutated, QObject *parent = nullptr);
     ~StakingCubit() override;
 
-    static StakingCubit *create(QQmlEngine *, QJSEngine *)
-    {
-        auto *self = &di().get<StakingCubit>();
-        QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-        return self;
-    }
+    static StakingCubit *create(QQmlEngine *, QJSEngine *) { return registrySingleton<StakingCubit>(); }
 
     const StakingState &state() const { return m_state.get(); }
 

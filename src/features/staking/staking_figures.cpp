@@ -22,14 +22,9 @@ std::optional<Decimal> divide(const Decimal &a, const Decimal &b, int places)
     const bool negative = (num < 0) != (den < 0);
     Int q = boost::multiprecision::abs(num) / boost::multiprecision::abs(den);
     q = (q + 5) / 10; // half away from zero on the last kept digit
-    QString digits;
-    do {
-        digits.prepend(QChar(u'0' + static_cast<char16_t>(static_cast<unsigned>(q % 10))));
-        q /= 10;
-    } while (q > 0);
-    auto out = Decimal::parse(
-        QStringLiteral("%1%2e-%3").arg(negative ? QStringLiteral("-") : QString(), digits, QString::number(places)));
-    return out;
+    // Built from its digits directly: a long quotient is a value like any other, not a text that
+    // the reader's limits could refuse.
+    return Decimal::fromUnits(negative ? Int(-q) : q, places);
 }
 
 QString amount(const TokenRegistry &tokens, const QString &symbol, const Decimal &value)

@@ -8,7 +8,9 @@
 #include "features/staking/staking_repository.h"
 #include "features/wallet/wallet_cubit.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
+#include <QEvent>
 
 #include <algorithm>
 
@@ -40,6 +42,15 @@ StakingPaymentCubit::StakingPaymentCubit(StakingPaymentDeps deps, QObject *paren
         connect(m_deps.staking, &StakingCubit::stateChanged, this, &StakingPaymentCubit::changed);
     if (m_deps.tokens)
         connect(m_deps.tokens, &TokenRegistry::tokensChanged, this, &StakingPaymentCubit::changed);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool StakingPaymentCubit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+        Q_EMIT changed();
+    return QObject::eventFilter(watched, event);
 }
 
 StakingPaymentCubit::~StakingPaymentCubit() = default;
@@ -108,11 +119,35 @@ bool StakingPaymentCubit::isOrvaSelected() const
     return m_symbol.compare(orva, Qt::CaseInsensitive) == 0;
 }
 
+void StakingPaymentCubit::retry()
+{
+    if (!m_opened)
+        return;
+    m_opened = false;
+    Q_EMIT changed();
+    startOpen();
+}
+
 bool StakingPaymentCubit::ready() const
 {
     if (!m_opened || !m_deps.wallet || !m_deps.wallet->hasBalance())
         return false;
-    return !needsTiers() || (m_deps.staking && !m_deps.staking->state().tiers.isEmpty());
+    // An empty tier list that loaded is an answer (the package keeps its own price); only a list
+    // that could not load leaves the new period unknown.
+    return !needsTiers() || (m_deps.staking && !plansFailed());
+}
+
+bool StakingPaymentCubit::balanceFailed() const
+{
+    return m_opened && m_deps.wallet && !m_deps.wallet->hasBalance();
+}
+
+bool StakingPaymentCubit::plansFailed() const
+{
+    if (!m_opened || !needsTiers() || !m_deps.staking)
+        return false;
+    const StakingState &s = m_deps.staking->state();
+    return s.tiers.isEmpty() && s.tiersFailed;
 }
 
 void StakingPaymentCubit::setBusy(bool busy)
@@ -190,7 +225,7 @@ Decimal StakingPaymentCubit::balanceOf(const QString &symbol) const
 
 QString StakingPaymentCubit::fmtFor(const QString &symbol, const Decimal &v) const
 {
-    static const TokenRegistry none;
+    static const TokenRegistry none(nullptr);
     return StakingFigures::amount(m_deps.tokens ? *m_deps.tokens : none, symbol, v);
 }
 

@@ -48,6 +48,10 @@ class StakingPaymentCubit : public QObject {
     Q_PROPERTY(bool isOrvaSelected READ isOrvaSelected NOTIFY changed)
     // The balance (and what the screen needs besides) has loaded since the screen opened.
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    // What the opening could not load, which leaves the screen unable to pay until a retry: the
+    // wallet balance, and (renewal only) the tier list that prices the new period.
+    Q_PROPERTY(bool balanceFailed READ balanceFailed NOTIFY changed)
+    Q_PROPERTY(bool plansFailed READ plansFailed NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
     // Price of one ORVA in the chosen token; "" when unknown.
@@ -62,6 +66,8 @@ public:
     // The refreshes of an opening screen; the factory starts it.
     QCoro::Task<> open();
     Q_INVOKABLE void startOpen();
+    // Runs the opening's loads again (nothing while they are under way).
+    Q_INVOKABLE void retry();
     // Picks a token by symbol (stored upper-cased).
     Q_INVOKABLE void selectToken(const QString &symbol);
 
@@ -69,6 +75,8 @@ public:
     QString selectedIconUrl() const;
     bool isOrvaSelected() const;
     virtual bool ready() const;
+    bool balanceFailed() const;
+    bool plansFailed() const;
     bool busy() const { return m_busy; }
     QString balanceText() const;
     QString rateText() const;
@@ -97,6 +105,8 @@ Q_SIGNALS:
     void changed();
 
 protected:
+    // A language switch redraws the texts made here (the fallback plan name, period labels).
+    bool eventFilter(QObject *watched, QEvent *event) override;
     virtual bool needsTiers() const { return false; }
     void setBusy(bool busy);
 

@@ -18,6 +18,7 @@ struct StakingState final {
     std::optional<StakingPackageListResponse> packages;
     QList<StakingTierItem> tiers;
     bool isTiersLoading = false;
+    bool tiersFailed = false; // the last tier load failed (with no cached list to fall back on)
     bool isPurchasing = false;
     std::optional<StakingPurchaseResponse> purchaseResult;
     bool isRenewing = false;
@@ -32,6 +33,7 @@ struct StakingState final {
         std::optional<StakingSummaryResponse> summary{};
         std::optional<StakingPackageListResponse> packages{};
         std::optional<QList<StakingTierItem>> tiers{};
+        std::optional<bool> tiersFailed{};
         std::optional<bool> isPurchasing{};
         std::optional<StakingPurchaseResponse> purchaseResult{};
         bool clearPurchaseResult = false;
@@ -51,6 +53,8 @@ struct StakingState final {
             s.packages = std::move(c.packages);
         if (c.tiers)
             s.tiers = std::move(*c.tiers);
+        if (c.tiersFailed)
+            s.tiersFailed = *c.tiersFailed;
         if (c.isPurchasing)
             s.isPurchasing = *c.isPurchasing;
         if (c.purchaseResult)

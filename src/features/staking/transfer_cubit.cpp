@@ -1,6 +1,7 @@
 #include "features/staking/transfer_cubit.h"
 
 #include "core/error/failure_helpers.h"
+#include "core/utils/amount_input.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/token_registry.h"
 #include "core/utils/wallet_formatter.h"
@@ -161,14 +162,7 @@ void TransferCubit::clearValidationError()
 
 QString TransferCubit::filterInput(const QString &previous, const QString &next)
 {
-    QString text = next;
-    text.replace(u',', u'.');
-    if (text.count(u'.') >= 2)
-        return previous;
-    const qsizetype dot = text.indexOf(u'.');
-    if (dot >= 0 && text.size() - dot - 1 > maxFractionDigits)
-        return previous;
-    return text;
+    return AmountInput::filter(previous, next, maxFractionDigits);
 }
 
 void TransferCubit::updateAmountText(const QString &text)

@@ -52,7 +52,8 @@ Item {
                         anchors.rightMargin: 20
                         anchors.verticalCenter: parent.verticalCenter
                         wrapMode: Text.NoWrap
-                        text: String(root.trailmarkCubit.points)
+                        // No figure rather than a zero that is not the user's.
+                        text: root.trailmarkCubit.standingLoaded ? String(root.trailmarkCubit.points) : "—"
                         role: "display"
                         font.weight: Font.Bold
                         color: Theme.accent

@@ -102,10 +102,14 @@ Item {
             running: visible
         }
 
+        // A failed load without a configuration, or without any standing of the user's, is shown
+        // as a failure with a retry: zero points and "Day 0" would read as the user's figures.
         TrailmarkErrorView {
+            id: errorView
             objectName: "errorView"
-            visible: !root.trailmarkCubit.loading && root.trailmarkCubit.hasErrorMessage
-                     && !root.trailmarkCubit.configLoaded
+            visible: !root.trailmarkCubit.loading
+                     && ((root.trailmarkCubit.hasErrorMessage && !root.trailmarkCubit.configLoaded)
+                         || !root.trailmarkCubit.standingLoaded)
             onRetry: root.trailmarkCubit.startLoad()
         }
 
@@ -113,8 +117,7 @@ Item {
             id: scroller
             objectName: "content"
             anchors.fill: parent
-            visible: !root.trailmarkCubit.loading
-                     && !(root.trailmarkCubit.hasErrorMessage && !root.trailmarkCubit.configLoaded)
+            visible: !root.trailmarkCubit.loading && !errorView.visible
             contentHeight: column.height + 32
             clip: true
             boundsBehavior: Flickable.StopAtBounds

@@ -38,7 +38,7 @@ GlassCard {
             TrailmarkLabel {
                 objectName: "shortfallLine"
                 width: parent.width
-                visible: root.shortfall >= 1
+                visible: root.cubit.standingLoaded && root.shortfall >= 1
                 role: "small"
                 text: qsTr("%1 more Points needed").arg(root.shortfall)
                 color: Theme.textSecondary
@@ -51,7 +51,7 @@ GlassCard {
             anchors.verticalCenter: parent.verticalCenter
             fontSize: 14
             text: qsTr("Redeem")
-            enabled: root.shortfall < 1 && !root.cubit.submitting
+            enabled: root.cubit.standingLoaded && root.shortfall < 1 && !root.cubit.submitting
             onClicked: root.cubit.startRedeem(root.productId)
         }
     }

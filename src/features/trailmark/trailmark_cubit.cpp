@@ -121,6 +121,10 @@ QCoro::Task<> TrailmarkCubit::load()
     const quint64 generation = ++m_generation;
     TrailmarkState start;
     start.config = state().config;
+    // The last good standing stays while the new one loads and when it fails: a failed load must
+    // never show zero points as if they were the user's.
+    start.me = state().me;
+    start.meLoaded = state().meLoaded;
     // An action under way keeps its flag: a load must not re-enable "Claim" or "Redeem" while a
     // request that spends points is still running.
     start.submitting = state().submitting;
@@ -141,9 +145,10 @@ QCoro::Task<> TrailmarkCubit::load()
         next.config = *config;
     else
         next.errorMessage = config.error().message;
-    if (me)
+    if (me) {
         next.me = *me;
-    else if (!next.errorMessage)
+        next.meLoaded = true;
+    } else if (!next.errorMessage)
         next.errorMessage = me.error().message;
     if (!config || !me)
         qCInfo(lcAccount) << "trailmark: load failed:" << (config ? me.error() : config.error()).toString();
@@ -221,6 +226,7 @@ void TrailmarkCubit::adopt(const TrailmarkMe &me, TrailmarkFeedback::Value feedb
     ++m_generation; // a programme load still running would publish an older standing
     TrailmarkState next = state().next();
     next.me = me;
+    next.meLoaded = true;
     next.loading = false;
     next.feedback = feedback;
     next.feedbackNonce = state().feedbackNonce + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/state/state_holder.h"
 #include "features/trailmark/trailmark_repository.h"
@@ -31,6 +32,8 @@ class TrailmarkCubit final : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
     // False until a configuration has arrived (the empty one of the start counts as none).
     Q_PROPERTY(bool configLoaded READ configLoaded NOTIFY stateChanged)
+    // False until the service has given the user's standing; the figures are zeros until then.
+    Q_PROPERTY(bool standingLoaded READ standingLoaded NOTIFY stateChanged)
     Q_PROPERTY(bool showPointsRedemption READ showPointsRedemption NOTIFY stateChanged)
     // Numbers reach views as doubles: exact to 2^53, and the QML tools know the type.
     Q_PROPERTY(double checkinMinutes READ checkinMinutes NOTIFY stateChanged)
@@ -60,12 +63,7 @@ public:
                             QObject *parent = nullptr);
 
     // QML asks for the one instance the composition root built; it never creates another.
-    static TrailmarkCubit *create(QQmlEngine *, QJSEngine *)
-    {
-        auto *self = &di().get<TrailmarkCubit>();
-        QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-        return self;
-    }
+    static TrailmarkCubit *create(QQmlEngine *, QJSEngine *) { return registrySingleton<TrailmarkCubit>(); }
 
     const TrailmarkState &state() const { return m_state.get(); }
 
@@ -92,6 +90,7 @@ public:
     bool hasErrorMessage() const { return state().errorMessage.has_value(); }
     QString errorMessage() const { return state().errorMessage.value_or(QString()); }
     bool configLoaded() const { return !(state().config == TrailmarkConfig::empty()); }
+    bool standingLoaded() const { return state().meLoaded; }
     bool showPointsRedemption() const { return state().config.showPointsRedemption; }
     double checkinMinutes() const { return double(state().config.checkin.minutes); }
     double checkinDays() const { return double(state().config.checkin.days); }

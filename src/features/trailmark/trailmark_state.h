@@ -53,6 +53,8 @@ struct TrailmarkState {
     bool loading = true;
     TrailmarkConfig config = TrailmarkConfig::empty();
     TrailmarkMe me;
+    // `me` is a standing the service gave (this session); until then its zeros are no data.
+    bool meLoaded = false;
     QList<TrailmarkLedgerEntry> ledger;
     bool ledgerLoading = false;
     bool submitting = false;

@@ -136,8 +136,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
-                text: qsTr("%1 %2 is available — you have %3. Download it now?")
-                          .arg(UpdateDialogs.appName).arg(UpdateCubit.version).arg(UpdateDialogs.currentVersion)
+                text: Kit.fill(qsTr("%1 %2 is available — you have %3. Download it now?"),
+                               [UpdateDialogs.appName, UpdateCubit.version, UpdateDialogs.currentVersion])
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.labelSize

@@ -1,5 +1,7 @@
 #include "features/update/appcast_update_service.h"
 
+#include "features/update/byte_limited_sink.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,10 +9,6 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 Q_LOGGING_CATEGORY(lcUpdate, "orva.update")
 
@@ -20,10 +18,6 @@ QString badState(const QString &message)
 {
     return QStringLiteral("Bad state: ") + message;
 }
-
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                QFileDevice::ExeUser;
 
 } // namespace
 
@@ -67,30 +61,6 @@ QString AppcastUpdateService::installerPath(const AppcastItem &item) const
     // name cannot leave the folder.
     return QDir(m_config.downloadDir)
         .filePath(QStringLiteral("orva-vpn-update-%1-%2.exe").arg(item.shortVersion).arg(item.build));
-}
-
-bool AppcastUpdateService::ensurePrivateFolder() const
-{
-    if (m_config.downloadDir.isEmpty() || !QDir().mkpath(m_config.downloadDir))
-        return false;
-    QFile::setPermissions(m_config.downloadDir, kOwnerOnly);
-    return folderIsPrivate();
-}
-
-bool AppcastUpdateService::folderIsPrivate() const
-{
-    const QFileInfo info(m_config.downloadDir);
-    if (!info.isDir() || info.isSymLink())
-        return false;
-#ifdef Q_OS_UNIX
-    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    if (info.permissions() & others)
-        return false;
-    if (info.ownerId() != uint(::getuid()))
-        return false;
-#endif
-    return true;
 }
 
 QCoro::Task<bool> AppcastUpdateService::floorCheckForced()
@@ -150,29 +120,52 @@ QCoro::Task<std::optional<DesktopUpdateInfo>> AppcastUpdateService::check(std::o
     if (!forced && skippedKey && skipKey(item->shortVersion, build) == *skippedKey)
         co_return std::nullopt;
     if (m_lastItem != item)
-        m_verifiedFile.reset();
+        m_verified.reset();
     m_lastItem = item;
     co_return DesktopUpdateInfo{item->shortVersion, build, item->description.value_or(QString()), forced, item->length};
+}
+
+QCoro::Task<std::shared_ptr<OpenedInstaller>> AppcastUpdateService::openVerified(QString path, AppcastItem item)
+{
+    auto opened = OpenedInstaller::open(path);
+    if (!opened) {
+        // Something else than our own plain file has the installer's name: it is never read,
+        // never started, and a link is taken away.
+        if (QFileInfo(path).isSymLink())
+            QFile::remove(path);
+        qCInfo(lcUpdate) << "Installer not usable:" << opened.error();
+        co_return std::shared_ptr<OpenedInstaller>();
+    }
+    std::shared_ptr<OpenedInstaller> file = *opened;
+    if (item.length > 0 && file->size() != item.length)
+        co_return std::shared_ptr<OpenedInstaller>();
+    QCoro::Task<bool> check = m_verifier.verifyInBackground(file, item.signature);
+    if (!co_await check) {
+        file->removeIfStillThere();
+        co_return std::shared_ptr<OpenedInstaller>();
+    }
+    co_return file;
 }
 
 QCoro::Task<bool> AppcastUpdateService::isDownloaded(DesktopUpdateInfo info)
 {
     if (!m_lastItem || skipKey(m_lastItem->shortVersion, QString::number(m_lastItem->build)) != info.releaseKey())
         co_return false;
-    const QString path = installerPath(*m_lastItem);
+    const AppcastItem item = *m_lastItem;
+    const QString path = installerPath(item);
     const QFileInfo file(path);
-    if (!file.exists() || !folderIsPrivate())
+    if ((!file.exists() && !file.isSymLink()) || !InstallerFolder::isPrivate(m_config.downloadDir))
         co_return false;
-    if (m_verifiedFile == path)
+    if (m_verified && m_verified->path() == path && m_verified->isStillAtItsPath())
         co_return true;
-    if (m_lastItem->length > 0 && file.size() != m_lastItem->length)
+    QPointer<AppcastUpdateService> self(this);
+    QCoro::Task<std::shared_ptr<OpenedInstaller>> open = openVerified(path, item);
+    std::shared_ptr<OpenedInstaller> verified = co_await open;
+    if (!self || !verified)
         co_return false;
-    if (m_verifier.verify(path, m_lastItem->signature)) {
-        m_verifiedFile = path;
-        co_return true;
-    }
-    QFile::remove(path);
-    co_return false;
+    if (m_lastItem == item)
+        m_verified = std::move(verified);
+    co_return true;
 }
 
 QCoro::Task<DownloadResult> AppcastUpdateService::download(std::function<void(UpdateDownloadProgress)> onProgress,
@@ -184,16 +177,23 @@ QCoro::Task<DownloadResult> AppcastUpdateService::download(std::function<void(Up
         cancel = std::make_shared<CancelToken>();
     const AppcastItem item = *m_lastItem;
     const QString path = installerPath(item);
-    if (!ensurePrivateFolder())
-        co_return std::unexpected(QStringLiteral("Cannot prepare the download folder %1").arg(m_config.downloadDir));
+    if (const auto ready = InstallerFolder::prepare(m_config.downloadDir); !ready)
+        co_return std::unexpected(ready.error());
     // A new transfer starts over: the old file goes first, so nothing half-written is ever taken
     // for the verified one.
-    if (m_verifiedFile == path)
-        m_verifiedFile.reset();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        co_return std::unexpected(file.errorString());
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (m_verified && m_verified->path() == path)
+        m_verified.reset();
+    auto created = InstallerFolder::createForWriting(path);
+    if (!created)
+        co_return std::unexpected(created.error());
+    std::unique_ptr<QFile> file = std::move(*created);
+    // Nothing beyond what the feed promised is written, and without a promise no more than the
+    // ceiling: a server that keeps sending cannot fill the disk.
+    const qint64 limit = item.length > 0 ? item.length : m_config.maxDownloadBytes;
+    ByteLimitedSink sink(
+        *file, limit,
+        item.length > 0 ? badState(QStringLiteral("the download went past the %1 bytes the feed promised").arg(limit))
+                        : badState(QStringLiteral("the download went past the limit of %1 bytes").arg(limit)));
 
     QPointer<AppcastUpdateService> self(this);
     HttpRequest request;
@@ -206,47 +206,69 @@ QCoro::Task<DownloadResult> AppcastUpdateService::download(std::function<void(Up
         if (onProgress && !cancel->isCancelled())
             onProgress(UpdateDownloadProgress{received, total >= 1 ? total : promised});
     };
-    QCoro::Task<std::expected<qint64, HttpError>> transfer = m_http.download(request, &file, report);
+    QCoro::Task<std::expected<qint64, HttpError>> transfer = m_http.download(request, &sink, report);
     const auto sent = co_await transfer;
-    file.close();
+    // Whatever did not end as a verified installer leaves nothing behind.
+    const auto fail = [&file, &path](QString error) -> DownloadResult {
+        InstallerFolder::removeIfStillAt(*file, path);
+        return std::unexpected(std::move(error));
+    };
+    const auto cancelled = [&file, &path]() -> DownloadResult {
+        InstallerFolder::removeIfStillAt(*file, path);
+        return DownloadEnd::Cancelled;
+    };
     if (!self)
-        co_return DownloadEnd::Cancelled;
+        co_return cancelled();
     if (!sent) {
+        if (sink.exceeded())
+            co_return fail(sink.errorString());
         if (sent.error().kind == HttpError::Kind::Cancel || cancel->isCancelled())
-            co_return DownloadEnd::Cancelled;
-        co_return std::unexpected(sent.error().message);
+            co_return cancelled();
+        co_return fail(sent.error().message);
     }
     if (cancel->isCancelled())
-        co_return DownloadEnd::Cancelled;
-    const qint64 size = QFileInfo(path).size();
-    if (item.length > 0 && size != item.length)
-        co_return std::unexpected(
-            badState(QStringLiteral("downloaded %1 bytes, the feed promised %2").arg(size).arg(item.length)));
-    if (!m_verifier.verify(path, item.signature)) {
-        QFile::remove(path);
-        co_return std::unexpected(badState(QStringLiteral("signature check failed for ") + item.url));
-    }
+        co_return cancelled();
+    if (!file->flush())
+        co_return fail(file->errorString());
+    if (item.length > 0 && sink.written() != item.length)
+        co_return fail(
+            badState(QStringLiteral("downloaded %1 bytes, the feed promised %2").arg(sink.written()).arg(item.length)));
+    QCoro::Task<std::shared_ptr<OpenedInstaller>> open = openVerified(path, item);
+    std::shared_ptr<OpenedInstaller> verified = co_await open;
+    if (!self || cancel->isCancelled())
+        co_return cancelled();
+    if (!verified)
+        co_return fail(badState(QStringLiteral("signature check failed for ") + item.url));
     if (m_lastItem == item)
-        m_verifiedFile = path;
+        m_verified = std::move(verified);
     co_return DownloadEnd::Completed;
 }
 
 QCoro::Task<InstallResult> AppcastUpdateService::install()
 {
-    if (!m_verifiedFile || !m_lastItem)
+    if (!m_verified || !m_lastItem)
         co_return std::unexpected(badState(QStringLiteral("install() before a completed download")));
-    const QString path = *m_verifiedFile;
-    // Checked again right before the start, with nothing in between that could let other work run:
-    // the file started is exactly the file whose bytes were just verified, in a folder only we can
-    // write.
-    if (!folderIsPrivate() || !m_verifier.verify(path, m_lastItem->signature)) {
-        m_verifiedFile.reset();
-        QFile::remove(path);
-        co_return std::unexpected(badState(QStringLiteral("signature check failed for ") + m_lastItem->url));
-    }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const std::shared_ptr<OpenedInstaller> file = m_verified;
+    const AppcastItem item = *m_lastItem;
+    const auto refuse = [this, &file, &item]() -> InstallResult {
+        m_verified.reset();
+        file->removeIfStillThere();
+        return std::unexpected(badState(QStringLiteral("signature check failed for ") + item.url));
+    };
     QPointer<AppcastUpdateService> self(this);
-    const CommandLine command{QDir::toNativeSeparators(path), installArguments()};
+    bool intact = false;
+    if (InstallerFolder::isPrivate(m_config.downloadDir) && file->isStillAtItsPath() && file->makeExecutable()) {
+        QCoro::Task<bool> check = m_verifier.verifyInBackground(file, item.signature);
+        intact = co_await check;
+    }
+    if (!self)
+        co_return std::unexpected(badState(QStringLiteral("install() after the updater closed")));
+    // Checked once more right before the start, with nothing in between that could let other work
+    // run: the name still leads to the very file whose bytes were just verified, in a folder only
+    // we can write.
+    if (!intact || !InstallerFolder::isPrivate(m_config.downloadDir) || !file->isStillAtItsPath())
+        co_return refuse();
+    const CommandLine command{QDir::toNativeSeparators(file->path()), installArguments()};
     QCoro::Task<PlatformResult<void>> start = m_runner->startDetached(command);
     const auto started = co_await start;
     if (!started)

@@ -4,6 +4,7 @@
 #include "features/update/app_update_api.h"
 #include "features/update/appcast.h"
 #include "features/update/desktop_update_service.h"
+#include "features/update/installer_file.h"
 #include "features/update/update_timings.h"
 #include "features/update/update_verifier.h"
 #include "platform/command_runner.h"
@@ -20,6 +21,8 @@ struct AppcastUpdateConfig {
     // Where installers are kept: a folder of the client's own data that only the user can read or
     // write, so nobody else can swap a file between its check and its start.
     QString downloadDir;
+    // The most an installer may take when the feed promises no length.
+    qint64 maxDownloadBytes = 1024LL * 1024 * 1024;
 };
 
 // The update service over an RSS update feed: the service's floor check decides "forced", the
@@ -51,8 +54,9 @@ public:
 
 private:
     QCoro::Task<bool> floorCheckForced();
-    bool ensurePrivateFolder() const;
-    bool folderIsPrivate() const;
+    // Opens the installer at `path` without following links and checks its length and signature on
+    // a worker; the opened file when it passed, else none (and a file that failed is removed).
+    QCoro::Task<std::shared_ptr<OpenedInstaller>> openVerified(QString path, AppcastItem item);
 
     AppcastUpdateConfig m_config;
     Ed25519UpdateVerifier m_verifier;
@@ -62,5 +66,6 @@ private:
     UpdateTimings m_timings;
     HttpClient m_http;
     std::optional<AppcastItem> m_lastItem;
-    std::optional<QString> m_verifiedFile;
+    // The installer that passed the check, held open: what install() starts.
+    std::shared_ptr<OpenedInstaller> m_verified;
 };

@@ -4,7 +4,10 @@
 #include "core/utils/guarded_task.h"
 #include "core/utils/html_text.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
+
+Q_DECLARE_LOGGING_CATEGORY(lcUpdate)
 
 namespace {
 
@@ -232,8 +235,14 @@ QCoro::Task<> UpdateCubit::skipCurrentVersionAsync()
         co_return;
     const QString key = state().info->releaseKey();
     dropDownload();
+    // Each is written whatever became of the other: a skip that could not be stored must still stop
+    // the release from counting as pending in this run.
     m_prefs.setString(PrefKeys::updateSkippedVersion, key);
+    const bool skipStored = m_prefs.sync();
     m_prefs.setString(PrefKeys::updatePendingRelease, QString());
+    const bool pendingStored = m_prefs.sync();
+    if (!skipStored || !pendingStored)
+        qCWarning(lcUpdate) << "Skipping" << key << "holds for this run only: the preferences could not be written";
     UpdateState next = state();
     next.phase = UpdatePhase::Idle;
     next.skippedVersion = key;

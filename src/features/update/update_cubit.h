@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/state/state_holder.h"
 #include "core/utils/clock.h"
@@ -43,12 +44,7 @@ public:
                 QObject *parent = nullptr);
     ~UpdateCubit() override;
 
-    static UpdateCubit *create(QQmlEngine *, QJSEngine *)
-    {
-        auto *self = &di().get<UpdateCubit>();
-        QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-        return self;
-    }
+    static UpdateCubit *create(QQmlEngine *, QJSEngine *) { return registrySingleton<UpdateCubit>(); }
 
     const UpdateState &state() const { return m_state.get(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "features/update/update_cubit.h"
 
@@ -31,12 +32,7 @@ public:
 
     UpdateDialogs(UpdateCubit &cubit, ToastCenter &toasts, VpnControl vpn = {}, QObject *parent = nullptr);
 
-    static UpdateDialogs *create(QQmlEngine *, QJSEngine *)
-    {
-        auto *self = &di().get<UpdateDialogs>();
-        QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-        return self;
-    }
+    static UpdateDialogs *create(QQmlEngine *, QJSEngine *) { return registrySingleton<UpdateDialogs>(); }
 
     // Completes when the dialog closes; at once while any update dialog is already open, or when
     // no window can show one.

@@ -32,7 +32,7 @@ Item {
         if (!cubit || cubit.address === "")
             return
         //: %1 token symbol, %2 network label; the address follows on the next line
-        const text = qsTr("My %1 (%2) deposit address:").arg(cubit.selectedSymbol).arg(cubit.shareLabel) + "\n" + cubit.address
+        const text = Kit.fill(qsTr("My %1 (%2) deposit address:"), [cubit.selectedSymbol, cubit.shareLabel]) + "\n" + cubit.address
         if (ShareSheet.share(text))
             AppToast.success(qsTr("Address copied"))
     }
@@ -142,7 +142,7 @@ Item {
                         text: root.cubit ? root.cubit.address : ""
                         wrapMode: Text.WrapAnywhere
                         color: Theme.textPrimary
-                        font.family: Theme.fontFamily
+                        font.family: Theme.monoFontFamily
                         font.pixelSize: Theme.bodySize
                         textFormat: Text.PlainText
                     }

@@ -175,27 +175,33 @@ Item {
                 font.pixelSize: Theme.bodySize
             }
         }
+        // Shown over the empty state as well, so that it can be pulled to refresh too; the
+        // failure with its Retry has no pull. Rows are appended page by page: the reader keeps
+        // their place when a further page arrives.
         ListView {
             id: list
             objectName: "historyList"
             anchors.fill: parent
             anchors.leftMargin: 16
             anchors.rightMargin: 16
-            visible: !content.empty
+            visible: root.cubit !== null && !(root.cubit.loading && content.empty)
+                     && !(root.cubit.hasFailure && content.empty)
             clip: true
             spacing: 8
             cacheBuffer: 400
-            model: root.cubit ? root.cubit.rows : []
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            flickableDirection: Flickable.VerticalFlick
+            model: root.cubit ? root.cubit.rowModel : null
             onContentYChanged: {
-                if (contentHeight > 0 && contentY + height >= contentHeight - 300)
+                if (!content.empty && contentHeight > 0 && contentY - originY + height >= contentHeight - 300)
                     root.cubit.startLoadMore()
             }
-            onDragEnded: if (contentY < -60) root.cubit.reload()
             delegate: Loader {
                 id: rowLoader
-                required property var modelData
+                required property var record
+                readonly property var modelData: record
                 width: ListView.view.width
-                sourceComponent: modelData.heading ? headingRow : cardRow
+                sourceComponent: record.heading ? headingRow : cardRow
                 Component {
                     id: headingRow
                     Text {
@@ -223,6 +229,20 @@ Item {
                     visible: root.cubit && root.cubit.loadingMore
                     running: visible
                 }
+            }
+        }
+
+        PullToRefresh {
+            id: pull
+            objectName: "historyPull"
+            flickable: list
+            onRefresh: root.cubit.reload()
+        }
+        Connections {
+            target: root.cubit
+            function onChanged() {
+                if (!root.cubit.loading)
+                    pull.refreshing = false
             }
         }
     }

@@ -110,12 +110,13 @@ Item {
                         font.letterSpacing: 1.5
                     }
                     Text {
+                        objectName: "confirmRecipient"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WrapAnywhere
                         text: root.cubit ? root.cubit.address : ""
                         color: Theme.textPrimary
-                        font.family: Theme.fontFamily
+                        font.family: Theme.monoFontFamily
                         font.pixelSize: Theme.bodySize
                         textFormat: Text.PlainText
                     }
@@ -162,6 +163,8 @@ Item {
                 objectName: "codeField"
                 width: parent.width
                 hint: qsTr("6-digit code")
+                // The code in the code face once typed; the hint stays in the interface face.
+                field.font.family: codeField.text !== "" ? Theme.monoFontFamily : Theme.fontFamily
                 maximumLength: 6
                 validator: RegularExpressionValidator { regularExpression: /^[0-9]{0,6}$/ }
                 inputMethodHints: Qt.ImhDigitsOnly

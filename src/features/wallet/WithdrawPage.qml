@@ -117,6 +117,8 @@ Item {
                     anchors.right: pasteButton.left
                     anchors.rightMargin: 8
                     hint: qsTr("Recipient address")
+                    // The address in the code face once typed; the hint stays in the interface face.
+                    field.font.family: addressField.text !== "" ? Theme.monoFontFamily : Theme.fontFamily
                     onTextEdited: root.form.setAddress(text)
                 }
                 SquareButton {
@@ -228,7 +230,7 @@ Item {
                 tone: Theme.warning
                 glyph: WalletIcons.of("warning")
                 //: %1 minimum amount, %2 token symbol
-                text: qsTr("Minimum withdrawal is %1 %2").arg(root.form ? root.form.minimumText : "").arg(root.form ? root.form.symbol : "")
+                text: Kit.fill(qsTr("Minimum withdrawal is %1 %2"), [root.form ? root.form.minimumText : "", root.form ? root.form.symbol : ""])
             }
             Banner {
                 objectName: "balanceWarning"
@@ -236,8 +238,9 @@ Item {
                 tone: Theme.warning
                 glyph: WalletIcons.of("warning")
                 //: %1 amount plus fee, %2 token symbol, %3 available amount
-                text: qsTr("Insufficient balance: %1 %2 needed, %3 available").arg(root.form ? root.form.neededText : "")
-                        .arg(root.form ? root.form.symbol : "").arg(root.form ? root.form.availableText : "")
+                text: Kit.fill(qsTr("Insufficient balance: %1 %2 needed, %3 available"),
+                              [root.form ? root.form.neededText : "", root.form ? root.form.symbol : "",
+                               root.form ? root.form.availableText : ""])
             }
             Row {
                 objectName: "saveCheckbox"

@@ -188,6 +188,11 @@ void TokenHistoryCubit::rebuild()
             };
         }
     }
+    QList<QVariantMap> maps;
+    maps.reserve(rows.size());
+    for (const QVariant &row : std::as_const(rows))
+        maps << row.toMap();
+    m_rowModel.setRows(std::move(maps));
     m_rows = std::move(rows);
     Q_EMIT changed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/wallet/wallet_repository.h"
+#include "shared/variant_rows_model.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -37,6 +38,8 @@ class TokenHistoryCubit final : public QObject {
     Q_PROPERTY(QString rangeLabel READ rangeLabel NOTIFY changed)
     // Headings ({heading: true, key}) and rows ({heading: false, ...card fields}) in list order.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    // The same rows for the list view: a further page is appended, so the reader keeps their place.
+    Q_PROPERTY(VariantRowsModel *rowModel READ rowModel CONSTANT)
 public:
     static constexpr int pageSize = 20;
 
@@ -68,6 +71,7 @@ public:
     QDateTime endDayStart() const { return m_end ? m_end->startOfDay() : QDateTime(); }
     QString rangeLabel() const;
     QVariantList rows() const { return m_rows; }
+    VariantRowsModel *rowModel() { return &m_rowModel; }
     const QList<TransactionItem> &items() const { return m_items; }
     WalletRepository::HistoryFilter filter() const;
 
@@ -88,6 +92,7 @@ private:
     QString m_token;
     QList<TransactionItem> m_items;
     QVariantList m_rows;
+    VariantRowsModel m_rowModel;
     int m_page = 1;
     bool m_hasMore = false;
     bool m_loading = true;

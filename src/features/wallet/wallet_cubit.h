@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/money/decimal.h"
 #include "core/state/state_holder.h"
@@ -35,12 +36,7 @@ public:
     explicit WalletCubit(std::shared_ptr<WalletRepository> repository, QObject *parent = nullptr);
     ~WalletCubit() override;
 
-    static WalletCubit *create(QQmlEngine *, QJSEngine *)
-    {
-        auto *self = &di().get<WalletCubit>();
-        QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-        return self;
-    }
+    static WalletCubit *create(QQmlEngine *, QJSEngine *) { return registrySingleton<WalletCubit>(); }
 
     const WalletState &state() const { return m_state.get(); }
 

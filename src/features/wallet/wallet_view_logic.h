@@ -85,9 +85,19 @@ public:
     Q_INVOKABLE QString shortenDetail(const QString &text) const { return WalletView::shortenDetail(text); }
     Q_INVOKABLE QString shortenBookAddress(const QString &text) const { return WalletView::shortenBookAddress(text); }
     Q_INVOKABLE bool isWebAddress(const QString &text) const { return WalletView::isWebAddress(text); }
-    Q_INVOKABLE QString fmtDate(const QDate &d) const { return d.toString(QStringLiteral("yyyy-MM-dd")); }
-    Q_INVOKABLE QDate clampedDate(int y, int m, int d) const { return WalletView::clampedDate(y, m, d); }
-    Q_INVOKABLE QDate defaultStart() const { return WalletView::monthEarlierRolled(QDate::currentDate()); }
-    Q_INVOKABLE QDate today() const { return QDate::currentDate(); }
+    // Days reach QML as the start of the day in local time. A QDate would arrive as midnight UTC,
+    // which the local date getters of the sheet read as the day before west of UTC.
+    Q_INVOKABLE QString fmtDate(const QDateTime &d) const
+    {
+        return d.toLocalTime().date().toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    Q_INVOKABLE QDateTime clampedDate(int y, int m, int d) const
+    {
+        return WalletView::clampedDate(y, m, d).startOfDay();
+    }
+    Q_INVOKABLE QDateTime defaultStart() const
+    {
+        return WalletView::monthEarlierRolled(QDate::currentDate()).startOfDay();
+    }
     Q_INVOKABLE int maxYear() const;
 };

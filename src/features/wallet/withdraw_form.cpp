@@ -1,6 +1,7 @@
 #include "features/wallet/withdraw_form.h"
 
 #include "core/error/failure_helpers.h"
+#include "core/utils/amount_input.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/wallet_formatter.h"
 #include "features/wallet/wallet_cubit.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSet>
 
 using money::Decimal;
@@ -126,7 +126,7 @@ void WithdrawForm::filterNetworksByToken()
                                       [&](const NetworkInfo &n) { return n.network == m_network->network; });
         if (!kept) {
             m_network.reset();
-            m_estimate.reset();
+            retireEstimate();
         }
     }
     if (m_networks.size() == 1 && !m_network)
@@ -140,7 +140,7 @@ void WithdrawForm::selectToken(int index)
     m_token = m_tokens[index];
     m_network.reset();
     m_autoDetected = false;
-    m_estimate.reset();
+    retireEstimate();
     filterNetworksByToken();
     validateAddress();
     scheduleEstimateFee();
@@ -153,6 +153,7 @@ void WithdrawForm::selectNetwork(int index)
         return;
     m_network = m_networks[index];
     m_autoDetected = false;
+    retireEstimate();
     validateAddress();
     scheduleEstimateFee();
     publish();
@@ -178,6 +179,7 @@ void WithdrawForm::setAddress(const QString &text)
         if (!m_network || m_network->network != match->network) {
             m_network = *match;
             m_autoDetected = true;
+            retireEstimate();
         }
         validateAddress();
         scheduleEstimateFee();
@@ -200,15 +202,12 @@ void WithdrawForm::validateAddress()
 
 bool WithdrawForm::setAmount(const QString &text)
 {
-    // \z, not $: "$" would also accept a text that ends in a newline.
-    static const QRegularExpression allowed(QStringLiteral("\\A[0-9.,]*\\z"));
-    if (!allowed.match(text).hasMatch()) {
+    const std::optional<QString> next = AmountInput::accept(text);
+    if (!next) {
         publish(); // the view writes the kept text back
         return false;
     }
-    QString next = text;
-    next.replace(u',', u'.');
-    m_amountText = next;
+    m_amountText = *next;
     scheduleEstimateFee();
     publish();
     return true;
@@ -220,6 +219,16 @@ void WithdrawForm::setSaveToAddressBook(bool save)
         return;
     m_save = save;
     publish();
+}
+
+void WithdrawForm::retireEstimate()
+{
+    // An estimate asked for the previous token or network would show that fee and enable Send
+    // against it until the next estimate answers: its answer is dropped, the fee falls back to the
+    // new pair's listed fee at once.
+    ++m_estimateRequest;
+    m_feeLoading = false;
+    m_estimate.reset();
 }
 
 void WithdrawForm::scheduleEstimateFee()

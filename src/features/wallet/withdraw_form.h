@@ -17,7 +17,8 @@ class WalletCubit;
 // the send rule, the warnings, the red "available" row and Max agree with each other. A fee
 // estimate in another token than the withdrawal keeps its own symbol and takes no part in Max,
 // Remaining, Total deduction, the balance warning or the send rule. Each estimate request is
-// numbered and only the newest one's answer is applied.
+// numbered and only the newest one's answer is applied; choosing another token or network retires
+// the one under way.
 class WithdrawForm final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -77,9 +78,9 @@ public:
     Q_INVOKABLE void selectNetwork(int index);
     // Every change of the address field, and a picked address-book entry.
     Q_INVOKABLE void setAddress(const QString &text);
-    // Every edit of the amount field. An edit that brings in any character other than a digit,
-    // "." or "," is refused (false) and the form keeps its text; commas become points. The view
-    // writes amountText back into its field after each call.
+    // Every edit of the amount field, under the shared amount rule (AmountInput): an edit with
+    // anything but digits and one separator is refused (false) and the form keeps its text; a comma
+    // becomes a point. The view writes amountText back into its field after each call.
     Q_INVOKABLE bool setAmount(const QString &text);
     Q_INVOKABLE void startMax();
     // The confirmation step's arguments, or an empty map when nothing is to be confirmed.
@@ -147,6 +148,7 @@ private:
     void filterNetworksByToken();
     void validateAddress();
     void scheduleEstimateFee();
+    void retireEstimate();
     std::optional<TokenNetworkInfo> tokenNetworkEntry() const;
     QString normalizedAmount() const;
     void applyEstimate(quint64 request, const Result<EstimateFeeResponse> &result);

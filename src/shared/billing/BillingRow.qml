@@ -16,6 +16,7 @@ Item {
         anchors.topMargin: 14
         width: parent.width * 0.4
         text: row.label
+        textFormat: Text.PlainText
         color: Theme.textSecondary
         font.family: Theme.fontFamily
         font.pixelSize: PremiumStyle.body

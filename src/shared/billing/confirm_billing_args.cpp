@@ -1,14 +1,5 @@
 #include "shared/billing/confirm_billing_args.h"
 
-QString ConfirmBillingArgs::userText(const QString &errorText)
-{
-    QString text = errorText;
-    const qsizetype at = text.indexOf(QLatin1String("Exception: "));
-    if (at >= 0)
-        text.remove(at, 11);
-    return text;
-}
-
 QCoro::Task<> ConfirmBillingArgs::confirm()
 {
     if (m_submitting || !m_onConfirm)
@@ -22,7 +13,7 @@ QCoro::Task<> ConfirmBillingArgs::confirm()
         co_await m_onConfirm();
     } catch (const std::exception &e) {
         failedNow = true;
-        failure = userText(QString::fromUtf8(e.what()));
+        failure = QString::fromUtf8(e.what());
     } catch (...) {
         failedNow = true;
     }

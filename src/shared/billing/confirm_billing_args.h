@@ -37,12 +37,10 @@ public:
     QString afterText() const { return m_afterText; }
     bool submitting() const { return m_submitting; }
 
-    // Runs the action once at a time; a failure is reported through `failed` with the user's text
-    // ("Exception: " removed once, as a message-made exception's text form carries it).
+    // Runs the action once at a time; a failure is reported through `failed` with the action's
+    // message exactly as it was raised (the service's own text included).
     QCoro::Task<> confirm();
     Q_INVOKABLE void requestConfirm();
-
-    [[nodiscard]] static QString userText(const QString &errorText);
 
 Q_SIGNALS:
     void submittingChanged();

@@ -12,12 +12,14 @@ void DateRangePicker::begin(const QDateTime &initialStart, const QDateTime &init
 
 void DateRangePicker::beginAt(const QDateTime &now, const QDateTime &initialStart, const QDateTime &initialEnd)
 {
+    // The wheels and chips show local calendar days; a moment given in UTC (or at an offset) is
+    // read in local time, or a day near midnight would show as its neighbour.
     if (initialStart.isValid()) {
-        m_start = initialStart;
+        m_start = initialStart.toLocalTime();
     } else {
         // The same day number one month back; a day the previous month lacks rolls over into the
         // following month (31 March → 3 March, or 2 March in a leap year).
-        const QDate today = now.date();
+        const QDate today = now.toLocalTime().date();
         int y = today.year();
         int m = today.month() - 1;
         if (m == 0) {
@@ -27,7 +29,7 @@ void DateRangePicker::beginAt(const QDateTime &now, const QDateTime &initialStar
         const QDate first(y, m, 1);
         m_start = QDateTime(first.addDays(today.day() - 1), QTime(0, 0));
     }
-    m_end = initialEnd.isValid() ? initialEnd : now;
+    m_end = initialEnd.isValid() ? initialEnd.toLocalTime() : now.toLocalTime();
     m_editingStart = true;
     Q_EMIT changed();
 }

@@ -23,19 +23,8 @@ template <typename T> ApiResponse<T> readHead(const WJsonIn &obj)
         throw JsonReadError(QStringLiteral("envelope: expected an object"));
     const WalletJson::Fields f(obj, "envelope");
     ApiResponse<T> r;
-    if (const WJsonIn *code = f.find("code")) {
-        if (!code->is_number())
-            f.fail("code", "a number");
-        if (code->is_number_integer() && !code->is_number_unsigned()) {
-            const qint64 exact = code->integer();
-            r.code = int(std::clamp<qint64>(exact, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-        } else {
-            const double c = std::trunc(code->number());
-            r.code = c >= double(std::numeric_limits<int>::max())   ? std::numeric_limits<int>::max()
-                     : c <= double(std::numeric_limits<int>::min()) ? std::numeric_limits<int>::min()
-                                                                    : int(c);
-        }
-    }
+    if (const auto code = f.envelopeCode("code"))
+        r.code = *code;
     r.message = f.text("message").value_or(QString());
     return r;
 }
@@ -159,5 +148,7 @@ QCoro::Task<StakingApi::Reply<NoData>> StakingApi::setAutoRenew(qint64 id, Staki
 
 QCoro::Task<StakingApi::Reply<NoData>> StakingApi::transferEarnings(StakingTransferRequest request)
 {
-    return readCodeReply(m_client->post(QStringLiteral("/staking/earnings/transfer"), bodyJson(request.toJson())));
+    HttpRequest r = m_client->request("POST", QStringLiteral("/staking/earnings/transfer"));
+    r.rawBody = request.toJson(); // through Qt's JSON the amount would become a double
+    return readCodeReply(m_client->send(std::move(r)));
 }

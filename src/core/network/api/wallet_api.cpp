@@ -15,19 +15,8 @@ template <typename T> ApiResponse<T> readHead(const WJsonIn &obj)
         throw JsonReadError(QStringLiteral("envelope: expected an object"));
     const WalletJson::Fields f(obj, "envelope");
     ApiResponse<T> r;
-    if (const WJsonIn *code = f.find("code")) {
-        if (!code->is_number())
-            f.fail("code", "a number");
-        const double c = code->number();
-        r.code = c >= double(std::numeric_limits<int>::max())   ? std::numeric_limits<int>::max()
-                 : c <= double(std::numeric_limits<int>::min()) ? std::numeric_limits<int>::min()
-                                                                : int(std::trunc(c));
-        if (code->is_number_integer() && !code->is_number_unsigned()) {
-            const auto exact = code->integer();
-            if (exact >= std::numeric_limits<int>::min() && exact <= std::numeric_limits<int>::max())
-                r.code = int(exact);
-        }
-    }
+    if (const auto code = f.envelopeCode("code"))
+        r.code = *code;
     r.message = f.text("message").value_or(QString());
     return r;
 }

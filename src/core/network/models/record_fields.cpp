@@ -1,5 +1,9 @@
 #include "core/network/models/record_fields.h"
 
+#include "core/money/number_text.h"
+
+#include <cmath>
+
 namespace WalletJson {
 
 Dec decimalOf(const Value *v)
@@ -9,7 +13,7 @@ Dec decimalOf(const Value *v)
     if (v->is_number())
         return money::Decimal::parse(anyValueText(*v));
     if (v->is_string())
-        return money::Decimal::parse(QString::fromStdString(v->text()).trimmed());
+        return money::Decimal::parse(v->text().trimmed());
     return std::nullopt;
 }
 
@@ -23,7 +27,13 @@ Json decimalJson(const Dec &d)
         if (ok)
             return Json(whole);
     }
-    return Json(d->toDouble());
+    // A double carries most amounts exactly; one it would change (more than 17 significant
+    // digits, or beyond a double's range such as 1e-350) is written as its exact text, which
+    // every reader of these records takes as the same amount.
+    const double number = d->toDouble();
+    if (std::isfinite(number) && money::Decimal::parse(money::numberText(number)) == *d)
+        return Json(number);
+    return Json(d->toNumberText().toStdString());
 }
 
 } // namespace WalletJson

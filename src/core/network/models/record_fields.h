@@ -17,7 +17,8 @@
 //   std::optional<QString>  a string; anyTextKey() takes any value as text (Fields::anyText)
 //   std::optional<qint64>   a whole number
 //   std::optional<bool>     true or false
-//   std::optional<Decimal>  an amount, leniently (decimalOf), written as a number
+//   std::optional<Decimal>  an amount, leniently (decimalOf), written as a number (as exact
+//                           text when a double would change it)
 //   QList<T>                an array of T records (T::fromJson, T::toJson)
 namespace WalletJson {
 
@@ -26,7 +27,8 @@ using Dec = std::optional<money::Decimal>;
 // A JSON number or a numeric text (blanks around it allowed) as an exact decimal; null, missing,
 // empty or non-numeric text, booleans, objects and arrays give none.
 [[nodiscard]] Dec decimalOf(const Value *value);
-// A whole decimal as an integer, any other as a number; none as null.
+// A whole decimal as an integer, any other as a number; none as null. An amount a double cannot
+// carry exactly is written as its exact text instead.
 [[nodiscard]] Json decimalJson(const Dec &d);
 
 template <typename R, typename M> struct Key final {

@@ -316,7 +316,7 @@ WJson StakingSetAutoRenewRequest::toJson() const
     return j;
 }
 
-WJson StakingTransferRequest::toJson() const
+QByteArray StakingTransferRequest::toJson() const
 {
-    return WJson{{"amount", WalletJson::decimalJson(amount)}};
+    return QByteArrayLiteral("{\"amount\":") + amount.toNumberText().toLatin1() + '}';
 }

@@ -228,6 +228,8 @@ struct StakingSetAutoRenewRequest final {
 };
 
 struct StakingTransferRequest final {
-    money::Decimal amount;
-    WJson toJson() const;
+    money::Decimal amount; // exact: written as a JSON number in the number text form
+
+    // The body text; built by hand so the amount keeps every digit the user is moving.
+    QByteArray toJson() const;
 };

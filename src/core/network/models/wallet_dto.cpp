@@ -199,11 +199,16 @@ bool NetworkInfo::matchesAddress(const QString &address) const
         return false;
     if (address.size() > maxAddressLength || address.contains(u'\n'))
         return false;
-    if (!m_compiled || m_compiled->pattern() != *addressRegex)
-        m_compiled = std::make_shared<const QRegularExpression>(*addressRegex);
+    // The service's pattern runs on every keystroke of the address field, once per network. The
+    // engine's own limit (ten million steps) lets one runaway pattern take a fifth of a second
+    // there; a few thousand steps serve every real address pattern, so the search is cut far below
+    // that. A pattern can lower this limit further but not raise it.
+    const QString pattern = QStringLiteral("(*LIMIT_MATCH=%1)").arg(addressMatchLimit) + *addressRegex;
+    if (!m_compiled || m_compiled->pattern() != pattern)
+        m_compiled = std::make_shared<const QRegularExpression>(pattern);
     if (!m_compiled->isValid())
         return false;
-    // A search that exceeds the engine's match limit ends without a match.
+    // A search that exceeds the match limit ends without a match.
     return m_compiled->match(address).hasMatch();
 }
 

@@ -105,6 +105,8 @@ struct NetworkInfo final {
     // Addresses longer than this never match: no real chain uses one, and a long text would only
     // feed a slow pattern.
     static constexpr int maxAddressLength = 256;
+    // Most backtracking steps one address search may take before it counts as no match.
+    static constexpr int addressMatchLimit = 20000;
 
     std::optional<QString> network; // identifier used in paths, queries and bodies
     std::optional<QString> name;

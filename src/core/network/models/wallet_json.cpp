@@ -2,6 +2,9 @@
 
 #include "core/money/number_text.h"
 
+#include <cmath>
+#include <limits>
+
 namespace WalletJson {
 
 Value parseBody(const QByteArray &body)
@@ -36,13 +39,13 @@ std::optional<QString> Fields::text(const char *key) const
         return std::nullopt;
     if (!v->is_string())
         fail(key, "a string");
-    return QString::fromStdString(v->text());
+    return v->text();
 }
 
 QString anyValueText(const Value &v)
 {
     if (v.is_string())
-        return QString::fromStdString(v.text());
+        return v.text();
     if (v.is_number_unsigned())
         return QString::number(v.unsignedInteger());
     if (v.is_number_integer())
@@ -76,6 +79,22 @@ std::optional<qint64> Fields::whole(const char *key) const
     if (!v->is_number_integer())
         fail(key, "a whole number");
     return v->integer();
+}
+
+std::optional<qint64> Fields::envelopeCode(const char *key) const
+{
+    const Value *v = find(key);
+    if (!v)
+        return std::nullopt;
+    if (v->is_number_integer())
+        return whole(key);
+    if (!v->is_number())
+        fail(key, "a number");
+    // 2^63 is the first double past the top of qint64; -2^63 is exact.
+    const double d = v->number();
+    if (!std::isfinite(d) || d != std::trunc(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0)
+        fail(key, "a whole number");
+    return qint64(d);
 }
 
 std::optional<bool> Fields::flag(const char *key) const

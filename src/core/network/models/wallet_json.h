@@ -37,6 +37,10 @@ public:
     std::optional<QString> anyText(const char *key) const;
     // A JSON integer (not 8.0, not "8").
     std::optional<qint64> whole(const char *key) const;
+    // The service envelope's "code": a number that is a whole number within 64 bits, written as
+    // the service likes (0, 0.0, 1e3); a fraction or a number out of range fails, as in every other
+    // envelope reader.
+    std::optional<qint64> envelopeCode(const char *key) const;
     std::optional<bool> flag(const char *key) const;
     // An array of objects; missing or null gives the empty list.
     template <typename T> QList<T> list(const char *key, T (*read)(const Value &)) const

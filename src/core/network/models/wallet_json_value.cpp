@@ -3,118 +3,466 @@
 #include "core/money/number_text.h"
 #include "core/utils/json_reader.h"
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
+#include <type_traits>
 
 namespace WalletJson {
 
+// A strict RFC 8259 reader straight into the value tree. It is the hot path of the wallet's largest
+// answers (a token list or a history page runs to a few hundred kilobytes), where a general
+// library's reader with an event layer on top spent most of the time of the whole read. What it
+// refuses: anything outside the grammar (comments, trailing commas, single quotes, blanks other
+// than space, tab, CR and LF), invalid UTF-8 (overlong forms, surrogates, beyond U+10FFFF, cut
+// sequences), lone surrogates in escapes, raw control characters in strings, numbers that overflow
+// a double, nesting deeper than Value::maxDepth and a byte order mark. Integers beyond 64 bits are
+// read as doubles; an underflow gives a signed zero. Duplicate keys: the last value wins, at the
+// place of the first.
 namespace {
-
-[[noreturn]] void fail(const QString &what)
-{
-    throw JsonReadError(QStringLiteral("wallet: unreadable answer: %1").arg(what));
-}
-
+// The bytes that end a plain run inside a string: the closing quote, an escape, a control
+// character (refused) and the start of a multi-byte UTF-8 sequence (checked).
+constexpr auto kStringStop = [] {
+    std::array<bool, 256> stop{};
+    for (int c = 0; c < 256; ++c)
+        stop[size_t(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return stop;
+}();
 } // namespace
 
-// Builds a Value from the library's SAX events. The library's lexer does the checking (grammar,
-// UTF-8, escapes and surrogates, numbers out of range); this adds the nesting limit and keeps one
-// member per key, the last one written, at the place of the first.
-class ValueBuilder final {
+class ValueParser final {
 public:
-    using Json = nlohmann::json;
-
-    Value take() { return std::move(m_root); }
-
-    bool null() { return put(Value()); }
-    bool boolean(bool b) { return put(Value(b)); }
-    bool number_integer(Json::number_integer_t i) { return put(Value(qint64(i))); }
-    bool number_unsigned(Json::number_unsigned_t u)
+    explicit ValueParser(std::string_view text)
+        : m_begin(text.data()), m_p(text.data()), m_end(text.data() + text.size())
     {
-        if (u <= Json::number_unsigned_t(std::numeric_limits<qint64>::max()))
-            return put(Value(qint64(u)));
-        return put(Value(quint64(u)));
     }
-    bool number_float(Json::number_float_t d, const Json::string_t &) { return put(Value(double(d))); }
-    // Strings and keys are copied, not moved: the lexer's buffer then keeps its capacity for the
-    // next token instead of growing again byte by byte.
-    bool string(Json::string_t &s) { return put(Value(std::string(s))); }
-    bool binary(Json::binary_t &) { fail(QStringLiteral("binary value")); }
 
-    bool start_object(std::size_t) { return open(Value::Object{}); }
-    bool key(Json::string_t &k)
+    Value document()
     {
-        m_keys.back().assign(k);
-        return true;
-    }
-    bool end_object() { return close(); }
-    bool start_array(std::size_t) { return open(Value::Array{}); }
-    bool end_array() { return close(); }
-
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &e)
-    {
-        // Where and why, without the library's echo of the text it read: that is the service's
-        // answer, and this message may be logged.
-        std::string_view what(e.what());
-        what = what.substr(0, what.find("; last read:"));
-        fail(QString::fromUtf8(what.data(), qsizetype(what.size())));
+        if (text().starts_with("\xEF\xBB\xBF"))
+            fail("byte order mark");
+        skipBlanks();
+        Value v = value(0);
+        skipBlanks();
+        if (m_p != m_end)
+            fail("unexpected text after the value");
+        return v;
     }
 
 private:
-    template <typename Container> bool open(Container c)
-    {
-        if (m_open.size() >= size_t(Value::maxDepth))
-            fail(QStringLiteral("nested too deeply"));
-        m_open.push_back(Value(std::move(c)));
-        m_keys.emplace_back();
-        return true;
-    }
+    std::string_view text() const { return {m_p, size_t(m_end - m_p)}; }
 
-    bool close()
+    // Where and why, never the text itself: the answer may hold addresses, and this message may be
+    // logged. Lines and columns count bytes from 1.
+    [[noreturn]] void fail(const char *why) const
     {
-        Value done = std::move(m_open.back());
-        m_open.pop_back();
-        m_keys.pop_back();
-        return put(std::move(done));
-    }
-
-    bool put(Value v)
-    {
-        if (m_open.empty()) {
-            m_root = std::move(v);
-            return true;
-        }
-        auto &into = m_open.back().m_v;
-        if (auto *items = std::get_if<Value::Array>(&into)) {
-            items->push_back(std::move(v));
-            return true;
-        }
-        auto &members = std::get<Value::Object>(into);
-        const std::string &key = m_keys.back();
-        for (auto &m : members) {
-            if (m.first == key) {
-                m.second = std::move(v);
-                return true;
+        int line = 1;
+        const char *lineStart = m_begin;
+        for (const char *c = m_begin; c < m_p; ++c) {
+            if (*c == '\n') {
+                ++line;
+                lineStart = c + 1;
             }
         }
-        members.emplace_back(key, std::move(v));
-        return true;
+        throw JsonReadError(QStringLiteral("wallet: unreadable answer: line %1, column %2: %3")
+                                .arg(line)
+                                .arg(qint64(m_p - lineStart) + 1)
+                                .arg(QLatin1String(why)));
     }
 
-    Value m_root;
-    std::vector<Value> m_open;       // the arrays and objects being filled, innermost last
-    std::vector<std::string> m_keys; // per open container: the key of the member that comes next
+    static bool blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+    void skipBlanks()
+    {
+        while (m_p != m_end && blank(*m_p))
+            ++m_p;
+    }
+
+    void expectWord(std::string_view word)
+    {
+        if (!text().starts_with(word))
+            fail("invalid literal");
+        m_p += word.size();
+    }
+
+    Value value(int depth)
+    {
+        if (m_p == m_end)
+            fail("unexpected end");
+        switch (*m_p) {
+        case '{':
+            return object(depth + 1);
+        case '[':
+            return array(depth + 1);
+        case '"':
+            return Value(string<QString>());
+        case 't':
+            expectWord("true");
+            return Value(true);
+        case 'f':
+            expectWord("false");
+            return Value(false);
+        case 'n':
+            expectWord("null");
+            return Value();
+        default:
+            if (*m_p == '-' || (*m_p >= '0' && *m_p <= '9'))
+                return number();
+            fail("invalid value");
+        }
+    }
+
+    // Members and items are gathered on one scratch stack each and moved into a container of the
+    // exact size when it closes: one allocation per container instead of one per doubling.
+    Value object(int depth)
+    {
+        if (depth > Value::maxDepth)
+            fail("nested too deeply");
+        ++m_p; // '{'
+        skipBlanks();
+        if (m_p != m_end && *m_p == '}') {
+            ++m_p;
+            return Value(Value::Object{});
+        }
+        const size_t base = m_members.size();
+        for (;;) {
+            skipBlanks();
+            if (m_p == m_end || *m_p != '"')
+                fail("expected a key");
+            std::string key = string<std::string>();
+            skipBlanks();
+            if (m_p == m_end || *m_p != ':')
+                fail("expected ':'");
+            ++m_p;
+            skipBlanks();
+            Value v = value(depth);
+            auto same = m_members.begin() + qsizetype(base);
+            for (; same != m_members.end(); ++same)
+                if (same->first == key)
+                    break;
+            if (same != m_members.end())
+                same->second = std::move(v);
+            else
+                m_members.emplace_back(std::move(key), std::move(v));
+            skipBlanks();
+            if (m_p == m_end)
+                fail("unexpected end");
+            if (*m_p == ',') {
+                ++m_p;
+                continue;
+            }
+            if (*m_p == '}') {
+                ++m_p;
+                const auto first = m_members.begin() + qsizetype(base);
+                Value::Object members(std::make_move_iterator(first), std::make_move_iterator(m_members.end()));
+                m_members.erase(first, m_members.end());
+                return Value(std::move(members));
+            }
+            fail("expected ',' or '}'");
+        }
+    }
+
+    Value array(int depth)
+    {
+        if (depth > Value::maxDepth)
+            fail("nested too deeply");
+        ++m_p; // '['
+        skipBlanks();
+        if (m_p != m_end && *m_p == ']') {
+            ++m_p;
+            return Value(Value::Array{});
+        }
+        const size_t base = m_items.size();
+        for (;;) {
+            skipBlanks();
+            Value v = value(depth);
+            m_items.push_back(std::move(v));
+            skipBlanks();
+            if (m_p == m_end)
+                fail("unexpected end");
+            if (*m_p == ',') {
+                ++m_p;
+                continue;
+            }
+            if (*m_p == ']') {
+                ++m_p;
+                const auto first = m_items.begin() + qsizetype(base);
+                Value::Array items(std::make_move_iterator(first), std::make_move_iterator(m_items.end()));
+                m_items.erase(first, m_items.end());
+                return Value(std::move(items));
+            }
+            fail("expected ',' or ']'");
+        }
+    }
+
+    static void appendUtf8(std::string &out, char32_t c)
+    {
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+
+    char32_t hex4()
+    {
+        char32_t c = 0;
+        for (int i = 0; i < 4; ++i, ++m_p) {
+            if (m_p == m_end)
+                fail("unexpected end in a \\u escape");
+            const char h = *m_p;
+            c <<= 4;
+            if (h >= '0' && h <= '9')
+                c |= char32_t(h - '0');
+            else if (h >= 'a' && h <= 'f')
+                c |= char32_t(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F')
+                c |= char32_t(h - 'A' + 10);
+            else
+                fail("invalid \\u escape");
+        }
+        return c;
+    }
+
+    // One UTF-8 sequence at m_p, checked and skipped; the error points at the offending byte.
+    void skipUtf8()
+    {
+        const auto b0 = static_cast<unsigned char>(*m_p);
+        int len = 0;
+        unsigned char lo = 0x80, hi = 0xBF; // the range of the second byte
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            len = 2;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            len = 3;
+            if (b0 == 0xE0)
+                lo = 0xA0; // overlong below
+            else if (b0 == 0xED)
+                hi = 0x9F; // surrogates above
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            len = 4;
+            if (b0 == 0xF0)
+                lo = 0x90;
+            else if (b0 == 0xF4)
+                hi = 0x8F; // beyond U+10FFFF above
+        } else {
+            fail("ill-formed UTF-8 byte");
+        }
+        ++m_p;
+        for (int i = 1; i < len; ++i, ++m_p) {
+            if (m_p == m_end)
+                fail("ill-formed UTF-8 byte");
+            const auto b = static_cast<unsigned char>(*m_p);
+            if (b < (i == 1 ? lo : 0x80) || b > (i == 1 ? hi : 0xBF))
+                fail("ill-formed UTF-8 byte");
+        }
+    }
+
+    // A key as UTF-8, a string value as the QString a record keeps.
+    template <typename Text> Text string()
+    {
+        ++m_p; // '"'
+        std::string out;
+        const char *run = m_p;
+        for (;;) {
+            // Plain ASCII runs are the bulk of every answer: scanned a byte per table look-up and
+            // copied once.
+            while (m_p != m_end && !kStringStop[static_cast<unsigned char>(*m_p)])
+                ++m_p;
+            if (m_p == m_end)
+                fail("unexpected end in a string");
+            const auto c = static_cast<unsigned char>(*m_p);
+            if (c == '"') {
+                const char *close = m_p++;
+                if constexpr (std::is_same_v<Text, QString>) {
+                    if (out.empty())
+                        return QString::fromUtf8(run, close - run);
+                    out.append(run, size_t(close - run));
+                    return QString::fromUtf8(out.data(), qsizetype(out.size()));
+                } else {
+                    out.append(run, size_t(close - run));
+                    return out;
+                }
+            }
+            if (c >= 0x80) {
+                skipUtf8();
+                continue; // a checked sequence joins the run
+            }
+            if (c < 0x20)
+                fail("control character in a string");
+            out.append(run, size_t(m_p - run));
+            ++m_p; // '\\'
+            if (m_p == m_end)
+                fail("unexpected end in a string");
+            switch (*m_p++) {
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u': {
+                char32_t u = hex4();
+                if (u >= 0xD800 && u <= 0xDBFF) {
+                    if (!text().starts_with("\\u"))
+                        fail("lone surrogate");
+                    m_p += 2;
+                    const char32_t low = hex4();
+                    if (low < 0xDC00 || low > 0xDFFF)
+                        fail("lone surrogate");
+                    u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+                } else if (u >= 0xDC00 && u <= 0xDFFF) {
+                    fail("lone surrogate");
+                }
+                appendUtf8(out, u);
+                break;
+            }
+            default:
+                --m_p;
+                fail("invalid escape");
+            }
+            run = m_p;
+        }
+    }
+
+    static bool digit(char c) { return c >= '0' && c <= '9'; }
+
+    Value number()
+    {
+        const char *start = m_p;
+        const bool negative = *m_p == '-';
+        if (negative)
+            ++m_p;
+        if (m_p == m_end || !digit(*m_p))
+            fail("invalid number");
+        const char *intStart = m_p;
+        if (*m_p == '0') {
+            ++m_p;
+        } else {
+            while (m_p != m_end && digit(*m_p))
+                ++m_p;
+        }
+        const char *intEnd = m_p;
+        bool integer = true;
+        if (m_p != m_end && *m_p == '.') {
+            integer = false;
+            ++m_p;
+            if (m_p == m_end || !digit(*m_p))
+                fail("invalid number");
+            while (m_p != m_end && digit(*m_p))
+                ++m_p;
+        }
+        if (m_p != m_end && (*m_p == 'e' || *m_p == 'E')) {
+            integer = false;
+            ++m_p;
+            if (m_p != m_end && (*m_p == '+' || *m_p == '-'))
+                ++m_p;
+            if (m_p == m_end || !digit(*m_p))
+                fail("invalid number");
+            while (m_p != m_end && digit(*m_p))
+                ++m_p;
+        }
+        if (integer && intEnd - intStart <= 20) {
+            // Up to 20 digits can still fit 64 bits; the checked multiply says whether they do.
+            quint64 magnitude = 0;
+            bool fits = true;
+            for (const char *d = intStart; d != intEnd && fits; ++d)
+                fits = !__builtin_mul_overflow(magnitude, 10u, &magnitude) &&
+                       !__builtin_add_overflow(magnitude, quint64(*d - '0'), &magnitude);
+            if (fits) {
+                if (!negative) {
+                    if (magnitude <= quint64(std::numeric_limits<qint64>::max()))
+                        return Value(qint64(magnitude));
+                    return Value(magnitude);
+                }
+                if (magnitude <= quint64(std::numeric_limits<qint64>::max()) + 1)
+                    return Value(qint64(0 - magnitude));
+            }
+        }
+        double d = 0;
+        const auto r = std::from_chars(start, m_p, d);
+        if (r.ec == std::errc::result_out_of_range) {
+            if (!tiny(intStart, m_p))
+                fail("number overflow");
+            d = negative ? -0.0 : 0.0;
+        } else if (r.ec != std::errc() || r.ptr != m_p) {
+            fail("invalid number");
+        }
+        return Value(d);
+    }
+
+    // Whether a number that is out of a double's range is so because it is too close to zero: its
+    // decimal exponent (that of its first significant digit) is negative. Only reached on a range
+    // error, so the cost of looking at the text again does not matter.
+    static bool tiny(const char *digits, const char *end)
+    {
+        long long intDigits = 0, index = 0, first = -1;
+        bool afterPoint = false;
+        const char *p = digits;
+        for (; p != end && *p != 'e' && *p != 'E'; ++p) {
+            if (*p == '.') {
+                afterPoint = true;
+                continue;
+            }
+            if (!afterPoint)
+                ++intDigits;
+            if (first < 0 && *p != '0')
+                first = index;
+            ++index;
+        }
+        if (first < 0)
+            return true;
+        long long exponent = 0;
+        if (p != end) {
+            ++p;
+            const bool minus = *p == '-';
+            if (*p == '+' || *p == '-')
+                ++p;
+            for (; p != end; ++p)
+                exponent = std::min(exponent * 10 + (*p - '0'), 1000000000LL);
+            if (minus)
+                exponent = -exponent;
+        }
+        return intDigits - 1 - first + exponent < 0;
+    }
+
+    const char *m_begin;
+    const char *m_p;
+    const char *m_end;
+    std::vector<Value::Member> m_members;
+    std::vector<Value> m_items;
 };
 
 Value Value::parse(std::string_view text)
 {
-    // The library skips a byte order mark; the service never sends one, and JSON text has none.
-    if (text.starts_with("\xEF\xBB\xBF"))
-        fail(QStringLiteral("byte order mark"));
-    ValueBuilder builder;
-    nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
-    return builder.take();
+    return ValueParser(text).document();
 }
 
 double Value::number() const
@@ -186,7 +534,7 @@ void dumpValue(std::string &out, const Value &v)
     else if (v.is_number_float())
         out += money::numberText(v.number()).toStdString();
     else if (v.is_string())
-        dumpString(out, v.text());
+        dumpString(out, v.text().toStdString());
     else if (v.is_array()) {
         out += '[';
         bool first = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <string>
@@ -12,8 +13,8 @@
 namespace WalletJson {
 
 // A parsed JSON value that keeps what the wallet's reading rules need and Qt's JSON reader loses:
-// whether a number was written as an integer ("8") or not ("8.0", "8e0"). The JSON library's SAX
-// reader fills it: lighter than the library's own DOM for the large token lists and history
+// whether a number was written as an integer ("8") or not ("8.0", "8e0"). Filled by a strict reader
+// of its own, several times faster than the JSON library's for the large token lists and history
 // pages. Duplicate keys: the last one wins.
 class Value final {
 public:
@@ -35,7 +36,7 @@ public:
     bool is_number_unsigned() const { return std::holds_alternative<quint64>(m_v); }
     bool is_number_float() const { return std::holds_alternative<double>(m_v); }
     bool is_number() const { return is_number_integer() || is_number_float(); }
-    bool is_string() const { return std::holds_alternative<std::string>(m_v); }
+    bool is_string() const { return std::holds_alternative<QString>(m_v); }
     bool is_array() const { return std::holds_alternative<Array>(m_v); }
     bool is_object() const { return std::holds_alternative<Object>(m_v); }
 
@@ -44,7 +45,8 @@ public:
     quint64 unsignedInteger() const { return std::get<quint64>(m_v); }
     // Any number as a double.
     double number() const;
-    const std::string &text() const { return std::get<std::string>(m_v); }
+    // Strings are decoded once, while parsing: records take them over without a copy.
+    const QString &text() const { return std::get<QString>(m_v); }
     const Array &array() const { return std::get<Array>(m_v); }
     const Object &members() const { return std::get<Object>(m_v); }
 
@@ -54,10 +56,10 @@ public:
     std::string dump() const;
 
 private:
-    friend class ValueBuilder;
+    friend class ValueParser;
     template <typename T> explicit Value(T v) : m_v(std::move(v)) {}
 
-    std::variant<std::monostate, bool, qint64, quint64, double, std::string, Array, Object> m_v;
+    std::variant<std::monostate, bool, qint64, quint64, double, QString, Array, Object> m_v;
 };
 
 } // namespace WalletJson

@@ -65,9 +65,9 @@ GlassCard {
             }
         }
         StakingDivider {}
-        StakingInfoRow { label: qsTr("APY"); value: card.apyText + "%" }
-        StakingInfoRow { objectName: "timeRow"; label: qsTr("Staking Time (%1 day)").arg(card.days); value: card.dateText }
-        StakingInfoRow { label: qsTr("Network Nodes"); value: card.nodesText }
-        StakingInfoRow { label: qsTr("Daily Rewards"); value: "≈" + card.dailyText + " ORVA" }
+        StakingInfoRow { objectName: "apyRow"; icon: Icons.apy; label: qsTr("APY"); value: card.apyText + "%" }
+        StakingInfoRow { objectName: "timeRow"; icon: Icons.stakingTime; label: qsTr("Staking Time (%1 day)").arg(card.days); value: card.dateText }
+        StakingInfoRow { objectName: "nodesRow"; icon: Icons.nodes; label: qsTr("Network Nodes"); value: card.nodesText }
+        StakingInfoRow { objectName: "dailyRow"; icon: Icons.dailyRewards; label: qsTr("Daily Rewards"); value: "≈" + card.dailyText + " ORVA" }
     }
 }

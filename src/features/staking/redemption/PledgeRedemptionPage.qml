@@ -7,13 +7,13 @@ import Orva
 Item {
     id: root
     objectName: "pledgeRedemptionPage"
-    // Set by the router when it makes the page.
-    property var routeArgs
+    // Set by the router when it makes the page: the package id's digits (kept as text so no digit
+    // is lost in QML), empty when the route has none or not a whole number.
+    property string packageId
     property RedemptionCubit cubit: null
-    // The route gives a whole number or nothing (absent or not a number).
-    readonly property bool validId: !!routeArgs && routeArgs.id !== undefined
+    readonly property bool validId: StakingScreens.isPackageId(packageId)
 
-    Component.onCompleted: if (validId) cubit = StakingScreens.redemption(root, routeArgs.id)
+    Component.onCompleted: if (validId) cubit = StakingScreens.redemption(root, packageId)
 
     Connections {
         target: root.cubit

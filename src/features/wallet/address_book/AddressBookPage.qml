@@ -22,7 +22,11 @@ Item {
     onCubitChanged: refreshRows()
     Connections {
         target: root.cubit
-        function onStateChanged() { root.refreshRows() }
+        function onStateChanged() {
+            root.refreshRows()
+            if (!root.cubit.isLoading)
+                pull.refreshing = false
+        }
     }
 
     Component.onCompleted: {
@@ -167,15 +171,18 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodySize
         }
+        // Shown over "No saved addresses yet" as well, so that it can be pulled to refresh too.
         ListView {
             id: list
             objectName: "addressList"
             anchors.fill: parent
-            visible: root.rows.length > 0
+            visible: root.cubit !== null && !(root.cubit.isLoading && !area.hasEntries)
+                     && !(root.cubit.hasFailure && !area.hasEntries)
             clip: true
             spacing: 8
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            flickableDirection: Flickable.VerticalFlick
             model: root.rows
-            onDragEnded: if (contentY < -60) root.cubit.reload()
             delegate: GlassCard {
                 id: addressRow
                 required property var modelData
@@ -216,7 +223,7 @@ Item {
                         text: addressRow.modelData.shortAddress
                         elide: Text.ElideRight
                         color: Theme.textSecondary
-                        font.family: Theme.fontFamily
+                        font.family: Theme.monoFontFamily
                         font.pixelSize: Theme.smallSize
                         textFormat: Text.PlainText
                     }
@@ -270,6 +277,13 @@ Item {
                     MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.confirmDelete(addressRow.modelData) }
                 }
             }
+        }
+
+        PullToRefresh {
+            id: pull
+            objectName: "addressPull"
+            flickable: list
+            onRefresh: root.cubit.reload()
         }
     }
 

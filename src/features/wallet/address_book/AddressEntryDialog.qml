@@ -127,6 +127,8 @@ Item {
                 objectName: "addressInput"
                 width: parent.width
                 hint: qsTr("Address")
+                // The address in the code face once typed; the hint stays in the interface face.
+                field.font.family: addressField.text !== "" ? Theme.monoFontFamily : Theme.fontFamily
                 enabled: !root.editing
                 opacity: root.editing ? 0.5 : 1
                 errorText: root.addressError

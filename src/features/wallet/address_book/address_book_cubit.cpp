@@ -123,12 +123,6 @@ QList<WithdrawAddress> AddressBookCubit::filterByNetwork(const std::optional<QSt
     return out;
 }
 
-void AddressBookCubit::reset()
-{
-    ++m_session;
-    emitState(AddressBookState{});
-}
-
 void AddressBookCubit::reload()
 {
     guardedTask(loadAddresses(), "address book load");

@@ -42,8 +42,6 @@ public:
     // No more publications; operations after this do nothing (mutations answer false).
     void close() { m_closed = true; }
     bool isClosed() const { return m_closed; }
-    // Back to the initial state, dropping answers under way (the signed-in user ended).
-    Q_INVOKABLE void reset();
     Q_INVOKABLE void reload();
 
     bool isLoading() const { return state().isLoading; }

@@ -1,17 +1,21 @@
 import QtQuick
 import Orva
 
-// One history row: type, signed amount, status and time; a tap on an expandable row shows the
-// network, hash and addresses (copyable) and, for completed rows, the explorer link.
+// One history row: type, signed amount, status and time; a tap on an expandable row turns the
+// chevron and fades in a framed panel with the network, hash and addresses (copyable) and, for
+// completed rows, the explorer link. A row with nothing to show takes no taps and no highlight.
 // A plain glass-coloured panel rather than the full glass card: long histories scroll without the
-// per-row glow and blur.
+// per-row highlight shader and blur.
 Rectangle {
     id: card
+    objectName: "transactionCard"
     property var item: ({})
     property bool expanded: false
+    readonly property bool expandable: !!item.expandable
+    readonly property string network: item.network || ""
     width: parent ? parent.width : 320
-    height: body.implicitHeight + 24
-    radius: 14
+    height: body.height + 24
+    radius: 12
     color: Theme.glassFill
     border.width: 1
     border.color: Theme.glassBorder
@@ -19,8 +23,8 @@ Rectangle {
     function toneColor(tone) {
         if (tone === "green") return Theme.accent
         if (tone === "red") return Theme.error
-        if (tone === "amber") return Theme.warning
-        return Theme.textSecondary
+        if (tone === "amber") return Theme.toneAmber
+        return Theme.toneGrey
     }
     function kindLabel(key, fallback) {
         switch (key) {
@@ -46,22 +50,38 @@ Rectangle {
         }
         return fallback
     }
+    function toggle() {
+        if (card.expandable)
+            card.expanded = !card.expanded
+    }
+    function openExplorer() {
+        UrlOpener.open(card.item.explorerUrl || "")
+    }
+
+    // Below the content, so the copy buttons and the explorer link take their own taps.
+    MouseArea {
+        objectName: "cardTapArea"
+        anchors.fill: parent
+        enabled: card.expandable
+        onClicked: card.toggle()
+    }
 
     Column {
         id: body
         x: 12
         y: 12
         width: card.width - 24
-        spacing: 10
         Row {
             width: parent.width
             spacing: 12
             Rectangle {
+                objectName: "txIcon"
+                readonly property color tone: card.toneColor(card.item.tone)
                 width: 32
                 height: 32
                 radius: 16
-                readonly property color tone: card.toneColor(card.item.tone)
-                color: Qt.rgba(tone.r, tone.g, tone.b, 0.15)
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.alpha(tone, 0.15)
                 Icon {
                     anchors.centerIn: parent
                     glyph: WalletIcons.of(card.item.icon || "")
@@ -70,7 +90,7 @@ Rectangle {
                 }
             }
             Column {
-                width: parent.width - 44 - (chevron.visible ? chevron.width + 8 : 0)
+                width: parent.width - 44 - (chevron.visible ? chevron.width + 12 : 0)
                 spacing: 4
                 Item {
                     width: parent.width
@@ -101,26 +121,65 @@ Rectangle {
                         textFormat: Text.PlainText
                     }
                 }
-                Row {
-                    spacing: 6
-                    Rectangle {
-                        width: 6
-                        height: 6
-                        radius: 3
-                        color: card.toneColor(card.item.statusTone)
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        objectName: "txStatus"
-                        text: {
-                            const parts = []
-                            const s = card.statusLabel(card.item.statusKey, card.item.statusFallback)
-                            if (s !== "") parts.push(s)
-                            if (card.item.time) parts.push(card.item.time)
-                            if (!card.expanded && card.item.network) parts.push(card.item.network.toUpperCase())
-                            return parts.join(" · ")
+                Item {
+                    width: parent.width
+                    height: statusLine.height
+                    Row {
+                        id: statusLine
+                        anchors.left: parent.left
+                        anchors.right: headerNetwork.visible ? headerNetwork.left : parent.right
+                        anchors.rightMargin: headerNetwork.visible ? 8 : 0
+                        height: Math.max(statusText.implicitHeight, 14)
+                        spacing: 6
+                        clip: true
+                        Rectangle {
+                            objectName: "txStatusDot"
+                            width: 6
+                            height: 6
+                            radius: 3
+                            color: card.toneColor(card.item.statusTone)
+                            anchors.verticalCenter: parent.verticalCenter
                         }
-                        color: Theme.textSecondary
+                        Text {
+                            id: statusText
+                            objectName: "txStatus"
+                            visible: text !== ""
+                            text: card.statusLabel(card.item.statusKey, card.item.statusFallback)
+                            color: Theme.captionGrey
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.smallSize
+                            textFormat: Text.PlainText
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Text {
+                            objectName: "txTimeSeparator"
+                            visible: !!card.item.time
+                            text: "｜"
+                            color: Theme.captionGrey
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.smallSize
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Text {
+                            objectName: "txTime"
+                            visible: !!card.item.time
+                            text: card.item.time || ""
+                            color: Theme.captionGrey
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.smallSize
+                            textFormat: Text.PlainText
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                    // The details name the network themselves, so the header drops it while open.
+                    Text {
+                        id: headerNetwork
+                        objectName: "txNetwork"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !card.expanded && card.network !== ""
+                        text: card.network.toUpperCase()
+                        color: Theme.captionGrey
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.smallSize
                         textFormat: Text.PlainText
@@ -129,56 +188,121 @@ Rectangle {
             }
             Icon {
                 id: chevron
-                visible: !!card.item.expandable
-                glyph: WalletIcons.of(card.expanded ? "expandLess" : "chevronDown")
+                objectName: "txChevron"
+                visible: card.expandable
+                glyph: WalletIcons.of("chevronDown")
                 size: 20
-                color: Theme.textSecondary
+                color: Theme.alpha(Theme.textPrimary, 0.5)
                 anchors.verticalCenter: parent.verticalCenter
+                rotation: card.expanded ? 180 : 0
+                Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.InOutCubic } }
             }
         }
-        Column {
-            objectName: "txDetails"
-            visible: card.expanded
+
+        // The details cross-fade in and out while their height eases open and shut.
+        Item {
+            id: detailsArea
             width: parent.width
-            spacing: 8
-            DetailRow { visible: !!card.item.network; label: qsTr("Network"); value: (card.item.network || "").toUpperCase() }
-            DetailRow { visible: !!card.item.txHash; label: qsTr("Tx hash"); value: WalletViewLogic.shortenDetail(card.item.txHash || ""); copyValue: card.item.txHash || "" }
-            DetailRow { visible: !!card.item.toAddress; label: qsTr("To"); value: WalletViewLogic.shortenDetail(card.item.toAddress || ""); copyValue: card.item.toAddress || "" }
-            DetailRow { visible: !!card.item.fromAddress; label: qsTr("From"); value: WalletViewLogic.shortenDetail(card.item.fromAddress || ""); copyValue: card.item.fromAddress || "" }
+            height: card.expanded ? panel.height + 12 : 0
+            opacity: card.expanded ? 1 : 0
+            visible: height > 0
+            clip: true
+            Behavior on height { NumberAnimation { duration: 200; easing.type: Easing.InOutCubic } }
+            Behavior on opacity { NumberAnimation { duration: 200 } }
             Rectangle {
-                objectName: "explorerLink"
-                visible: !!card.item.explorerUrl
+                id: panel
+                objectName: "txDetails"
+                y: 12
                 width: parent.width
-                height: 36
+                height: details.implicitHeight + 20
                 radius: 10
-                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.1)
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 6
-                    Icon { glyph: WalletIcons.of("openInNew"); size: 16; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
-                    Text {
-                        text: qsTr("View on explorer")
-                        color: Theme.accent
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.labelSize
-                        font.weight: Font.DemiBold
-                        anchors.verticalCenter: parent.verticalCenter
+                color: Theme.alpha(Theme.textPrimary, 0.04)
+                border.width: 1
+                border.color: Theme.alpha(Theme.textPrimary, 0.08)
+                Column {
+                    id: details
+                    x: 12
+                    y: 10
+                    width: parent.width - 24
+                    spacing: 8
+                    DetailRow {
+                        objectName: "detailNetwork"
+                        visible: card.network !== ""
+                        label: qsTr("Network")
+                        value: card.network.toUpperCase()
                     }
-                }
-                HoverOverlay { anchors.fill: parent; radius: 10 }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: if (WalletViewLogic.isWebAddress(card.item.explorerUrl)) Qt.openUrlExternally(card.item.explorerUrl)
+                    DetailRow {
+                        objectName: "detailHash"
+                        visible: !!card.item.txHash
+                        label: qsTr("Tx hash")
+                        value: WalletViewLogic.shortenDetail(card.item.txHash || "")
+                        copyValue: card.item.txHash || ""
+                    }
+                    DetailRow {
+                        objectName: "detailTo"
+                        visible: !!card.item.toAddress
+                        label: qsTr("To")
+                        value: WalletViewLogic.shortenDetail(card.item.toAddress || "")
+                        copyValue: card.item.toAddress || ""
+                    }
+                    DetailRow {
+                        objectName: "detailFrom"
+                        visible: !!card.item.fromAddress
+                        label: qsTr("From")
+                        value: WalletViewLogic.shortenDetail(card.item.fromAddress || "")
+                        copyValue: card.item.fromAddress || ""
+                    }
+                    Rectangle {
+                        objectName: "explorerLink"
+                        visible: !!card.item.explorerUrl
+                        width: parent.width
+                        height: 36
+                        radius: 10
+                        color: Theme.alpha(Theme.accent, 0.1)
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 6
+                            Icon {
+                                glyph: WalletIcons.of("openInNew")
+                                size: 16
+                                color: Theme.accent
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            Text {
+                                text: qsTr("View on explorer")
+                                color: Theme.accent
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.labelSize
+                                font.weight: Font.DemiBold
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: card.openExplorer()
+                        }
+                        HoverOverlay { radius: 10 }
+                    }
                 }
             }
         }
     }
-    MouseArea {
-        anchors.fill: parent
-        z: -1
-        enabled: !!card.item.expandable
-        onClicked: card.expanded = !card.expanded
+
+    HoverOverlay {
+        objectName: "cardHover"
+        radius: card.radius
+        visible: card.expandable
+    }
+
+    Rectangle {
+        objectName: "cardDivider"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        height: 0.5
+        color: Theme.alpha(Theme.textPrimary, 0.08)
     }
 
     component DetailRow: Item {
@@ -187,42 +311,54 @@ Rectangle {
         property string value
         property string copyValue
         width: parent ? parent.width : 300
-        height: 22
+        height: 24
         Text {
             anchors.left: parent.left
+            anchors.right: valueRow.left
+            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: row.label
+            elide: Text.ElideRight
             color: Theme.textPrimary
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelSize
         }
         Row {
+            id: valueRow
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 6
+            spacing: 4
             Text {
+                objectName: "detailValue"
                 text: row.value
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
+                // Hashes and addresses in the code face, so "0x" reads as typed.
+                font.family: row.copyValue !== "" ? Theme.monoFontFamily : Theme.fontFamily
                 font.pixelSize: Theme.labelSize
                 textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Icon {
+            Item {
+                objectName: "copyDetail"
                 visible: row.copyValue !== ""
-                glyph: WalletIcons.of("copy")
-                size: 16
-                color: Qt.rgba(1, 1, 1, 0.5)
+                width: 24
+                height: 24
                 anchors.verticalCenter: parent.verticalCenter
+                function copy() {
+                    ShareSheet.copy(row.copyValue)
+                    AppToast.success(qsTr("Address copied"))
+                }
+                Icon {
+                    anchors.centerIn: parent
+                    glyph: WalletIcons.of("copy")
+                    size: 16
+                    color: Theme.alpha(Theme.textPrimary, 0.5)
+                }
                 MouseArea {
                     anchors.fill: parent
-                    anchors.margins: -4
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        ShareSheet.copy(row.copyValue)
-                        AppToast.success(qsTr("Address copied"))
-                    }
+                    onClicked: parent.copy()
                 }
+                HoverOverlay { radius: 6 }
             }
         }
     }

@@ -2,7 +2,9 @@ import QtQuick
 import Orva
 
 // The pull-down indicator of a Flickable: pulling past the threshold and letting go emits
-// `refresh`; the spinner stays while `refreshing` is set. Place it inside the Flickable's parent.
+// `refresh`; the spinner stays while `refreshing` is set (the page clears it when its load has
+// ended). Place it inside the Flickable's parent. A list that must be pullable also when short or
+// empty sets `flickableDirection: Flickable.VerticalFlick` and stays shown over its empty state.
 Item {
     id: root
     required property Flickable flickable
