@@ -1,5 +1,7 @@
 #include "platform/quit_signals.h"
 
+#include "core/utils/async_util.h"
+
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -62,12 +64,15 @@ private Q_SLOTS:
     {
         QFETCH(int, quitMs);
         QFETCH(bool, ended);
-        QuitSignals quit;
         bool finished = false;
+        QuitSignals quit;
+        // Gone before the quit path it releases: a quit that never ends is let go when the test
+        // ends, so no coroutine is left waiting on a closure that no longer exists.
+        QObject hang;
         quit.setSessionEndPath(
-            [&finished, quitMs]() -> QCoro::Task<> {
+            [&finished, &hang, quitMs]() -> QCoro::Task<> {
                 if (quitMs < 0)
-                    co_await QCoro::sleepFor(1h);
+                    co_await sleepWhileAlive(&hang, 1h);
                 else if (quitMs > 0)
                     co_await QCoro::sleepFor(std::chrono::milliseconds(quitMs));
                 finished = true;

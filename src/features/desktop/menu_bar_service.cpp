@@ -1,5 +1,6 @@
 #include "features/desktop/menu_bar_service.h"
 
+#include "core/utils/guarded_task.h"
 #include "features/connect/local_proxy_info.h"
 #include "shared/kit.h"
 
@@ -34,8 +35,9 @@ MenuBarService::MenuBarService(MethodChannelHost &channels, Deps deps, TrayFlags
     m_statusTimer.setInterval(timings.statusPeriod);
     m_detailTimer.setInterval(timings.detailPeriod);
     // The 1 s push carries the live rates; a tick that finds nothing new sends nothing.
-    connect(&m_statusTimer, &QTimer::timeout, this, [this] { push(PushWhen::Changed); });
-    connect(&m_detailTimer, &QTimer::timeout, this, [this] { pollDetails(); });
+    connect(&m_statusTimer, &QTimer::timeout, this,
+            [this] { guardedTask(push(PushWhen::Changed), "Tray status push"); });
+    connect(&m_detailTimer, &QTimer::timeout, this, [this] { guardedTask(pollDetails(), "Tray details poll"); });
 }
 
 // The handler stays installed: it holds only a guarded pointer and answers "not implemented" once
@@ -146,24 +148,26 @@ void MenuBarService::onConnectStateChanged()
     if (!m_initialised)
         return;
     syncTimers();
-    push();
+    guardedTask(push(), "Tray status push");
 }
 
 void MenuBarService::onProfileChanged()
 {
     if (m_initialised)
-        push();
+        guardedTask(push(), "Tray status push");
 }
 
 void MenuBarService::onLanguageChanged()
 {
     if (!m_initialised)
         return;
-    [](QPointer<MenuBarService> self) -> QCoro::Task<> {
-        co_await self->pushLabels();
-        if (self)
-            co_await self->push();
-    }(this);
+    guardedTask(
+        [](QPointer<MenuBarService> self) -> QCoro::Task<> {
+            co_await self->pushLabels();
+            if (self)
+                co_await self->push();
+        }(this),
+        "Tray labels");
 }
 
 QCoro::Task<> MenuBarService::send(const QString &method, QVariant argument)
@@ -286,7 +290,7 @@ void MenuBarService::syncDetailTimer()
     if (m_popoverVisible && connected()) {
         if (!m_detailTimer.isActive()) {
             m_detailTimer.start();
-            pollDetails();
+            guardedTask(pollDetails(), "Tray details poll");
         }
     } else {
         m_detailTimer.stop();
@@ -341,7 +345,7 @@ QCoro::Task<> MenuBarService::pickNode(QVariant argument)
         co_return;
     co_await push();
     if (self)
-        sendNodes();
+        guardedTask(sendNodes(), "Tray node list");
 }
 
 QCoro::Task<ChannelReply> MenuBarService::onCall(QString method, QVariant arguments)
@@ -373,7 +377,7 @@ QCoro::Task<ChannelReply> MenuBarService::onCall(QString method, QVariant argume
         if (m_popoverVisible) {
             co_await push();
             if (self)
-                pushNodes();
+                guardedTask(pushNodes(), "Tray node list");
         }
         co_return ChannelReply::success();
     }

@@ -1,6 +1,7 @@
 #include "features/home/home_shell_controller.h"
 
 #include "core/startup/startup_gate.h"
+#include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
 #include "features/home/live_activity_service.h"
 
@@ -55,10 +56,10 @@ void HomeShellController::start()
 
     // The core sync is shared: the gate tracks it, the control-action check and the country
     // detection both wait for it.
-    runSync();
+    guardedTask(runSync(), "Home sync");
     if (m_gate)
         m_gate->track(waitForSync());
-    syncThenHonourControlActions(false, true);
+    guardedTask(syncThenHonourControlActions(false, true), "Home sync");
 
     QCoro::Task<> detection = detectCountry();
     if (m_gate)
@@ -198,13 +199,13 @@ void HomeShellController::windowVisibilityChanged(int visibility)
 
 void HomeShellController::resumed()
 {
-    syncThenHonourControlActions(true, false);
+    guardedTask(syncThenHonourControlActions(true, false), "Home sync");
     if (m_hooks.loadProfile)
         m_hooks.loadProfile();
     if (m_hooks.fetchQuota)
         m_hooks.fetchQuota();
     startUnreadPoll();
-    maybeResumePendingCheckout(false);
+    guardedTask(maybeResumePendingCheckout(false), "Resuming a checkout");
 }
 
 void HomeShellController::paused()
@@ -248,7 +249,7 @@ void HomeShellController::onUpdateState(const QString &phase, bool userInitiated
         return;
     if (userInitiated || (phase != QLatin1String("available") && phase != QLatin1String("readyToInstall")))
         return;
-    showUpdateDialog();
+    guardedTask(showUpdateDialog(), "Update dialog");
 }
 
 QCoro::Task<> HomeShellController::showUpdateDialog()

@@ -1,5 +1,6 @@
 #include "features/notification/notification_cubit.h"
 
+#include "core/utils/guarded_task.h"
 #include "core/utils/logging.h"
 
 #include <QPointer>
@@ -124,7 +125,8 @@ QCoro::Task<> NotificationCubit::deleteNotification(qint64 id)
         co_return;
     if (!result) {
         qCDebug(lcAccount) << "delete failed, reloading:" << result.error().toString();
-        loadNotifications(true); // not awaited: the list comes back from the service
+        // Not awaited: the list comes back from the service.
+        guardedTask(loadNotifications(true), "Reloading notifications");
     }
 }
 
@@ -156,25 +158,25 @@ void NotificationCubit::toggleExpanded(double id)
 
 void NotificationCubit::open()
 {
-    openScreen();
+    guardedTask(openScreen(), "Opening notifications");
 }
 
 void NotificationCubit::loadNextPage()
 {
-    loadNotifications(false);
+    guardedTask(loadNotifications(false), "Loading notifications");
 }
 
 void NotificationCubit::reload()
 {
-    loadNotifications(true);
+    guardedTask(loadNotifications(true), "Reloading notifications");
 }
 
 void NotificationCubit::pollUnreadCount()
 {
-    fetchUnreadCount();
+    guardedTask(fetchUnreadCount(), "Unread notification count");
 }
 
 void NotificationCubit::remove(double id)
 {
-    deleteNotification(qint64(id));
+    guardedTask(deleteNotification(qint64(id)), "Deleting a notification");
 }

@@ -11,6 +11,16 @@ UpdateDialogs::UpdateDialogs(UpdateCubit &cubit, ToastCenter &toasts, VpnControl
 {
 }
 
+UpdateDialogs::~UpdateDialogs()
+{
+    // A check waiting for the dialog to close would otherwise wait for good; nothing it does after
+    // the dialog touches this object.
+    if (m_open) {
+        m_open = false;
+        Q_EMIT closed();
+    }
+}
+
 void UpdateDialogs::disconnectAndInstall()
 {
     guardedTask(disconnectAndInstallAsync(), "Installing an update");
