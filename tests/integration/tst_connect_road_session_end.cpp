@@ -290,6 +290,9 @@ private Q_SLOTS:
 
         // Signed in, every area loaded, connected, with core logs on screen and on disk.
         QVERIFY(await(di().get<AuthRepository>().login(QStringLiteral("demo@orva.test"), QStringLiteral("Demo1234!"))));
+        // Signed in with "Remember me" ticked, as the sign-in screen stores it.
+        TokenStorage &tokens = di().get<TokenStorage>();
+        QVERIFY(await(tokens.saveCredentials(QStringLiteral("demo@orva.test"), QStringLiteral("Demo1234!"))));
         await(profile.loadAsync());
         await(notifications.loadNotifications());
         await(quota.fetchOnce());
@@ -328,6 +331,10 @@ private Q_SLOTS:
         }
 
         QCOMPARE(rig.userLeftovers(), QStringList());
+        // The session is gone, the remembered sign-in is not: it fills the sign-in screen next time.
+        const auto remembered = await(tokens.readSavedCredentials());
+        QVERIFY(remembered && remembered->has_value());
+        QCOMPARE((*remembered)->email, QStringLiteral("demo@orva.test"));
         QVERIFY(!rig.road.coreRunning());
         QCOMPARE(rig.road.record().proxyEnable.value_or(0), 0);
         QVERIFY(profile.state() == profileBefore);

@@ -65,8 +65,9 @@ struct SessionRig {
     QStringList userLeftovers() const
     {
         QStringList out;
-        for (const QString &key : {TokenStorage::kAccessKey, TokenStorage::kRefreshKey, TokenStorage::kOriginKey,
-                                   TokenStorage::kPasswordKey})
+        // The e-mail and password a user asked the sign-in screen to remember are not the session's:
+        // they stay for the next sign-in, and the road test checks that they do.
+        for (const QString &key : {TokenStorage::kAccessKey, TokenStorage::kRefreshKey, TokenStorage::kOriginKey})
             if (store->entries.contains(key))
                 out << QStringLiteral("secure store: ") + key;
         for (const QString &key : userPreferenceKeys())
