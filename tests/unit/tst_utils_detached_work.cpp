@@ -1,3 +1,4 @@
+#include "core/utils/async_util.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/session_end_watch.h"
 #include "test_util.h"
@@ -13,6 +14,12 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+class Emitter final : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void happened();
+};
 
 // A holder that starts work nobody awaits, the way a page's holder starts a sign-out.
 class Owner final : public QObject {
@@ -89,6 +96,38 @@ private Q_SLOTS:
         second.reset();
         QTRY_VERIFY(settled);
         QCOMPARE(watch.running(), 0);
+    }
+
+    // A wait for a holder's signal ends however the holder goes: the signal, the signal with the
+    // holder destroyed before the event loop turns again, or the holder's end alone. A wait that
+    // never ends keeps its coroutine, and all that awaits it, for the rest of the process.
+    void signalWaitEndsWithItsSender_data()
+    {
+        QTest::addColumn<bool>("fires");
+        QTest::addColumn<bool>("destroy");
+        QTest::newRow("signal") << true << false;
+        QTest::newRow("signal, then the sender goes") << true << true;
+        QTest::newRow("the sender goes") << false << true;
+    }
+
+    void signalWaitEndsWithItsSender()
+    {
+        QFETCH(bool, fires);
+        QFETCH(bool, destroy);
+        auto sender = std::make_unique<Emitter>();
+        auto ended = std::make_shared<bool>(false);
+        guardedTask(
+            [](Emitter *e, std::shared_ptr<bool> out) -> QCoro::Task<> {
+                co_await signalWhileAlive(e, &Emitter::happened);
+                *out = true;
+            }(sender.get(), ended),
+            "waiting");
+        QVERIFY(!*ended);
+        if (fires)
+            Q_EMIT sender->happened();
+        if (destroy)
+            sender.reset();
+        QTRY_VERIFY(*ended);
     }
 
     void aHoldMayOutliveTheWatch()

@@ -1,5 +1,7 @@
 #include "core/startup/startup_gate.h"
 
+#include "core/utils/async_util.h"
+
 #include "core/utils/logging.h"
 
 #include <QCoroSignal>
@@ -119,5 +121,5 @@ QCoro::Task<> StartupGate::ready()
     requestReady();
     if (m_readyDone)
         co_return;
-    co_await qCoro(this, &StartupGate::readyChanged);
+    co_await signalWhileAlive(this, &StartupGate::readyChanged);
 }

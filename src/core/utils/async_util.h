@@ -65,6 +65,43 @@ inline QCoro::Task<> sleepWhileAlive(QObject *owner, std::chrono::milliseconds g
     co_await awaiter;
 }
 
+// Waits for `signal` of `sender`, or for the end of `sender`. QCoro's own signal await resumes
+// through a queued call bound to the sender: a sender destroyed between its signal and that turn of
+// the event loop never resumes the waiter, and the coroutine with everything that awaits it is never
+// freed. Here the queued wake-up is bound to the wait itself, and the sender's end wakes at once,
+// when its QPointers are already null, so the woken coroutine can tell and touches nothing of it.
+template <typename T, typename Signal> QCoro::Task<> signalWhileAlive(T *sender, Signal signal)
+{
+    struct Wait {
+        QObject context;
+        std::coroutine_handle<> waiter;
+        void wake()
+        {
+            if (waiter)
+                std::exchange(waiter, {}).resume();
+        }
+    };
+    // Holds only pointers: the promise copies a named awaiter.
+    struct Awaiter {
+        Wait *wait;
+        QPointer<T> sender;
+        Signal signal;
+        bool await_ready() const noexcept { return !sender; }
+        void await_suspend(std::coroutine_handle<> waiter)
+        {
+            wait->waiter = waiter;
+            QObject::connect(
+                sender.data(), signal, &wait->context, [w = wait] { w->wake(); }, Qt::QueuedConnection);
+            QObject::connect(sender.data(), &QObject::destroyed, &wait->context, [w = wait] { w->wake(); });
+        }
+        void await_resume() const noexcept {}
+    };
+    Wait wait;
+    // Named: GCC 12 destroys a braced temporary in a co_await expression twice.
+    Awaiter awaiter{&wait, sender, signal};
+    co_await awaiter;
+}
+
 // Waits for `task` at most `limit`. Nothing when the limit passed first or the task threw; a task
 // still running then is left to finish on its own and its result is dropped.
 template <typename T> QCoro::Task<std::optional<T>> awaitWithin(QCoro::Task<T> task, std::chrono::milliseconds limit)

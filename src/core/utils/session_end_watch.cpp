@@ -1,5 +1,7 @@
 #include "core/utils/session_end_watch.h"
 
+#include "core/utils/async_util.h"
+
 #include <QCoroSignal>
 #include <QPointer>
 
@@ -16,5 +18,5 @@ QCoro::Task<> SessionEndWatch::settled()
 {
     QPointer<SessionEndWatch> self(this);
     while (self && *m_running > 0)
-        co_await qCoro(this, &SessionEndWatch::allEnded);
+        co_await signalWhileAlive(this, &SessionEndWatch::allEnded);
 }

@@ -1,5 +1,7 @@
 #include "features/auth/google_sign_in_loopback.h"
 
+#include "core/utils/async_util.h"
+
 #include "core/utils/logging.h"
 
 #include <QCoroSignal>
@@ -84,7 +86,7 @@ QCoro::Task<OAuthCallbackOutcome> LoopbackCallbackServer::waitForCallback()
 {
     if (!m_outcome) {
         QPointer<LoopbackCallbackServer> self(this);
-        co_await qCoro(this, &LoopbackCallbackServer::completed);
+        co_await signalWhileAlive(this, &LoopbackCallbackServer::completed);
         if (!self || !m_outcome)
             co_return OAuthCallbackResult::cancel();
     }

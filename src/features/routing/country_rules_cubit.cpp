@@ -85,7 +85,7 @@ QCoro::Task<> CountryRulesCubit::applyToTunnel()
     if (m_applyRunning) {
         // The running pass picks the new request up.
         while (self && m_applyRunning)
-            co_await qCoro(this, &CountryRulesCubit::applyRunEnded);
+            co_await signalWhileAlive(this, &CountryRulesCubit::applyRunEnded);
         co_return;
     }
     m_applyRunning = true;

@@ -1,5 +1,7 @@
 #include "features/update/update_dialogs.h"
 
+#include "core/utils/async_util.h"
+
 #include "core/utils/guarded_task.h"
 #include "shared/toast_center.h"
 
@@ -9,16 +11,6 @@
 UpdateDialogs::UpdateDialogs(UpdateCubit &cubit, ToastCenter &toasts, VpnControl vpn, QObject *parent)
     : QObject(parent), m_cubit(cubit), m_toasts(toasts), m_vpn(std::move(vpn))
 {
-}
-
-UpdateDialogs::~UpdateDialogs()
-{
-    // A check waiting for the dialog to close would otherwise wait for good; nothing it does after
-    // the dialog touches this object.
-    if (m_open) {
-        m_open = false;
-        Q_EMIT closed();
-    }
 }
 
 void UpdateDialogs::disconnectAndInstall()
@@ -76,7 +68,7 @@ QCoro::Task<> UpdateDialogs::showUpdateDialog(QString appName, QString currentVe
     Q_EMIT openRequested();
     if (!m_open)
         co_return;
-    co_await qCoro(this, &UpdateDialogs::closed);
+    co_await signalWhileAlive(this, &UpdateDialogs::closed);
 }
 
 QCoro::Task<> UpdateDialogs::runDesktopUpdateCheck(QString appName, QString currentVersion)

@@ -31,7 +31,6 @@ public:
     };
 
     UpdateDialogs(UpdateCubit &cubit, ToastCenter &toasts, VpnControl vpn = {}, QObject *parent = nullptr);
-    ~UpdateDialogs() override;
 
     static UpdateDialogs *create(QQmlEngine *, QJSEngine *) { return registrySingleton<UpdateDialogs>(); }
 
