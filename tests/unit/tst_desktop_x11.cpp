@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -99,9 +101,12 @@ private Q_SLOTS:
 
         QVERIFY(host.grab(86, mods));
         // The other client now cannot take the same combination, under any lock state.
-        QVERIFY(xcb_request_check(
-            other.c, xcb_grab_key_checked(other.c, 1, other.root, host.grabbedModifiers() | XCB_MOD_MASK_2,
-                                          host.grabbedKeyCode(), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+        const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> refused(
+            xcb_request_check(other.c,
+                              xcb_grab_key_checked(other.c, 1, other.root, host.grabbedModifiers() | XCB_MOD_MASK_2,
+                                                   host.grabbedKeyCode(), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)),
+            &std::free);
+        QVERIFY(refused);
 
         // A combination another client holds first is a conflict, and leaves no partial grab.
         X11HotKeyHost first(other.c, other.root);
