@@ -396,9 +396,6 @@ private Q_SLOTS:
         for (const QPoint corner : {QPoint(1, 1), QPoint(34, 1), QPoint(1, 34), QPoint(34, 34)})
             QVERIFY2(!red(shot.pixel(corner)), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
         QVERIFY(red(shot.pixel(18, 2)) && red(shot.pixel(2, 18))); // the circle reaches the edges
-        // Out of the window before it goes, so the window frees the logo's texture with its nodes.
-        rootItem()->setParentItem(nullptr);
-        window.close();
 
         QQuickItem *plain = load("TokenIcon { size: 36; symbol: \"usdt\"; iconUrl: \"file:///etc/hostname\" }");
         QVERIFY(find(rootItem(), QStringLiteral("tokenIconFallback"))->isVisible());
