@@ -6,6 +6,7 @@
 #include "features/staking/renew_cubit.h"
 #include "features/staking/staking_route_values.h"
 #include "features/staking/subscribe_cubit.h"
+#include "features/wallet/wallet_route_values.h"
 #include "shared/billing/confirm_billing_args.h"
 #include "test_util.h"
 
@@ -396,6 +397,39 @@ private Q_SLOTS:
         QVERIFY(b.isReady());
         QCOMPARE(first, std::optional<QVariant>(QVariant()));
         QCOMPARE(second, std::optional<QVariant>(QVariant(QStringLiteral("closed"))));
+    }
+
+    // The withdrawal goes from the form to the confirmation step whole: QML holds it as a typed
+    // value and hands it back digit for digit; the empty one the form gives when it is incomplete
+    // says so instead of turning into an amount of 0.
+    void withdrawalRoundTripsThroughQml()
+    {
+        WithdrawDetails details;
+        details.address = QStringLiteral("0xabc");
+        details.amount = *money::Decimal::parse(u"0.123456789012345678");
+        details.network = QStringLiteral("eth");
+        details.token = QStringLiteral("ETH");
+        details.expectedFee = QStringLiteral("0.0012");
+        const WithdrawalRoute withdrawal{details};
+        QVERIFY(withdrawal.valid());
+        QVERIFY(!WithdrawalRoute{}.valid());
+        QVERIFY(!WithdrawalRoute{}.error().isEmpty());
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Orva\nQtObject {\n  property withdrawalRoute details\n"
+                          "  property withdrawalRoute passedOn: details\n"
+                          "  readonly property string shown: details.valid ? details.amount + ' ' + details.token : "
+                          "details.error\n}\n",
+                          QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> page(component.create());
+        QVERIFY(page);
+        QCOMPARE(page->property("shown").toString(), QStringLiteral("no complete withdrawal"));
+        page->setProperty("details", QVariant::fromValue(withdrawal));
+        QCOMPARE(page->property("shown").toString(), QStringLiteral("0.123456789012345678 ETH"));
+        QCOMPARE(page->property("passedOn").value<WithdrawalRoute>(), withdrawal);
     }
 
     // A page's own defaults (`order: ""`) are bindings that run at the end of creation; the pushed

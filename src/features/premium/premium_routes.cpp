@@ -9,6 +9,6 @@ void registerPremiumRoutes(RouteTable &table)
     table.add(RouteSpec::showing("/order-history", "features/premium/OrderHistoryPage.qml"));
     // Opened with a plan to buy, or with "?order=" (and no value) to resume an order.
     table.add(RouteSpec::showing("/checkout-pending", "features/premium/CheckoutPendingPage.qml")
-                   .withArgs({RouteArg::text("order", "order")})
-                   .withOptionalValue<CheckoutRoute>());
+                  .withArgs({RouteArg::text("order", "order")})
+                  .withOptionalValue<CheckoutRoute>());
 }
