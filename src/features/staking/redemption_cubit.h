@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
-#include <QVariantMap>
 
 #include <functional>
 #include <memory>
