@@ -1,5 +1,6 @@
 #include "app/composition.h"
 
+#include "app/app_routes.h"
 #include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/router/app_router.h"
@@ -20,7 +21,8 @@
 // registry, handed to C++ users through their constructors and to QML as a singleton.
 void composeShell(Registry &r)
 {
-    r.registerLazy<AppRouter>([&r] { return std::make_shared<AppRouter>(routerHooks(r)); });
+    r.registerLazy<RouteTable>([] { return appRoutes(); });
+    r.registerLazy<AppRouter>([&r] { return std::make_shared<AppRouter>(r.shared<RouteTable>(), routerHooks(r)); });
     r.registerLazy<ToastCenter>([] { return std::make_shared<ToastCenter>(nullptr); });
     r.registerLazy<AppToast>([&r] { return std::make_shared<AppToast>(r.get<ToastCenter>()); });
     r.registerLazy<SettingsSaveNotice>([&r] {

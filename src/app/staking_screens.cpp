@@ -1,7 +1,6 @@
 #include "app/staking_screens.h"
 
 #include "core/di/registry.h"
-#include "core/network/models/wallet_json.h"
 #include "core/router/app_router.h"
 #include "core/utils/clock.h"
 #include "core/utils/guarded_task.h"
@@ -12,11 +11,7 @@
 #include "features/staking/staking_repository.h"
 #include "features/wallet/wallet_cubit.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
-
-#include <exception>
 
 namespace {
 
@@ -33,24 +28,6 @@ StakingPaymentDeps paymentDeps()
     return d;
 }
 
-// The route's record read strictly: an unreadable one gives none, and the page shows nothing to buy.
-template <typename T> std::optional<T> recordOf(const QVariant &extra)
-{
-    QByteArray text;
-    if (extra.typeId() == QMetaType::QString || extra.typeId() == QMetaType::QByteArray)
-        text = extra.toString().toUtf8();
-    else if (extra.canConvert<QVariantMap>() && !extra.toMap().isEmpty())
-        text = QJsonDocument(QJsonObject::fromVariantMap(extra.toMap())).toJson(QJsonDocument::Compact);
-    if (text.isEmpty())
-        return std::nullopt;
-    try {
-        return T::fromJson(WJsonIn::parse(text.toStdString()));
-    } catch (const std::exception &e) {
-        qCWarning(lcApp) << "Staking: the page's record is unreadable:" << e.what();
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 StakingScreens *StakingScreens::create(QQmlEngine *engine, QJSEngine *)
@@ -62,17 +39,21 @@ StakingScreens *StakingScreens::create(QQmlEngine *engine, QJSEngine *)
 
 // Subscribe, package detail and renewal holders.
 
-SubscribeCubit *StakingScreens::subscribe(QObject *owner, const QVariant &extra)
+SubscribeCubit *StakingScreens::subscribe(QObject *owner, const SubscribeRoute &route)
 {
-    auto *c = new SubscribeCubit(paymentDeps(), recordOf<StakingTierItem>(extra), owner);
+    if (!route.valid())
+        qCWarning(lcApp) << "Staking: the subscribe page has no tier:" << route.error;
+    auto *c = new SubscribeCubit(paymentDeps(), route.tier, owner);
     QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
     c->startOpen();
     return c;
 }
 
-RenewCubit *StakingScreens::renew(QObject *owner, const QVariant &extra)
+RenewCubit *StakingScreens::renew(QObject *owner, const RenewRoute &route)
 {
-    auto *c = new RenewCubit(paymentDeps(), recordOf<StakingPackageItem>(extra), owner);
+    if (!route.valid())
+        qCWarning(lcApp) << "Staking: the renew page has no package:" << route.error;
+    auto *c = new RenewCubit(paymentDeps(), route.package, owner);
     QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
     c->startOpen();
     return c;

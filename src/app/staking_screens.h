@@ -5,6 +5,7 @@
 #include "features/staking/package_detail_view.h"
 #include "features/staking/redemption_cubit.h"
 #include "features/staking/renew_cubit.h"
+#include "features/staking/staking_route_values.h"
 #include "features/staking/subscribe_cubit.h"
 #include "features/staking/transfer_cubit.h"
 
@@ -24,11 +25,10 @@ public:
     explicit StakingScreens(QObject *parent) : QObject(parent) {}
     static StakingScreens *create(QQmlEngine *engine, QJSEngine *);
 
-    // Subscribe, package detail and renewal holders.
-    // `extra` is the route's attached record: the tier (or package) as JSON text, which keeps its
-    // amounts exact, or as a map of its JSON keys. Each holder starts its loads at once.
-    Q_INVOKABLE SubscribeCubit *subscribe(QObject *owner, const QVariant &extra);
-    Q_INVOKABLE RenewCubit *renew(QObject *owner, const QVariant &extra);
+    // Subscribe, package detail and renewal holders, from the page's route value (one that is not
+    // valid leaves nothing to buy). Each holder starts its loads at once.
+    Q_INVOKABLE SubscribeCubit *subscribe(QObject *owner, const SubscribeRoute &route);
+    Q_INVOKABLE RenewCubit *renew(QObject *owner, const RenewRoute &route);
     // Package ids come as their decimal digits: a QML number would lose digits of a 64-bit id.
     // Unreadable digits give package 0.
     Q_INVOKABLE PackageDetailView *packageDetail(QObject *owner, const QString &packageId);

@@ -51,19 +51,11 @@ WithdrawForm *WalletScreens::withdrawForm(QObject *owner)
     return raw;
 }
 
-WithdrawConfirmCubit *WalletScreens::withdrawConfirm(QObject *owner, const QVariantMap &details)
+WithdrawConfirmCubit *WalletScreens::withdrawConfirm(QObject *owner, const WithdrawalRoute &withdrawal)
 {
-    WithdrawDetails d;
-    d.address = details.value(QStringLiteral("address")).toString();
-    d.amount = money::Decimal::parseOr0(details.value(QStringLiteral("amount")).toString());
-    d.network = details.value(QStringLiteral("network")).toString();
-    d.token = details.value(QStringLiteral("token")).toString();
-    if (details.contains(QStringLiteral("expectedFee")))
-        d.expectedFee = details.value(QStringLiteral("expectedFee")).toString();
-    if (details.contains(QStringLiteral("feeToken")))
-        d.feeToken = details.value(QStringLiteral("feeToken")).toString();
-    d.saveToAddressBook = details.value(QStringLiteral("saveToAddressBook"), true).toBool();
-    auto *raw = adopt(di().get<WithdrawConfirmFactory>().make(std::move(d)), owner);
+    if (!withdrawal.valid())
+        return nullptr; // the form never completed it: nothing can be confirmed or sent
+    auto *raw = adopt(di().get<WithdrawConfirmFactory>().make(*withdrawal.details), owner);
     raw->start();
     return raw;
 }

@@ -25,8 +25,8 @@ public:
     Q_INVOKABLE TokenHistoryCubit *tokenHistory(QObject *owner, const QString &token);
     Q_INVOKABLE DepositCubit *deposit(QObject *owner, const QString &network);
     Q_INVOKABLE WithdrawForm *withdrawForm(QObject *owner);
-    // `details` is what WithdrawForm::send() returned.
-    Q_INVOKABLE WithdrawConfirmCubit *withdrawConfirm(QObject *owner, const QVariantMap &details);
+    // `withdrawal` is what WithdrawForm::send() returned; one that is not valid gives no holder.
+    Q_INVOKABLE WithdrawConfirmCubit *withdrawConfirm(QObject *owner, const WithdrawalRoute &withdrawal);
     // The address book rows the page shows: `network` filter (ignoring case), then the query over
     // label and address; each row {id, address, shortAddress, label, network, token}.
     Q_INVOKABLE QVariantList addressRows(AddressBookCubit *cubit, const QString &network, const QString &query) const;

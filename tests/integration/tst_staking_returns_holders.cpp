@@ -283,9 +283,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, packageNo);
         const QUrl url(StakingRoutes::history(12, packageNo));
-        const RouteSpec *route = RouteTable::find(url.path());
+        RouteTable table;
+        registerStakingRoutes(table);
+        const RouteSpec *route = table.find(url.path());
         QVERIFY(route);
-        const QVariantMap args = RouteTable::arguments(*route, QUrlQuery(url), {});
+        const QVariantMap args = RouteTable::arguments(*route, QUrlQuery(url));
         QCOMPARE(args.value(QStringLiteral("packageId")).toLongLong(), 12);
         QCOMPARE(args.value(QStringLiteral("packageNo")).toString(), packageNo);
     }
@@ -330,11 +332,12 @@ private Q_SLOTS:
         cubit.redeem();
         QTRY_COMPARE(redeemed.size(), 1);
         QCOMPARE(reloads, 1);
-        const QVariantMap record = redeemed.at(0).at(0).toMap();
-        QCOMPARE(record.value(QStringLiteral("packageNo")).toString(), QStringLiteral("SP000001"));
-        QCOMPARE(record.value(QStringLiteral("refundAmount")).toString(), QStringLiteral("1000"));
-        QCOMPARE(record.value(QStringLiteral("totalEarned")).toString(), QStringLiteral("12.5"));
-        QVERIFY(record.value(QStringLiteral("totalEarnedPositive")).toBool());
+        const auto record = redeemed.at(0).at(0).value<RedemptionSuccessRoute>();
+        QVERIFY(record.valid());
+        QCOMPARE(record.packageNo, QStringLiteral("SP000001"));
+        QCOMPARE(record.refundAmount(), QStringLiteral("1000"));
+        QCOMPARE(record.totalEarned(), QStringLiteral("12.5"));
+        QVERIFY(record.totalEarnedPositive());
         QCOMPARE(f.service.countTo(QStringLiteral("/staking/packages/1/redeem")), 1);
     }
 

@@ -219,9 +219,10 @@ private Q_SLOTS:
         QVERIFY(form->canSend());
         QVERIFY(!form->showTotal());
         QCOMPARE(form->remainingText(), QStringLiteral("0"));
-        const QVariantMap args = form->send();
-        QCOMPARE(args.value(QStringLiteral("feeToken")).toString(), QStringLiteral("BNB"));
-        QCOMPARE(args.value(QStringLiteral("amount")).toString(), QStringLiteral("0.3"));
+        const WithdrawalRoute args = form->send();
+        QVERIFY(args.valid());
+        QCOMPARE(args.details->feeToken, std::optional(QStringLiteral("BNB")));
+        QCOMPARE(args.amountText(), QStringLiteral("0.3"));
         // The same symbol in other letters counts as the withdrawn token.
         rig.service.on("GET", QStringLiteral("/wallet/withdraw/estimate-fee"),
                        Reply::envelope(QJsonObject{{QStringLiteral("fee_amount"), QStringLiteral("0.1")},
@@ -668,21 +669,16 @@ private Q_SLOTS:
         await(form->fillMaxAmount());
         QCOMPARE(form->amountText(), QStringLiteral("0.12225678")); // 0.123456789012345678 - 0.0012, cut
         QVERIFY(form->canSend());
-        const QVariantMap args = form->send();
-        QCOMPARE(args.value(QStringLiteral("expectedFee")).toString(), QStringLiteral("0.0012"));
+        const WithdrawalRoute args = form->send();
+        QVERIFY(args.valid());
+        QCOMPARE(args.details->expectedFee, std::optional(QStringLiteral("0.0012")));
 
         auto store = std::make_shared<InMemorySecureStore>();
         TokenStorage tokens(store);
         AuthApi authApi(*rig.client);
         AuthRepository auth(
             authApi, tokens, [] {}, nullptr);
-        WithdrawDetails details{args.value(QStringLiteral("address")).toString(),
-                                Decimal::parseOr0(args.value(QStringLiteral("amount")).toString()),
-                                args.value(QStringLiteral("network")).toString(),
-                                args.value(QStringLiteral("token")).toString(),
-                                args.value(QStringLiteral("expectedFee")).toString(),
-                                args.value(QStringLiteral("feeToken")).toString(),
-                                args.value(QStringLiteral("saveToAddressBook")).toBool()};
+        const WithdrawDetails details = *args.details;
         WithdrawConfirmCubit confirm(
             auth, rig.repository, *rig.wallet, rig.registry, [] { return QStringLiteral("demo@orva.test"); }, details);
         QSignalSpy succeeded(&confirm, &WithdrawConfirmCubit::succeeded);

@@ -168,7 +168,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!splash->property("present").toBool(), 3000);
 
         QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/home"));
-        const RouteSpec *route = RouteTable::find(QStringLiteral("/staking/expired"));
+        const RouteSpec *route = di().get<AppRouter>().routes().find(QStringLiteral("/staking/expired"));
         di().get<AppRouter>().go(QStringLiteral("/staking/expired"));
         QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/staking/expired"));
         if (!QFile::exists(QLatin1Char(':') + QUrl(route->page).path())) {

@@ -227,8 +227,8 @@ private Q_SLOTS:
     // Checkout over the stand-in: waiting body, language switch, paid → success page.
     void pendingPageFollowsTheOrder()
     {
-        QQuickItem *page = load("CheckoutPendingPage { anchors.fill: parent; routeArgs: ({ extra: { planId: "
-                                "\"monthly\", planName: \"1 Month\" } }) }");
+        QQuickItem *page = load("CheckoutPendingPage { anchors.fill: parent; route: PremiumRouteValues.checkout("
+                                "\"monthly\", \"1 Month\") }");
         QVERIFY(page);
         QTRY_VERIFY(shown(find(page, QStringLiteral("waitingBody"))));
         QCOMPARE(find(page, QStringLiteral("amountText"))->property("text").toString(), QStringLiteral("9.99 USDT"));
@@ -271,8 +271,8 @@ private Q_SLOTS:
             *out = co_await di().get<AppRouter>().pushAsync(QStringLiteral("/checkout-pending"));
             *flag = true;
         }(&popped, &done);
-        QQuickItem *page = load("CheckoutPendingPage { anchors.fill: parent; routeArgs: ({ extra: { planId: "
-                                "\"monthly\", planName: \"1 Month\" } }) }");
+        QQuickItem *page = load("CheckoutPendingPage { anchors.fill: parent; route: PremiumRouteValues.checkout("
+                                "\"monthly\", \"1 Month\") }");
         QVERIFY(page);
         QTRY_VERIFY(done);
         QCOMPARE(popped.toInt(), result);
@@ -524,7 +524,7 @@ private Q_SLOTS:
         m_engine.reset();
         QQuickItem *page = load("ConfirmBillingPage { anchors.fill: parent }");
         QVERIFY(page);
-        page->setProperty("routeArgs", QVariantMap{{QStringLiteral("extra"), QVariant::fromValue(&args)}});
+        page->setProperty("route", QVariant::fromValue(&args));
         QVERIFY(allText(page).contains(QStringLiteral("100 ORVA")));
         click(find(page, QStringLiteral("confirmPayButton")));
         QTRY_VERIFY(args.submitting());

@@ -149,8 +149,8 @@ private Q_SLOTS:
     // USDT; ORVA pays the ORVA price; the texts follow a language switch.
     void subscribeShowsBothPricesAndFollowsLanguage()
     {
-        QQuickItem *page =
-            load("SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: " + qmlString(kStarter) + " }) }");
+        QQuickItem *page = load("SubscribePackagePage { anchors.fill: parent; route: StakingRouteValues.subscribe(" +
+                                qmlString(kStarter) + ") }");
         auto *cubit = cubitOf<SubscribeCubit>(page);
         QVERIFY(cubit);
         QVERIFY(!find(page, QStringLiteral("subscribeButton"))->isEnabled()); // nothing loaded yet
@@ -195,8 +195,9 @@ private Q_SLOTS:
     void subscribeBlocks()
     {
         // "pro": 5000 ORVA = 625 USDT a unit, 3 left.
-        QQuickItem *page = load("SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: ({ id: 'pro', "
-                                "name: 'Pro', price: 5000, annual_rate: 0.18, staking_days: 90, remaining: 3 }) }) }");
+        QQuickItem *page =
+            load("SubscribePackagePage { anchors.fill: parent; route: StakingRouteValues.subscribe({ id: 'pro', "
+                 "name: 'Pro', price: 5000, annual_rate: 0.18, staking_days: 90, remaining: 3 }) }");
         auto *cubit = cubitOf<SubscribeCubit>(page);
         QTRY_VERIFY(cubit->canSubscribe());
         cubit->increase();
@@ -210,8 +211,9 @@ private Q_SLOTS:
         QVERIFY(!find(page, QStringLiteral("plusButton"))->property("active").toBool());
 
         // Sold out.
-        page = load("SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: ({ id: 'elite', name: "
-                    "'Elite', price: '20000', remaining: 0 }) }) }");
+        page = load(
+            "SubscribePackagePage { anchors.fill: parent; route: StakingRouteValues.subscribe({ id: 'elite', name: "
+            "'Elite', price: '20000', remaining: 0 }) }");
         cubit = cubitOf<SubscribeCubit>(page);
         QTRY_VERIFY(cubit->ready());
         QCOMPARE(find(page, QStringLiteral("subscribeButton"))->property("text").toString(),
@@ -228,8 +230,8 @@ private Q_SLOTS:
         m_engine.reset();
         m_app.reset();
         m_app = std::make_unique<ScreenApp>(&m_service);
-        page =
-            load("SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: " + qmlString(kStarter) + " }) }");
+        page = load("SubscribePackagePage { anchors.fill: parent; route: StakingRouteValues.subscribe(" +
+                    qmlString(kStarter) + ") }");
         cubit = cubitOf<SubscribeCubit>(page);
         QTRY_VERIFY(cubit->ready());
         QCOMPARE(rowValue(page, QStringLiteral("rateRow")), QStringLiteral("1 ORVA ≈ --"));
@@ -249,9 +251,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("button");
         const QByteArray subscribe =
-            "SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: " + qmlString(kStarter) + " }) }";
-        const QByteArray renew = "RenewPackagePage { anchors.fill: parent; routeArgs: ({ extra: " +
-                                 qmlString(packageJson(QStringLiteral("1000"), QStringLiteral("starter"))) + " }) }";
+            "SubscribePackagePage { anchors.fill: parent; route: StakingRouteValues.subscribe(" + qmlString(kStarter) +
+            ") }";
+        const QByteArray renew = "RenewPackagePage { anchors.fill: parent; route: StakingRouteValues.renew(" +
+                                 qmlString(packageJson(QStringLiteral("1000"), QStringLiteral("starter"))) + ") }";
         QTest::newRow("subscribe, balance") << subscribe << "/wallet/balance"
                                             << "balanceFailedText"
                                             << "subscribeButton";
@@ -299,8 +302,8 @@ private Q_SLOTS:
         m_service.on("GET", QStringLiteral("/staking/tiers"),
                      FakeService::Reply::envelope(QJsonObject{{QStringLiteral("tiers"), QJsonArray()}}));
         QQuickItem *page =
-            load("RenewPackagePage { anchors.fill: parent; routeArgs: ({ extra: " +
-                 qmlString(R"({"id":2,"package_no":"P-2","tier_id":"starter","principal":"1000"})") + " }) }");
+            load("RenewPackagePage { anchors.fill: parent; route: StakingRouteValues.renew(" +
+                 qmlString(R"({"id":2,"package_no":"P-2","tier_id":"starter","principal":"1000"})") + ") }");
         auto *cubit = cubitOf<RenewCubit>(page);
         QTRY_VERIFY(cubit->ready());
         QVERIFY(shown(find(page, QStringLiteral("freeRenewalNote"))));
@@ -320,8 +323,8 @@ private Q_SLOTS:
     // payment stays on the confirmation with the user's sentence.
     void subscribePaysAndShowsTheReceipt()
     {
-        QQuickItem *page =
-            load("SubscribePackagePage { anchors.fill: parent; routeArgs: ({ extra: " + qmlString(kStarter) + " }) }");
+        QQuickItem *page = load("SubscribePackagePage { anchors.fill: parent; route: StakingRouteValues.subscribe(" +
+                                qmlString(kStarter) + ") }");
         auto *cubit = cubitOf<SubscribeCubit>(page);
         QTRY_VERIFY(cubit->canSubscribe());
         const Decimal before = di().get<WalletCubit>().available(QStringLiteral("USDT"));
@@ -360,8 +363,7 @@ private Q_SLOTS:
         info->setParent(nullptr); // outlives the subscribe page this test closes
 
         QQuickItem *success = load("SubscribeSuccessPage { anchors.fill: parent }");
-        success->setProperty("routeArgs",
-                             QVariantMap{{QStringLiteral("extra"), QVariant::fromValue<QObject *>(info.get())}});
+        success->setProperty("route", QVariant::fromValue(info.get()));
         QCOMPARE(find(success, QStringLiteral("headlineAmount"))->property("text").toString(), QStringLiteral("-1000"));
         QCOMPARE(rowValue(success, QStringLiteral("rateRow")), QStringLiteral("1 ORVA ≈ 0.125 USDT"));
         QCOMPARE(rowValue(success, QStringLiteral("paidRow")), QStringLiteral("125 USDT"));
@@ -469,8 +471,8 @@ private Q_SLOTS:
         QFETCH(int, sign);
         QFETCH(QString, lastRow);
         QFETCH(QString, lastValue);
-        QQuickItem *page = load("RenewPackagePage { anchors.fill: parent; routeArgs: ({ extra: " +
-                                qmlString(packageJson(principal, tierId)) + " }) }");
+        QQuickItem *page = load("RenewPackagePage { anchors.fill: parent; route: StakingRouteValues.renew(" +
+                                qmlString(packageJson(principal, tierId)) + ") }");
         auto *cubit = cubitOf<RenewCubit>(page);
         QVERIFY(cubit);
         QVERIFY(!find(page, QStringLiteral("renewButton"))->isEnabled());
@@ -495,8 +497,8 @@ private Q_SLOTS:
     // carries the refund, and the receipt replaces it.
     void renewConfirmsTwiceAndShowsTheRefund()
     {
-        QQuickItem *page = load("RenewPackagePage { anchors.fill: parent; routeArgs: ({ extra: " +
-                                qmlString(packageJson(QStringLiteral("1500"), QStringLiteral("starter"))) + " }) }");
+        QQuickItem *page = load("RenewPackagePage { anchors.fill: parent; route: StakingRouteValues.renew(" +
+                                qmlString(packageJson(QStringLiteral("1500"), QStringLiteral("starter"))) + ") }");
         auto *cubit = cubitOf<RenewCubit>(page);
         QTRY_VERIFY(cubit->canRenew());
         QVERIFY(visibleText(page).contains(QStringLiteral("Staking Time (30 day)")));
@@ -540,8 +542,7 @@ private Q_SLOTS:
         QVERIFY(info);
         info->setParent(nullptr); // outlives the renew page this test closes
         QQuickItem *success = load("RenewSuccessPage { anchors.fill: parent }");
-        success->setProperty("routeArgs",
-                             QVariantMap{{QStringLiteral("extra"), QVariant::fromValue<QObject *>(info.get())}});
+        success->setProperty("route", QVariant::fromValue(info.get()));
         QVERIFY(success->property("refund").toBool() == info->property("isRefund").toBool());
         QCOMPARE(rowValue(success, QStringLiteral("renewFromRow")), QStringLiteral("Starter//#P-2"));
         QCOMPARE(rowValue(success, QStringLiteral("methodRow")), QStringLiteral("USDT"));
@@ -589,7 +590,7 @@ private Q_SLOTS:
         RenewSuccessInfo info(format, {Decimal(12), Decimal::parse(u"0.125"), method, QStringLiteral("Starter//#P-2"),
                                        StakingRenewResponse::fromJson(WJsonIn::parse(response.toStdString()))});
         QQuickItem *page = load("RenewSuccessPage { anchors.fill: parent }");
-        page->setProperty("routeArgs", QVariantMap{{QStringLiteral("extra"), QVariant::fromValue<QObject *>(&info)}});
+        page->setProperty("route", QVariant::fromValue(&info));
         const bool refund = headline.startsWith(u'+');
         QCOMPARE(find(page, QStringLiteral("headlineAmount"))->property("text").toString(), headline);
         QCOMPARE(rowValue(page, refund ? QStringLiteral("refundRow") : QStringLiteral("amountRow")), amountOrRefund);
@@ -600,7 +601,7 @@ private Q_SLOTS:
         QCOMPARE(rowValue(page, QStringLiteral("methodRow")), method.toUpper());
         QCOMPARE(rowValue(page, QStringLiteral("apyRow")), QStringLiteral("12%"));
         QCOMPARE(rowValue(page, QStringLiteral("startRow")), QStringLiteral("—"));
-        page->setProperty("routeArgs", QVariantMap()); // the record goes before the page
+        page->setProperty("route", QVariant::fromValue<RenewSuccessInfo *>(nullptr)); // the record goes before the page
     }
 
     // The live detail of package 1: title, status, figures, the ORVA value, the links to the

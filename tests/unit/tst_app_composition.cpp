@@ -30,6 +30,7 @@
 #include "features/routing/country_rules_cubit.h"
 #include "features/settings/account_tools.h"
 #include "features/staking/staking_cubit.h"
+#include "features/staking/staking_route_values.h"
 #include "features/trailmark/trailmark_cubit.h"
 #include "features/update/update_cubit.h"
 #include "features/update/update_dialogs.h"
@@ -385,13 +386,16 @@ private Q_SLOTS:
                 qWarning() << component.errorString();
             return made;
         };
-        const auto transfer =
-            load("TransferSuccessPage { width: 400; height: 700; routeArgs: ({ extra: \"12.3456\" }) }");
+        const auto transfer = load("TransferSuccessPage { width: 400; height: 700;"
+                                   " route: StakingRouteValues.transferSuccess(\"12.3456\") }");
         QVERIFY(transfer);
         QCOMPARE(transfer->property("amount").toString(), QStringLiteral("12.34"));
-        const auto redemption = load("RedemptionSuccessPage { width: 400; height: 700;"
-                                     " routeArgs: ({ extra: { refundAmount: \"12.3456\", totalEarned: \"1.5\" } }) }");
+        const auto redemption = load("RedemptionSuccessPage { width: 400; height: 700 }");
         QVERIFY(redemption);
+        RedemptionSuccessRoute redeemed;
+        redeemed.refund = money::Decimal::parse(u"12.3456");
+        redeemed.earned = money::Decimal::parse(u"1.5");
+        redemption->setProperty("route", QVariant::fromValue(redeemed));
         QCOMPARE(redemption->property("refund").toString(), QStringLiteral("12.34"));
     }
 

@@ -27,6 +27,12 @@ bool pageFileExists(const QString &url)
 
 } // namespace
 
+AppRouter::AppRouter(std::shared_ptr<const RouteTable> routes, Hooks hooks)
+    : m_routes(std::move(routes)), m_hooks(std::move(hooks))
+{
+    Q_ASSERT(m_routes);
+}
+
 AppRouter *AppRouter::create(QQmlEngine *, QJSEngine *)
 {
     return registrySingleton<AppRouter>();
@@ -63,6 +69,7 @@ QVariantMap AppRouter::describe(const Entry &e) const
         {QStringLiteral("path"), e.path},
         {QStringLiteral("background"), e.route && e.route->background},
         {QStringLiteral("known"), e.route != nullptr},
+        {QStringLiteral("valueRefused"), e.valueRefused},
     };
 }
 
@@ -78,9 +85,9 @@ void AppRouter::go(const QString &location)
         [] {}, [](const std::exception &e) { qCWarning(lcApp) << "Router: navigation failed:" << e.what(); });
 }
 
-QCoro::QmlTask AppRouter::push(const QString &location, const QVariant &extra)
+QCoro::QmlTask AppRouter::push(const QString &location, const QVariant &value)
 {
-    return qmlTask(this, pushAsync(location, extra));
+    return qmlTask(this, pushAsync(location, value));
 }
 
 QCoro::Task<bool> AppRouter::signedInNow()
@@ -112,22 +119,31 @@ QCoro::Task<std::optional<QString>> AppRouter::redirected(QString location)
         if (!self)
             co_return std::nullopt;
     }
-    const QString target = RouteRedirect::resolve(path, consent, signedIn);
+    const QString target = RouteRedirect::resolve(*m_routes, path, consent, signedIn);
     co_return target == path ? std::optional<QString>(location) : std::optional<QString>(target);
 }
 
-AppRouter::Entry AppRouter::makeEntry(const QString &location, const QVariant &extra)
+AppRouter::Entry AppRouter::makeEntry(const QString &location, const QVariant &value)
 {
     const QUrl url(location);
     Entry e;
     e.id = m_nextId++;
     e.location = location;
     e.path = url.path();
-    e.route = RouteTable::find(e.path);
-    if (e.route)
-        e.args = RouteTable::arguments(*e.route, QUrlQuery(url), extra);
-    if (e.route && e.route->extraRequired && !e.args.contains(QStringLiteral("extra")))
-        qCWarning(lcApp) << "Router:" << e.path << "needs an attached object and got none";
+    e.route = m_routes->find(e.path);
+    if (!e.route)
+        return e;
+    e.args = RouteTable::arguments(*e.route, QUrlQuery(url));
+    const QString refused = RouteTable::whyRefused(*e.route, value);
+    if (refused.isEmpty()) {
+        e.value = value;
+    } else if (e.route->valueType.isValid()) {
+        // The page would show figures it never got: it is not made, the placeholder says where.
+        e.valueRefused = true;
+        qCWarning(lcApp) << "Router:" << e.path << "not shown:" << refused;
+    } else {
+        qCWarning(lcApp) << "Router:" << e.path << "value dropped:" << refused;
+    }
     return e;
 }
 
@@ -192,16 +208,16 @@ QCoro::Task<> AppRouter::goAsync(QString location)
     closeEntries(old, {});
 }
 
-QCoro::Task<QVariant> AppRouter::pushAsync(QString location, QVariant extra)
+QCoro::Task<QVariant> AppRouter::pushAsync(QString location, QVariant value)
 {
     QPointer<AppRouter> self(this);
     const quint64 generation = m_generation;
     const auto target = co_await redirected(location);
     if (!self || !target || generation != m_generation)
         co_return QVariant();
-    // A redirected push carries no object: the object belonged to the route that was asked for.
+    // A redirected push carries no value: the value belonged to the route that was asked for.
     const bool same = QUrl(*target).path() == QUrl(location).path();
-    m_entries.append(makeEntry(*target, same ? extra : QVariant()));
+    m_entries.append(makeEntry(*target, same ? value : QVariant()));
     const int id = m_entries.last().id;
     qCInfo(lcApp) << "Router: push" << m_entries.last().path;
     Q_EMIT stackChanged();
@@ -214,12 +230,12 @@ QCoro::Task<QVariant> AppRouter::pushAsync(QString location, QVariant extra)
     co_return result;
 }
 
-void AppRouter::replace(const QString &location, const QVariant &extra)
+void AppRouter::replace(const QString &location, const QVariant &value)
 {
-    guardedTask(replaceAsync(location, extra), "Router replace");
+    guardedTask(replaceAsync(location, value), "Router replace");
 }
 
-QCoro::Task<> AppRouter::replaceAsync(QString location, QVariant extra)
+QCoro::Task<> AppRouter::replaceAsync(QString location, QVariant value)
 {
     QPointer<AppRouter> self(this);
     const quint64 generation = m_generation;
@@ -228,7 +244,7 @@ QCoro::Task<> AppRouter::replaceAsync(QString location, QVariant extra)
         co_return;
     const bool same = QUrl(*target).path() == QUrl(location).path();
     const Entry old = m_entries.takeLast();
-    m_entries.append(makeEntry(*target, same ? extra : QVariant()));
+    m_entries.append(makeEntry(*target, same ? value : QVariant()));
     qCInfo(lcApp) << "Router: replace" << old.path << "with" << m_entries.last().path;
     Q_EMIT stackChanged();
     Q_EMIT locationChanged();
@@ -277,8 +293,8 @@ QQuickItem *AppRouter::createPage(int entryId, QQuickItem *parent)
         return nullptr;
 
     const RouteSpec *route = entry->route;
-    const bool exists = route && pageFileExists(route->page);
-    QQmlComponent component(engine, QUrl(exists ? route->page : RouteTable::placeholderPage()));
+    const bool exists = route && !entry->valueRefused && pageFileExists(route->page);
+    QQmlComponent component(engine, QUrl(exists ? route->page : m_routes->placeholderPage()));
     if (component.isError()) {
         qCWarning(lcApp) << "Router: page of" << entry->path << "failed to load:" << component.errorString();
         return nullptr;
@@ -296,7 +312,8 @@ QQuickItem *AppRouter::createPage(int entryId, QQuickItem *parent)
     QVariantMap values = entry->args;
     values.insert(QStringLiteral("routeEntryId"), entry->id);
     values.insert(QStringLiteral("routePath"), entry->path);
-    values.insert(QStringLiteral("routeArgs"), entry->args);
+    if (entry->value.isValid())
+        values.insert(QStringLiteral("route"), entry->value);
     if (!exists)
         values.insert(QStringLiteral("title"), entry->path);
     setPageValues(component, page, values);
@@ -307,8 +324,8 @@ QQuickItem *AppRouter::createPage(int entryId, QQuickItem *parent)
 void AppRouter::setPageValues(QQmlComponent &component, QObject *page, const QVariantMap &values)
 {
     // Given as initial properties, the values replace the page's own initial bindings (a page's
-    // `routeArgs: ({})`); written as plain properties they would be overwritten when those
-    // bindings run at the end of creation.
+    // `order: ""`); written as plain properties they would be overwritten when those bindings run
+    // at the end of creation.
     QVariantMap declared;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         if (!it.key().isEmpty() && page->metaObject()->indexOfProperty(it.key().toUtf8().constData()) >= 0)

@@ -20,7 +20,7 @@ class QQmlComponent;
 
 // The one router of the client: a stack of routes addressed by path (with query), redirected
 // before every navigation (consent first, then sign-in). The root view shows the top entry and
-// keeps the pages below it alive; each page is built from the route table.
+// keeps the pages below it alive; each page is built from the route table the areas filled.
 class AppRouter final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -41,7 +41,7 @@ public:
     };
 
     // No default constructor: QML would make a router of its own instead of asking create().
-    explicit AppRouter(Hooks hooks) : m_hooks(std::move(hooks)) {}
+    AppRouter(std::shared_ptr<const RouteTable> routes, Hooks hooks);
     // Pushes still waiting for their entries end with no result: no pusher stays suspended.
     ~AppRouter() override;
     static AppRouter *create(QQmlEngine *, QJSEngine *);
@@ -58,12 +58,14 @@ public:
     // Replaces the whole stack with the (redirected) location.
     Q_INVOKABLE void go(const QString &location);
     // Pushes the (redirected) location on top; the task ends with the result it is popped with.
-    Q_INVOKABLE QCoro::QmlTask push(const QString &location, const QVariant &extra = QVariant());
+    // `value` is the route's typed value (its registration names the type); a route that takes one
+    // shows no page without it.
+    Q_INVOKABLE QCoro::QmlTask push(const QString &location, const QVariant &value = QVariant());
     Q_INVOKABLE void pop(const QVariant &result = QVariant());
     // Puts the (redirected) location in place of the top entry, which closes without a result. A
     // page's leave guard does not hold this back: the page itself moves on (a payment page that
     // has just paid shows its receipt in its place).
-    Q_INVOKABLE void replace(const QString &location, const QVariant &extra = QVariant());
+    Q_INVOKABLE void replace(const QString &location, const QVariant &value = QVariant());
     // A page that may hold back leaving (unsaved changes) registers itself as the guard of its own
     // entry (the page gets its entry id as `routeEntryId`). pop() of that entry first calls the
     // page's `mayLeave()`; false keeps the page (it asks the user and pops again itself). A null
@@ -71,11 +73,13 @@ public:
     Q_INVOKABLE void setLeaveGuard(int entryId, QObject *page);
 
     QCoro::Task<> goAsync(QString location);
-    QCoro::Task<QVariant> pushAsync(QString location, QVariant extra = QVariant());
-    QCoro::Task<> replaceAsync(QString location, QVariant extra = QVariant());
+    QCoro::Task<QVariant> pushAsync(QString location, QVariant value = QVariant());
+    QCoro::Task<> replaceAsync(QString location, QVariant value = QVariant());
+
+    const RouteTable &routes() const { return *m_routes; }
 
     // For the root view: builds the page of a stack entry inside `parent` (a placeholder titled
-    // with the route when the route's page file does not exist yet).
+    // with the route when the route's page file does not exist yet or its value was refused).
     Q_INVOKABLE QQuickItem *createPage(int entryId, QQuickItem *parent);
     // Between beginCreate() and completeCreate(): hands a page the values it declares a property for.
     static void setPageValues(QQmlComponent &component, QObject *page, const QVariantMap &values);
@@ -94,12 +98,14 @@ private:
         QString location;
         QString path;
         QVariantMap args;
+        QVariant value;                   // the route's typed value, when it was the right one
+        bool valueRefused = false;        // the route needs a value and got none or a foreign one
         const RouteSpec *route = nullptr; // nullptr: no such route
     };
 
     QCoro::Task<std::optional<QString>> redirected(QString location);
     QCoro::Task<bool> signedInNow();
-    Entry makeEntry(const QString &location, const QVariant &extra);
+    Entry makeEntry(const QString &location, const QVariant &value);
     QVariantMap describe(const Entry &e) const;
     void closeEntries(const QList<Entry> &entries, const QVariant &result);
     void resumeClosedPushes();
@@ -117,6 +123,7 @@ private:
         QVariant await_resume() const { return pending->result; }
     };
 
+    std::shared_ptr<const RouteTable> m_routes;
     Hooks m_hooks;
     QHash<int, std::shared_ptr<PendingPush>> m_pending;
     // Pushes whose entries closed, resumed together from the event loop. The router holds them until

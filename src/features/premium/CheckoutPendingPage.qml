@@ -1,17 +1,17 @@
 import QtQuick
 import Orva
 
-// "/checkout-pending": follows one hosted checkout. Opened with a plan (extra value {planId,
-// planName}) it starts a new checkout; with "?order=" it resumes that order. On success it shows
+// "/checkout-pending": follows one hosted checkout. Opened with a plan (its checkoutRoute value)
+// it starts a new checkout; with "?order=" it resumes that order. On success it shows
 // the success page in its place; a stale plan or refused crypto closes it with a result.
 Item {
     id: root
     objectName: "checkoutPendingPage"
-    property var routeArgs: ({})
     property string order: ""
     property int routeEntryId: -1
     readonly property CheckoutCubit cubit: PremiumScreens.checkout(root)
-    readonly property var plan: routeArgs && routeArgs.extra && routeArgs.extra.planId ? routeArgs.extra : null
+    // Set by the router: the plan to buy; not valid when the page resumes an order.
+    property checkoutRoute route
     property bool pastCreating: false
     property int lastPhase: CheckoutPhase.Creating
     property bool succeeded: false
@@ -35,8 +35,8 @@ Item {
         PremiumScreens.tracker.attach(root.cubit)
         if (routeEntryId >= 0)
             AppRouter.setLeaveGuard(routeEntryId, root)
-        if (root.plan)
-            root.cubit.startWithPlan(root.plan.planId, root.plan.planName || "")
+        if (root.route.valid)
+            root.cubit.startWithPlan(root.route.planId, root.route.planName)
         else if (root.order.length > 0)
             root.cubit.resumeOrder(root.order)
     }
@@ -75,7 +75,7 @@ Item {
                 root.succeeded = true
                 return
             }
-            if (phase === CheckoutPhase.Error && root.plan && !root.pastCreating) {
+            if (phase === CheckoutPhase.Error && root.route.valid && !root.pastCreating) {
                 const code = root.cubit.errorCode
                 if (code === 4001 || code === 4002) {
                     root.pastCreating = true

@@ -16,8 +16,8 @@ Item {
     AppBackground { anchors.fill: parent }
 
     // Pushes the pending page and handles how it closed; the pending mirror is refreshed last.
-    function openCheckout(location, extra) {
-        AppRouter.push(location, extra).then(function (result) {
+    function openCheckout(location, value) {
+        AppRouter.push(location, value).then(function (result) {
             if (result === CheckoutExitResult.CryptoUnavailable) {
                 root.cubit.markCryptoUnavailable()
                 AppToast.info(qsTr("Crypto payment is temporarily unavailable"))
@@ -31,7 +31,7 @@ Item {
     function subscribeCrypto() {
         if (!root.cubit.hasSelectedPlan)
             return
-        openCheckout("/checkout-pending", { planId: root.cubit.selectedPlanId, planName: root.cubit.selectedPlanLabel })
+        openCheckout("/checkout-pending", PremiumRouteValues.checkout(root.cubit.selectedPlanId, root.cubit.selectedPlanLabel))
     }
     function subscribePressed() {
         if (root.cubit.hasPendingCheckout) {

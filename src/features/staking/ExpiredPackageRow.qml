@@ -117,7 +117,7 @@ GlassCard {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Renew Package")
                 textColor: Theme.accent
-                onClicked: AppRouter.push("/staking/renew", row.record)
+                onClicked: AppRouter.push("/staking/renew", StakingRouteValues.renew(row.record))
             }
         }
     }

@@ -1,18 +1,18 @@
 import QtQuick
 import Orva
 
-// "/staking/renew" (attached record: the package): the previous period beside the new one at the
+// "/staking/renew" (route value: the package): the previous period beside the new one at the
 // tier's current price; the difference is paid with a chosen token, or refunded. "Renew Package"
 // asks once in a dialog, then on the confirm-billing page, whose payment shows the receipt.
 Item {
     id: root
     objectName: "renewPackagePage"
-    property var routeArgs
+    property renewRoute route
     property RenewCubit cubit: null
     property var life: ({ alive: true })
     readonly property bool paying: cubit !== null && cubit.diffSign > 0
 
-    Component.onCompleted: cubit = StakingScreens.renew(root, routeArgs ? routeArgs.extra : undefined)
+    Component.onCompleted: cubit = StakingScreens.renew(root, route)
     Component.onDestruction: life.alive = false
 
     function openTokenPicker() {

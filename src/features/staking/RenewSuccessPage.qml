@@ -1,14 +1,14 @@
 import QtQuick
 import Orva
 
-// "/staking/renew-success" (attached record: RenewSuccessInfo): what the renewal paid or refunded,
+// "/staking/renew-success" (route value: RenewSuccessInfo): what the renewal paid or refunded,
 // the new package and its period. Leads only to "/home"; going back goes there too.
 Item {
     id: root
     objectName: "renewSuccessPage"
-    property var routeArgs
+    property RenewSuccessInfo route: null
     property int routeEntryId: -1
-    readonly property RenewSuccessInfo info: routeArgs && routeArgs.extra ? routeArgs.extra : null
+    readonly property RenewSuccessInfo info: route
     readonly property bool refund: info !== null && info.isRefund
 
     Component.onCompleted: if (routeEntryId >= 0) AppRouter.setLeaveGuard(routeEntryId, root)

@@ -1,17 +1,17 @@
 import QtQuick
 import Orva
 
-// "/staking/subscribe" (attached record: the tier): what the tier gives, the paying token, how many
+// "/staking/subscribe" (route value: the tier): what the tier gives, the paying token, how many
 // units, the price in ORVA and in the chosen token, and "Subscribe", which opens the confirm-billing
 // page; its payment replaces that page with the success page.
 Item {
     id: root
     objectName: "subscribePackagePage"
-    property var routeArgs
+    property subscribeRoute route
     property SubscribeCubit cubit: null
     property var life: ({ alive: true })
 
-    Component.onCompleted: cubit = StakingScreens.subscribe(root, routeArgs ? routeArgs.extra : undefined)
+    Component.onCompleted: cubit = StakingScreens.subscribe(root, route)
     Component.onDestruction: life.alive = false
 
     function openTokenPicker() {

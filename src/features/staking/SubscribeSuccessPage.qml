@@ -1,15 +1,15 @@
 import QtQuick
 import Orva
 
-// "/staking/subscribe-success" (attached record: SubscribeSuccessInfo): the bought package, what it
+// "/staking/subscribe-success" (route value: SubscribeSuccessInfo): the bought package, what it
 // cost in ORVA and, when paid with another token, in that token. Leads only to "/home"; going
 // back goes there too, never to the subscribe page below.
 Item {
     id: root
     objectName: "subscribeSuccessPage"
-    property var routeArgs
+    property SubscribeSuccessInfo route: null
     property int routeEntryId: -1
-    readonly property SubscribeSuccessInfo info: routeArgs && routeArgs.extra ? routeArgs.extra : null
+    readonly property SubscribeSuccessInfo info: route
 
     Component.onCompleted: if (routeEntryId >= 0) AppRouter.setLeaveGuard(routeEntryId, root)
     Component.onDestruction: if (routeEntryId >= 0) AppRouter.setLeaveGuard(routeEntryId, null)

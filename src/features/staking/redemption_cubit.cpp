@@ -56,16 +56,14 @@ void RedemptionCubit::onDetailChanged()
         if (m_afterRedeem)
             m_afterRedeem();
         const auto &d = s.detail;
-        const Decimal earned = d && d->totalEarned ? *d->totalEarned : Decimal();
-        const Decimal refund =
-            s.redeemResult && s.redeemResult->refundAmount ? *s.redeemResult->refundAmount : Decimal();
-        Q_EMIT redeemed(QVariantMap{
-            {QStringLiteral("packageNo"), d && d->packageNo ? *d->packageNo : QString()},
-            {QStringLiteral("refundAmount"), refund.toString()},
-            {QStringLiteral("tierName"), d && d->tierName ? *d->tierName : QStringLiteral("Package")},
-            {QStringLiteral("totalEarned"), earned.toString()},
-            {QStringLiteral("totalEarnedPositive"), earned > Decimal()},
-        });
+        RedemptionSuccessRoute route;
+        route.packageNo = d && d->packageNo ? *d->packageNo : QString();
+        if (d && d->tierName)
+            route.tierName = *d->tierName;
+        // The service's answer without an amount shows as nothing refunded, as the page always did.
+        route.refund = s.redeemResult && s.redeemResult->refundAmount ? *s.redeemResult->refundAmount : Decimal();
+        route.earned = d && d->totalEarned ? *d->totalEarned : Decimal();
+        Q_EMIT redeemed(route);
     }
 }
 

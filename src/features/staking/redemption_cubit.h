@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/error/failure.h"
+#include "features/staking/staking_route_values.h"
 
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
-#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -62,10 +62,8 @@ Q_SIGNALS:
     void stateChanged();
     // A failure to show once (the detail holder's error is cleared right after).
     void failed(const QString &message);
-    // The redemption went through; `record` is the success page's attached object:
-    // {packageNo, refundAmount, tierName, totalEarned} (amounts as exact decimal texts) and
-    // totalEarnedPositive.
-    void redeemed(const QVariantMap &record);
+    // The redemption went through; `route` is the success page's value.
+    void redeemed(const RedemptionSuccessRoute &route);
 
 private:
     void onDetailChanged();

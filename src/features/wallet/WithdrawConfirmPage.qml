@@ -6,7 +6,7 @@ import Orva
 Item {
     id: root
     objectName: "withdrawConfirmPage"
-    property var details: ({})
+    property withdrawalRoute details
     property WithdrawConfirmCubit cubit: null
     signal closed()
     signal succeeded()

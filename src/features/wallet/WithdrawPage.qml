@@ -55,7 +55,7 @@ Item {
     }
     function send() {
         const details = form.send()
-        if (Object.keys(details).length === 0) // nothing to send: the form is not complete
+        if (!details.valid) // nothing to send: the form is not complete
             return
         forceActiveFocus()
         openSubPage(confirmPage, { details: details })

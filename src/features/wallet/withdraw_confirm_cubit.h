@@ -2,6 +2,7 @@
 
 #include "core/money/decimal.h"
 #include "features/wallet/wallet_repository.h"
+#include "features/wallet/wallet_route_values.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -14,17 +15,6 @@
 class AuthRepository;
 class TokenRegistry;
 class WalletCubit;
-
-// What the form hands to the confirmation step.
-struct WithdrawDetails {
-    QString address;
-    money::Decimal amount; // already cut to the token's decimals, above 0
-    QString network;
-    QString token;
-    std::optional<QString> expectedFee;
-    std::optional<QString> feeToken; // the estimate's fee token; another token shows no total
-    bool saveToAddressBook = true;
-};
 
 // The confirmation step: requests the e-mailed code bound to the withdrawal's details on start,
 // counts the 60 s resend cooldown, submits the withdrawal with the fee in force, re-estimates the

@@ -318,23 +318,23 @@ QCoro::Task<> WithdrawForm::fillMaxAmount()
     publish();
 }
 
-QVariantMap WithdrawForm::send() const
+WithdrawalRoute WithdrawForm::send() const
 {
     const QString address = m_address.trimmed();
     const Decimal cut = WalletFormat::quantizeAmount(tokenDecimals(), amount());
     if (!canSend() || address.isEmpty() || !m_network || cut <= 0)
         return {};
-    QVariantMap args{
-        {QStringLiteral("address"), address},
-        {QStringLiteral("amount"), cut.toString()},
-        {QStringLiteral("network"), networkId()},
-        {QStringLiteral("token"), m_token ? m_token->symbol.value_or(QStringLiteral("USDT")) : QStringLiteral("USDT")},
-        {QStringLiteral("saveToAddressBook"), m_save}};
+    WithdrawDetails d;
+    d.address = address;
+    d.amount = cut;
+    d.network = networkId();
+    d.token = m_token ? m_token->symbol.value_or(QStringLiteral("USDT")) : QStringLiteral("USDT");
+    d.saveToAddressBook = m_save;
     if (m_estimate && m_estimate->feeAmount)
-        args.insert(QStringLiteral("expectedFee"), *m_estimate->feeAmount);
+        d.expectedFee = *m_estimate->feeAmount;
     if (m_estimate && m_estimate->feeToken)
-        args.insert(QStringLiteral("feeToken"), *m_estimate->feeToken);
-    return args;
+        d.feeToken = *m_estimate->feeToken;
+    return WithdrawalRoute{d};
 }
 
 // Derived values ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/money/decimal.h"
 #include "features/wallet/wallet_repository.h"
+#include "features/wallet/wallet_route_values.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -83,8 +84,8 @@ public:
     // becomes a point. The view writes amountText back into its field after each call.
     Q_INVOKABLE bool setAmount(const QString &text);
     Q_INVOKABLE void startMax();
-    // The confirmation step's arguments, or an empty map when nothing is to be confirmed.
-    Q_INVOKABLE QVariantMap send() const;
+    // The confirmation step's withdrawal; not valid when nothing is to be confirmed.
+    Q_INVOKABLE WithdrawalRoute send() const;
 
     bool tokensLoading() const { return m_tokensLoading; }
     bool hasTokensFailure() const { return m_tokensFailure.has_value(); }

@@ -2,15 +2,15 @@ import QtQuick
 import Orva
 
 // "/staking/confirm-billing": the one page that confirms a wallet payment. The caller prepares the
-// four texts and the payment in a ConfirmBillingArgs (the route's extra value); this page shows them
+// four texts and the payment in a ConfirmBillingArgs (the route's value); this page shows them
 // unchanged, runs the payment once at a time and refuses to be left while it runs.
 Item {
     id: root
     objectName: "confirmBillingPage"
     // Set by the router when it makes the page.
-    property var routeArgs
+    property ConfirmBillingArgs route: null
     property int routeEntryId: -1
-    readonly property ConfirmBillingArgs args: routeArgs && routeArgs.extra ? routeArgs.extra : null
+    readonly property ConfirmBillingArgs args: route
     readonly property bool submitting: args !== null && args.submitting
 
     Component.onCompleted: if (routeEntryId >= 0) AppRouter.setLeaveGuard(routeEntryId, root)

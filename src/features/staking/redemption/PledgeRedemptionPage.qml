@@ -20,8 +20,8 @@ Item {
         function onFailed(message) {
             AppToast.error(message)
         }
-        function onRedeemed(record) {
-            AppRouter.replace("/staking/redeem-success", record)
+        function onRedeemed(route) {
+            AppRouter.replace("/staking/redeem-success", route)
         }
     }
 

@@ -7,11 +7,11 @@ Item {
     id: root
     objectName: "redemptionSuccessPage"
     // Set by the router when it makes the page.
-    property var routeArgs
+    property redemptionSuccessRoute route
     property int routeEntryId: -1
-    readonly property var record: routeArgs && routeArgs.extra ? routeArgs.extra : ({})
-    readonly property string refund: TokenRegistry.formatAmount("ORVA", record.refundAmount !== undefined ? String(record.refundAmount) : "0")
-    readonly property string earned: TokenRegistry.formatAmount("ORVA", record.totalEarned !== undefined ? String(record.totalEarned) : "0")
+    readonly property redemptionSuccessRoute record: route
+    readonly property string refund: record.valid ? TokenRegistry.formatAmount("ORVA", record.refundAmount) : ""
+    readonly property string earned: record.valid ? TokenRegistry.formatAmount("ORVA", record.totalEarned) : ""
     // Taken once, when the page first appears.
     property string redemptionTime: ""
 

@@ -19,7 +19,7 @@ Item {
                     return
                 root.leaving = true
                 StakingScreens.reloadStakingAfterMutation()
-                AppRouter.replace("/staking/transfer-success", c.amountText)
+                AppRouter.replace("/staking/transfer-success", StakingRouteValues.transferSuccess(c.amountText))
             } else if (c.hasError) {
                 AppToast.error(c.errorText)
                 c.clearError()

@@ -7,10 +7,9 @@ Item {
     id: root
     objectName: "transferSuccessPage"
     // Set by the router when it makes the page.
-    property var routeArgs
+    property transferSuccessRoute route
     property int routeEntryId: -1
-    readonly property string amount: TokenRegistry.formatAmount("ORVA", routeArgs && routeArgs.extra !== undefined
-                                                                        ? String(routeArgs.extra) : "0")
+    readonly property string amount: route.valid ? TokenRegistry.formatAmount("ORVA", route.amount) : ""
 
     Component.onCompleted: if (routeEntryId >= 0) AppRouter.setLeaveGuard(routeEntryId, root)
     Component.onDestruction: if (routeEntryId >= 0) AppRouter.setLeaveGuard(routeEntryId, null)

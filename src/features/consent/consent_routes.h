@@ -1,0 +1,6 @@
+#pragma once
+
+class RouteTable;
+
+// Registers the the consent page route (pages and guards).
+void registerConsentRoutes(RouteTable &table);

@@ -1,0 +1,6 @@
+#pragma once
+
+class RouteTable;
+
+// Registers the the home shell route (pages and guards).
+void registerHomeRoutes(RouteTable &table);

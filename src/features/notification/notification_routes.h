@@ -1,0 +1,6 @@
+#pragma once
+
+class RouteTable;
+
+// Registers the the notification list route (pages and guards).
+void registerNotificationRoutes(RouteTable &table);

@@ -1,0 +1,6 @@
+#pragma once
+
+class RouteTable;
+
+// Registers the the routing rules route (pages and guards).
+void registerRoutingRoutes(RouteTable &table);
