@@ -4,6 +4,7 @@
 
 #include "app/composition.h"
 #include "app/desktop_composition.h"
+#include "base/logging.h"
 #include "core/analytics/firebase_bootstrap.h"
 #include "core/config/env_config.h"
 #include "core/di/registry.h"
@@ -11,7 +12,6 @@
 #include "core/storage/token_storage.h"
 #include "core/utils/async_util.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 #include "core/utils/session_end_watch.h"
 #include "features/app/language_manager.h"
 #include "features/connect/clash_log_store.h"

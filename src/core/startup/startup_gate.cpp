@@ -1,6 +1,6 @@
 #include "core/startup/startup_gate.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <QCoroSignal>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "features/auth/google_sign_in_loopback.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <QCoroSignal>
 #include <QHostAddress>

@@ -1,12 +1,12 @@
 #include "features/connect/connect_cubit.h"
 
+#include "base/logging.h"
 #include "core/analytics/analytics_service.h"
 #include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/tcp_probe.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 #include "features/connect/vpn_config_loader.h"
 #include "features/connect/vpn_tunnel.h"
 #include "features/node/node_repository.h"

@@ -1,10 +1,10 @@
 #include "features/node/node_cubit.h"
 
+#include "base/logging.h"
 #include "core/error/failure_helpers.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/tcp_probe.h"
 #include "core/utils/async_util.h"
-#include "core/utils/logging.h"
 #include "core/utils/qml_task.h"
 #include "features/app/language_manager.h"
 #include "features/connect/connect_cubit.h"
