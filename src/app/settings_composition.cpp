@@ -1,6 +1,6 @@
 #include "app/composition.h"
 
-#include "features/app/language_manager.h"
+#include "core/language/language_manager.h"
 #include "features/update/update_dialogs.h"
 
 #include "base/logging.h"

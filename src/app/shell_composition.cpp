@@ -2,9 +2,9 @@
 
 #include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
+#include "core/language/language_manager.h"
 #include "core/router/app_router.h"
 #include "features/app/adaptive.h"
-#include "features/app/language_manager.h"
 #include "features/auth/auth_validation.h"
 #include "features/home/home_texts.h"
 #include "platform/reduced_motion.h"

@@ -1,6 +1,6 @@
 #include "connect_road_rig.h"
+#include "core/language/language_manager.h"
 #include "core/utils/clock.h"
-#include "features/app/language_manager.h"
 #include "features/connect/connection_for_nodes.h"
 #include "features/connect/free_quota_service.h"
 #include "features/node/node_cubit.h"

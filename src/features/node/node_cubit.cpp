@@ -2,11 +2,11 @@
 
 #include "base/logging.h"
 #include "core/error/failure_helpers.h"
+#include "core/language/language_manager.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/tcp_probe.h"
 #include "core/utils/async_util.h"
 #include "core/utils/qml_task.h"
-#include "features/app/language_manager.h"
 #include "features/node/node_repository.h"
 #include "features/node/node_storage.h"
 

@@ -1,4 +1,4 @@
-#include "features/app/language_manager.h"
+#include "core/language/language_manager.h"
 
 #include "base/logging.h"
 #include "core/di/qml_singleton.h"
