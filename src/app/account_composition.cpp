@@ -2,10 +2,10 @@
 
 #include "core/analytics/analytics_service.h"
 #include "core/di/registry.h"
+#include "core/language/language_manager.h"
 #include "core/network/api/notification_api.h"
 #include "core/network/api/profile_api.h"
 #include "core/utils/guarded_task.h"
-#include "features/app/language_manager.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/free_quota_service.h"
 #include "features/connect/vpn_config_loader.h"

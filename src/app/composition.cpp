@@ -2,6 +2,7 @@
 
 #include "core/analytics/analytics_service.h"
 #include "core/di/registry.h"
+#include "core/language/language_manager.h"
 #include "core/network/auth_interceptor.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/dio_client.h"
@@ -11,7 +12,6 @@
 #include "core/utils/session_end_watch.h"
 #include "core/utils/session_expired_handler.h"
 #include "features/app/adaptive.h"
-#include "features/app/language_manager.h"
 #include "features/auth/auth_repository.h"
 #include "features/auth/auth_validation.h"
 #include "features/auth/forgot_password_cubit.h"

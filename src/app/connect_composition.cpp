@@ -3,14 +3,15 @@
 #include "core/analytics/analytics_service.h"
 #include "core/config/env_config.h"
 #include "core/di/registry.h"
+#include "core/language/language_manager.h"
 #include "core/network/api/node_api.h"
 #include "core/network/api/rules_api.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/exchange_logger.h"
-#include "features/app/language_manager.h"
 #include "features/connect/clash_log_store.h"
 #include "features/connect/clash_stats_store.h"
 #include "features/connect/connect_cubit.h"
+#include "features/connect/connection_for_nodes.h"
 #include "features/connect/free_quota_service.h"
 #include "features/connect/log_storage_service.h"
 #include "features/connect/vpn_config_loader.h"
@@ -52,7 +53,8 @@ void composeConnect(Registry &r, const CompositionInputs &in)
         options.tunnel = tunnel ? tunnel : std::make_shared<TunlinkTunnel>(r.get<Tunlink>());
         return std::make_shared<ConnectCubit>(
             r.get<VpnConfigLoader>(), r.get<ClashApiClient>(), r.get<NodeRepository>(), r.get<NodeStorage>(),
-            r.get<CountryRulesStorage>(), r.get<AnalyticsService>(), [&r] { return r.get<ProfileCubit>().isPremium(); },
+            [&r] { return r.get<CountryRulesStorage>().readCode(); }, r.get<AnalyticsService>(),
+            [&r] { return r.get<ProfileCubit>().isPremium(); },
             [&r]() -> std::optional<qint64> { return r.get<FreeQuotaService>().freshRemainingSeconds(); },
             std::move(options));
     });
@@ -87,7 +89,7 @@ void composeConnect(Registry &r, const CompositionInputs &in)
 
     r.registerFactory<NodeCubit>([&r] {
         return std::make_unique<NodeCubit>(r.get<NodeRepository>(), r.get<NodeStorage>(), r.get<ClashApiClient>(),
-                                           r.get<ConnectCubit>(), r.get<LanguageManager>());
+                                           nodeConnectionOf(r.get<ConnectCubit>()), r.get<LanguageManager>());
     });
     r.registerFactory<RoutingRulesCubit>([&r] {
         return std::make_unique<RoutingRulesCubit>(

@@ -1,8 +1,9 @@
 #include "app/composition.h"
 
-#include "features/app/language_manager.h"
+#include "core/language/language_manager.h"
 #include "features/update/update_dialogs.h"
 
+#include "base/logging.h"
 #include "core/config/env_config.h"
 #include "core/di/registry.h"
 #include "core/network/api/auth_api.h"
@@ -10,7 +11,6 @@
 #include "core/network/api/session_api.h"
 #include "core/router/app_router.h"
 #include "core/storage/token_storage.h"
-#include "core/utils/logging.h"
 #include "core/utils/session_end_watch.h"
 #include "features/auth/auth_repository.h"
 #include "features/connect/vpn_config_loader.h"

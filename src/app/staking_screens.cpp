@@ -1,10 +1,10 @@
 #include "app/staking_screens.h"
 
+#include "base/logging.h"
 #include "core/di/registry.h"
 #include "core/router/app_router.h"
 #include "core/utils/clock.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 #include "core/utils/token_registry.h"
 #include "features/staking/package_detail_cubit.h"
 #include "features/staking/staking_cubit.h"

@@ -1,8 +1,8 @@
 #include "app/startup_checks.h"
 
+#include "base/logging.h"
 #include "core/storage/consent_storage.h"
 #include "core/storage/token_storage.h"
-#include "core/utils/logging.h"
 
 namespace StartupChecks {
 

@@ -1,6 +1,6 @@
 #include "platform/method_channel.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 namespace {
 QCoro::Task<ChannelReply> dispatch(MethodChannel::Handler handler, QString method, QVariant arguments)

@@ -1,6 +1,6 @@
 #include "platform/quit_signals.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

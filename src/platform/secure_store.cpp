@@ -1,6 +1,6 @@
 #include "platform/secure_store.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <QCoroFuture>
 #include <QCoroSignal>

@@ -1,6 +1,6 @@
 #include "platform/single_instance.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

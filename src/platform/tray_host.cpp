@@ -1,6 +1,6 @@
 #include "platform/tray_host.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "platform/url_opener.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <QDesktopServices>
 

@@ -1,6 +1,6 @@
 #include "platform/window_control.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <QEvent>
 #include <QGuiApplication>

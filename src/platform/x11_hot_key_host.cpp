@@ -1,6 +1,6 @@
 #include "platform/x11_hot_key_host.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

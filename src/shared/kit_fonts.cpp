@@ -1,6 +1,6 @@
 #include "shared/kit_fonts.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

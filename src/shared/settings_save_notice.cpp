@@ -1,6 +1,6 @@
 #include "shared/settings_save_notice.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 #include "platform/preferences.h"
 #include "platform/secure_store.h"
 

@@ -1,6 +1,6 @@
 #include "tunlink/tunlink.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 #include "platform/core_process.h"
 #include "platform/core_process_local.h"
 #include "platform/core_process_windows.h"

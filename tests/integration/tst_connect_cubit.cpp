@@ -241,8 +241,9 @@ private Q_SLOTS:
         options.timings = RoadRig::fastTimings();
         options.tunnel = rig.cubit->tunnelPtr();
         ConnectCubit fresh(
-            *rig.configLoader, *rig.clashApi, *rig.nodeRepository, *rig.nodeStorage, *rig.countryRules, *rig.analytics,
-            [] { return false; }, [] { return std::optional<qint64>(); }, std::move(options));
+            *rig.configLoader, *rig.clashApi, *rig.nodeRepository, *rig.nodeStorage,
+            [&rig] { return rig.countryRules->readCode(); }, *rig.analytics, [] { return false; },
+            [] { return std::optional<qint64>(); }, std::move(options));
         await(fresh.syncFromSystemAsync());
         QCOMPARE(fresh.state().status, ConnectStatus::Connected);
         QCOMPARE(fresh.state().selectedNode->id, QStringLiteral("n1"));
@@ -272,8 +273,9 @@ private Q_SLOTS:
         options.timings.syncGap = 1h;
         options.tunnel = rig.cubit->tunnelPtr();
         auto fresh = std::make_unique<ConnectCubit>(
-            *rig.configLoader, *rig.clashApi, *rig.nodeRepository, *rig.nodeStorage, *rig.countryRules, *rig.analytics,
-            [] { return false; }, [] { return std::optional<qint64>(); }, std::move(options));
+            *rig.configLoader, *rig.clashApi, *rig.nodeRepository, *rig.nodeStorage,
+            [&rig] { return rig.countryRules->readCode(); }, *rig.analytics, [] { return false; },
+            [] { return std::optional<qint64>(); }, std::move(options));
         QCoro::Task<> sync = fresh->syncFromSystemAsync();
         if (inGap) // the first check adopted the core; the second is an hour away
             QTRY_COMPARE(fresh->state().status, ConnectStatus::Connected);

@@ -1,6 +1,7 @@
 #include "connect_road_rig.h"
+#include "core/language/language_manager.h"
 #include "core/utils/clock.h"
-#include "features/app/language_manager.h"
+#include "features/connect/connection_for_nodes.h"
 #include "features/connect/free_quota_service.h"
 #include "features/node/node_cubit.h"
 #include "features/routing/country_detection_service.h"
@@ -57,7 +58,7 @@ private Q_SLOTS:
         if (serviceFails)
             rig.service.on("GET", QStringLiteral("/nodes"), FakeService::Reply::raw("not json", 200));
         LanguageManager languages{nullptr};
-        NodeCubit nodes(*rig.nodeRepository, *rig.nodeStorage, *rig.clashApi, *rig.cubit, languages);
+        NodeCubit nodes(*rig.nodeRepository, *rig.nodeStorage, *rig.clashApi, nodeConnectionOf(*rig.cubit), languages);
         QList<NodeStatus> seen;
         connect(&nodes, &NodeCubit::stateChanged, this, [&] { seen << nodes.state().status; });
         await(nodes.loadAsync());
@@ -74,13 +75,49 @@ private Q_SLOTS:
         RoadRig rig;
         QVERIFY(rig.setUp());
         LanguageManager languages{nullptr};
-        NodeCubit nodes(*rig.nodeRepository, *rig.nodeStorage, *rig.clashApi, *rig.cubit, languages);
+        NodeCubit nodes(*rig.nodeRepository, *rig.nodeStorage, *rig.clashApi, nodeConnectionOf(*rig.cubit), languages);
         await(nodes.loadAsync());
         await(nodes.pingAllAsync());
         // n1 is the service's own port and answers; n2 has no address.
         QVERIFY(nodes.state().pingResults.value(QStringLiteral("n1")).has_value());
         QVERIFY(!nodes.state().pingResults.value(QStringLiteral("n2")).has_value());
         QVERIFY(nodes.state().pingLoading.isEmpty());
+    }
+
+    // The sheet probes through the core only while connected, and asks the core's GLOBAL group only
+    // in global mode; once the connection's holder is gone it probes directly.
+    void nodeConnectionFollowsTheHolder_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("global");
+        QTest::newRow("connected, rule") << int(ConnectStatus::Connected) << int(ProxyMode::Rule) << true << false;
+        QTest::newRow("connected, global") << int(ConnectStatus::Connected) << int(ProxyMode::Global) << true << true;
+        QTest::newRow("connecting") << int(ConnectStatus::Connecting) << int(ProxyMode::Rule) << false << false;
+        QTest::newRow("disconnecting") << int(ConnectStatus::Disconnecting) << int(ProxyMode::Global) << false << true;
+        QTest::newRow("disconnected") << int(ConnectStatus::Disconnected) << int(ProxyMode::Direct) << false << false;
+    }
+    void nodeConnectionFollowsTheHolder()
+    {
+        QFETCH(int, status);
+        QFETCH(int, mode);
+        QFETCH(bool, connected);
+        QFETCH(bool, global);
+        RoadRig rig;
+        QVERIFY(rig.setUp());
+        const NodeConnection link = nodeConnectionOf(*rig.cubit);
+        QCOMPARE(link.prober, std::static_pointer_cast<NodeProber>(rig.cubit->tunnelPtr()));
+        ConnectState s = rig.cubit->state();
+        s.status = ConnectStatus(status);
+        s.proxyMode = ProxyMode(mode);
+        rig.cubit->setStateForTesting(s);
+        QCOMPARE(link.isConnected(), connected);
+        QCOMPARE(link.isGlobalMode(), global);
+        rig.cubit.reset();
+        QVERIFY(!link.isConnected());
+        QVERIFY(!link.isGlobalMode());
+        QVERIFY(link.prober); // a probe under way keeps its tunnel
     }
 
     void freeTimeCountsDownWarnsAndDisconnects()

@@ -1,7 +1,7 @@
 #include "core/di/registry.h"
+#include "core/language/language_manager.h"
 #include "core/router/app_router.h"
 #include "fake_service.h"
-#include "features/app/language_manager.h"
 #include "features/staking/expired_packages_cubit.h"
 #include "features/staking/historical_returns_cubit.h"
 #include "features/staking/redemption_cubit.h"

@@ -2,7 +2,7 @@
 #include "app/update_composition.h"
 #include "connect_road_rig.h"
 #include "core/di/registry.h"
-#include "features/app/language_manager.h"
+#include "core/language/language_manager.h"
 #include "features/update/update_cubit.h"
 #include "features/update/update_dialogs.h"
 #include "platform/preferences.h"

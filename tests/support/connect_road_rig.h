@@ -163,8 +163,8 @@ struct RoadRig {
         options.timings = timings;
         options.tunnel = std::make_shared<TunlinkTunnel>(*tunlink);
         cubit = std::make_unique<ConnectCubit>(
-            *configLoader, *clashApi, *nodeRepository, *nodeStorage, *countryRules, *analytics,
-            [this] { return premium; }, [this] { return freeSeconds; }, std::move(options));
+            *configLoader, *clashApi, *nodeRepository, *nodeStorage, [this] { return countryRules->readCode(); },
+            *analytics, [this] { return premium; }, [this] { return freeSeconds; }, std::move(options));
         QObject::connect(cubit.get(), &ConnectCubit::stateChanged, cubit.get(), [this] { states << cubit->state(); });
 
         const QString logFolder = dir.path() + QStringLiteral("/support");

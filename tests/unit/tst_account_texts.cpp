@@ -1,5 +1,5 @@
+#include "core/language/language_manager.h"
 #include "core/network/models/membership_info.h"
-#include "features/app/language_manager.h"
 #include "features/notification/notification_card_logic.h"
 #include "features/settings/account_text.h"
 

@@ -1,7 +1,7 @@
 #include "core/analytics/analytics_service.h"
+#include "core/language/language_manager.h"
 #include "core/utils/tap_unlock_counter.h"
 #include "features/app/adaptive.h"
-#include "features/app/language_manager.h"
 #include "features/home/live_activity_service.h"
 #include "platform/method_channel.h"
 #include "platform/url_opener.h"

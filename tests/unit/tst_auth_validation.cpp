@@ -1,4 +1,4 @@
-#include "features/app/language_manager.h"
+#include "core/language/language_manager.h"
 #include "features/auth/auth_validation.h"
 
 #include <QTest>

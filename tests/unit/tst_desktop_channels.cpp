@@ -1,6 +1,6 @@
 #include "core/config/preference_keys.h"
+#include "core/language/language_manager.h"
 #include "core/utils/clock.h"
-#include "features/app/language_manager.h"
 #include "features/desktop/deep_link_service.h"
 #include "features/desktop/hot_key_combo.h"
 #include "features/desktop/hot_key_service.h"

@@ -1,6 +1,6 @@
 #include "core/analytics/analytics_service.h"
 #include "core/config/preference_keys.h"
-#include "features/app/language_manager.h"
+#include "core/language/language_manager.h"
 #include "features/auth/auth_validation.h"
 #include "features/locale/locale_cubit.h"
 #include "platform/preferences.h"

@@ -1,5 +1,5 @@
+#include "base/secret_mask.h"
 #include "core/network/exchange_logger.h"
-#include "core/utils/secret_mask.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

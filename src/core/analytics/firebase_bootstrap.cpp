@@ -1,7 +1,7 @@
 #include "core/analytics/firebase_bootstrap.h"
 
+#include "base/logging.h"
 #include "core/config/env_config.h"
-#include "core/utils/logging.h"
 
 namespace {
 struct FirebaseState {

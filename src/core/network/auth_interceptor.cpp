@@ -1,8 +1,8 @@
 #include "core/network/auth_interceptor.h"
 
+#include "base/logging.h"
 #include "core/storage/token_storage.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 #include "core/utils/session_expired_handler.h"
 
 #include <QCoroFuture>

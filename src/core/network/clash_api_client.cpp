@@ -1,7 +1,7 @@
 #include "core/network/clash_api_client.h"
 
+#include "base/logging.h"
 #include "core/config/env_config.h"
-#include "core/utils/logging.h"
 
 #include <QCoroTimer>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "core/network/client_context_interceptor.h"
 
+#include "base/logging.h"
 #include "core/network/device_context.h"
-#include "core/utils/logging.h"
 
 ClientContextInterceptor::ClientContextInterceptor(std::shared_ptr<DeviceContext> context)
     : m_context(std::move(context))

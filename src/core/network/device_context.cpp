@@ -1,6 +1,6 @@
 #include "core/network/device_context.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 #include "platform/device_info.h"
 
 #include <QCoroFuture>

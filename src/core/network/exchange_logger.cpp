@@ -1,7 +1,7 @@
 #include "core/network/exchange_logger.h"
 
-#include "core/utils/logging.h"
-#include "core/utils/secret_mask.h"
+#include "base/logging.h"
+#include "base/secret_mask.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

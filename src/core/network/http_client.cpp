@@ -1,6 +1,6 @@
 #include "core/network/http_client.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

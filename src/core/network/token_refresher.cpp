@@ -1,8 +1,8 @@
 #include "core/network/token_refresher.h"
 
+#include "base/logging.h"
 #include "core/network/api_response.h"
 #include "core/storage/token_storage.h"
-#include "core/utils/logging.h"
 
 #include <QJsonObject>
 

@@ -1,9 +1,9 @@
 #include "core/router/app_router.h"
 
+#include "base/logging.h"
 #include "core/di/qml_singleton.h"
 #include "core/router/route_redirect.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 #include "core/utils/qml_task.h"
 
 #include <QCoroSignal>

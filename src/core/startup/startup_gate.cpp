@@ -1,8 +1,7 @@
 #include "core/startup/startup_gate.h"
 
+#include "base/logging.h"
 #include "core/utils/async_util.h"
-
-#include "core/utils/logging.h"
 
 #include <QCoroSignal>
 #include <QPointer>

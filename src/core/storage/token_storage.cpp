@@ -1,7 +1,7 @@
 #include "core/storage/token_storage.h"
 
+#include "base/logging.h"
 #include "core/config/preference_keys.h"
-#include "core/utils/logging.h"
 #include "platform/preferences.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "core/utils/guarded_task.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <exception>
 

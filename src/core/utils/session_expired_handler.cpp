@@ -1,7 +1,7 @@
 #include "core/utils/session_expired_handler.h"
 
+#include "base/logging.h"
 #include "core/storage/token_storage.h"
-#include "core/utils/logging.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
 #include "features/auth/auth_repository.h"
 
+#include "base/logging.h"
 #include "core/analytics/analytics_service.h"
 #include "core/error/failure_helpers.h"
 #include "core/network/api_reply_rules.h"
 #include "core/storage/token_storage.h"
-#include "core/utils/logging.h"
 
 AuthRepository::AuthRepository(AuthApi &api, TokenStorage &tokens, std::function<void()> resetSessionState,
                                AnalyticsService *analytics)

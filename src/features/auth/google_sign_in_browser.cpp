@@ -1,6 +1,6 @@
 #include "features/auth/google_sign_in_oauth.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 #include "features/auth/google_sign_in_pkce.h"
 #include "platform/url_opener.h"
 #include "platform/window_control.h"

@@ -1,8 +1,7 @@
 #include "features/auth/google_sign_in_loopback.h"
 
+#include "base/logging.h"
 #include "core/utils/async_util.h"
-
-#include "core/utils/logging.h"
 
 #include <QCoroSignal>
 #include <QHostAddress>

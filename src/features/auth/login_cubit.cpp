@@ -1,9 +1,9 @@
 #include "features/auth/login_cubit.h"
 
+#include "base/logging.h"
 #include "core/error/failure_helpers.h"
 #include "core/storage/token_storage.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 #include "features/auth/auth_repository.h"
 #include "features/auth/google_sign_in_service.h"
 

@@ -1,9 +1,9 @@
 #include "features/connect/clash_log_store.h"
 
+#include "base/logging.h"
 #include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/log_storage_service.h"
 

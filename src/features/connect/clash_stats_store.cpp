@@ -1,12 +1,12 @@
 #include "features/connect/clash_stats_store.h"
 
+#include "base/logging.h"
 #include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/tcp_probe.h"
 #include "core/utils/async_util.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/vpn_tunnel.h"
 

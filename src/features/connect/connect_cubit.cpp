@@ -1,17 +1,16 @@
 #include "features/connect/connect_cubit.h"
 
+#include "base/logging.h"
 #include "core/analytics/analytics_service.h"
 #include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/tcp_probe.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 #include "features/connect/vpn_config_loader.h"
 #include "features/connect/vpn_tunnel.h"
 #include "features/node/node_repository.h"
 #include "features/node/node_storage.h"
-#include "features/routing/country_rules_storage.h"
 
 #include <QCoroTimer>
 #include <QJSEngine>
@@ -74,11 +73,13 @@ QString compactJson(const QJsonObject &o)
 } // namespace
 
 ConnectCubit::ConnectCubit(VpnConfigLoader &configLoader, ClashApiClient &clashApi, NodeRepository &nodeRepository,
-                           NodeStorage &nodeStorage, CountryRulesStorage &countryRules, AnalyticsService &analytics,
+                           NodeStorage &nodeStorage, RoutingCountryReader routingCountry, AnalyticsService &analytics,
                            PremiumReader isPremium, FreeSecondsReader freeSeconds, Options options, QObject *parent)
     : QObject(parent), m_configLoader(configLoader), m_clashApi(clashApi), m_nodeRepository(nodeRepository),
-      m_nodeStorage(nodeStorage), m_countryRules(countryRules), m_analytics(analytics),
-      m_isPremium(isPremium ? std::move(isPremium) : PremiumReader([] { return false; })),
+      m_nodeStorage(nodeStorage),
+      m_routingCountry(routingCountry ? std::move(routingCountry)
+                                      : RoutingCountryReader([] { return std::optional<QString>(); })),
+      m_analytics(analytics), m_isPremium(isPremium ? std::move(isPremium) : PremiumReader([] { return false; })),
       m_freeSeconds(freeSeconds ? std::move(freeSeconds) : FreeSecondsReader([] { return std::optional<qint64>(); })),
       m_clock(options.clock ? options.clock : &Clock::system()),
       m_postStartHook(options.postStartHook ? std::move(options.postStartHook)
@@ -208,7 +209,7 @@ QCoro::Task<> ConnectCubit::connect()
             co_return;
         }
 
-        const auto loaded = co_await m_configLoader.loadConfigJson(m_countryRules.readCode());
+        const auto loaded = co_await m_configLoader.loadConfigJson(m_routingCountry());
         if (stale())
             co_return;
         if (!loaded)

@@ -20,7 +20,6 @@
 
 class AnalyticsService;
 class ClashApiClient;
-class CountryRulesStorage;
 class NodeRepository;
 class NodeStorage;
 class QJSEngine;
@@ -62,13 +61,16 @@ class ConnectCubit final : public QObject {
 
 public:
     using PremiumReader = std::function<bool()>;
+    // The routing country the configuration is made for (upper case), none for General. Read at
+    // every connect; the routing area owns it and reconnects through this holder when it changes.
+    using RoutingCountryReader = std::function<std::optional<QString>()>;
     using FreeSecondsReader = std::function<std::optional<qint64>()>;
     using LatencyMeasure = std::function<QCoro::Task<NodeLatencyMap>(QList<VpnNode>)>;
 
     using Options = ConnectCubitOptions;
 
     ConnectCubit(VpnConfigLoader &configLoader, ClashApiClient &clashApi, NodeRepository &nodeRepository,
-                 NodeStorage &nodeStorage, CountryRulesStorage &countryRules, AnalyticsService &analytics,
+                 NodeStorage &nodeStorage, RoutingCountryReader routingCountry, AnalyticsService &analytics,
                  PremiumReader isPremium, FreeSecondsReader freeSeconds,
                  ConnectCubitOptions options = ConnectCubitOptions(), QObject *parent = nullptr);
     ~ConnectCubit() override;
@@ -165,7 +167,7 @@ private:
     ClashApiClient &m_clashApi;
     NodeRepository &m_nodeRepository;
     NodeStorage &m_nodeStorage;
-    CountryRulesStorage &m_countryRules;
+    RoutingCountryReader m_routingCountry;
     AnalyticsService &m_analytics;
     PremiumReader m_isPremium;
     FreeSecondsReader m_freeSeconds;

@@ -1,7 +1,7 @@
 #include "features/connect/log_storage_service.h"
 
+#include "base/logging.h"
 #include "core/utils/json_reader.h"
-#include "core/utils/logging.h"
 
 #include <QCoroFuture>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "features/connect/vpn_config_loader.h"
 
+#include "base/logging.h"
 #include "core/json/ordered_json.h"
 #include "core/network/api/node_api.h"
-#include "core/utils/logging.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/tcp_probe.h"
+#include "features/node/node_connection.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -12,9 +13,9 @@
 
 // The connection controller's door to the VPN core process and the system proxy. The product uses
 // TunlinkTunnel, which passes every call to Tunlink unchanged; tests give scripted ones.
-class VpnTunnel {
+class VpnTunnel : public NodeProber {
 public:
-    virtual ~VpnTunnel() = default;
+    ~VpnTunnel() override = default;
 
     // Options: "configJson", "flag" (when the node has one), "nodeName", "mode". true when the
     // core runs; the error is a configuration file that could not be written.
@@ -23,10 +24,7 @@ public:
     virtual QCoro::Task<bool> isConnected() = 0;
     virtual QCoro::Task<bool> isTunnelDown() = 0;
     virtual QCoro::Task<bool> getVPNPermission() = 0;
-    // TCP connect time per target, in input order; nothing for a target that cannot be reached.
-    virtual QCoro::Task<QList<std::optional<int>>> tcpPingBatch(QList<PingTarget> targets) = 0;
-    // Direct probes without the tunnel (TcpPing.pingAll): all targets at once.
-    virtual QCoro::Task<QList<std::optional<int>>> pingAll(QList<PingTarget> targets) = 0;
+    // The node probes (tcpPingBatch through the core, pingAll directly) come from NodeProber.
     // Clears a system proxy left pointing at a core that is no longer running.
     virtual QCoro::Task<> clearStaleProxy() = 0;
     // Deletes the configuration file of a stopped core. Tunnels without one have nothing to do.

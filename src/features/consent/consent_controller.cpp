@@ -1,6 +1,6 @@
 #include "features/consent/consent_controller.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #include "features/diagnostics/dev_menu_controller.h"
 
+#include "base/logging.h"
 #include "core/storage/token_storage.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 
 #include <QCoroTimer>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "features/home/home_shell_controller.h"
 
+#include "base/logging.h"
 #include "core/startup/startup_gate.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 #include "features/home/live_activity_service.h"
 
 #include <QCoroTimer>

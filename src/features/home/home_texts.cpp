@@ -2,7 +2,7 @@
 
 #include "core/di/qml_singleton.h"
 
-#include "features/app/language_manager.h"
+#include "core/language/language_manager.h"
 #include "features/routing/country_option.h"
 #include "shared/kit.h"
 

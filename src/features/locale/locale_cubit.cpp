@@ -2,8 +2,8 @@
 
 #include "core/analytics/analytics_service.h"
 #include "core/config/preference_keys.h"
+#include "core/language/language_manager.h"
 #include "core/utils/guarded_task.h"
-#include "features/app/language_manager.h"
 #include "platform/preferences.h"
 
 #include <QLocale>

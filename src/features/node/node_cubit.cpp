@@ -1,22 +1,19 @@
 #include "features/node/node_cubit.h"
 
+#include "base/logging.h"
 #include "core/error/failure_helpers.h"
+#include "core/language/language_manager.h"
 #include "core/network/clash_api_client.h"
 #include "core/network/tcp_probe.h"
 #include "core/utils/async_util.h"
-#include "core/utils/logging.h"
 #include "core/utils/qml_task.h"
-#include "features/app/language_manager.h"
-#include "features/connect/connect_cubit.h"
-#include "features/connect/vpn_tunnel.h"
 #include "features/node/node_repository.h"
 #include "features/node/node_storage.h"
 
-NodeCubit::NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiClient &clashApi, ConnectCubit &connect,
-                     LanguageManager &languages, std::shared_ptr<VpnTunnel> tunnel, NodeProbeTimings timings,
-                     QObject *parent)
-    : QObject(parent), m_repository(repository), m_storage(storage), m_clashApi(clashApi), m_connect(&connect),
-      m_tunnel(tunnel ? std::move(tunnel) : connect.tunnelPtr()), m_timings(timings)
+NodeCubit::NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiClient &clashApi,
+                     NodeConnection connection, LanguageManager &languages, NodeProbeTimings timings, QObject *parent)
+    : QObject(parent), m_repository(repository), m_storage(storage), m_clashApi(clashApi),
+      m_connection(std::move(connection)), m_timings(timings)
 {
     QObject::connect(this, &NodeCubit::stateChanged, this, &NodeCubit::failureTextChanged);
     QObject::connect(&languages, &LanguageManager::languageChanged, this, &NodeCubit::failureTextChanged);
@@ -65,7 +62,7 @@ QCoro::Task<> NodeCubit::pingAllAsync()
             s.pingLoading.insert(n.id);
         emitState(std::move(s));
     }
-    if (m_connect && m_connect->state().status == ConnectStatus::Connected) {
+    if (m_connection.isConnected()) {
         const bool ok = co_await nativeBatchProbe();
         if (!self)
             co_return;
@@ -95,9 +92,9 @@ QCoro::Task<bool> NodeCubit::nativeBatchProbe()
             ids.append(n.id);
         }
     }
-    if (targets.isEmpty() || !m_tunnel)
+    if (targets.isEmpty() || !m_connection.prober)
         co_return false;
-    std::shared_ptr<VpnTunnel> tunnel = m_tunnel;
+    std::shared_ptr<NodeProber> tunnel = m_connection.prober;
     const auto results = co_await awaitWithin(tunnel->tcpPingBatch(targets), m_timings.batchLimit);
     if (!self)
         co_return true;
@@ -114,7 +111,7 @@ QCoro::Task<bool> NodeCubit::nativeBatchProbe()
 QCoro::Task<> NodeCubit::coreDelayTest()
 {
     QPointer<NodeCubit> self(this);
-    const bool global = m_connect && m_connect->state().proxyMode == ProxyMode::Global;
+    const bool global = m_connection.isGlobalMode();
     const QString group = global ? QStringLiteral("GLOBAL") : QStringLiteral("proxy");
     const QMap<QString, int> delays = co_await m_clashApi.groupDelay(group);
     if (!self)
@@ -134,7 +131,7 @@ QCoro::Task<> NodeCubit::chunkedDirectProbe()
     QPointer<NodeCubit> self(this);
     const QList<VpnNode> nodes = state().nodes;
     const int chunk = qMax(1, m_timings.chunk);
-    std::shared_ptr<VpnTunnel> tunnel = m_tunnel;
+    std::shared_ptr<NodeProber> tunnel = m_connection.prober;
     for (qsizetype start = 0; start < nodes.size(); start += chunk) {
         const QList<VpnNode> part = nodes.mid(start, chunk);
         QList<PingTarget> targets;

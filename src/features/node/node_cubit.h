@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/state_holder.h"
+#include "features/node/node_connection.h"
 #include "features/node/node_state.h"
 
 #include <QCoroQmlTask>
@@ -15,11 +16,9 @@
 #include <memory>
 
 class ClashApiClient;
-class ConnectCubit;
 class LanguageManager;
 class NodeRepository;
 class NodeStorage;
-class VpnTunnel;
 
 struct NodeProbeTimings {
     std::chrono::milliseconds batchLimit{12000}; // one batch through the tunnel while connected
@@ -45,9 +44,8 @@ class NodeCubit final : public QObject {
     Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
 
 public:
-    NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiClient &clashApi, ConnectCubit &connect,
-              LanguageManager &languages, std::shared_ptr<VpnTunnel> tunnel = nullptr, NodeProbeTimings timings = {},
-              QObject *parent = nullptr);
+    NodeCubit(NodeRepository &repository, NodeStorage &storage, ClashApiClient &clashApi, NodeConnection connection,
+              LanguageManager &languages, NodeProbeTimings timings = {}, QObject *parent = nullptr);
     ~NodeCubit() override;
 
     const NodeState &state() const { return m_state.get(); }
@@ -79,8 +77,7 @@ private:
     NodeRepository &m_repository;
     NodeStorage &m_storage;
     ClashApiClient &m_clashApi;
-    QPointer<ConnectCubit> m_connect;
-    std::shared_ptr<VpnTunnel> m_tunnel;
+    NodeConnection m_connection;
     NodeProbeTimings m_timings;
     StateHolder<NodeState> m_state;
 };

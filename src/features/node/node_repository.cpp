@@ -1,8 +1,8 @@
 #include "features/node/node_repository.h"
 
+#include "base/logging.h"
 #include "core/error/failure_helpers.h"
 #include "core/network/api_reply_rules.h"
-#include "core/utils/logging.h"
 
 namespace {
 template <typename T, typename Out, typename Pick>

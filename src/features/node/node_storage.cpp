@@ -1,8 +1,8 @@
 #include "features/node/node_storage.h"
 
+#include "base/logging.h"
 #include "core/config/preference_keys.h"
 #include "core/utils/json_reader.h"
-#include "core/utils/logging.h"
 #include "platform/preferences.h"
 
 #include <QJsonArray>

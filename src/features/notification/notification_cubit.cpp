@@ -1,7 +1,7 @@
 #include "features/notification/notification_cubit.h"
 
+#include "base/logging.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "features/routing/country_detection_service.h"
 
+#include "base/logging.h"
 #include "core/network/http_client.h"
-#include "core/utils/logging.h"
 #include "features/routing/country_option.h"
 
 #include <QJsonObject>

@@ -1,9 +1,9 @@
 #include "features/routing/country_rules_cubit.h"
 
+#include "base/logging.h"
 #include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
 #include "core/utils/async_util.h"
-#include "core/utils/logging.h"
 #include "core/utils/qml_task.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/vpn_config_loader.h"

@@ -1,6 +1,6 @@
 #include "features/routing/routing_rules_cubit.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 #include "features/routing/rules_repository.h"
 
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "features/connect/connect_cubit.h"
 
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
 #include "features/settings/delete_account_cubit.h"
 
+#include "base/logging.h"
 #include "core/error/failure_helpers.h"
 #include "core/utils/guarded_task.h"
-#include "core/utils/logging.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "features/settings/devices/devices_cubit.h"
 
 #include "core/error/failure_helpers.h"
-#include "features/app/language_manager.h"
+#include "core/language/language_manager.h"
 
 #include <QCoreApplication>
 #include <QPointer>

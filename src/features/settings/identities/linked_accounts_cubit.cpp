@@ -1,7 +1,7 @@
 #include "features/settings/identities/linked_accounts_cubit.h"
 
 #include "core/error/failure_helpers.h"
-#include "features/app/language_manager.h"
+#include "core/language/language_manager.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
-#include "features/app/language_manager.h"
+#include "core/language/language_manager.h"
 
+#include "base/logging.h"
 #include "core/di/qml_singleton.h"
-#include "core/utils/logging.h"
 
 #include <QCoreApplication>
 #include <QDir>

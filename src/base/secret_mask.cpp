@@ -1,4 +1,4 @@
-#include "core/utils/secret_mask.h"
+#include "base/secret_mask.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

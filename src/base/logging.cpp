@@ -1,4 +1,4 @@
-#include "core/utils/logging.h"
+#include "base/logging.h"
 
 Q_LOGGING_CATEGORY(lcApp, "orva.app", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcNet, "orva.net", QtInfoMsg)
