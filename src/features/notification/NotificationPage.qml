@@ -80,15 +80,15 @@ Item {
         spacing: 10
         model: root.model
         delegate: NotificationRow {
-            width: list.width
+            width: ListView.view.width
             onDeleteRequested: (id) => NotificationCubit.remove(id)
             onToggleRequested: (id) => NotificationCubit.toggleExpanded(id)
-            Component.onCompleted: if (index === list.count - 1) list.maybeLoadMore()
+            Component.onCompleted: if (index === ListView.view.count - 1) list.maybeLoadMore()
         }
         // The trailing spinner row: reaching it asks for the next page. The footer item itself
         // always exists in a ListView, so its coming into view is tracked by position.
         footer: Item {
-            width: list.width
+            width: ListView.view.width
             height: NotificationCubit.hasMore ? 56 : 16
             AppProgressRing {
                 objectName: "nextPageRow"

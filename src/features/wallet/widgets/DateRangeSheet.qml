@@ -55,7 +55,12 @@ AppSheetContainer {
         }
     }
     // After the first layout: a strictly ranged list settles on its first item while it is laid out.
-    Component.onCompleted: Qt.callLater(syncWheels)
+    Component.onCompleted: syncLater.start()
+    Timer {
+        id: syncLater
+        interval: 0
+        onTriggered: root.syncWheels()
+    }
 
     Row {
         width: parent ? parent.width : 300
@@ -110,6 +115,8 @@ AppSheetContainer {
             Wheel {
                 id: years
                 objectName: "yearWheel"
+                // Only the user's turns change the dates; the jumps of syncWheels do not.
+                onMovementEnded: root.wheelChanged()
                 width: parent.width * 3 / 9
                 model: root.maxYear - 2020
                 labelOf: function (i) { return String(2021 + i) }
@@ -118,6 +125,7 @@ AppSheetContainer {
             Wheel {
                 id: months
                 objectName: "monthWheel"
+                onMovementEnded: root.wheelChanged()
                 width: parent.width * 4 / 9
                 model: 12
                 property var names: root.monthNames(LanguageManager.language)
@@ -127,6 +135,7 @@ AppSheetContainer {
             Wheel {
                 id: days
                 objectName: "dayWheel"
+                onMovementEnded: root.wheelChanged()
                 width: parent.width * 2 / 9
                 model: 31
                 labelOf: function (i) { return String(i + 1) }
@@ -147,8 +156,6 @@ AppSheetContainer {
         preferredHighlightEnd: 42 * 3
         highlightMoveDuration: 0
         boundsBehavior: Flickable.StopAtBounds
-        // Only the user's turns change the dates; the jumps of syncWheels do not.
-        onMovementEnded: root.wheelChanged()
         delegate: Component {
             Text {
                 id: wheelItem
