@@ -396,6 +396,14 @@ private Q_SLOTS:
             ->invokeMethod(find(page, QStringLiteral("copyAllButton")), "tapped");
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("127.0.0.1:2080"));
         QVERIFY(toastMessages().contains(QStringLiteral("Copied")));
+        // Each row's own copy button copies just its value.
+        for (const auto &[row, value] :
+             {std::pair{"serverRow", QStringLiteral("127.0.0.1")}, std::pair{"portRow", QStringLiteral("2080")}}) {
+            QQuickItem *button = find(find(page, QString::fromLatin1(row)), QStringLiteral("copyButton"));
+            QVERIFY2(button && button->isVisible(), row);
+            QMetaObject::invokeMethod(button, "tapped");
+            QCOMPARE(QGuiApplication::clipboard()->text(), value);
+        }
     }
 
     void accountTabWithoutProfile()

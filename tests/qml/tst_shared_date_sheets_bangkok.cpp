@@ -163,6 +163,15 @@ private Q_SLOTS:
             QCOMPARE(bold(sheet), items(start));
         }
         QCOMPARE(chip(sheet, "endChip"), QStringLiteral("2025-08-21"));
+
+        // After a tap on the end chip the wheels edit the end.
+        QMetaObject::invokeMethod(Screen::find(sheet, QStringLiteral("endChip")), "tapped");
+        QCOMPARE(wheels(sheet), items(QDate(2025, 8, 21)));
+        QQuickItem *days = Screen::find(sheet, QStringLiteral("dayWheel"));
+        days->setProperty("currentIndex", 24);
+        QMetaObject::invokeMethod(days, "movementEnded");
+        QCOMPARE(chip(sheet, "endChip"), QStringLiteral("2025-08-25"));
+        QCOMPARE(chip(sheet, "startChip"), QStringLiteral("2024-08-21"));
     }
 
     // Opened without a range: one month back up to today, shown the same on chips and wheels.

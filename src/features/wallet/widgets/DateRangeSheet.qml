@@ -66,7 +66,13 @@ AppSheetContainer {
         width: parent ? parent.width : 300
         height: 44
         spacing: 8
-        DateChip { objectName: "startChip"; side: true; width: (parent.width - 16 - dash.width) / 2 }
+        DateChip {
+            objectName: "startChip"
+            current: root.editingStart
+            date: root.fmt(root.startDate)
+            width: (parent.width - 16 - dash.width) / 2
+            onTapped: root.switchTo(true)
+        }
         Text {
             id: dash
             text: "—"
@@ -75,13 +81,20 @@ AppSheetContainer {
             font.pixelSize: Theme.subtitleSize
             anchors.verticalCenter: parent.verticalCenter
         }
-        DateChip { objectName: "endChip"; side: false; width: (parent.width - 16 - dash.width) / 2 }
+        DateChip {
+            objectName: "endChip"
+            current: !root.editingStart
+            date: root.fmt(root.endDate)
+            width: (parent.width - 16 - dash.width) / 2
+            onTapped: root.switchTo(false)
+        }
     }
 
     component DateChip: Rectangle {
         id: chip
-        property bool side
-        readonly property bool current: root.editingStart === side
+        property bool current
+        property string date
+        signal tapped()
         height: 40
         radius: 10
         color: current ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.06) : "transparent"
@@ -89,14 +102,14 @@ AppSheetContainer {
         border.color: current ? Theme.accent : Qt.rgba(1, 1, 1, 0.15)
         Text {
             anchors.centerIn: parent
-            text: root.fmt(chip.side ? root.startDate : root.endDate)
+            text: chip.date
             color: chip.current ? Theme.accent : Qt.rgba(1, 1, 1, 0.7)
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodyLargeSize
             font.weight: Font.DemiBold
         }
         HoverOverlay { anchors.fill: parent; radius: 10 }
-        MouseArea { anchors.fill: parent; onClicked: root.switchTo(chip.side) }
+        MouseArea { anchors.fill: parent; onClicked: chip.tapped() }
     }
 
     Item {
