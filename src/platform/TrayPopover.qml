@@ -149,7 +149,7 @@ Rectangle {
                 delegate: Text {
                     required property var modelData
                     textFormat: Text.PlainText
-                    width: (details.width - details.columnSpacing) / 2
+                    width: (parent.width - (parent as Grid).columnSpacing) / 2
                     text: root.label(modelData[0]) + ": " + modelData[1]
                     elide: Text.ElideRight
                     color: Theme.textSecondary

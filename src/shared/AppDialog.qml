@@ -99,7 +99,7 @@ Item {
                         required property int index
                         objectName: "dialogAction" + index
                         readonly property var action: root.actions[index]
-                        width: (column.width - 10 * (root.actions.length - 1)) / root.actions.length
+                        width: (parent.width - 10 * (root.actions.length - 1)) / root.actions.length
                         label: action.label || ""
                         isPrimary: !!action.isPrimary
                         isDestructive: !!action.isDestructive

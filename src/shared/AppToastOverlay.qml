@@ -27,7 +27,7 @@ Item {
             required message
             required description
             required property int index
-            width: list.width
+            width: ListView.view.width
             topPadding: index === 0 ? root.topPadding : 0
             onCloseRequested: ToastCenter.dismiss(toastId)
         }

@@ -23,6 +23,11 @@ QtObject {
     }
     // Checked once the layout has settled: while a page is being laid out its view may briefly be
     // smaller than its content.
-    onNeededChanged: if (needed) Qt.callLater(attach)
-    Component.onCompleted: if (needed) Qt.callLater(attach)
+    onNeededChanged: if (needed) attachLater.start()
+    Component.onCompleted: if (needed) attachLater.start()
+    // A QtObject has no children; the timer lives in a property instead.
+    readonly property Timer attachLater: Timer {
+        interval: 0
+        onTriggered: root.attach()
+    }
 }

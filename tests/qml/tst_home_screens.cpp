@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <tuple>
+
 Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 namespace {
@@ -620,6 +622,36 @@ private Q_SLOTS:
         tap(find(m_root, "proxyMode_global"));
         QTRY_COMPARE(connect().state().proxyMode, ProxyMode::Global);
         QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
+    }
+
+    // The sidebar names each tab from its destination, marks the selected one and reports a tapped
+    // entry by its place.
+    void sidebarEntries()
+    {
+        QQmlComponent c(m_engine.get());
+        c.setData("import Orva\nDesktopSidebar { height: 600; selectedIndex: 0; destinations: [\n"
+                  "AppNavDestination { glyph: Icons.home; label: \"Home\" },\n"
+                  "AppNavDestination { glyph: Icons.account; label: \"Account\" } ] }",
+                  QUrl(QStringLiteral("qrc:/tst_home_screens/Sidebar.qml")));
+        std::unique_ptr<QObject> o(c.create());
+        QVERIFY2(o, qPrintable(c.errorString()));
+        auto *bar = qobject_cast<QQuickItem *>(o.get());
+        bar->setParentItem(m_root);
+        bar->setZ(100);
+        QSignalSpy selected(o.get(), SIGNAL(selected(int)));
+        for (const auto &[name, label, isSelected] :
+             {std::tuple{"sidebarItem0", "Home", true}, std::tuple{"sidebarItem1", "Account", false}}) {
+            QQuickItem *entry = find(bar, QString::fromLatin1(name));
+            QVERIFY2(entry, name);
+            QList<std::pair<QString, QString>> texts;
+            collectTexts(entry, QString(), texts);
+            QVERIFY(!texts.isEmpty()); // the icon's glyph, then the label
+            QCOMPARE(texts.last().second, QString::fromLatin1(label));
+            QCOMPARE(entry->property("isSelected").toBool(), isSelected);
+        }
+        tap(find(bar, QStringLiteral("sidebarItem1")));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.first().first().toInt(), 1);
     }
 
     // Drags on a sheet's top: a short drag of a fixed-size sheet springs back, a long one closes it;

@@ -218,11 +218,19 @@ private Q_SLOTS:
         QTRY_COMPARE(cubit.count(), 24);
         QVERIFY(!cubit.hasMore());
 
-        // The withdrawal card opens to its detail rows.
+        // The withdrawal card opens to its detail rows when tapped.
+        QQuickWindow window;
+        window.resize(900, 700);
+        m_root->setProperty("parent", QVariant::fromValue<QObject *>(window.contentItem()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QQuickItem *row = nullptr;
         QMetaObject::invokeMethod(list, "positionViewAtBeginning");
         QTRY_VERIFY((row = find(page, QStringLiteral("notificationRow_1"))) != nullptr);
-        cubit.toggleExpanded(1);
+        QQuickItem *title = find(row, QStringLiteral("notificationTitle"));
+        QVERIFY(title);
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+                          title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint());
         QTRY_VERIFY(find(row, QStringLiteral("detailRows"))->isVisible());
         const QStringList texts = visibleTexts(row);
         QVERIFY2(texts.contains(QStringLiteral("-25 USDT")), qPrintable(texts.join('|')));
@@ -396,6 +404,14 @@ private Q_SLOTS:
             ->invokeMethod(find(page, QStringLiteral("copyAllButton")), "tapped");
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("127.0.0.1:2080"));
         QVERIFY(toastMessages().contains(QStringLiteral("Copied")));
+        // Each row's own copy button copies just its value.
+        for (const auto &[row, value] :
+             {std::pair{"serverRow", QStringLiteral("127.0.0.1")}, std::pair{"portRow", QStringLiteral("2080")}}) {
+            QQuickItem *button = find(find(page, QString::fromLatin1(row)), QStringLiteral("copyButton"));
+            QVERIFY2(button && button->isVisible(), row);
+            QMetaObject::invokeMethod(button, "tapped");
+            QCOMPARE(QGuiApplication::clipboard()->text(), value);
+        }
     }
 
     void accountTabWithoutProfile()

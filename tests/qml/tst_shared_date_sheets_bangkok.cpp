@@ -6,7 +6,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
+
 #include <QtQml/qqmlextensionplugin.h>
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
@@ -141,6 +143,35 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(Screen::find(sheet, QStringLiteral("confirmRange")), "clicked");
         QCOMPARE(m_probe.startDay, QDate(2025, 7, 17));
         QCOMPARE(m_probe.endDay, QDate(2025, 7, 17));
+    }
+
+    // A turn of a wheel that the user ends moves the edited date; the end follows the start.
+    void historySheetFollowsATurnedWheel()
+    {
+        QQuickItem *sheet = load("DateRangeSheet { width: 400; initialStart: new Date(2025, 4, 17); "
+                                 "initialEnd: new Date(2025, 4, 20) }");
+        QVERIFY(sheet);
+        QTRY_COMPARE(wheels(sheet), items(QDate(2025, 5, 17)));
+        for (const auto &[wheel, index, start] :
+             {std::tuple{"dayWheel", 20, QDate(2025, 5, 21)}, std::tuple{"monthWheel", 7, QDate(2025, 8, 21)},
+              std::tuple{"yearWheel", 3, QDate(2024, 8, 21)}}) {
+            QQuickItem *turned = Screen::find(sheet, QString::fromLatin1(wheel));
+            QVERIFY2(turned, wheel);
+            turned->setProperty("currentIndex", index);
+            QMetaObject::invokeMethod(turned, "movementEnded");
+            QCOMPARE(chip(sheet, "startChip"), day(start));
+            QCOMPARE(bold(sheet), items(start));
+        }
+        QCOMPARE(chip(sheet, "endChip"), QStringLiteral("2025-08-21"));
+
+        // After a tap on the end chip the wheels edit the end.
+        QMetaObject::invokeMethod(Screen::find(sheet, QStringLiteral("endChip")), "tapped");
+        QCOMPARE(wheels(sheet), items(QDate(2025, 8, 21)));
+        QQuickItem *days = Screen::find(sheet, QStringLiteral("dayWheel"));
+        days->setProperty("currentIndex", 24);
+        QMetaObject::invokeMethod(days, "movementEnded");
+        QCOMPARE(chip(sheet, "endChip"), QStringLiteral("2025-08-25"));
+        QCOMPARE(chip(sheet, "startChip"), QStringLiteral("2024-08-21"));
     }
 
     // Opened without a range: one month back up to today, shown the same on chips and wheels.

@@ -72,7 +72,7 @@ Flickable {
             delegate: Item {
                 id: group
                 required property var modelData
-                width: column.width
+                width: parent.width
                 height: card.height + 8
                 DiagnosticsSurface {
                     id: card

@@ -27,10 +27,11 @@ Rectangle {
         width: parent.width - 24
         spacing: 4
         Repeater {
-            model: root.destinations.length
+            model: root.destinations
             Rectangle {
                 id: item
                 required property int index
+                required property var modelData
                 objectName: "sidebarItem" + index
                 readonly property bool isSelected: index === root.selectedIndex
                 readonly property color tone: isSelected ? Theme.accent : hover.hovered ? Theme.textPrimary : Theme.textSecondary
@@ -45,10 +46,10 @@ Rectangle {
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 12
-                    Icon { anchors.verticalCenter: parent.verticalCenter; glyph: root.destinations[item.index].glyph; size: 20; color: item.tone }
+                    Icon { anchors.verticalCenter: parent.verticalCenter; glyph: item.modelData.glyph; size: 20; color: item.tone }
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.destinations[item.index].label
+                        text: item.modelData.label
                         color: item.tone
                         style: Theme.Body
                         font.bold: item.isSelected

@@ -72,7 +72,12 @@ Item {
         id: bar
         showBack: false
         leading: Component { LogoAvatar {} }
-        titleItem: Component { MembershipBadge { profileLoaded: root.profileLoaded; premium: root.premium } }
+        titleItem: Component {
+            MembershipBadge {
+                profileLoaded: ProfileCubit.hasProfile === true
+                premium: ProfileCubit.hasProfile === true && ProfileCubit.isPremium === true
+            }
+        }
         actions: [ NotificationBell {} ]
     }
 

@@ -12,15 +12,17 @@ AppSheetContainer {
     readonly property var modeNames: ["rule", "global", "direct"]
 
     Repeater {
-        model: root.modes.length
+        model: root.modes.map((mode, i) => ({ mode: mode, name: root.modeNames[i] }))
         AppSheetOptionTile {
-            required property int index
-            objectName: "proxyMode_" + root.modeNames[index]
-            title: HomeTexts.proxyModeLabel(root.modes[index], HomeTexts.revision)
-            subtitle: HomeTexts.proxyModeDescription(root.modes[index], HomeTexts.revision)
-            selected: root.current === root.modes[index]
+            id: modeTile
+            required property var modelData
+            readonly property int mode: modelData.mode
+            objectName: "proxyMode_" + modelData.name
+            title: HomeTexts.proxyModeLabel(modeTile.mode, HomeTexts.revision)
+            subtitle: HomeTexts.proxyModeDescription(modeTile.mode, HomeTexts.revision)
+            selected: ConnectCubit.proxyMode === modeTile.mode
             onTapped: {
-                ConnectCubit.selectProxyMode(root.modes[index])
+                ConnectCubit.selectProxyMode(modeTile.mode)
                 if (root.sheet)
                     root.sheet.close(undefined)
             }

@@ -185,7 +185,7 @@ AppSheetContainer {
                 boundsBehavior: Flickable.DragOverBounds
                 model: rowModel
                 header: Column {
-                    width: list.width
+                    width: ListView.view.width
                     AppSheetOptionTile {
                         objectName: "smartConnectRow"
                         width: parent.width
@@ -199,7 +199,7 @@ AppSheetContainer {
                 }
                 footer: Text {
                     objectName: "noMatch"
-                    width: list.width
+                    width: ListView.view.width
                     height: rowModel.count === 0 ? 48 : 0
                     visible: rowModel.count === 0
                     horizontalAlignment: Text.AlignHCenter
@@ -218,7 +218,7 @@ AppSheetContainer {
                     required property bool locked
                     required property bool selected
                     required property string latencyText
-                    width: list.width
+                    width: ListView.view.width
                     height: tile.implicitHeight
                     AppSheetOptionTile {
                         id: tile

@@ -80,15 +80,19 @@ Item {
         spacing: 10
         model: root.model
         delegate: NotificationRow {
-            width: list.width
+            width: ListView.view.width
             onDeleteRequested: (id) => NotificationCubit.remove(id)
             onToggleRequested: (id) => NotificationCubit.toggleExpanded(id)
-            Component.onCompleted: if (index === list.count - 1) list.maybeLoadMore()
+            // The last row coming into being asks for the next page.
+            Component.onCompleted: {
+                if (index === ListView.view.count - 1 && NotificationCubit.hasMore && !NotificationCubit.isLoading)
+                    NotificationCubit.loadNextPage()
+            }
         }
         // The trailing spinner row: reaching it asks for the next page. The footer item itself
         // always exists in a ListView, so its coming into view is tracked by position.
         footer: Item {
-            width: list.width
+            width: ListView.view.width
             height: NotificationCubit.hasMore ? 56 : 16
             AppProgressRing {
                 objectName: "nextPageRow"
@@ -101,11 +105,6 @@ Item {
         }
         // Rows are built only when they come into view: building the last one asks for the next
         // page (a call while a page loads does nothing).
-        function maybeLoadMore() {
-            const cubit = NotificationCubit
-            if (cubit && cubit.hasMore && !cubit.isLoading)
-                cubit.loadNextPage()
-        }
     }
 
     PullToRefresh {

@@ -112,9 +112,11 @@ Item {
                 root.cubit.requestMore()
         }
         header: Item {
-            width: list.width
-            height: root.cubit.count > 0 ? 56 : 0
-            visible: root.cubit.count > 0
+            id: ordersHeader
+            readonly property OrderHistoryCubit orders: ListView.view.model
+            width: ListView.view.width
+            height: ordersHeader.orders.count > 0 ? 56 : 0
+            visible: ordersHeader.orders.count > 0
             Text {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
@@ -128,7 +130,7 @@ Item {
                 objectName: "ordersCount"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("%n order(s)", "", root.cubit.headerCount)
+                text: qsTr("%n order(s)", "", ordersHeader.orders.headerCount)
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
                 font.pixelSize: PremiumStyle.body
@@ -138,17 +140,19 @@ Item {
             id: orderCard
             // The card takes its roles as required properties, so the row number must be named too.
             required property int index
-            width: list.width
+            width: ListView.view.width
             onTapped: Overlays.showAppSheet(detailsSheet, { order: root.cubit.orderAt(orderCard.index) }, true)
         }
         footer: Item {
-            width: list.width
+            id: ordersFooter
+            readonly property OrderHistoryCubit orders: ListView.view.model
+            width: ListView.view.width
             height: 48
             AppProgressRing {
                 anchors.centerIn: parent
                 width: 20
                 height: 20
-                visible: root.cubit.loadingMore
+                visible: ordersFooter.orders.loadingMore
                 running: visible
             }
         }

@@ -9,7 +9,12 @@ Item {
     readonly property PremiumCubit cubit: PremiumScreens.premium(root)
     readonly property bool showBar: cubit.cryptoAvailable && !cubit.loading
 
-    Component.onCompleted: Qt.callLater(function () { root.cubit.load() })
+    Component.onCompleted: loadLater.start()
+    Timer {
+        id: loadLater
+        interval: 0
+        onTriggered: root.cubit.load()
+    }
     Component.onDestruction: cubit.close()
 
     // The page background, its glows following the VPN state as on the other pages.

@@ -143,7 +143,7 @@ FocusScope {
                                 required property string iconUrl
                                 required property bool routable
                                 required property string mode
-                                width: rowsColumn.width
+                                width: parent.width
                                 key: appKey
                                 name: appName
                                 icon: iconUrl

@@ -17,7 +17,12 @@ Item {
     readonly property string version: loaded && versionInfo && versionInfo.version ? versionInfo.version : "—"
     readonly property string build: loaded && versionInfo && versionInfo.buildNumber ? versionInfo.buildNumber : "—"
 
-    Component.onCompleted: Qt.callLater(load)
+    Component.onCompleted: loadLater.start()
+    Timer {
+        id: loadLater
+        interval: 0
+        onTriggered: root.load()
+    }
     Component.onDestruction: life.alive = false
 
     function load() {

@@ -26,6 +26,7 @@ Item {
         property string label
         property string value
         property string copyValue
+        signal copyRequested()
         width: parent ? parent.width : 300
         height: 52
         AppText {
@@ -57,7 +58,7 @@ Item {
                 visible: row.copyValue !== ""
                 glyph: AccountIcons.copy
                 iconSize: 16
-                onTapped: root.copy(row.copyValue)
+                onTapped: row.copyRequested()
             }
         }
     }
@@ -126,6 +127,7 @@ Item {
                         label: qsTr("Server")
                         value: root.endpoint.proxyHost
                         copyValue: root.endpoint.proxyHost
+                        onCopyRequested: root.copy(copyValue)
                     }
                     Hairline {}
                     ValueRow {
@@ -133,6 +135,7 @@ Item {
                         label: qsTr("Port")
                         value: String(root.endpoint.port)
                         copyValue: String(root.endpoint.port)
+                        onCopyRequested: root.copy(copyValue)
                     }
                     Hairline {}
                     ValueRow { label: qsTr("Username / Password"); value: qsTr("Not required") }

@@ -65,7 +65,7 @@ Item {
                 model: root.trailmarkCubit.products
                 delegate: TrailmarkProductTile {
                     required property var model
-                    width: column.width
+                    width: parent.width
                     cubit: root.trailmarkCubit
                     productId: model.productId
                     amount: model.amount

@@ -63,7 +63,7 @@ Item {
             model: root.trailmarkCubit.ledger
             delegate: TrailmarkLedgerTile {
                 required property var model
-                width: list.width
+                width: ListView.view.width
                 entryId: model.entryId
                 kind: model.kind
                 label: model.label

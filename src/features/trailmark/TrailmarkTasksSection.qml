@@ -25,7 +25,7 @@ GlassCard {
                 id: entry
                 required property int index
                 required property var model
-                width: body.width
+                width: parent.width
                 Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; visible: entry.index > 0 }
                 TrailmarkTaskTile {
                     width: parent.width

@@ -20,7 +20,14 @@ Item {
 
     function followPhase() {
         if (UpdateDialogs.open && (phase === UpdatePhase.Idle || phase === UpdatePhase.UpToDate))
-            Qt.callLater(host.closeIfSettled)
+            closeLater.start()
+    }
+
+    // Closing waits for the current event to finish; several phase changes in one go close once.
+    Timer {
+        id: closeLater
+        interval: 0
+        onTriggered: host.closeIfSettled()
     }
 
     function closeIfSettled() {
@@ -203,12 +210,12 @@ Item {
     Component {
         id: progressBody
         UpdateProgressBody {
-            status: host.phase === UpdatePhase.Downloading ? qsTr("Downloading update…")
-                    : host.phase === UpdatePhase.ReadyToInstall ? qsTr("Ready to install")
-                    : host.phase === UpdatePhase.Installing ? qsTr("Installing…")
+            status: UpdateCubit.phase === UpdatePhase.Downloading ? qsTr("Downloading update…")
+                    : UpdateCubit.phase === UpdatePhase.ReadyToInstall ? qsTr("Ready to install")
+                    : UpdateCubit.phase === UpdatePhase.Installing ? qsTr("Installing…")
                     : qsTr("Checking for updates…")
-            value: host.phase === UpdatePhase.Downloading ? UpdateCubit.progress
-                   : host.phase === UpdatePhase.ReadyToInstall ? 1 : -1
+            value: UpdateCubit.phase === UpdatePhase.Downloading ? UpdateCubit.progress
+                   : UpdateCubit.phase === UpdatePhase.ReadyToInstall ? 1 : -1
             detail: host.phase === UpdatePhase.Downloading
                     ? UpdateDialogs.formatSize(UpdateCubit.receivedBytes) + " / " + UpdateDialogs.formatSize(UpdateCubit.totalBytes)
                       + " · " + Math.round(UpdateCubit.progress * 100) + "%"

@@ -220,7 +220,7 @@ Item {
                 }
             }
             footer: Item {
-                width: list.width
+                width: ListView.view.width
                 height: 40
                 AppProgressRing {
                     anchors.centerIn: parent

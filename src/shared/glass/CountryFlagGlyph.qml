@@ -28,8 +28,10 @@ Item {
         color: "transparent"
         layer.enabled: root.showsFlag
         layer.smooth: true
+        // The effect is as large as the frame, whose corner radius is 0.12 of its height.
         layer.effect: OpacityMask {
-            maskSource: Rectangle { width: frame.width; height: frame.height; radius: frame.radius }
+            id: mask
+            maskSource: Rectangle { width: mask.width; height: mask.height; radius: 0.12 * mask.height }
         }
         Image {
             anchors.fill: parent

@@ -26,9 +26,10 @@ Item {
         anchors.fill: parent
         layer.enabled: root.amount > 0
         layer.effect: OpacityMask {
+            id: mask
             maskSource: Rectangle {
-                width: holder.width
-                height: holder.height
+                width: mask.width
+                height: mask.height
                 gradient: Gradient {
                     GradientStop { position: 0.0; color: "white" }
                     GradientStop { position: 1.0 - root.stop; color: "white" }

@@ -77,7 +77,6 @@ AppSheetContainer {
         property int boldIndex: -1
         height: 200
         visibleItemCount: 5
-        onCurrentIndexChanged: root.wheelMoved()
         delegate: Text {
             required property int index
             text: wheel.labelOf(index)
@@ -135,6 +134,7 @@ AppSheetContainer {
             Wheel {
                 id: yearWheel
                 objectName: "yearWheel"
+                onCurrentIndexChanged: root.wheelMoved()
                 width: parent.unit * 3
                 model: picker.yearCount
                 wrap: false
@@ -144,6 +144,7 @@ AppSheetContainer {
             Wheel {
                 id: monthWheel
                 objectName: "monthWheel"
+                onCurrentIndexChanged: root.wheelMoved()
                 width: parent.unit * 4
                 model: 12
                 labelOf: function (i) { return root.months[i] }
@@ -152,6 +153,7 @@ AppSheetContainer {
             Wheel {
                 id: dayWheel
                 objectName: "dayWheel"
+                onCurrentIndexChanged: root.wheelMoved()
                 width: parent.unit * 2
                 model: 31
                 labelOf: function (i) { return Kit.dayOfMonth(i + 1) }

@@ -98,7 +98,7 @@ Item {
                     required property var modelData
                     id: card
                     objectName: "identityCard_" + modelData.provider
-                    width: column.width
+                    width: parent.width
                     height: info.implicitHeight + 28
                     radius: 14
                     readonly property bool unlinking: root.cubit.unlinkingProvider === modelData.provider

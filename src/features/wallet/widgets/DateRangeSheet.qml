@@ -55,13 +55,24 @@ AppSheetContainer {
         }
     }
     // After the first layout: a strictly ranged list settles on its first item while it is laid out.
-    Component.onCompleted: Qt.callLater(syncWheels)
+    Component.onCompleted: syncLater.start()
+    Timer {
+        id: syncLater
+        interval: 0
+        onTriggered: root.syncWheels()
+    }
 
     Row {
         width: parent ? parent.width : 300
         height: 44
         spacing: 8
-        DateChip { objectName: "startChip"; side: true; width: (parent.width - 16 - dash.width) / 2 }
+        DateChip {
+            objectName: "startChip"
+            current: root.editingStart
+            date: root.fmt(root.startDate)
+            width: (parent.width - 16 - dash.width) / 2
+            onTapped: root.switchTo(true)
+        }
         Text {
             id: dash
             text: "—"
@@ -70,13 +81,20 @@ AppSheetContainer {
             font.pixelSize: Theme.subtitleSize
             anchors.verticalCenter: parent.verticalCenter
         }
-        DateChip { objectName: "endChip"; side: false; width: (parent.width - 16 - dash.width) / 2 }
+        DateChip {
+            objectName: "endChip"
+            current: !root.editingStart
+            date: root.fmt(root.endDate)
+            width: (parent.width - 16 - dash.width) / 2
+            onTapped: root.switchTo(false)
+        }
     }
 
     component DateChip: Rectangle {
         id: chip
-        property bool side
-        readonly property bool current: root.editingStart === side
+        property bool current
+        property string date
+        signal tapped()
         height: 40
         radius: 10
         color: current ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.06) : "transparent"
@@ -84,14 +102,14 @@ AppSheetContainer {
         border.color: current ? Theme.accent : Qt.rgba(1, 1, 1, 0.15)
         Text {
             anchors.centerIn: parent
-            text: root.fmt(chip.side ? root.startDate : root.endDate)
+            text: chip.date
             color: chip.current ? Theme.accent : Qt.rgba(1, 1, 1, 0.7)
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodyLargeSize
             font.weight: Font.DemiBold
         }
         HoverOverlay { anchors.fill: parent; radius: 10 }
-        MouseArea { anchors.fill: parent; onClicked: root.switchTo(chip.side) }
+        MouseArea { anchors.fill: parent; onClicked: chip.tapped() }
     }
 
     Item {
@@ -110,6 +128,8 @@ AppSheetContainer {
             Wheel {
                 id: years
                 objectName: "yearWheel"
+                // Only the user's turns change the dates; the jumps of syncWheels do not.
+                onMovementEnded: root.wheelChanged()
                 width: parent.width * 3 / 9
                 model: root.maxYear - 2020
                 labelOf: function (i) { return String(2021 + i) }
@@ -118,6 +138,7 @@ AppSheetContainer {
             Wheel {
                 id: months
                 objectName: "monthWheel"
+                onMovementEnded: root.wheelChanged()
                 width: parent.width * 4 / 9
                 model: 12
                 property var names: root.monthNames(LanguageManager.language)
@@ -127,6 +148,7 @@ AppSheetContainer {
             Wheel {
                 id: days
                 objectName: "dayWheel"
+                onMovementEnded: root.wheelChanged()
                 width: parent.width * 2 / 9
                 model: 31
                 labelOf: function (i) { return String(i + 1) }
@@ -147,8 +169,6 @@ AppSheetContainer {
         preferredHighlightEnd: 42 * 3
         highlightMoveDuration: 0
         boundsBehavior: Flickable.StopAtBounds
-        // Only the user's turns change the dates; the jumps of syncWheels do not.
-        onMovementEnded: root.wheelChanged()
         delegate: Component {
             Text {
                 id: wheelItem
