@@ -95,7 +95,7 @@ Item {
     Rectangle {
         objectName: "updateDialogBarrier"
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.54)
+        color: Theme.scrim
         MouseArea {
             anchors.fill: parent
             onClicked: {
@@ -130,7 +130,7 @@ Item {
         id: offerBody
         Column {
             spacing: 12
-            Text {
+            AppText {
                 objectName: "updateOffer"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -140,16 +140,16 @@ Item {
                                [UpdateDialogs.appName, UpdateCubit.version, UpdateDialogs.currentVersion])
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.labelSize
+                style: Theme.Label
                 lineHeight: 1.4
             }
-            Text {
+            AppText {
                 objectName: "whatsNewHeading"
                 visible: UpdateCubit.notes !== ""
                 text: qsTr("What's New")
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.labelSize
+                style: Theme.Label
                 font.weight: Font.DemiBold
             }
             Rectangle {
@@ -166,7 +166,7 @@ Item {
                     contentHeight: notesText.implicitHeight
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
-                    Text {
+                    AppText {
                         id: notesText
                         objectName: "releaseNotes"
                         width: parent.width
@@ -175,18 +175,18 @@ Item {
                         text: UpdateCubit.notes
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.smallSize
+                        style: Theme.Small
                     }
                 }
             }
-            Text {
+            AppText {
                 objectName: "skipVersionLink"
                 visible: !UpdateCubit.forced
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Skip this version")
                 color: Theme.textTertiary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.smallSize
+                style: Theme.Small
                 font.underline: skipArea.containsMouse
                 MouseArea {
                     id: skipArea
@@ -220,7 +220,7 @@ Item {
         id: failedBody
         Column {
             spacing: 8
-            Text {
+            AppText {
                 objectName: "updateFailedText"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -228,9 +228,9 @@ Item {
                 text: qsTr("Something went wrong. You can try again.")
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.labelSize
+                style: Theme.Label
             }
-            Text {
+            AppText {
                 objectName: "updateErrorText"
                 visible: UpdateCubit.errorMessage !== ""
                 width: parent.width
@@ -242,7 +242,7 @@ Item {
                 text: UpdateCubit.errorMessage
                 color: Theme.error
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.captionSize
+                style: Theme.Caption
             }
         }
     }
