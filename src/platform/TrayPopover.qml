@@ -76,15 +76,15 @@ Rectangle {
         anchors.margins: 14
         spacing: 10
 
-        Text {
+        AppText {
             objectName: "trayTitle"
             textFormat: Text.PlainText
             text: root.label("appName")
             color: Theme.textPrimary
-            font.pixelSize: Theme.subtitleSize
+            style: Theme.Subtitle
             font.weight: Font.Bold
         }
-        Text {
+        AppText {
             objectName: "trayAccount"
             textFormat: Text.PlainText
             visible: root.account.length > 0
@@ -92,7 +92,7 @@ Rectangle {
             text: root.account
             elide: Text.ElideRight
             color: Theme.textTertiary
-            font.pixelSize: Theme.smallSize
+            style: Theme.Small
         }
         Row {
             spacing: 8
@@ -102,12 +102,12 @@ Rectangle {
                 color: root.statusName === "connected" ? Theme.accent
                        : root.statusName === "error" ? Theme.error : Theme.textTertiary
             }
-            Text {
+            AppText {
                 objectName: "trayStatus"
                 textFormat: Text.PlainText
                 text: root.statusLabel()
                 color: Theme.textPrimary
-                font.pixelSize: Theme.bodySize
+                style: Theme.Body
             }
         }
         Row {
@@ -117,12 +117,12 @@ Rectangle {
                 visible: status === Image.Ready
                 source: root.host.flagSource(root.st.nodeCode !== undefined ? root.st.nodeCode : "")
             }
-            Text {
+            AppText {
                 objectName: "trayNode"
                 textFormat: Text.PlainText
                 text: root.nodeText()
                 color: Theme.textSecondary
-                font.pixelSize: Theme.labelSize
+                style: Theme.Label
             }
         }
         // The connection's figures, as the client reports them while connected.
@@ -146,18 +146,18 @@ Rectangle {
                     ["memory", root.bytes(root.st.memory)],
                     ["mode", root.modeLabel()]
                 ]
-                delegate: Text {
+                delegate: AppText {
                     required property var modelData
                     textFormat: Text.PlainText
                     width: (parent.width - (parent as Grid).columnSpacing) / 2
                     text: root.label(modelData[0]) + ": " + modelData[1]
                     elide: Text.ElideRight
                     color: Theme.textSecondary
-                    font.pixelSize: Theme.smallSize
+                    style: Theme.Small
                 }
             }
         }
-        Text {
+        AppText {
             objectName: "trayProxy"
             textFormat: Text.PlainText
             visible: root.connected && root.proxyText.length > 0
@@ -166,7 +166,7 @@ Rectangle {
                   + (root.justCopied ? "  ✓ " + root.label("copied") : "")
             elide: Text.ElideRight
             color: root.justCopied ? Theme.accent : Theme.textSecondary
-            font.pixelSize: Theme.smallSize
+            style: Theme.Small
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
@@ -187,13 +187,13 @@ Rectangle {
             width: parent.width; height: 38; radius: 10
             color: root.on ? Theme.error : Theme.accent
             opacity: root.statusName === "disconnecting" ? 0.5 : 1
-            Text {
+            AppText {
                 textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: root.statusName === "connecting" ? root.label("cancel")
                       : root.on ? root.label("disconnect") : root.label("connect")
                 color: Theme.background
-                font.pixelSize: Theme.bodySize
+                style: Theme.Body
                 font.weight: Font.DemiBold
             }
             MouseArea {
@@ -202,12 +202,12 @@ Rectangle {
                 onClicked: root.host.toggle()
             }
         }
-        Text {
+        AppText {
             objectName: "trayNodeHeader"
             textFormat: Text.PlainText
             text: root.label("node")
             color: Theme.textTertiary
-            font.pixelSize: Theme.smallSize
+            style: Theme.Small
         }
         ListView {
             objectName: "trayNodes"
@@ -221,7 +221,7 @@ Rectangle {
                 width: ListView.view.width
                 height: 30
                 radius: 6
-                color: (modelData.id === root.host.selectedId) ? Theme.alpha(Theme.accent, 0.18) : "transparent"
+                color: (modelData.id === root.host.selectedId) ? Theme.alpha(Theme.accent, 0.18) : Theme.transparent
                 opacity: modelData.locked ? 0.45 : 1
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
@@ -232,18 +232,18 @@ Rectangle {
                         source: root.host.flagSource(nodeRow.modelData.code)
                         visible: status === Image.Ready
                     }
-                    Text {
+                    AppText {
                         textFormat: Text.PlainText
                         text: nodeRow.modelData.name
                         color: Theme.textPrimary
-                        font.pixelSize: Theme.labelSize
+                        style: Theme.Label
                     }
-                    Text {
+                    AppText {
                         textFormat: Text.PlainText
                         visible: nodeRow.modelData.latencyMs >= 0
                         text: nodeRow.modelData.latencyMs + " ms"
                         color: Theme.textTertiary
-                        font.pixelSize: Theme.smallSize
+                        style: Theme.Small
                     }
                 }
                 MouseArea {
@@ -255,20 +255,20 @@ Rectangle {
         }
         Row {
             spacing: 16
-            Text {
+            AppText {
                 objectName: "trayOpen"
                 textFormat: Text.PlainText
                 text: root.label("openApp")
                 color: Theme.accent
-                font.pixelSize: Theme.labelSize
+                style: Theme.Label
                 MouseArea { anchors.fill: parent; onClicked: root.host.openApp() }
             }
-            Text {
+            AppText {
                 objectName: "trayQuit"
                 textFormat: Text.PlainText
                 text: root.label("quit")
                 color: Theme.textSecondary
-                font.pixelSize: Theme.labelSize
+                style: Theme.Label
                 MouseArea { anchors.fill: parent; onClicked: root.host.quit() }
             }
         }

@@ -13,8 +13,8 @@ Item {
     property real radius: 10
     property real fontSize: 16
     property int fontWeight: Font.DemiBold
-    property color textColor: "black"
-    property color borderColor: "transparent"
+    property color textColor: Theme.black
+    property color borderColor: Theme.transparent
     property real borderWidth: 0
     property string glyph: ""
     property bool fadeWhenDisabled: false
@@ -47,7 +47,7 @@ Item {
             size: 18
             color: root.textColor
         }
-        Text {
+        AppText {
             id: label
             objectName: "buttonLabel"
             anchors.verticalCenter: parent.verticalCenter

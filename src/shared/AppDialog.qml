@@ -32,7 +32,7 @@ Item {
         width: parent.width
         implicitHeight: column.implicitHeight + 2 * 22
         radius: 22
-        borderColor: Qt.rgba(1, 1, 1, 0.24)
+        borderColor: Theme.white24
         // Dense like the sheets: whatever page or sheet lies behind stays out of the dialog's text.
         fill: Theme.overlayFill
 

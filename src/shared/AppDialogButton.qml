@@ -29,22 +29,24 @@ Item {
         objectName: "buttonFace"
         anchors.fill: parent
         radius: 13
-        color: root.filled ? root.fill : "transparent"
+        color: root.filled ? root.fill : Theme.transparent
         border.width: 1
-        border.color: root.filled ? Qt.rgba(1, 1, 1, 0.22) : Qt.rgba(1, 1, 1, 0.18)
+        border.color: root.filled ? Theme.white22 : Theme.white18
         gradient: root.filled ? null : ghost
         Gradient {
             id: ghost
-            GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.15) }
-            GradientStop { position: 1.0; color: Qt.rgba(1, 1, 1, 0.05) }
+            GradientStop { position: 0.0; color: Theme.white15 }
+            GradientStop { position: 1.0; color: Theme.white05 }
         }
+        // A raw Text: the label is 14.5 px (set in points), between AppText's whole-pixel sizes.
         Text {
             anchors.centerIn: parent
             width: parent.width - 16
             horizontalAlignment: Text.AlignHCenter
             text: root.label
             elide: Text.ElideRight
-            color: root.filled ? "black" : Theme.textPrimary
+            color: root.filled ? Theme.black : Theme.textPrimary
+            textFormat: Text.PlainText
             font.pointSize: 14.5 * 0.75
             font.weight: Font.Bold
         }

@@ -21,7 +21,7 @@ FocusScope {
     Rectangle {
         objectName: "dialogBarrier"
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.54)
+        color: Theme.scrim
         MouseArea { anchors.fill: parent; onClicked: layer.close() }
     }
     AppDialog {

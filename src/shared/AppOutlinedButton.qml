@@ -13,9 +13,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: "transparent"
+        color: Theme.transparent
         border.width: 1
-        border.color: root.enabled ? Qt.rgba(1, 1, 1, 0.24) : Qt.rgba(1, 1, 1, 0.08)
+        border.color: root.enabled ? Theme.white24 : Theme.white08
     }
     AppText {
         id: label

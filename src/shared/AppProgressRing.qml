@@ -18,7 +18,7 @@ Item {
         ShapePath {
             strokeColor: root.color
             strokeWidth: root.strokeWidth
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             capStyle: ShapePath.RoundCap
             PathAngleArc {
                 centerX: root.width / 2

@@ -35,7 +35,7 @@ Item {
         width: parent.width
         height: Math.max(48, input.implicitHeight + 28)
         radius: 10
-        color: "transparent"
+        color: Theme.transparent
         border.width: root.hasError || input.activeFocus ? 1.4 : 1
         border.color: root.hasError ? Theme.error : input.activeFocus ? Theme.accent : Theme.inputBorder
 

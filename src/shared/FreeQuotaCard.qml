@@ -53,7 +53,7 @@ GlassCard {
                     visible: root.totalText !== ""
                     anchors.baseline: parent.children[0].baseline
                     text: root.totalText
-                    color: Qt.rgba(1, 1, 1, 0.5)
+                    color: Theme.white50
                     style: Theme.Small
                     font.weight: Font.Medium
                 }
@@ -88,7 +88,7 @@ GlassCard {
             visible: root.note !== ""
             width: parent.width
             text: root.note
-            color: Qt.rgba(1, 1, 1, 0.5)
+            color: Theme.white50
             style: Theme.Body
             wrapMode: Text.Wrap
             maximumLineCount: 2

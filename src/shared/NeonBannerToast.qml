@@ -120,7 +120,7 @@ Item {
         height: 16
         gradient: Gradient {
             GradientStop { position: 0.0; color: Theme.surface }
-            GradientStop { position: 1.0; color: "transparent" }
+            GradientStop { position: 1.0; color: Theme.transparent }
         }
     }
 }

@@ -15,9 +15,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 13
-        color: Qt.rgba(1, 1, 1, 0.02)
+        color: Theme.white02
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.08)
+        border.color: Theme.white08
     }
     Icon {
         anchors.centerIn: parent

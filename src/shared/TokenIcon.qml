@@ -61,7 +61,7 @@ Item {
         radius: width / 2
         color: Theme.disabledFill
         visible: !root.useImage || image.status === Image.Error || image.status === Image.Null
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: root.symbol.length > 0 ? root.symbol.charAt(0).toUpperCase() : "?"
             color: Theme.accent

@@ -12,7 +12,7 @@ Rectangle {
     radius: 6
     color: Theme.disabledFill
     border.width: 1
-    border.color: Qt.rgba(1, 1, 1, 0.1)
+    border.color: Theme.white10
     z: 100
     AppText {
         id: label

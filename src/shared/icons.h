@@ -48,6 +48,38 @@ class Icons final : public QObject {
     Q_PROPERTY(QString yearRewards READ yearRewards CONSTANT)         // staking: 365-day rewards row
     Q_PROPERTY(QString apy READ apy CONSTANT)                         // staking: APY row
     Q_PROPERTY(QString stakingTime READ stakingTime CONSTANT)         // staking: staking time row
+    Q_PROPERTY(QString receipt READ receipt CONSTANT)                 // history of orders and rewards
+    Q_PROPERTY(QString appLogs READ appLogs CONSTANT)                 // app log viewer
+    Q_PROPERTY(QString hourglass READ hourglass CONSTANT)             // pending, loading
+    Q_PROPERTY(QString chevronRight READ chevronRight CONSTANT)       // row that opens more
+    Q_PROPERTY(QString wifiOff READ wifiOff CONSTANT)                 // no connection
+    Q_PROPERTY(QString timerOff READ timerOff CONSTANT)               // expired
+    Q_PROPERTY(QString error READ error CONSTANT)                     // failed state
+    Q_PROPERTY(QString warning READ warning CONSTANT)                 // warning notes
+    Q_PROPERTY(QString wallet READ wallet CONSTANT)                   // wallet payment
+    Q_PROPERTY(QString bolt READ bolt CONSTANT)                       // speed benefit
+    Q_PROPERTY(QString shield READ shield CONSTANT)                   // security benefit
+    Q_PROPERTY(QString star READ star CONSTANT)                       // any other benefit
+    Q_PROPERTY(QString check READ check CONSTANT)                     // done, selected
+    Q_PROPERTY(QString clock READ clock CONSTANT)                     // time notes
+    Q_PROPERTY(QString money READ money CONSTANT)                     // amounts
+    Q_PROPERTY(QString storefront READ storefront CONSTANT)           // points store
+    Q_PROPERTY(QString taskAlt READ taskAlt CONSTANT)                 // every task done
+    Q_PROPERTY(QString play READ play CONSTANT)                       // start streaming
+    Q_PROPERTY(QString stop READ stop CONSTANT)                       // stop streaming
+    Q_PROPERTY(QString share READ share CONSTANT)                     // export
+    Q_PROPERTY(QString logs READ logs CONSTANT)                       // core logs
+    Q_PROPERTY(QString hub READ hub CONSTANT)                         // proxies
+    Q_PROPERTY(QString swap READ swap CONSTANT)                       // connections
+    Q_PROPERTY(QString terminal READ terminal CONSTANT)               // API console
+    Q_PROPERTY(QString history READ history CONSTANT)                 // earlier logs
+    Q_PROPERTY(QString clearAll READ clearAll CONSTANT)               // clear a list
+    Q_PROPERTY(QString send READ send CONSTANT)                       // send a request
+    Q_PROPERTY(QString copy READ copy CONSTANT)                       // copy
+    Q_PROPERTY(QString link READ link CONSTANT)                       // addresses
+    Q_PROPERTY(QString chip READ chip CONSTANT)                       // core
+    Q_PROPERTY(QString device READ device CONSTANT)                   // this device
+    Q_PROPERTY(QString dropDown READ dropDown CONSTANT)               // picker arrow
 
 public:
     explicit Icons(QObject *parent = nullptr) : QObject(parent) {}
@@ -88,4 +120,39 @@ public:
     static QString yearRewards() { return QString(QChar(0xe8e5)); }
     static QString apy() { return QString(QChar(0xeb58)); }
     static QString stakingTime() { return QString(QChar(0xe8b5)); }
+    static QString receipt() { return QString(QChar(0xe8b0)); }
+    static QString appLogs() { return QString(QChar(0xe8b0)); }
+    static QString hourglass() { return QString(QChar(0xe88b)); }
+    static QString chevronRight() { return QString(QChar(0xe5cc)); }
+    static QString wifiOff() { return QString(QChar(0xe648)); }
+    static QString timerOff() { return QString(QChar(0xe426)); }
+    static QString error() { return QString(QChar(0xe000)); }
+    static QString warning() { return QString(QChar(0xe002)); }
+    static QString wallet() { return QString(QChar(0xe850)); }
+    static QString bolt() { return QString(QChar(0xea0b)); }
+    static QString shield() { return QString(QChar(0xe32a)); }
+    static QString star() { return QString(QChar(0xe838)); }
+    static QString check() { return QString(QChar(0xe5ca)); }
+    static QString clock() { return QString(QChar(0xe8b5)); }
+    static QString money() { return QString(QChar(0xe227)); }
+    static QString storefront() { return QString(QChar(0xea12)); }
+    static QString taskAlt() { return QString(QChar(0xe2e6)); }
+    static QString play() { return QString(QChar(0xe037)); }
+    static QString stop() { return QString(QChar(0xe047)); }
+    static QString share() { return QString(QChar(0xe80d)); }
+    static QString logs() { return QString(QChar(0xe873)); }
+    static QString hub() { return QString(QChar(0xe335)); }
+    static QString swap() { return QString(QChar(0xe8d5)); }
+    static QString terminal() { return QString(QChar(0xe86f)); }
+    static QString history() { return QString(QChar(0xe889)); }
+    static QString clearAll() { return QString(QChar(0xe0b8)); }
+    static QString send() { return QString(QChar(0xe163)); }
+    static QString copy() { return QString(QChar(0xe14d)); }
+    static QString link() { return QString(QChar(0xe157)); }
+    static QString chip() { return QString(QChar(0xe322)); }
+    static QString device() { return QString(QChar(0xe325)); }
+    static QString dropDown() { return QString(QChar(0xe5c5)); }
+
+    // The glyph of a plan benefit by its key (any case); an unknown key shows a star.
+    Q_INVOKABLE static QString benefitIcon(const QString &key);
 };

@@ -2,7 +2,7 @@
 
 #include "shared/kit_fonts.h"
 
-#include <iterator>
+#include <algorithm>
 
 Theme::Theme(QObject *parent) : QObject(parent)
 {
@@ -26,8 +26,41 @@ QString Theme::monoFontFamily()
 
 int Theme::textSize(int style)
 {
-    static constexpr int sizes[] = {11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 26, 28};
-    return style >= 0 && style < int(std::size(sizes)) ? sizes[style] : bodySize();
+    switch (style) {
+    case Tag:
+        return tagSize();
+    case Tiny:
+        return tinySize();
+    case Caption:
+        return captionSize();
+    case Small:
+        return smallSize();
+    case Label:
+        return labelSize();
+    case Body:
+        return bodySize();
+    case BodyLarge:
+        return bodyLargeSize();
+    case Subtitle:
+        return subtitleSize();
+    case TitleSmall:
+        return titleSmallSize();
+    case Title:
+        return titleSize();
+    case TitleLarge:
+        return titleLargeSize();
+    case Headline:
+        return headlineSize();
+    case HeadlineLarge:
+        return headlineLargeSize();
+    case DisplaySmall:
+        return displaySmallSize();
+    case Display:
+        return displaySize();
+    case DisplayLarge:
+        return displayLargeSize();
+    }
+    return bodySize();
 }
 
 QColor Theme::alpha(const QColor &color, double opacity)
@@ -35,4 +68,24 @@ QColor Theme::alpha(const QColor &color, double opacity)
     QColor c = color;
     c.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
     return c;
+}
+
+QColor Theme::logLevelColor(const QString &level)
+{
+    const QString l = level.toLower();
+    if (l == QLatin1String("error") || l == QLatin1String("fatal"))
+        return error();
+    if (l == QLatin1String("warning") || l == QLatin1String("warn"))
+        return warning();
+    if (l == QLatin1String("info"))
+        return accent();
+    if (l == QLatin1String("debug"))
+        return textTertiary();
+    return textSecondary();
+}
+
+bool Theme::logLevelMarked(const QString &level)
+{
+    const QColor c = logLevelColor(level);
+    return c == error() || c == warning();
 }

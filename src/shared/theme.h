@@ -5,11 +5,11 @@
 #include <QQmlEngine>
 #include <QString>
 
-// The one dark theme of the client (AppTheme.dark): palette, text sizes and durations that every
-// screen shares. Colours have fixed roles: accent green for success, selection, primary actions and
-// the connected state; red for errors and destructive actions; amber for warnings; cyan while the
-// connection changes. The window is fixed at 900 x 700, so the design units (w, h, sp) are all
-// one logical pixel and sizes are written in pixels.
+// The one dark theme of the client (AppTheme.dark) and the one style singleton: palette, text sizes
+// and durations that every screen shares; glyphs are in Icons, text helpers in Kit. Colours have fixed roles: accent
+// green for success, selection, primary actions and the connected state; red for errors and destructive actions; amber
+// for warnings; cyan while the connection changes. The window is fixed at 900 x 700, so the design units (w, h, sp) are
+// all one logical pixel and sizes are written in pixels.
 class Theme final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -58,8 +58,52 @@ class Theme final : public QObject {
     Q_PROPERTY(QColor toneAmber READ toneAmber CONSTANT)
     Q_PROPERTY(QColor toneGrey READ toneGrey CONSTANT)
     Q_PROPERTY(QColor captionGrey READ captionGrey CONSTANT)
+    // Text on the accent fill of a selected field; the dev menu's log viewer and its cards.
+    Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
+    Q_PROPERTY(QColor consoleBackground READ consoleBackground CONSTANT)
+    Q_PROPERTY(QColor consoleCard READ consoleCard CONSTANT)
+    // Behind dialogs; behind a success page that stands above the checkout.
+    Q_PROPERTY(QColor scrim READ scrim CONSTANT)
+    Q_PROPERTY(QColor scrimDeep READ scrimDeep CONSTANT)
+    // Plain white and black (text on the accent, marks on glass) and no colour at all.
+    Q_PROPERTY(QColor white READ white CONSTANT)
+    Q_PROPERTY(QColor black READ black CONSTANT)
+    Q_PROPERTY(QColor transparent READ transparent CONSTANT)
+    // The shade of the bar that carries the name at the foot of the account card.
+    Q_PROPERTY(QColor black35 READ black35 CONSTANT)
+    // White over the dark glass at the opacities the screens use (white60 = 60 %). One step serves a
+    // hint text, a line or a fill alike: the screens share the steps, not the uses.
+    Q_PROPERTY(QColor white00 READ white00 CONSTANT)
+    Q_PROPERTY(QColor white02 READ white02 CONSTANT)
+    Q_PROPERTY(QColor white04 READ white04 CONSTANT)
+    Q_PROPERTY(QColor white05 READ white05 CONSTANT)
+    Q_PROPERTY(QColor white06 READ white06 CONSTANT)
+    Q_PROPERTY(QColor white07 READ white07 CONSTANT)
+    Q_PROPERTY(QColor white08 READ white08 CONSTANT)
+    Q_PROPERTY(QColor white10 READ white10 CONSTANT)
+    Q_PROPERTY(QColor white12 READ white12 CONSTANT)
+    Q_PROPERTY(QColor white15 READ white15 CONSTANT)
+    Q_PROPERTY(QColor white18 READ white18 CONSTANT)
+    Q_PROPERTY(QColor white20 READ white20 CONSTANT)
+    Q_PROPERTY(QColor white22 READ white22 CONSTANT)
+    Q_PROPERTY(QColor white24 READ white24 CONSTANT)
+    Q_PROPERTY(QColor white25 READ white25 CONSTANT)
+    Q_PROPERTY(QColor white28 READ white28 CONSTANT)
+    Q_PROPERTY(QColor white30 READ white30 CONSTANT)
+    Q_PROPERTY(QColor white35 READ white35 CONSTANT)
+    Q_PROPERTY(QColor white40 READ white40 CONSTANT)
+    Q_PROPERTY(QColor white45 READ white45 CONSTANT)
+    Q_PROPERTY(QColor white50 READ white50 CONSTANT)
+    Q_PROPERTY(QColor white55 READ white55 CONSTANT)
+    Q_PROPERTY(QColor white60 READ white60 CONSTANT)
+    Q_PROPERTY(QColor white70 READ white70 CONSTANT)
+    Q_PROPERTY(QColor white75 READ white75 CONSTANT)
+    Q_PROPERTY(QColor white85 READ white85 CONSTANT)
+    Q_PROPERTY(QColor white90 READ white90 CONSTANT)
 
     // Text sizes in pixels, one per text style (see TextStyle and AppText).
+    Q_PROPERTY(int tagSize READ tagSize CONSTANT)
+    Q_PROPERTY(int tinySize READ tinySize CONSTANT)
     Q_PROPERTY(int captionSize READ captionSize CONSTANT)
     Q_PROPERTY(int smallSize READ smallSize CONSTANT)
     Q_PROPERTY(int labelSize READ labelSize CONSTANT)
@@ -70,8 +114,10 @@ class Theme final : public QObject {
     Q_PROPERTY(int titleSize READ titleSize CONSTANT)
     Q_PROPERTY(int titleLargeSize READ titleLargeSize CONSTANT)
     Q_PROPERTY(int headlineSize READ headlineSize CONSTANT)
+    Q_PROPERTY(int headlineLargeSize READ headlineLargeSize CONSTANT)
     Q_PROPERTY(int displaySmallSize READ displaySmallSize CONSTANT)
     Q_PROPERTY(int displaySize READ displaySize CONSTANT)
+    Q_PROPERTY(int displayLargeSize READ displayLargeSize CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString iconFontFamily READ iconFontFamily CONSTANT)
     // Addresses, hashes and codes: characters drawn as they are, in equal widths.
@@ -125,9 +171,52 @@ public:
     static QColor toneAmber() { return QColor::fromRgba(0xFFFFCC33); }
     static QColor toneGrey() { return QColor::fromRgba(0xFF777E90); }
     static QColor captionGrey() { return QColor::fromRgba(0xFF8E8E93); }
+    static QColor onAccent() { return QColor::fromRgba(0xFF0A0A0A); }
+    static QColor consoleBackground() { return QColor::fromRgba(0xFF212121); }
+    static QColor consoleCard() { return QColor::fromRgba(0xFF313131); }
+    static QColor scrim() { return QColor::fromRgbF(0, 0, 0, 0.54f); }
+    static QColor scrimDeep() { return QColor::fromRgba(0xB30A0B0E); }
+    static QColor white() { return QColor::fromRgba(0xFFFFFFFF); }
+    static QColor black() { return QColor::fromRgba(0xFF000000); }
+    static QColor transparent() { return QColor(Qt::transparent); }
+    static QColor black35() { return QColor::fromRgbF(0, 0, 0, 0.35f); }
+    static QColor white00() { return whiteAt(0.0f); }
+    static QColor white02() { return whiteAt(0.02f); }
+    static QColor white04() { return whiteAt(0.04f); }
+    static QColor white05() { return whiteAt(0.05f); }
+    static QColor white06() { return whiteAt(0.06f); }
+    static QColor white07() { return whiteAt(0.07f); }
+    static QColor white08() { return whiteAt(0.08f); }
+    static QColor white10() { return whiteAt(0.1f); }
+    static QColor white12() { return whiteAt(0.12f); }
+    static QColor white15() { return whiteAt(0.15f); }
+    static QColor white18() { return whiteAt(0.18f); }
+    static QColor white20() { return whiteAt(0.2f); }
+    static QColor white22() { return whiteAt(0.22f); }
+    static QColor white24() { return whiteAt(0.24f); }
+    static QColor white25() { return whiteAt(0.25f); }
+    static QColor white28() { return whiteAt(0.28f); }
+    static QColor white30() { return whiteAt(0.3f); }
+    static QColor white35() { return whiteAt(0.35f); }
+    static QColor white40() { return whiteAt(0.4f); }
+    static QColor white45() { return whiteAt(0.45f); }
+    static QColor white50() { return whiteAt(0.5f); }
+    static QColor white55() { return whiteAt(0.55f); }
+    static QColor white60() { return whiteAt(0.6f); }
+    static QColor white70() { return whiteAt(0.7f); }
+    static QColor white75() { return whiteAt(0.75f); }
+    static QColor white85() { return whiteAt(0.85f); }
+    static QColor white90() { return whiteAt(0.9f); }
+
+    // The colour of a log level: errors red, warnings amber, info accent, debug dim, others grey.
+    Q_INVOKABLE static QColor logLevelColor(const QString &level);
+    // Whether a log row gets its coloured left border (errors and warnings).
+    Q_INVOKABLE static bool logLevelMarked(const QString &level);
 
     // The text styles of AppText, smallest first.
     enum TextStyle {
+        Tag,
+        Tiny,
         Caption,
         Small,
         Label,
@@ -138,10 +227,14 @@ public:
         Title,
         TitleLarge,
         Headline,
+        HeadlineLarge,
         DisplaySmall,
-        Display
+        Display,
+        DisplayLarge
     };
     Q_ENUM(TextStyle)
+    static int tagSize() { return 9; }
+    static int tinySize() { return 10; }
     static int captionSize() { return 11; }
     static int smallSize() { return 12; }
     static int labelSize() { return 13; }
@@ -152,8 +245,10 @@ public:
     static int titleSize() { return 18; }
     static int titleLargeSize() { return 20; }
     static int headlineSize() { return 22; }
+    static int headlineLargeSize() { return 24; }
     static int displaySmallSize() { return 26; }
     static int displaySize() { return 28; }
+    static int displayLargeSize() { return 32; }
     // The size of a text style; an unknown style reads as Body.
     Q_INVOKABLE static int textSize(int style);
 
@@ -169,6 +264,9 @@ public:
 
     // `color` with its alpha replaced by `opacity` (0..1): the palette is written with opacities.
     Q_INVOKABLE static QColor alpha(const QColor &color, double opacity);
+
+private:
+    static QColor whiteAt(float opacity) { return QColor::fromRgbF(1, 1, 1, opacity); }
 };
 
 // The outlines a glass card may take. Every card uses the squircle, drawn as a rounded rectangle.

@@ -6,8 +6,8 @@
 #include "features/diagnostics/clash_connections_cubit.h"
 #include "features/diagnostics/clash_proxies_cubit.h"
 #include "features/diagnostics/dev_menu_controller.h"
-#include "features/diagnostics/diagnostics_style.h"
 #include "features/diagnostics/diagnostics_text.h"
+#include "shared/theme.h"
 #include "test_util.h"
 
 #include <QAbstractItemModelTester>
@@ -96,12 +96,12 @@ private Q_SLOTS:
         QCOMPARE(DiagnosticsText::bytes(12 * 1024 * 1024), QStringLiteral("12.0MB"));
         QCOMPARE(DiagnosticsText::bytes(qint64(1.25 * 1024 * 1024 * 1024)), QStringLiteral("1.25GB"));
         // Levels are matched without regard to case.
-        QCOMPARE(DiagnosticsStyle::levelColor(QStringLiteral("ERROR")), DiagnosticsStyle::red());
-        QCOMPARE(DiagnosticsStyle::levelColor(QStringLiteral("Fatal")), DiagnosticsStyle::red());
-        QCOMPARE(DiagnosticsStyle::levelColor(QStringLiteral("warn")), DiagnosticsStyle::amber());
-        QCOMPARE(DiagnosticsStyle::levelColor(QStringLiteral("info")), DiagnosticsStyle::accent());
-        QCOMPARE(DiagnosticsStyle::levelColor(QStringLiteral("debug")), DiagnosticsStyle::dim());
-        QCOMPARE(DiagnosticsStyle::levelColor(QStringLiteral("raw")), DiagnosticsStyle::grey());
+        QCOMPARE(Theme::logLevelColor(QStringLiteral("ERROR")), Theme::error());
+        QCOMPARE(Theme::logLevelColor(QStringLiteral("Fatal")), Theme::error());
+        QCOMPARE(Theme::logLevelColor(QStringLiteral("warn")), Theme::warning());
+        QCOMPARE(Theme::logLevelColor(QStringLiteral("info")), Theme::accent());
+        QCOMPARE(Theme::logLevelColor(QStringLiteral("debug")), Theme::textTertiary());
+        QCOMPARE(Theme::logLevelColor(QStringLiteral("raw")), Theme::textSecondary());
         QVERIFY(DiagnosticsText::isErrorLevel(QStringLiteral("ERROR")));
         QVERIFY(!DiagnosticsText::isErrorLevel(QStringLiteral("warning")));
     }

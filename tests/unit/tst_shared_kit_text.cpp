@@ -1,4 +1,5 @@
 #include "features/home/home_texts.h"
+#include "shared/icons.h"
 #include "shared/kit.h"
 #include "shared/sheet/date_range_picker.h"
 #include "shared/theme.h"
@@ -176,6 +177,58 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QFETCH(bool, ok);
         QCOMPARE(Kit::isWebImageUrl(url), ok);
+    }
+
+    // Each text style sizes to the pixel size its screens drew before the scales were merged; an
+    // unknown style reads as Body.
+    void textStyleSizes_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("px");
+        QTest::newRow("tag") << int(Theme::Tag) << 9;
+        QTest::newRow("tiny") << int(Theme::Tiny) << 10;
+        QTest::newRow("caption") << int(Theme::Caption) << 11;
+        QTest::newRow("small") << int(Theme::Small) << 12;
+        QTest::newRow("label") << int(Theme::Label) << 13;
+        QTest::newRow("body") << int(Theme::Body) << 14;
+        QTest::newRow("bodyLarge") << int(Theme::BodyLarge) << 15;
+        QTest::newRow("subtitle") << int(Theme::Subtitle) << 16;
+        QTest::newRow("titleSmall") << int(Theme::TitleSmall) << 17;
+        QTest::newRow("title") << int(Theme::Title) << 18;
+        QTest::newRow("titleLarge") << int(Theme::TitleLarge) << 20;
+        QTest::newRow("headline") << int(Theme::Headline) << 22;
+        QTest::newRow("headlineLarge") << int(Theme::HeadlineLarge) << 24;
+        QTest::newRow("displaySmall") << int(Theme::DisplaySmall) << 26;
+        QTest::newRow("display") << int(Theme::Display) << 28;
+        QTest::newRow("displayLarge") << int(Theme::DisplayLarge) << 32;
+        QTest::newRow("below the scale") << -1 << 14;
+        QTest::newRow("above the scale") << int(Theme::DisplayLarge) + 1 << 14;
+    }
+    void textStyleSizes()
+    {
+        QFETCH(int, style);
+        QFETCH(int, px);
+        QCOMPARE(Theme::textSize(style), px);
+    }
+
+    void benefitIcons_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("glyph");
+        QTest::newRow("zap") << QStringLiteral("zap") << Icons::bolt();
+        QTest::newRow("bolt, any case") << QStringLiteral("BOLT") << Icons::bolt();
+        QTest::newRow("globe") << QStringLiteral("globe") << Icons::globe();
+        QTest::newRow("shield") << QStringLiteral("Shield") << Icons::shield();
+        QTest::newRow("crown") << QStringLiteral("crown") << Icons::premium();
+        QTest::newRow("devices") << QStringLiteral("devices") << Icons::devices();
+        QTest::newRow("unknown") << QStringLiteral("rocket") << Icons::star();
+        QTest::newRow("empty") << QString() << Icons::star();
+    }
+    void benefitIcons()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, glyph);
+        QCOMPARE(Icons::benefitIcon(key), glyph);
     }
 
     // Addresses, hashes and codes use the bundled code face: the interface face's contextual

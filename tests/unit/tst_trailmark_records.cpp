@@ -1,6 +1,6 @@
 #include "core/utils/json_reader.h"
 #include "features/trailmark/trailmark_dto.h"
-#include "features/trailmark/trailmark_kit.h"
+#include "features/trailmark/trailmark_texts.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -183,17 +183,17 @@ private Q_SLOTS:
         QFETCH(QVariantMap, lookup);
         QFETCH(QVariant, fallback);
         QFETCH(QVariant, expected);
-        QCOMPARE(TrailmarkKit::pick(language, lookup, fallback), expected);
+        QCOMPARE(TrailmarkTexts::pick(language, lookup, fallback), expected);
     }
 
     void ledgerTimeIsLocal()
     {
         qputenv("TZ", "UTC-8"); // POSIX sign: eight hours east of UTC
         tzset();
-        QCOMPARE(TrailmarkKit::formatTime(0), QStringLiteral("1970-01-01 08:00"));
+        QCOMPARE(TrailmarkTexts::formatTime(0), QStringLiteral("1970-01-01 08:00"));
         qputenv("TZ", "UTC+5");
         tzset();
-        QCOMPARE(TrailmarkKit::formatTime(0), QStringLiteral("1969-12-31 19:00"));
+        QCOMPARE(TrailmarkTexts::formatTime(0), QStringLiteral("1969-12-31 19:00"));
         qunsetenv("TZ");
         tzset();
     }

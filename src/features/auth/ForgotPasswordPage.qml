@@ -104,20 +104,20 @@ Item {
         return code >= 0 ? AuthValidation.errorText(code, AuthValidation.revision) : ""
     }
 
-    component Heading: Text {
+    component Heading: AppText {
         Layout.fillWidth: true
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: Theme.textPrimary
-        font.pixelSize: Theme.headlineSize
+        style: Theme.Headline
         font.weight: Font.Bold
     }
-    component Note: Text {
+    component Note: AppText {
         Layout.fillWidth: true
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: Theme.textSecondary
-        font.pixelSize: Theme.bodySize
+        style: Theme.Body
     }
 
     AppBackground {

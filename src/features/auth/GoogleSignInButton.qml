@@ -48,9 +48,9 @@ ColumnLayout {
         Rectangle {
             anchors.fill: parent
             radius: 10
-            color: "transparent"
+            color: Theme.transparent
             border.width: 1
-            border.color: button.enabled ? Qt.rgba(1, 1, 1, 0.24) : Qt.rgba(1, 1, 1, 0.08)
+            border.color: button.enabled ? Theme.white24 : Theme.white08
         }
         Row {
             anchors.centerIn: parent

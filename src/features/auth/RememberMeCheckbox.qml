@@ -25,7 +25,7 @@ Item {
             height: 18
             radius: 4
             anchors.verticalCenter: parent.verticalCenter
-            color: root.value ? Theme.accent : "transparent"
+            color: root.value ? Theme.accent : Theme.transparent
             border.width: root.value ? 0 : 1
             border.color: Theme.alpha(Theme.textPrimary, 0.35)
             Icon {
@@ -33,7 +33,7 @@ Item {
                 visible: root.value
                 glyph: "\ue5ca"
                 size: 14
-                color: "black"
+                color: Theme.black
             }
         }
         AppText {

@@ -49,7 +49,7 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 4
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 text: row.title
                 textFormat: Text.PlainText
@@ -58,7 +58,7 @@ Item {
                 font.pixelSize: Theme.bodyLargeSize * Adaptive.sp
                 font.weight: Font.DemiBold
             }
-            Text {
+            AppText {
                 Layout.fillWidth: true
                 text: row.body
                 textFormat: Text.PlainText
@@ -69,7 +69,7 @@ Item {
         }
     }
 
-    component LinkButton: Text {
+    component LinkButton: AppText {
         id: link
         signal clicked()
         textFormat: Text.PlainText
@@ -150,7 +150,7 @@ Item {
                     size: 48
                     color: Theme.accent
                 }
-                Text {
+                AppText {
                     objectName: "consentTitle"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
@@ -161,7 +161,7 @@ Item {
                     font.pixelSize: Theme.headlineSize * Adaptive.sp
                     font.weight: Font.Bold
                 }
-                Text {
+                AppText {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Before you continue, here's what this app collects and why. We ask for your consent first — you're in control.")
@@ -193,7 +193,7 @@ Item {
                         text: qsTr("Privacy Policy")
                         onClicked: UrlOpener.open(ConfigLinks.privacyPolicyUrl)
                     }
-                    Text {
+                    AppText {
                         text: "·"
                         color: Theme.textSecondary
                         font.pixelSize: Theme.labelSize * Adaptive.sp
@@ -204,7 +204,7 @@ Item {
                         onClicked: UrlOpener.open(ConfigLinks.termsOfUseUrl)
                     }
                 }
-                Text {
+                AppText {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("By tapping Agree, you consent to the data practices described above.")
@@ -233,7 +233,7 @@ Item {
                     activeFocusOnTab: true
                     signal clicked()
                     onClicked: page.decline()
-                    Text {
+                    AppText {
                         id: declineLabel
                         x: 8
                         y: 6

@@ -9,10 +9,10 @@ Rectangle {
     objectName: "appLogsPage"
     property AppLogCollector collector: DiagnosticsScreens.appLogs
     property string title: "App logs"
-    property color textColor: DiagnosticsStyle.text
-    property color cardColor: DiagnosticsStyle.card
+    property color textColor: Theme.textPrimary
+    property color cardColor: Theme.surface
     signal closed()
-    color: DiagnosticsStyle.dark
+    color: Theme.pageBase
 
     function close() {
         root.closed()
@@ -36,11 +36,11 @@ Rectangle {
             width: 40
             height: 40
             radius: 20
-            color: backArea.containsMouse ? root.cardColor : "transparent"
-            Icon { anchors.centerIn: parent; glyph: DiagnosticsStyle.icons.back; size: 22; color: root.textColor }
+            color: backArea.containsMouse ? root.cardColor : Theme.transparent
+            Icon { anchors.centerIn: parent; glyph: Icons.back; size: 22; color: root.textColor }
             MouseArea { id: backArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: root.close() }
         }
-        Text {
+        AppText {
             objectName: "appLogsTitle"
             anchors.left: back.right
             anchors.leftMargin: 12
@@ -49,7 +49,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: root.textColor
             font.family: Theme.fontFamily
-            font.pixelSize: DiagnosticsStyle.sizeDialogTitle
+            style: Theme.Title
             font.weight: Font.DemiBold
         }
         DiagnosticsIconAction {
@@ -57,7 +57,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            glyph: DiagnosticsStyle.icons.clearAll
+            glyph: Icons.clearAll
             tooltip: "Clear"
             enabled: root.collector !== null && root.collector.count > 0
             onTapped: root.collector.clear()
@@ -71,7 +71,7 @@ Rectangle {
         anchors.margins: 12
         radius: 12
         color: root.cardColor
-        Text {
+        AppText {
             objectName: "appLogsEmpty"
             visible: !root.collector || root.collector.count === 0
             anchors.centerIn: parent
@@ -80,7 +80,7 @@ Rectangle {
             color: root.textColor
             opacity: 0.6
             font.family: Theme.fontFamily
-            font.pixelSize: DiagnosticsStyle.sizeBody
+            style: Theme.Small
         }
         ListView {
             id: list
@@ -93,7 +93,7 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { id: appLogsScrollBar; objectName: "appLogsScrollBar" }
             LogFollow { view: list; held: appLogsScrollBar.pressed }
-            delegate: Text {
+            delegate: AppText {
                 required property string time
                 required property string line
                 width: ListView.view ? ListView.view.width : 0
@@ -101,8 +101,8 @@ Rectangle {
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAnywhere
                 color: root.textColor
-                font.family: DiagnosticsStyle.mono
-                font.pixelSize: DiagnosticsStyle.sizeSmall
+                font.family: Theme.monoFontFamily
+                style: Theme.Caption
                 bottomPadding: 4
             }
         }

@@ -32,7 +32,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: DiagnosticsStyle.alpha(DiagnosticsStyle.dark, 0.6)
+        color: Theme.alpha(Theme.pageBase, 0.6)
         MouseArea { anchors.fill: parent; onClicked: root.close() }
     }
     Rectangle {
@@ -41,7 +41,7 @@ Item {
         width: Math.min(parent.width - 48, 460)
         height: content.height + 48
         radius: 16
-        color: DiagnosticsStyle.card
+        color: Theme.surface
         MouseArea { anchors.fill: parent }
         Column {
             id: content
@@ -49,12 +49,12 @@ Item {
             y: 24
             width: parent.width - 48
             spacing: 12
-            Text {
+            AppText {
                 text: "Change Base URL API"
                 textFormat: Text.PlainText
-                color: DiagnosticsStyle.text
+                color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: DiagnosticsStyle.sizeDialogTitle
+                style: Theme.Title
             }
             Column {
                 width: parent.width
@@ -65,39 +65,39 @@ Item {
                     width: parent.width
                     text: root.controller.effectiveBaseUrl
                     placeholderText: root.controller.builtInBaseUrl
-                    placeholderTextColor: DiagnosticsStyle.dim
-                    color: DiagnosticsStyle.text
-                    font.family: DiagnosticsStyle.mono
-                    font.pixelSize: DiagnosticsStyle.sizeField
+                    placeholderTextColor: Theme.textTertiary
+                    color: Theme.textPrimary
+                    font.family: Theme.monoFontFamily
+                    font.pixelSize: Theme.labelSize
                     inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
                     selectByMouse: true
                     background: Rectangle {
-                        color: "transparent"
-                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: root.error !== "" ? DiagnosticsStyle.red : DiagnosticsStyle.border }
+                        color: Theme.transparent
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: root.error !== "" ? Theme.error : Theme.inputBorder }
                     }
                     onTextEdited: if (root.error !== "") root.error = ""
                     onAccepted: root.save()
                 }
-                Text {
+                AppText {
                     objectName: "baseUrlError"
                     visible: root.error !== ""
                     width: parent.width
                     text: root.error
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    color: DiagnosticsStyle.red
+                    color: Theme.error
                     font.family: Theme.fontFamily
-                    font.pixelSize: DiagnosticsStyle.sizeBody
+                    style: Theme.Small
                 }
             }
-            Text {
+            AppText {
                 width: parent.width
                 text: "Leave blank to clear the override and fall back to the environment value. The app must restart to apply."
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: DiagnosticsStyle.dim
+                color: Theme.textTertiary
                 font.family: Theme.fontFamily
-                font.pixelSize: DiagnosticsStyle.sizeBody
+                style: Theme.Small
             }
             Row {
                 anchors.right: parent.right
@@ -106,7 +106,7 @@ Item {
                     objectName: "baseUrlCancel"
                     glyph: ""
                     label: "Cancel"
-                    accent: DiagnosticsStyle.grey
+                    accent: Theme.textSecondary
                     onTapped: root.close()
                 }
                 DiagnosticsActionPill {

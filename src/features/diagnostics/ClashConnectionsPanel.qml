@@ -13,8 +13,8 @@ Item {
         property string value
         property color tint
         spacing: 4
-        Text { text: parent.label; textFormat: Text.PlainText; color: DiagnosticsStyle.dim; font.pixelSize: DiagnosticsStyle.sizeSmall; font.family: Theme.fontFamily; anchors.verticalCenter: parent.verticalCenter }
-        Text { text: parent.value; textFormat: Text.PlainText; color: parent.tint; font.family: DiagnosticsStyle.mono; font.pixelSize: DiagnosticsStyle.sizeBody; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
+        AppText { text: parent.label; textFormat: Text.PlainText; color: Theme.textTertiary; style: Theme.Caption; font.family: Theme.fontFamily; anchors.verticalCenter: parent.verticalCenter }
+        AppText { text: parent.value; textFormat: Text.PlainText; color: parent.tint; font.family: Theme.monoFontFamily; style: Theme.Small; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
     }
 
     DiagnosticsToolbar {
@@ -24,15 +24,15 @@ Item {
             DiagnosticsActionPill {
                 objectName: "watchPill"
                 anchors.verticalCenter: parent.verticalCenter
-                glyph: root.cubit.watching ? DiagnosticsStyle.icons.stop : DiagnosticsStyle.icons.play
+                glyph: root.cubit.watching ? Icons.stop : Icons.play
                 label: root.cubit.watching ? "Stop" : "Watch"
-                accent: root.cubit.watching ? DiagnosticsStyle.red : DiagnosticsStyle.accent
+                accent: root.cubit.watching ? Theme.error : Theme.accent
                 onTapped: root.cubit.watching ? root.cubit.stop() : root.cubit.start()
             },
             DiagnosticsIconAction {
                 objectName: "deleteAllButton"
                 anchors.verticalCenter: parent.verticalCenter
-                glyph: DiagnosticsStyle.icons.clearAll
+                glyph: Icons.clearAll
                 tooltip: "Delete all"
                 enabled: root.cubit.count > 0
                 onTapped: root.cubit.startDeleteAll()
@@ -43,9 +43,9 @@ Item {
                 objectName: "statBar"
                 spacing: 12
                 anchors.verticalCenter: parent.verticalCenter
-                Stat { objectName: "activeStat"; label: "Active"; value: String(root.cubit.count); tint: DiagnosticsStyle.accent }
-                Stat { objectName: "upStat"; label: "\u2191"; value: DiagnosticsStyle.bytes(root.cubit.uploadTotal); tint: DiagnosticsStyle.grey }
-                Stat { objectName: "downStat"; label: "\u2193"; value: DiagnosticsStyle.bytes(root.cubit.downloadTotal); tint: DiagnosticsStyle.grey }
+                Stat { objectName: "activeStat"; label: "Active"; value: String(root.cubit.count); tint: Theme.accent }
+                Stat { objectName: "upStat"; label: "\u2191"; value: DiagnosticsTexts.bytes(root.cubit.uploadTotal); tint: Theme.textSecondary }
+                Stat { objectName: "downStat"; label: "\u2193"; value: DiagnosticsTexts.bytes(root.cubit.downloadTotal); tint: Theme.textSecondary }
             }
         ]
     }
@@ -54,7 +54,7 @@ Item {
         anchors.top: toolbar.bottom
         width: parent.width
         Item { width: 1; height: 6; visible: connError.visible }
-        Text {
+        AppText {
             id: connError
             objectName: "connectionsError"
             visible: root.cubit.error !== ""
@@ -62,9 +62,9 @@ Item {
             text: root.cubit.error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: DiagnosticsStyle.red
+            color: Theme.error
             font.family: Theme.fontFamily
-            font.pixelSize: DiagnosticsStyle.sizeBody
+            style: Theme.Small
         }
         Item { width: 1; height: 8 }
     }
@@ -72,15 +72,15 @@ Item {
         anchors.top: notes.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        Text {
+        AppText {
             objectName: "connectionsEmpty"
             visible: root.cubit.count === 0
             anchors.centerIn: parent
             text: root.cubit.watching ? "No active connections." : "Tap Watch to poll."
             textFormat: Text.PlainText
-            color: DiagnosticsStyle.dim
+            color: Theme.textTertiary
             font.family: Theme.fontFamily
-            font.pixelSize: DiagnosticsStyle.sizeBody
+            style: Theme.Small
         }
         ListView {
             objectName: "connectionsList"
@@ -102,13 +102,13 @@ Item {
                     id: netTag
                     x: 10
                     y: 6
-                    color: DiagnosticsStyle.dark
+                    color: Theme.pageBase
                     radius: 3
                     width: netText.implicitWidth + 10
                     height: netText.implicitHeight + 2
-                    Text { id: netText; anchors.centerIn: parent; text: tile.network; textFormat: Text.PlainText; color: DiagnosticsStyle.dim; font.family: DiagnosticsStyle.mono; font.pixelSize: DiagnosticsStyle.sizeTag; font.bold: true }
+                    AppText { id: netText; anchors.centerIn: parent; text: tile.network; textFormat: Text.PlainText; color: Theme.textTertiary; font.family: Theme.monoFontFamily; style: Theme.Tag; font.bold: true }
                 }
-                Text {
+                AppText {
                     anchors.left: netTag.right
                     anchors.leftMargin: 6
                     anchors.right: parent.right
@@ -117,20 +117,20 @@ Item {
                     text: tile.target
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: DiagnosticsStyle.text
-                    font.family: DiagnosticsStyle.mono
-                    font.pixelSize: DiagnosticsStyle.sizeSmall
+                    color: Theme.textPrimary
+                    font.family: Theme.monoFontFamily
+                    style: Theme.Caption
                 }
-                Text {
+                AppText {
                     x: 10
                     y: netTag.y + netTag.height + 2
                     width: parent.width - 20
                     text: tile.chain
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: DiagnosticsStyle.accent
-                    font.family: DiagnosticsStyle.mono
-                    font.pixelSize: DiagnosticsStyle.sizeTiny
+                    color: Theme.accent
+                    font.family: Theme.monoFontFamily
+                    style: Theme.Tiny
                 }
             }
         }

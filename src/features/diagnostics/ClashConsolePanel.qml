@@ -39,21 +39,21 @@ Flickable {
                     anchors.verticalCenter: parent.verticalCenter
                     enabled: !root.cubit.busy
                     radius: 8
-                    color: DiagnosticsStyle.alpha(DiagnosticsStyle.accent, enabled ? 0.14 : 0.06)
+                    color: Theme.alpha(Theme.accent, enabled ? 0.14 : 0.06)
                     width: sendRow.implicitWidth + 24
                     height: sendRow.implicitHeight + 12
                     Row {
                         id: sendRow
                         anchors.centerIn: parent
                         spacing: 6
-                        Icon { visible: !root.cubit.busy; glyph: DiagnosticsStyle.icons.send; size: 14; color: DiagnosticsStyle.accent; anchors.verticalCenter: parent.verticalCenter }
+                        Icon { visible: !root.cubit.busy; glyph: Icons.send; size: 14; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                         BusyIndicator { visible: root.cubit.busy; running: root.cubit.busy; width: 14; height: 14; padding: 0; anchors.verticalCenter: parent.verticalCenter }
-                        Text {
+                        AppText {
                             text: "Send"
                             textFormat: Text.PlainText
-                            color: sendPill.enabled ? DiagnosticsStyle.accent : DiagnosticsStyle.dim
+                            color: sendPill.enabled ? Theme.accent : Theme.textTertiary
                             font.family: Theme.fontFamily
-                            font.pixelSize: DiagnosticsStyle.sizeBody
+                            style: Theme.Small
                             font.weight: Font.DemiBold
                             anchors.verticalCenter: parent.verticalCenter
                         }
@@ -70,12 +70,12 @@ Flickable {
             text: "/version"
             placeholderText: "/proxies"
             enabled: !root.cubit.busy
-            color: DiagnosticsStyle.text
-            placeholderTextColor: DiagnosticsStyle.dim
-            font.family: DiagnosticsStyle.mono
-            font.pixelSize: DiagnosticsStyle.sizeField
+            color: Theme.textPrimary
+            placeholderTextColor: Theme.textTertiary
+            font.family: Theme.monoFontFamily
+            font.pixelSize: Theme.labelSize
             selectByMouse: true
-            background: Rectangle { color: DiagnosticsStyle.card; radius: 8; border.width: 1; border.color: DiagnosticsStyle.border }
+            background: Rectangle { color: Theme.surface; radius: 8; border.width: 1; border.color: Theme.inputBorder }
             onAccepted: root.send()
         }
         Item { width: 1; height: 8 }
@@ -90,12 +90,12 @@ Flickable {
                     objectName: "quick_" + modelData
                     enabled: !root.cubit.busy
                     radius: 6
-                    color: DiagnosticsStyle.card
+                    color: Theme.surface
                     border.width: 1
-                    border.color: DiagnosticsStyle.border
+                    border.color: Theme.inputBorder
                     width: quickText.implicitWidth + 16
                     height: quickText.implicitHeight + 10
-                    Text { id: quickText; anchors.centerIn: parent; text: quick.modelData; textFormat: Text.PlainText; color: quick.enabled ? DiagnosticsStyle.text : DiagnosticsStyle.dim; font.family: DiagnosticsStyle.mono; font.pixelSize: DiagnosticsStyle.sizeSmall }
+                    AppText { id: quickText; anchors.centerIn: parent; text: quick.modelData; textFormat: Text.PlainText; color: quick.enabled ? Theme.textPrimary : Theme.textTertiary; font.family: Theme.monoFontFamily; style: Theme.Caption }
                     MouseArea { anchors.fill: parent; enabled: quick.enabled; cursorShape: Qt.PointingHandCursor; onClicked: pathField.text = quick.modelData }
                 }
             }
@@ -110,13 +110,13 @@ Flickable {
                 objectName: "bodyField"
                 enabled: !root.cubit.busy
                 placeholderText: "{\"name\": \"auto\"}"
-                color: DiagnosticsStyle.text
-                placeholderTextColor: DiagnosticsStyle.dim
-                font.family: DiagnosticsStyle.mono
-                font.pixelSize: DiagnosticsStyle.sizeField
+                color: Theme.textPrimary
+                placeholderTextColor: Theme.textTertiary
+                font.family: Theme.monoFontFamily
+                font.pixelSize: Theme.labelSize
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
-                background: Rectangle { color: DiagnosticsStyle.card; radius: 8; border.width: 1; border.color: DiagnosticsStyle.border }
+                background: Rectangle { color: Theme.surface; radius: 8; border.width: 1; border.color: Theme.inputBorder }
             }
         }
         Item { width: 1; height: 16; visible: root.cubit.hasResult }
@@ -135,18 +135,18 @@ Flickable {
                     height: 28
                     Rectangle {
                         id: badge
-                        readonly property color tint: root.cubit.statusKind === "ok" ? DiagnosticsStyle.accent
-                                                      : root.cubit.statusKind === "error" ? DiagnosticsStyle.red : DiagnosticsStyle.amber
+                        readonly property color tint: root.cubit.statusKind === "ok" ? Theme.accent
+                                                      : root.cubit.statusKind === "error" ? Theme.error : Theme.warning
                         anchors.verticalCenter: parent.verticalCenter
-                        color: DiagnosticsStyle.alpha(tint, 0.15)
+                        color: Theme.alpha(tint, 0.15)
                         border.width: 1
-                        border.color: DiagnosticsStyle.alpha(tint, 0.4)
+                        border.color: Theme.alpha(tint, 0.4)
                         radius: 6
                         width: badgeText.implicitWidth + 16
                         height: badgeText.implicitHeight + 6
-                        Text { id: badgeText; objectName: "statusBadge"; anchors.centerIn: parent; text: root.cubit.statusText; textFormat: Text.PlainText; color: badge.tint; font.bold: true; font.pixelSize: DiagnosticsStyle.sizeBody; font.family: Theme.fontFamily }
+                        AppText { id: badgeText; objectName: "statusBadge"; anchors.centerIn: parent; text: root.cubit.statusText; textFormat: Text.PlainText; color: badge.tint; font.bold: true; style: Theme.Small; font.family: Theme.fontFamily }
                     }
-                    Text {
+                    AppText {
                         objectName: "requestLine"
                         anchors.left: badge.right
                         anchors.leftMargin: 8
@@ -156,11 +156,11 @@ Flickable {
                         text: root.cubit.requestLine
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: DiagnosticsStyle.grey
-                        font.family: DiagnosticsStyle.mono
-                        font.pixelSize: DiagnosticsStyle.sizeBody
+                        color: Theme.textSecondary
+                        font.family: Theme.monoFontFamily
+                        style: Theme.Small
                     }
-                    Text {
+                    AppText {
                         id: elapsed
                         objectName: "elapsedText"
                         anchors.right: copy.left
@@ -168,30 +168,30 @@ Flickable {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.cubit.elapsedText
                         textFormat: Text.PlainText
-                        color: DiagnosticsStyle.dim
+                        color: Theme.textTertiary
                         font.family: Theme.fontFamily
-                        font.pixelSize: DiagnosticsStyle.sizeSmall
+                        style: Theme.Caption
                     }
                     DiagnosticsIconAction {
                         id: copy
                         objectName: "copyBody"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        glyph: DiagnosticsStyle.icons.copy
+                        glyph: Icons.copy
                         tooltip: "Copy body"
                         onTapped: root.cubit.copyBody()
                     }
                 }
-                Text {
+                AppText {
                     objectName: "responseError"
                     visible: root.cubit.errorText !== ""
                     width: parent.width
                     text: root.cubit.errorText
                     textFormat: Text.PlainText
                     wrapMode: Text.WrapAnywhere
-                    color: DiagnosticsStyle.red
-                    font.family: DiagnosticsStyle.mono
-                    font.pixelSize: DiagnosticsStyle.sizeBody
+                    color: Theme.error
+                    font.family: Theme.monoFontFamily
+                    style: Theme.Small
                 }
                 ScrollView {
                     visible: root.cubit.shownBody !== ""
@@ -207,9 +207,9 @@ Flickable {
                         text: root.cubit.shownBody
                         textFormat: TextEdit.PlainText
                         wrapMode: TextEdit.WrapAnywhere
-                        color: DiagnosticsStyle.text
-                        font.family: DiagnosticsStyle.mono
-                        font.pixelSize: DiagnosticsStyle.sizeBody
+                        color: Theme.textPrimary
+                        font.family: Theme.monoFontFamily
+                        font.pixelSize: Theme.smallSize
                     }
                 }
             }

@@ -24,26 +24,26 @@ Flickable {
                 DiagnosticsActionPill {
                     objectName: "refreshPill"
                     anchors.verticalCenter: parent.verticalCenter
-                    glyph: root.cubit.loading ? DiagnosticsStyle.icons.hourglass : DiagnosticsStyle.icons.refresh
+                    glyph: root.cubit.loading ? Icons.hourglass : Icons.refresh
                     label: root.cubit.loading ? "Loading\u2026" : "Refresh"
                     enabled: !root.cubit.loading
                     onTapped: root.cubit.startRefresh()
                 }
             ]
             trailing: [
-                Text {
+                AppText {
                     objectName: "selectorCount"
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.cubit.count + " selector(s)"
                     textFormat: Text.PlainText
-                    color: DiagnosticsStyle.dim
+                    color: Theme.textTertiary
                     font.family: Theme.fontFamily
-                    font.pixelSize: DiagnosticsStyle.sizeSmall
+                    style: Theme.Caption
                 }
             ]
         }
         Item { width: 1; height: 8; visible: proxiesError.visible }
-        Text {
+        AppText {
             id: proxiesError
             objectName: "proxiesError"
             visible: root.cubit.error !== ""
@@ -51,21 +51,21 @@ Flickable {
             text: root.cubit.error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: DiagnosticsStyle.red
+            color: Theme.error
             font.family: Theme.fontFamily
-            font.pixelSize: DiagnosticsStyle.sizeBody
+            style: Theme.Small
         }
         Item { width: 1; height: 8 }
-        Text {
+        AppText {
             objectName: "proxiesEmpty"
             visible: root.cubit.count === 0 && !root.cubit.loading && root.cubit.error === ""
             topPadding: 16
             bottomPadding: 16
             text: "No selector groups in the running config."
             textFormat: Text.PlainText
-            color: DiagnosticsStyle.dim
+            color: Theme.textTertiary
             font.family: Theme.fontFamily
-            font.pixelSize: DiagnosticsStyle.sizeBody
+            style: Theme.Small
         }
         Repeater {
             model: root.cubit.groups
@@ -87,14 +87,14 @@ Flickable {
                         Item {
                             width: parent.width
                             height: Math.max(groupName.height, typeTag.height)
-                            Text {
+                            AppText {
                                 id: groupName
                                 objectName: "groupName"
                                 text: group.modelData.name
                                 textFormat: Text.PlainText
-                                color: DiagnosticsStyle.text
-                                font.family: DiagnosticsStyle.mono
-                                font.pixelSize: DiagnosticsStyle.sizeBody
+                                color: Theme.textPrimary
+                                font.family: Theme.monoFontFamily
+                                style: Theme.Small
                                 font.bold: true
                                 anchors.verticalCenter: parent.verticalCenter
                             }
@@ -103,20 +103,20 @@ Flickable {
                                 anchors.left: groupName.right
                                 anchors.leftMargin: 6
                                 anchors.verticalCenter: parent.verticalCenter
-                                color: DiagnosticsStyle.dark
+                                color: Theme.pageBase
                                 radius: 4
                                 width: typeText.implicitWidth + 12
                                 height: typeText.implicitHeight + 4
-                                Text { id: typeText; anchors.centerIn: parent; text: group.modelData.type; textFormat: Text.PlainText; color: DiagnosticsStyle.dim; font.pixelSize: DiagnosticsStyle.sizeTiny; font.family: Theme.fontFamily }
+                                AppText { id: typeText; anchors.centerIn: parent; text: group.modelData.type; textFormat: Text.PlainText; color: Theme.textTertiary; style: Theme.Tiny; font.family: Theme.fontFamily }
                             }
-                            Text {
+                            AppText {
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: group.modelData.options.length + " option(s)"
                                 textFormat: Text.PlainText
-                                color: DiagnosticsStyle.dim
+                                color: Theme.textTertiary
                                 font.family: Theme.fontFamily
-                                font.pixelSize: DiagnosticsStyle.sizeTiny
+                                style: Theme.Tiny
                             }
                         }
                         Flow {
@@ -131,21 +131,21 @@ Flickable {
                                     objectName: "option_" + group.modelData.name + "_" + modelData
                                     radius: 6
                                     border.width: 1
-                                    border.color: chosen ? DiagnosticsStyle.accent : DiagnosticsStyle.border
-                                    color: chosen ? DiagnosticsStyle.alpha(DiagnosticsStyle.accent, 0.15) : DiagnosticsStyle.card
+                                    border.color: chosen ? Theme.accent : Theme.inputBorder
+                                    color: chosen ? Theme.alpha(Theme.accent, 0.15) : Theme.surface
                                     width: chipRow.implicitWidth + 16
                                     height: chipRow.implicitHeight + 10
                                     Row {
                                         id: chipRow
                                         anchors.centerIn: parent
                                         spacing: 4
-                                        Icon { visible: chip.chosen; glyph: DiagnosticsStyle.icons.check; size: 12; color: DiagnosticsStyle.accent; anchors.verticalCenter: parent.verticalCenter }
-                                        Text {
+                                        Icon { visible: chip.chosen; glyph: Icons.check; size: 12; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                                        AppText {
                                             text: chip.modelData
                                             textFormat: Text.PlainText
-                                            color: chip.chosen ? DiagnosticsStyle.accent : DiagnosticsStyle.text
-                                            font.family: DiagnosticsStyle.mono
-                                            font.pixelSize: DiagnosticsStyle.sizeSmall
+                                            color: chip.chosen ? Theme.accent : Theme.textPrimary
+                                            font.family: Theme.monoFontFamily
+                                            style: Theme.Caption
                                             font.weight: chip.chosen ? Font.DemiBold : Font.Normal
                                         }
                                     }

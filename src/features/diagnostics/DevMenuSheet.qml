@@ -26,28 +26,28 @@ AppSheetContainer {
         action(parentItem)
     }
 
-    component RowIcon: Icon { size: 20; color: DiagnosticsStyle.accent }
+    component RowIcon: Icon { size: 20; color: Theme.accent }
 
     AppSheetOptionTile {
         objectName: "devAppLogs"
         title: "App Logs"
         subtitle: "HTTP requests, API & app-level logs"
-        leading: Component { RowIcon { glyph: DiagnosticsStyle.icons.device } }
-        onTapped: root.closeThen(p => DiagnosticsNav.openAppLogs(p, DiagnosticsStyle.menuBackground,
-                                                                  DiagnosticsStyle.white, DiagnosticsStyle.menuCard))
+        leading: Component { RowIcon { glyph: Icons.device } }
+        onTapped: root.closeThen(p => DiagnosticsNav.openAppLogs(p, Theme.consoleBackground,
+                                                                  Theme.white, Theme.consoleCard))
     }
     AppSheetOptionTile {
         objectName: "devDiagnostics"
         title: "Clash API Console"
         subtitle: "VPN core logs, connections, proxies & config"
-        leading: Component { RowIcon { glyph: DiagnosticsStyle.icons.chip } }
+        leading: Component { RowIcon { glyph: Icons.chip } }
         onTapped: root.closeThen(p => AppRouter.push("/diagnostics"))
     }
     AppSheetOptionTile {
         objectName: "devBaseUrl"
         title: "Change Base URL API"
         subtitle: root.baseUrl
-        leading: Component { RowIcon { glyph: DiagnosticsStyle.icons.link } }
+        leading: Component { RowIcon { glyph: Icons.link } }
         onTapped: root.closeThen(p => DiagnosticsNav.openBaseUrlDialog(p))
     }
 }

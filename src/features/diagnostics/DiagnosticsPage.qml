@@ -9,14 +9,14 @@ Item {
     objectName: "diagnosticsPage"
     property int currentTab: 0
     readonly property var tabs: [
-        { title: "Logs", glyph: DiagnosticsStyle.icons.logs },
-        { title: "Proxies", glyph: DiagnosticsStyle.icons.hub },
-        { title: "Connections", glyph: DiagnosticsStyle.icons.swap },
-        { title: "Console", glyph: DiagnosticsStyle.icons.terminal }
+        { title: "Logs", glyph: Icons.logs },
+        { title: "Proxies", glyph: Icons.hub },
+        { title: "Connections", glyph: Icons.swap },
+        { title: "Console", glyph: Icons.terminal }
     ]
 
     function openAppLogs() {
-        return DiagnosticsNav.openAppLogs(root, DiagnosticsStyle.dark, DiagnosticsStyle.text, DiagnosticsStyle.card)
+        return DiagnosticsNav.openAppLogs(root, Theme.pageBase, Theme.textPrimary, Theme.surface)
     }
     function openCrashTest() {
         crashSheet.open()
@@ -40,25 +40,25 @@ Item {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            Text {
+            AppText {
                 objectName: "diagnosticsTitle"
                 text: "Diagnostics"
                 textFormat: Text.PlainText
-                color: DiagnosticsStyle.text
+                color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: DiagnosticsStyle.sizeDialogTitle
+                style: Theme.Title
                 font.weight: Font.DemiBold
             }
-            Text {
+            AppText {
                 objectName: "envLine"
                 width: parent.width
                 text: DiagnosticsScreens.envLine
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: DiagnosticsStyle.grey
-                font.family: DiagnosticsStyle.mono
-                font.pixelSize: DiagnosticsStyle.sizeSmall
+                color: Theme.textSecondary
+                font.family: Theme.monoFontFamily
+                style: Theme.Caption
             }
         }
         Row {
@@ -68,14 +68,14 @@ Item {
             AppBarIconButton {
                 objectName: "crashTestAction"
                 visible: !DiagnosticsScreens.isProd
-                glyph: DiagnosticsStyle.icons.warning
+                glyph: Icons.warning
                 tooltip: "Firebase crash test"
                 rightPadding: 8
                 onTapped: root.openCrashTest()
             }
             AppBarIconButton {
                 objectName: "appLogsAction"
-                glyph: DiagnosticsStyle.icons.appLogs
+                glyph: Icons.appLogs
                 tooltip: "App logs"
                 rightPadding: 16
                 onTapped: root.openAppLogs()
@@ -108,18 +108,18 @@ Item {
                         id: tabContent
                         anchors.centerIn: parent
                         spacing: 6
-                        Icon { glyph: tab.modelData.glyph; size: 18; color: tab.selected ? DiagnosticsStyle.accent : DiagnosticsStyle.grey; anchors.verticalCenter: parent.verticalCenter }
-                        Text {
+                        Icon { glyph: tab.modelData.glyph; size: 18; color: tab.selected ? Theme.accent : Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                        AppText {
                             text: tab.modelData.title
                             textFormat: Text.PlainText
-                            color: tab.selected ? DiagnosticsStyle.accent : DiagnosticsStyle.grey
+                            color: tab.selected ? Theme.accent : Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: DiagnosticsStyle.sizeBody
+                            style: Theme.Small
                             font.weight: tab.selected ? Font.DemiBold : Font.Normal
                             anchors.verticalCenter: parent.verticalCenter
                         }
                     }
-                    Rectangle { visible: tab.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2.5; color: DiagnosticsStyle.accent }
+                    Rectangle { visible: tab.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2.5; color: Theme.accent }
                     MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.currentTab = tab.index }
                 }
             }
@@ -185,27 +185,27 @@ Item {
         width: parent ? parent.width : 400
         y: parent ? parent.height - height : 0
         padding: 0
-        background: Rectangle { color: DiagnosticsStyle.card; radius: 16; Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 16; color: parent.color } }
+        background: Rectangle { color: Theme.surface; radius: 16; Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 16; color: parent.color } }
         contentItem: Column {
             leftPadding: 20; topPadding: 18; rightPadding: 20; bottomPadding: 24
             spacing: 8
-            Text {
+            AppText {
                 text: "Firebase Crashlytics test"
                 textFormat: Text.PlainText
-                color: DiagnosticsStyle.text
+                color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: DiagnosticsStyle.sizeTitle
+                style: Theme.Subtitle
                 font.bold: true
             }
-            Text {
+            AppText {
                 width: crashSheet.width - 40
                 text: DiagnosticsScreens.crashTestText
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 lineHeight: 1.4
-                color: DiagnosticsStyle.grey
+                color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: DiagnosticsStyle.sizeBody
+                style: Theme.Small
             }
         }
     }

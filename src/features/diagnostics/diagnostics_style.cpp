@@ -3,8 +3,6 @@
 #include "features/diagnostics/diagnostics_text.h"
 #include "shared/theme.h"
 
-#include <QFontDatabase>
-
 QColor DiagnosticsStyle::accent()
 {
     return Theme::accent();
@@ -48,35 +46,17 @@ QColor DiagnosticsStyle::pickerFill()
 
 QString DiagnosticsStyle::mono()
 {
-    // The designed face first; on machines without it the closest monospace family installed.
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const char *name : {"Menlo", "JetBrains Mono", "DejaVu Sans Mono", "Noto Sans Mono"})
-            if (installed.contains(QLatin1String(name)))
-                return QString::fromLatin1(name);
-        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-    }();
-    return family;
+    return Theme::monoFontFamily();
 }
 
 QColor DiagnosticsStyle::levelColor(const QString &level)
 {
-    const QString l = level.toLower();
-    if (l == QLatin1String("error") || l == QLatin1String("fatal"))
-        return red();
-    if (l == QLatin1String("warning") || l == QLatin1String("warn"))
-        return amber();
-    if (l == QLatin1String("info"))
-        return accent();
-    if (l == QLatin1String("debug"))
-        return dim();
-    return grey();
+    return Theme::logLevelColor(level);
 }
 
 bool DiagnosticsStyle::levelMarked(const QString &level)
 {
-    const QColor c = levelColor(level);
-    return c == red() || c == amber();
+    return Theme::logLevelMarked(level);
 }
 
 QString DiagnosticsStyle::paddedLevel(const QString &level)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "shared/icons.h"
+#include "shared/theme.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-// Glyphs of the bundled icon font by role, read in QML as DiagnosticsStyle.icons.play, ...
+// The diagnostics names of Icons' glyphs, read in QML as DiagnosticsStyle.icons.play, ...
 class DiagnosticsIcons : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -35,34 +38,31 @@ class DiagnosticsIcons : public QObject {
 public:
     explicit DiagnosticsIcons(QObject *parent = nullptr) : QObject(parent) {}
 
-    static QString play() { return glyph(0xe037); }
-    static QString stop() { return glyph(0xe047); }
-    static QString share() { return glyph(0xe80d); }
-    static QString refresh() { return glyph(0xe5d5); }
-    static QString logs() { return glyph(0xe873); }
-    static QString hub() { return glyph(0xe335); }
-    static QString swap() { return glyph(0xe8d5); }
-    static QString terminal() { return glyph(0xe86f); }
-    static QString warning() { return glyph(0xe002); }
-    static QString history() { return glyph(0xe889); }
-    static QString clearAll() { return glyph(0xe0b8); }
-    static QString send() { return glyph(0xe163); }
-    static QString copy() { return glyph(0xe14d); }
-    static QString link() { return glyph(0xe157); }
-    static QString chip() { return glyph(0xe322); }
-    static QString device() { return glyph(0xe325); }
-    static QString hourglass() { return glyph(0xe88b); }
-    static QString check() { return glyph(0xe5ca); }
-    static QString dropDown() { return glyph(0xe5c5); }
-    static QString appLogs() { return glyph(0xe8b0); }
-    static QString back() { return glyph(0xe5c4); }
-
-private:
-    static QString glyph(char16_t c) { return QString(QChar(c)); }
+    static QString play() { return Icons::play(); }
+    static QString stop() { return Icons::stop(); }
+    static QString share() { return Icons::share(); }
+    static QString refresh() { return Icons::refresh(); }
+    static QString logs() { return Icons::logs(); }
+    static QString hub() { return Icons::hub(); }
+    static QString swap() { return Icons::swap(); }
+    static QString terminal() { return Icons::terminal(); }
+    static QString warning() { return Icons::warning(); }
+    static QString history() { return Icons::history(); }
+    static QString clearAll() { return Icons::clearAll(); }
+    static QString send() { return Icons::send(); }
+    static QString copy() { return Icons::copy(); }
+    static QString link() { return Icons::link(); }
+    static QString chip() { return Icons::chip(); }
+    static QString device() { return Icons::device(); }
+    static QString hourglass() { return Icons::hourglass(); }
+    static QString check() { return Icons::check(); }
+    static QString dropDown() { return Icons::dropDown(); }
+    static QString appLogs() { return Icons::appLogs(); }
+    static QString back() { return Icons::back(); }
 };
 
-// The look every diagnostics view shares: the palette (taken from the theme), the monospace family
-// and the text sizes, plus the few formatting helpers the views need.
+// The diagnostics names of the theme's tokens. Every diagnostics view reads Theme, Icons and
+// DiagnosticsTexts; only the core log panel still reads these names until it moves over too.
 class DiagnosticsStyle final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -106,19 +106,18 @@ public:
     static QColor card();
     static QColor border();
     static QColor pickerFill();
-    // The developer menu's log viewer colours.
-    static QColor menuBackground() { return QColor::fromRgb(0x21, 0x21, 0x21); }
-    static QColor menuCard() { return QColor::fromRgb(0x31, 0x31, 0x31); }
-    static QColor white() { return Qt::white; }
+    static QColor menuBackground() { return Theme::consoleBackground(); }
+    static QColor menuCard() { return Theme::consoleCard(); }
+    static QColor white() { return Theme::white(); }
     static QString mono();
     DiagnosticsIcons *icons() { return &m_icons; }
-    static int sizeTag() { return 9; }
-    static int sizeTiny() { return 10; }
-    static int sizeSmall() { return 11; }
-    static int sizeBody() { return 12; }
-    static int sizeField() { return 13; }
-    static int sizeTitle() { return 16; }
-    static int sizeDialogTitle() { return 18; }
+    static int sizeTag() { return Theme::tagSize(); }
+    static int sizeTiny() { return Theme::tinySize(); }
+    static int sizeSmall() { return Theme::captionSize(); }
+    static int sizeBody() { return Theme::smallSize(); }
+    static int sizeField() { return Theme::labelSize(); }
+    static int sizeTitle() { return Theme::subtitleSize(); }
+    static int sizeDialogTitle() { return Theme::titleSize(); }
 
     Q_INVOKABLE static QColor levelColor(const QString &level);
     // Whether a log row gets its coloured left border (errors and warnings).

@@ -55,9 +55,9 @@ AppSheetContainer {
         width: parent.width
         height: autoTexts.implicitHeight + 24
         radius: 16
-        color: Qt.rgba(1, 1, 1, 0.05)
+        color: Theme.white05
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.10)
+        border.color: Theme.white10
         Column {
             id: autoTexts
             x: 16
@@ -72,7 +72,7 @@ AppSheetContainer {
             AppText {
                 objectName: "autoSubtitle"
                 text: root.detecting ? qsTr("Detecting…") : qsTr("Detected from your IP address")
-                color: Qt.rgba(1, 1, 1, 0.6)
+                color: Theme.white60
                 style: Theme.Label
             }
         }
@@ -89,14 +89,14 @@ AppSheetContainer {
                 x: autoSwitch.leftPadding
                 y: parent.height / 2 - height / 2
                 radius: 12
-                color: autoSwitch.checked ? Theme.accent : Qt.rgba(1, 1, 1, 0.15)
+                color: autoSwitch.checked ? Theme.accent : Theme.white15
                 Rectangle {
                     x: autoSwitch.checked ? parent.width - width - 3 : 3
                     anchors.verticalCenter: parent.verticalCenter
                     width: 18
                     height: 18
                     radius: 9
-                    color: autoSwitch.checked ? "black" : Theme.textSecondary
+                    color: autoSwitch.checked ? Theme.black : Theme.textSecondary
                     Behavior on x { NumberAnimation { duration: 120 } }
                 }
             }

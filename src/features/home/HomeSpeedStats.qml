@@ -34,7 +34,7 @@ Row {
             anchors.verticalCenter: parent.verticalCenter
             width: 30
             text: parent.rate.unit
-            color: Qt.rgba(1, 1, 1, 0.5)
+            color: Theme.white50
             style: Theme.Small
         }
     }

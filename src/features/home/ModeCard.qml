@@ -58,7 +58,7 @@ GlassCard {
             width: parent.width
             text: root.subtitle
             textFormat: Text.PlainText
-            color: Qt.rgba(1, 1, 1, 0.6)
+            color: Theme.white60
             style: Theme.Small
             wrapMode: Text.Wrap
             maximumLineCount: 2

@@ -13,7 +13,7 @@ Item {
     readonly property bool connected: status === ConnectStatus.Connected
     readonly property bool changing: status === ConnectStatus.Connecting || status === ConnectStatus.Disconnecting
     readonly property bool tappable: status !== ConnectStatus.Disconnecting
-    readonly property color ringColor: connected ? Theme.accent : Qt.rgba(1, 1, 1, 0.9)
+    readonly property color ringColor: connected ? Theme.accent : Theme.white90
     signal toggled()
 
     width: 180
@@ -66,7 +66,7 @@ Item {
             ctx.arc(width / 2, height / 2, a - 1, 0, 2 * Math.PI)
             ctx.clip()
             ctx.translate(width / 2, height / 2)
-            ctx.strokeStyle = Qt.rgba(tint.r, tint.g, tint.b, tint.a * 0.55)
+            ctx.strokeStyle = Theme.alpha(tint, tint.a * 0.55)
             ctx.lineWidth = 0.8
             for (let i = 0; i < 12; ++i) {
                 ctx.rotate(Math.PI / 12)
@@ -91,7 +91,7 @@ Item {
         width: 0.203 * parent.width
         height: width
         radius: width / 2
-        color: "black"
+        color: Theme.black
     }
 
     Icon {
@@ -100,7 +100,7 @@ Item {
         visible: !root.changing
         glyph: Icons.power
         size: 20
-        color: root.connected ? Theme.accent : "white"
+        color: root.connected ? Theme.accent : Theme.white
     }
     AppProgressRing {
         anchors.centerIn: parent
@@ -108,7 +108,7 @@ Item {
         running: root.changing
         width: 18
         height: 18
-        color: "white"
+        color: Theme.white
     }
 
     HoverOverlay {

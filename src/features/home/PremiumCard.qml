@@ -19,8 +19,8 @@ GlassCard {
         border.width: 1
         border.color: Theme.accent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.2) }
-            GradientStop { position: 1.0; color: Qt.rgba(1, 1, 1, 0) }
+            GradientStop { position: 0.0; color: Theme.white20 }
+            GradientStop { position: 1.0; color: Theme.white00 }
         }
         Image {
             anchors.centerIn: parent
@@ -50,7 +50,7 @@ GlassCard {
         AppText {
             width: parent.width
             text: qsTr("Global high-speed nodes · lower latency")
-            color: Qt.rgba(1, 1, 1, 0.5)
+            color: Theme.white50
             style: Theme.Label
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -70,7 +70,7 @@ GlassCard {
             id: upgradeText
             anchors.centerIn: parent
             text: qsTr("Upgrade")
-            color: "black"
+            color: Theme.black
             style: Theme.Small
             font.bold: true
         }

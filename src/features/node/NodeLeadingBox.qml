@@ -1,4 +1,5 @@
 import QtQuick
+import Orva
 
 // The 36 px square behind a node row's flag or icon.
 Rectangle {
@@ -6,7 +7,7 @@ Rectangle {
     width: 36
     height: 36
     radius: 10
-    color: Qt.rgba(1, 1, 1, 0.05)
+    color: Theme.white05
     Item {
         id: holder
         anchors.centerIn: parent

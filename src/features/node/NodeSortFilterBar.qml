@@ -17,10 +17,10 @@ Item {
     // The menu's items draw with the theme: light text on the dark menu, a faint highlight.
     component SortMenuItem: B.MenuItem {
         id: item
-        contentItem: Text {
+        contentItem: AppText {
             text: item.text
             color: Theme.textPrimary
-            font.pixelSize: Theme.bodySize
+            style: Theme.Body
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
@@ -28,7 +28,7 @@ Item {
             implicitWidth: 140
             implicitHeight: 36
             radius: 6
-            color: item.highlighted ? Theme.alpha(Theme.textPrimary, 0.1) : "transparent"
+            color: item.highlighted ? Theme.alpha(Theme.textPrimary, 0.1) : Theme.transparent
         }
     }
 
@@ -75,7 +75,7 @@ Item {
             width: dirRow.implicitWidth + 8
             height: 32
             radius: 12
-            color: Qt.rgba(1, 1, 1, 0.05)
+            color: Theme.white05
             Row {
                 id: dirRow
                 anchors.centerIn: parent
@@ -90,7 +90,7 @@ Item {
                         width: 28
                         height: 26
                         radius: 10
-                        color: root.sortDirection === modelData.value ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+                        color: root.sortDirection === modelData.value ? Theme.white12 : Theme.transparent
                         Icon {
                             anchors.centerIn: parent
                             glyph: directionOption.modelData.glyph

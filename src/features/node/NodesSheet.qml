@@ -197,7 +197,7 @@ AppSheetContainer {
                     }
                     Item { width: 1; height: 8 }
                 }
-                footer: Text {
+                footer: AppText {
                     objectName: "noMatch"
                     width: ListView.view.width
                     height: rowModel.count === 0 ? 48 : 0
@@ -206,7 +206,7 @@ AppSheetContainer {
                     verticalAlignment: Text.AlignVCenter
                     text: qsTr("No nodes match this filter")
                     color: Theme.textSecondary
-                    font.pixelSize: Theme.bodySize
+                    style: Theme.Body
                 }
                 delegate: Item {
                     id: slot

@@ -56,11 +56,11 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             glyph: AccountIcons.notificationsOff
             size: 48
-            color: Qt.rgba(1, 1, 1, 0.35)
+            color: Theme.white35
         }
         AppText {
             text: qsTr("No notifications yet")
-            color: Qt.rgba(1, 1, 1, 0.5)
+            color: Theme.white50
             font.family: Theme.fontFamily
             style: Theme.BodyLarge
         }

@@ -27,7 +27,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: Qt.rgba(0.94, 0.27, 0.27, 0.15)
+        color: Theme.alpha(Theme.error, 0.15)
         visible: card.x < 0
         Icon {
             anchors.right: parent.right
@@ -60,7 +60,7 @@ Item {
                     width: 32
                     height: 32
                     radius: 16
-                    color: Qt.rgba(row.plateColor.r, row.plateColor.g, row.plateColor.b, 0.22)
+                    color: Theme.alpha(row.plateColor, 0.22)
                     Icon {
                         anchors.centerIn: parent
                         glyph: AccountIcons.notificationGlyph(row.glyph)
@@ -73,7 +73,7 @@ Item {
                     width: parent.width - 42 - (chevron.visible ? 30 : 0)
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.title
-                    color: "white"
+                    color: Theme.white
                     font.family: Theme.fontFamily
                     style: Theme.BodyLarge
                     font.weight: Font.Bold
@@ -86,7 +86,7 @@ Item {
                     visible: row.expandable
                     glyph: AccountIcons.expandMore
                     size: 20
-                    color: Qt.rgba(1, 1, 1, 0.5)
+                    color: Theme.white50
                     rotation: row.expanded ? 180 : 0
                     Behavior on rotation { NumberAnimation { duration: 200 } }
                 }
@@ -96,7 +96,7 @@ Item {
                 objectName: "notificationContent"
                 width: parent.width
                 text: row.content
-                color: Qt.rgba(1, 1, 1, 0.6)
+                color: Theme.white60
                 font.family: Theme.fontFamily
                 style: Theme.Label
                 wrapMode: Text.Wrap
@@ -121,7 +121,7 @@ Item {
                         AppText {
                             id: label
                             text: detailRow.modelData.label
-                            color: Qt.rgba(1, 1, 1, 0.45)
+                            color: Theme.white45
                             font.family: Theme.fontFamily
                             style: Theme.Small
                         }
@@ -143,7 +143,7 @@ Item {
                                 width: Math.min(implicitWidth, parent.parent.width - label.implicitWidth - 30)
                                 horizontalAlignment: Text.AlignRight
                                 text: detailRow.modelData.value
-                                color: Qt.rgba(1, 1, 1, 0.85)
+                                color: Theme.white85
                                 font.family: Theme.fontFamily
                                 style: Theme.Small
                                 wrapMode: Text.WrapAnywhere
@@ -157,7 +157,7 @@ Item {
             AppText {
                 objectName: "notificationTime"
                 text: row.createdAt
-                color: Qt.rgba(1, 1, 1, 0.35)
+                color: Theme.white35
                 font.family: Theme.fontFamily
                 style: Theme.Caption
                 textFormat: Text.PlainText

@@ -40,17 +40,17 @@ Grid {
                 spacing: 8
                 Icon {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    glyph: PremiumStyle.benefitIcon(benefitTile.modelData.icon)
+                    glyph: Icons.benefitIcon(benefitTile.modelData.icon)
                     size: 26
                     color: Theme.accent
                 }
-                Text {
+                AppText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: benefitTile.modelData.text
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: PremiumStyle.small
+                    style: Theme.Label
                     font.weight: Font.DemiBold
                     wrapMode: Text.Wrap
                 }

@@ -6,13 +6,13 @@ Item {
     id: row
     property string orderNo
     implicitHeight: Math.max(label.implicitHeight, value.implicitHeight)
-    Text {
+    AppText {
         id: label
         anchors.left: parent.left
         text: qsTr("Order")
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.small
+        style: Theme.Label
     }
     TextEdit {
         id: value
@@ -27,9 +27,9 @@ Item {
         wrapMode: TextEdit.WrapAnywhere
         color: Theme.textPrimary
         selectionColor: Theme.accent
-        selectedTextColor: PremiumStyle.onAccent
+        selectedTextColor: Theme.onAccent
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.small
+        font.pixelSize: Theme.labelSize
         font.weight: Font.DemiBold
     }
 }

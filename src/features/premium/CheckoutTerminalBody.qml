@@ -13,23 +13,23 @@ Column {
     readonly property var look: {
         switch (phase) {
         case CheckoutPhase.VerifyFailed:
-            return { glyph: PremiumStyle.wifiOff, color: Theme.warning, title: qsTr("Payment confirmed"),
+            return { glyph: Icons.wifiOff, color: Theme.warning, title: qsTr("Payment confirmed"),
                      message: qsTr("We couldn't verify your membership yet. Check your connection and try again — your payment is safe."),
                      button: qsTr("Check again"), filled: true, order: false }
         case CheckoutPhase.Expired:
-            return { glyph: PremiumStyle.timerOff, color: PremiumStyle.neutral, title: qsTr("Checkout expired"),
+            return { glyph: Icons.timerOff, color: Theme.textTertiary, title: qsTr("Checkout expired"),
                      message: qsTr("The checkout window elapsed. Nothing was charged."),
                      button: qsTr("Start a new checkout"), filled: true, order: false }
         case CheckoutPhase.Failed:
-            return { glyph: PremiumStyle.error, color: Theme.error, title: qsTr("Payment failed"),
+            return { glyph: Icons.error, color: Theme.error, title: qsTr("Payment failed"),
                      message: qsTr("The payment could not be completed."),
                      button: qsTr("Try again"), filled: true, order: false }
         case CheckoutPhase.Underpaid:
-            return { glyph: PremiumStyle.wallet, color: Theme.warning, title: qsTr("Payment received — plan not activated"),
+            return { glyph: Icons.wallet, color: Theme.warning, title: qsTr("Payment received — plan not activated"),
                      message: qsTr("The amount received didn't match the plan price, so the plan was not activated. Please contact support with the order number above and we'll resolve it, or start a new checkout with the exact amount."),
                      button: qsTr("Start a new checkout"), filled: true, order: true }
         default:
-            return { glyph: PremiumStyle.error, color: Theme.error, title: qsTr("Something went wrong. Please try again."),
+            return { glyph: Icons.error, color: Theme.error, title: qsTr("Something went wrong. Please try again."),
                      message: qsTr("Something went wrong with this checkout. Please try again later."),
                      button: qsTr("Close"), filled: false, order: false }
         }
@@ -41,7 +41,7 @@ Column {
         size: 64
         color: body.look.color
     }
-    Text {
+    AppText {
         objectName: "terminalTitle"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
@@ -49,11 +49,11 @@ Column {
         textFormat: Text.PlainText
         color: Theme.textPrimary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.title
+        style: Theme.Title
         font.weight: Font.Bold
         wrapMode: Text.Wrap
     }
-    Text {
+    AppText {
         objectName: "terminalMessage"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
@@ -61,7 +61,7 @@ Column {
         textFormat: Text.PlainText
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.body
+        style: Theme.Body
         wrapMode: Text.Wrap
     }
     GlassSurface {

@@ -20,15 +20,15 @@ Column {
         }
     }
 
-    Text {
+    AppText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: qsTr("Send exactly this amount")
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.body
+        style: Theme.Body
     }
-    Text {
+    AppText {
         objectName: "amountText"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
@@ -36,17 +36,17 @@ Column {
         textFormat: Text.PlainText
         color: Theme.accent
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.display
+        style: Theme.DisplayLarge
         font.weight: Font.ExtraBold
         wrapMode: Text.Wrap
     }
-    Text {
+    AppText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: qsTr("Please transfer exactly the amount shown. Sending less will not activate the plan; any amount sent in excess is not refunded automatically. In either case, contact support with your order number and we will resolve it.")
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.caption
+        style: Theme.Small
         wrapMode: Text.Wrap
     }
     GlassSurface {
@@ -67,14 +67,14 @@ Column {
                     height: 16
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Text {
+                AppText {
                     objectName: "statusLine"
                     width: parent.width - ring.width - 10
                     text: body.statusLine
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: PremiumStyle.body
+                    style: Theme.Body
                     wrapMode: Text.Wrap
                 }
             }

@@ -13,12 +13,12 @@ AppSheetContainer {
     Column {
         width: parent ? parent.width : 0
         spacing: 14
-        Text {
+        AppText {
             width: parent.width
             text: qsTr("You will be redirected to a secure payment page. The order is valid for 15 minutes.")
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: PremiumStyle.small
+            style: Theme.Label
             wrapMode: Text.Wrap
         }
         // A plain inset panel: a second glass highlight over the sheet's own washed the grey labels out.
@@ -44,12 +44,12 @@ AppSheetContainer {
                 OrderInfoRow {
                     label: qsTr("USDT amount")
                     trailing: Component {
-                        Text {
+                        AppText {
                             text: (root.cubit ? root.cubit.selectedPriceUsdt : "0") + " USDT"
                             textFormat: Text.PlainText
                             color: Theme.accent
                             font.family: Theme.fontFamily
-                            font.pixelSize: PremiumStyle.small
+                            style: Theme.Label
                             font.weight: Font.Bold
                         }
                     }

@@ -8,21 +8,21 @@ Column {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 24
-        Text {
+        AppText {
             objectName: "termsLink"
             text: qsTr("Terms of Service")
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: PremiumStyle.small
+            style: Theme.Label
             font.underline: true
             TapHandler { onTapped: UrlOpener.open(ConfigLinks.termsOfUseUrl) }
         }
-        Text {
+        AppText {
             objectName: "privacyLink"
             text: qsTr("Privacy Policy")
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: PremiumStyle.small
+            style: Theme.Label
             font.underline: true
             TapHandler { onTapped: UrlOpener.open(ConfigLinks.privacyPolicyUrl) }
         }

@@ -27,7 +27,7 @@ GlassCard {
             width: parent.width
             height: top.implicitHeight + 16
             radius: 10
-            color: Qt.alpha(PremiumTexts.statusColor(card.status), 0.06)
+            color: Theme.alpha(PremiumTexts.statusColor(card.status), 0.06)
             Item {
                 id: top
                 x: 8; y: 8
@@ -37,7 +37,7 @@ GlassCard {
                     id: left
                     width: parent.width - amountText.implicitWidth - 12
                     spacing: 4
-                    Text {
+                    AppText {
                         objectName: "planName"
                         width: parent.width
                         text: card.planName
@@ -45,21 +45,21 @@ GlassCard {
                         elide: Text.ElideRight
                         color: Theme.textPrimary
                         font.family: Theme.fontFamily
-                        font.pixelSize: PremiumStyle.label
+                        style: Theme.BodyLarge
                         font.weight: Font.Bold
                     }
-                    Text {
+                    AppText {
                         width: parent.width
                         text: card.orderNo
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: PremiumStyle.caption
+                        style: Theme.Small
                     }
                     OrderStatusBadge { status: card.status }
                 }
-                Text {
+                AppText {
                     id: amountText
                     objectName: "orderAmount"
                     anchors.right: parent.right
@@ -67,7 +67,7 @@ GlassCard {
                     textFormat: Text.PlainText
                     color: Theme.accent
                     font.family: Theme.fontFamily
-                    font.pixelSize: PremiumStyle.label
+                    style: Theme.BodyLarge
                     font.weight: Font.Bold
                 }
             }

@@ -46,11 +46,11 @@ Item {
         visible: root.failedEmpty
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
-            glyph: PremiumStyle.error
+            glyph: Icons.error
             size: 48
             color: Theme.error
         }
-        Text {
+        AppText {
             objectName: "ordersErrorText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -58,7 +58,7 @@ Item {
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: PremiumStyle.body
+            style: Theme.Body
             wrapMode: Text.Wrap
         }
         AppButton {
@@ -78,15 +78,15 @@ Item {
         visible: !root.cubit.loading && !root.cubit.hasFailure && root.cubit.count === 0
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
-            glyph: PremiumStyle.receipt
+            glyph: Icons.receipt
             size: 48
             color: Theme.textTertiary
         }
-        Text {
+        AppText {
             text: qsTr("No orders yet")
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: PremiumStyle.label
+            style: Theme.BodyLarge
         }
     }
 
@@ -117,23 +117,23 @@ Item {
             width: ListView.view.width
             height: ordersHeader.orders.count > 0 ? 56 : 0
             visible: ordersHeader.orders.count > 0
-            Text {
+            AppText {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Order History")
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: PremiumStyle.headline
+                style: Theme.HeadlineLarge
                 font.weight: Font.ExtraBold
             }
-            Text {
+            AppText {
                 objectName: "ordersCount"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("%n order(s)", "", ordersHeader.orders.headerCount)
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: PremiumStyle.body
+                style: Theme.Body
             }
         }
         delegate: OrderCard {

@@ -10,7 +10,7 @@ Item {
     property bool strong: false
     width: parent ? parent.width : 0
     implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight, trailer.implicitHeight) + 4
-    Text {
+    AppText {
         id: labelText
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
@@ -20,9 +20,9 @@ Item {
         elide: Text.ElideRight
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.small
+        style: Theme.Label
     }
-    Text {
+    AppText {
         id: valueText
         objectName: "value"
         visible: row.trailing === null
@@ -35,7 +35,7 @@ Item {
         wrapMode: Text.WrapAnywhere
         color: Theme.textPrimary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.small
+        style: Theme.Label
         font.weight: row.strong ? Font.DemiBold : Font.Normal
     }
     Loader {

@@ -12,10 +12,10 @@ Rectangle {
     width: implicitWidth
     height: implicitHeight
     radius: height / 2
-    color: Qt.alpha(tone, 0.15)
-    border.color: Qt.alpha(tone, 0.4)
+    color: Theme.alpha(tone, 0.15)
+    border.color: Theme.alpha(tone, 0.4)
     border.width: 1
-    Text {
+    AppText {
         id: label
         objectName: "statusText"
         anchors.centerIn: parent
@@ -23,7 +23,7 @@ Rectangle {
         textFormat: Text.PlainText
         color: badge.tone
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.caption
+        style: Theme.Small
         font.weight: Font.DemiBold
     }
 }

@@ -27,21 +27,21 @@ GlassCard {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            AppText {
                 text: tile.title
                 textFormat: Text.PlainText
                 color: tile.selected ? Theme.accent : Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: PremiumStyle.body
+                style: Theme.Body
                 font.weight: Font.Bold
             }
-            Text {
+            AppText {
                 visible: tile.subtitle.length > 0
                 text: tile.subtitle
                 textFormat: Text.PlainText
                 color: tile.selected ? Theme.accent : Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: PremiumStyle.caption
+                style: Theme.Small
             }
         }
     }

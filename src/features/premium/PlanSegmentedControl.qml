@@ -38,15 +38,15 @@ Rectangle {
                     width: control.cellWidth
                     height: Math.max(68, control.height - 12)
                     radius: 10
-                    color: selected ? Qt.alpha(Theme.accent, 0.12) : "transparent"
-                    border.color: selected ? Theme.accent : "transparent"
+                    color: selected ? Theme.alpha(Theme.accent, 0.12) : Theme.transparent
+                    border.color: selected ? Theme.accent : Theme.transparent
                     border.width: 1
                     Behavior on color { ColorAnimation { duration: 160 } }
                     Column {
                         anchors.centerIn: parent
                         width: parent.width - 8
                         spacing: 4
-                        Text {
+                        AppText {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: cell.modelData.label
@@ -54,10 +54,10 @@ Rectangle {
                             elide: Text.ElideRight
                             color: cell.selected ? Theme.accent : Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: PremiumStyle.caption
+                            style: Theme.Small
                             font.weight: Font.Bold
                         }
-                        Text {
+                        AppText {
                             objectName: "price"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
@@ -65,10 +65,10 @@ Rectangle {
                             elide: Text.ElideRight
                             // The unit is drawn as a second run; server text is escaped first.
                             text: control.escapeHtml(cell.modelData.price)
-                                  + (cell.modelData.unit.length > 0 ? " <span style='font-size:" + PremiumStyle.caption + "px; color:" + Theme.textSecondary + "; font-weight:400'>" + cell.modelData.unit + "</span>" : "")
+                                  + (cell.modelData.unit.length > 0 ? " <span style='font-size:" + Theme.smallSize + "px; color:" + Theme.textSecondary + "; font-weight:400'>" + cell.modelData.unit + "</span>" : "")
                             color: cell.selected ? Theme.accent : Theme.textPrimary
                             font.family: Theme.fontFamily
-                            font.pixelSize: PremiumStyle.title
+                            style: Theme.Title
                             font.weight: Font.ExtraBold
                         }
                     }

@@ -9,8 +9,8 @@ Column {
         width: 56
         height: 56
         radius: 16
-        color: Qt.alpha(Theme.accent, 0.15)
-        border.color: Qt.alpha(Theme.accent, 0.4)
+        color: Theme.alpha(Theme.accent, 0.15)
+        border.color: Theme.alpha(Theme.accent, 0.4)
         Image {
             anchors.centerIn: parent
             width: 36
@@ -20,21 +20,21 @@ Column {
             smooth: true
         }
     }
-    Text {
+    AppText {
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("ORVA Premium")
         color: Theme.textPrimary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.headline
+        style: Theme.HeadlineLarge
         font.weight: Font.ExtraBold
     }
-    Text {
+    AppText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: qsTr("A secure, fast, and stable private network")
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.body
+        style: Theme.Body
         wrapMode: Text.Wrap
     }
 }

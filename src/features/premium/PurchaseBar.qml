@@ -16,14 +16,14 @@ GlassSurface {
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - button.width - 48
-        Text {
+        AppText {
             text: bar.label
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: PremiumStyle.caption
+            style: Theme.Small
         }
-        Text {
+        AppText {
             objectName: "barValue"
             width: parent.width
             text: bar.value
@@ -31,7 +31,7 @@ GlassSurface {
             elide: Text.ElideRight
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: PremiumStyle.title
+            style: Theme.Title
             font.weight: Font.ExtraBold
         }
     }

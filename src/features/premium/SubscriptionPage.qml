@@ -43,7 +43,7 @@ Item {
             Overlays.showAppDialog({
                 title: qsTr("Order still pending"),
                 message: qsTr("You already have a crypto order waiting for payment. Creating a new one abandons it — if you've paid the old order, don't start a new one."),
-                icon: PremiumStyle.warning,
+                icon: Icons.warning,
                 actions: [
                     { label: qsTr("Cancel"), popOnTap: true },
                     { label: qsTr("Create new"), isPrimary: true, popOnTap: true, onPressed: function () { root.subscribeCrypto() } }
@@ -71,7 +71,7 @@ Item {
         actions: [
             AppBarIconButton {
                 objectName: "orderHistoryAction"
-                glyph: PremiumStyle.receipt
+                glyph: Icons.receipt
                 tooltip: qsTr("Order History")
                 onTapped: AppRouter.push("/order-history")
             }
@@ -106,11 +106,11 @@ Item {
             spacing: 20
             topPadding: 8
             PremiumHero { width: parent.width }
-            Text {
+            AppText {
                 text: qsTr("Premium benefits")
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: PremiumStyle.title
+                style: Theme.Title
                 font.weight: Font.Bold
             }
             BenefitsGrid { width: parent.width }
@@ -122,7 +122,7 @@ Item {
                 }
             }
             LegalFooter { objectName: "legalFooter"; width: parent.width }
-            Text {
+            AppText {
                 objectName: "plansError"
                 visible: root.cubit.planLoadFailed
                 width: parent.width
@@ -130,7 +130,7 @@ Item {
                 text: qsTr("Something went wrong. Please try again.")
                 color: Theme.error
                 font.family: Theme.fontFamily
-                font.pixelSize: PremiumStyle.body
+                style: Theme.Body
                 wrapMode: Text.Wrap
             }
         }

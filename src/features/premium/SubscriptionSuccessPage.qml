@@ -8,7 +8,7 @@ Rectangle {
     objectName: "subscriptionSuccessPage"
     property string planName: ""
     property string amountUsdt: ""
-    color: PremiumStyle.scrim
+    color: Theme.scrimDeep
 
     readonly property var membership: PremiumScreens.profile ? PremiumScreens.profile.membership : null
     readonly property string plan: membership && membership.plan_name ? membership.plan_name
@@ -43,17 +43,17 @@ Rectangle {
                 Rectangle {
                     anchors.centerIn: parent
                     width: 128; height: 128; radius: 64
-                    color: Qt.alpha(Theme.accent, 0.08)
+                    color: Theme.alpha(Theme.accent, 0.08)
                 }
                 Rectangle {
                     anchors.centerIn: parent
                     width: 92; height: 92; radius: 46
-                    color: Qt.alpha(Theme.accent, 0.15)
+                    color: Theme.alpha(Theme.accent, 0.15)
                     border.color: Theme.accent
                     border.width: 2
                     Icon {
                         anchors.centerIn: parent
-                        glyph: PremiumStyle.check
+                        glyph: Icons.check
                         size: 52
                         color: Theme.accent
                     }
@@ -64,24 +64,24 @@ Rectangle {
                 spacing: 6
                 opacity: root.progress
                 transform: Translate { y: (1 - root.progress) * root.height * 0.06 }
-                Text {
+                AppText {
                     objectName: "successTitle"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("You're Premium!")
                     color: Theme.accent
                     font.family: Theme.fontFamily
-                    font.pixelSize: PremiumStyle.headline
+                    style: Theme.HeadlineLarge
                     font.weight: Font.ExtraBold
                     font.letterSpacing: 0.5
                 }
-                Text {
+                AppText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Premium is now active on your account.")
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: PremiumStyle.body
+                    style: Theme.Body
                     wrapMode: Text.Wrap
                 }
             }
@@ -94,9 +94,9 @@ Rectangle {
                     id: details
                     x: 14; y: 12
                     width: parent.width - 28
-                    SuccessDetailRow { objectName: "planRow"; visible: root.plan.length > 0; glyph: PremiumStyle.crown; label: qsTr("Plan"); value: root.plan }
+                    SuccessDetailRow { objectName: "planRow"; visible: root.plan.length > 0; glyph: Icons.premium; label: qsTr("Plan"); value: root.plan }
                     Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.4; visible: root.plan.length > 0 && root.duration.length > 0 }
-                    SuccessDetailRow { objectName: "durationRow"; visible: root.duration.length > 0; glyph: PremiumStyle.clock; label: qsTr("Duration"); value: root.duration }
+                    SuccessDetailRow { objectName: "durationRow"; visible: root.duration.length > 0; glyph: Icons.clock; label: qsTr("Duration"); value: root.duration }
                 }
             }
             GlassSurface {
@@ -108,7 +108,7 @@ Rectangle {
                     id: amountRow
                     x: 14; y: 12
                     width: parent.width - 28
-                    glyph: PremiumStyle.money
+                    glyph: Icons.money
                     label: qsTr("USDT amount")
                     value: root.amountUsdt + " USDT"
                 }

@@ -17,7 +17,7 @@ Item {
         size: 18
         color: Theme.accent
     }
-    Text {
+    AppText {
         id: labelText
         anchors.left: icon.right
         anchors.leftMargin: 10
@@ -26,9 +26,9 @@ Item {
         textFormat: Text.PlainText
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.body
+        style: Theme.Body
     }
-    Text {
+    AppText {
         id: valueText
         objectName: "value"
         anchors.right: parent.right
@@ -39,7 +39,7 @@ Item {
         textFormat: Text.PlainText
         color: Theme.textPrimary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.body
+        style: Theme.Body
         font.weight: Font.DemiBold
         wrapMode: Text.Wrap
         maximumLineCount: 2

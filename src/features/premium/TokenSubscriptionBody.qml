@@ -27,24 +27,24 @@ Column {
             x: 14
             height: 52
             spacing: 10
-            Icon { anchors.verticalCenter: parent.verticalCenter; glyph: PremiumStyle.hourglass; size: 20; color: Theme.warning }
-            Text {
+            Icon { anchors.verticalCenter: parent.verticalCenter; glyph: Icons.hourglass; size: 20; color: Theme.warning }
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 width: body.width - 90
                 text: qsTr("Payment awaiting confirmation — view")
                 elide: Text.ElideRight
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: PremiumStyle.body
+                style: Theme.Body
             }
-            Icon { anchors.verticalCenter: parent.verticalCenter; glyph: PremiumStyle.chevronRight; size: 20; color: Theme.textSecondary }
+            Icon { anchors.verticalCenter: parent.verticalCenter; glyph: Icons.chevronRight; size: 20; color: Theme.textSecondary }
         }
     }
 
     Item {
         width: parent.width
         height: header.implicitHeight
-        Text {
+        AppText {
             id: header
             anchors.left: parent.left
             width: Math.min(implicitWidth, parent.width * 0.45)
@@ -52,10 +52,10 @@ Column {
             elide: Text.ElideRight
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: PremiumStyle.label
+            style: Theme.BodyLarge
             font.weight: Font.Bold
         }
-        Text {
+        AppText {
             objectName: "billingDetail"
             anchors.right: parent.right
             anchors.verticalCenter: header.verticalCenter
@@ -67,7 +67,7 @@ Column {
             elide: Text.ElideRight
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: PremiumStyle.caption
+            style: Theme.Small
         }
     }
 
@@ -91,20 +91,20 @@ Column {
             spacing: 6
             Row {
                 spacing: 8
-                Icon { glyph: PremiumStyle.warning; size: 20; color: Theme.warning }
-                Text {
+                Icon { glyph: Icons.warning; size: 20; color: Theme.warning }
+                AppText {
                     text: qsTr("Payment unavailable")
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: PremiumStyle.label
+                    style: Theme.BodyLarge
                     font.weight: Font.Bold
                 }
             }
-            Text {
+            AppText {
                 text: qsTr("Couldn't load payment methods.")
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: PremiumStyle.body
+                style: Theme.Body
             }
             Item {
                 width: parent.width
@@ -114,12 +114,12 @@ Column {
                     objectName: "paymentRetry"
                     anchors.right: parent.right
                     spacing: 6
-                    Icon { glyph: PremiumStyle.refresh; size: 18; color: Theme.accent }
-                    Text {
+                    Icon { glyph: Icons.refresh; size: 18; color: Theme.accent }
+                    AppText {
                         text: qsTr("Retry")
                         color: Theme.accent
                         font.family: Theme.fontFamily
-                        font.pixelSize: PremiumStyle.body
+                        style: Theme.Body
                         font.weight: Font.DemiBold
                     }
                     TapHandler { onTapped: body.cubit.load() }
@@ -132,11 +132,11 @@ Column {
         visible: body.cubit.cryptoAvailable
         width: parent.width
         spacing: 12
-        Text {
+        AppText {
             text: qsTr("Payment method")
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: PremiumStyle.label
+            style: Theme.BodyLarge
             font.weight: Font.DemiBold
         }
         Flow {
@@ -161,15 +161,15 @@ Column {
                 x: 14
                 width: parent.width - 28
                 height: 48
-                Text {
+                AppText {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("USDT amount")
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: PremiumStyle.small
+                    style: Theme.Label
                 }
-                Text {
+                AppText {
                     objectName: "priceValue"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
@@ -177,7 +177,7 @@ Column {
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: PremiumStyle.label
+                    style: Theme.BodyLarge
                     font.weight: Font.Bold
                 }
             }
@@ -187,13 +187,13 @@ Column {
             visible: body.cubit.cryptoSelected
             width: parent.width
             spacing: 8
-            Icon { id: warn; glyph: PremiumStyle.warning; size: 18; color: Theme.warning }
-            Text {
+            Icon { id: warn; glyph: Icons.warning; size: 18; color: Theme.warning }
+            AppText {
                 width: parent.width - warn.width - 8
                 text: qsTr("Only send USDT through the selected network. Using another network may result in permanent loss.")
                 color: Theme.warning
                 font.family: Theme.fontFamily
-                font.pixelSize: PremiumStyle.caption
+                style: Theme.Small
                 wrapMode: Text.Wrap
             }
         }

@@ -2,7 +2,6 @@
 
 #include "core/error/failure_helpers.h"
 #include "features/premium/order_history_cubit.h"
-#include "features/premium/premium_style.h"
 #include "shared/theme.h"
 
 QString PremiumTexts::statusLabel(const QString &status, const QString &)
@@ -25,10 +24,10 @@ QColor PremiumTexts::statusColor(const QString &status)
     if (status == QLatin1String("completed"))
         return Theme::accent();
     if (status == QLatin1String("cancelled"))
-        return PremiumStyle::neutral();
+        return Theme::textTertiary();
     if (status == QLatin1String("refunded"))
         return Theme::cyan();
-    return PremiumStyle::muted();
+    return Theme::textSecondary();
 }
 
 QString PremiumTexts::orderAmount(bool isAdminGrant, const QString &amount, const QString &token, const QString &)

@@ -10,7 +10,7 @@ Rectangle {
     property alias text: input.text
     height: 46
     radius: 12
-    color: Qt.rgba(1, 1, 1, 0.04)
+    color: Theme.white04
     border.width: 1
     border.color: input.activeFocus ? Theme.accent : Theme.inputBorder
 

@@ -20,7 +20,7 @@ Item {
         x: 16 + 32 + 12
         width: parent.width - x
         height: 1
-        color: Qt.rgba(1, 1, 1, 0.06)
+        color: Theme.white06
     }
 
     Item {
@@ -30,7 +30,7 @@ Item {
         width: 32
         height: 32
         opacity: root.available ? 1 : 0.55
-        Rectangle { anchors.fill: parent; radius: 8; color: Qt.rgba(1, 1, 1, 0.06) }
+        Rectangle { anchors.fill: parent; radius: 8; color: Theme.white06 }
         Image {
             id: picture
             anchors.fill: parent
@@ -79,7 +79,7 @@ Item {
             color: Theme.alpha(Theme.warning, 0.15)
             border.width: 1
             border.color: Theme.alpha(Theme.warning, 0.5)
-            Text { id: badgeText; anchors.centerIn: parent; text: qsTr("Unavailable"); color: Theme.warning; font.pixelSize: Theme.captionSize }
+            AppText { id: badgeText; anchors.centerIn: parent; text: qsTr("Unavailable"); color: Theme.warning; style: Theme.Caption }
         }
     }
 
@@ -93,7 +93,7 @@ Item {
         width: segment * 2 + 4
         height: 32
         radius: 10
-        color: Qt.rgba(1, 1, 1, 0.05)
+        color: Theme.white05
         opacity: root.available ? 1 : 0.45
         Rectangle {
             x: 2 + (root.currentMode === "direct" ? toggle.segment : 0)
@@ -113,7 +113,7 @@ Item {
                 id: proxyLabel
                 anchors.centerIn: parent
                 text: qsTr("Proxy")
-                color: root.currentMode === "direct" ? Theme.textSecondary : "black"
+                color: root.currentMode === "direct" ? Theme.textSecondary : Theme.black
                 style: Theme.Label
                 font.weight: Font.DemiBold
             }
@@ -128,7 +128,7 @@ Item {
                 id: directLabel
                 anchors.centerIn: parent
                 text: qsTr("Direct")
-                color: root.currentMode === "direct" ? "black" : Theme.textSecondary
+                color: root.currentMode === "direct" ? Theme.black : Theme.textSecondary
                 style: Theme.Label
                 font.weight: Font.DemiBold
             }

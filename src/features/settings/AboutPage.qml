@@ -71,7 +71,7 @@ Item {
 
             AppText {
                 text: qsTr("About")
-                color: "white"
+                color: Theme.white
                 font.family: Theme.fontFamily
                 style: Theme.Display
                 font.weight: Font.Bold
@@ -95,7 +95,7 @@ Item {
                         width: 88
                         height: 88
                         radius: 44
-                        color: "black"
+                        color: Theme.black
                         LogoAvatar {
                             anchors.centerIn: parent
                         }
@@ -105,7 +105,7 @@ Item {
                     objectName: "heroName"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: root.appName
-                    color: "white"
+                    color: Theme.white
                     font.family: Theme.fontFamily
                     style: Theme.Headline
                     font.weight: Font.Bold
@@ -115,7 +115,7 @@ Item {
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Privacy-first · fast, secure access")
-                    color: Qt.rgba(1, 1, 1, 0.55)
+                    color: Theme.white55
                     font.family: Theme.fontFamily
                     style: Theme.Label
                 }
@@ -145,7 +145,7 @@ Item {
                                 width: 1
                                 height: parent.height - 28
                                 anchors.verticalCenter: parent.verticalCenter
-                                color: Qt.rgba(1, 1, 1, 0.08)
+                                color: Theme.white08
                             }
                             Column {
                                 anchors.centerIn: parent
@@ -155,7 +155,7 @@ Item {
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
                                     text: versionCell.modelData.label
-                                    color: Qt.rgba(1, 1, 1, 0.45)
+                                    color: Theme.white45
                                     font.family: Theme.fontFamily
                                     style: Theme.Caption
                                     font.letterSpacing: 1.2
@@ -165,7 +165,7 @@ Item {
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
                                     text: versionCell.modelData.value
-                                    color: versionCell.modelData.accent ? Theme.accent : "white"
+                                    color: versionCell.modelData.accent ? Theme.accent : Theme.white
                                     font.family: Theme.fontFamily
                                     style: Theme.TitleSmall
                                     font.weight: Font.Bold
@@ -247,7 +247,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("© %1. All rights reserved.").arg(root.appName)
-                color: Qt.rgba(1, 1, 1, 0.35)
+                color: Theme.white35
                 font.family: Theme.fontFamily
                 style: Theme.Caption
                 textFormat: Text.PlainText

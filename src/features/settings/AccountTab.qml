@@ -110,13 +110,13 @@ Item {
                         width: 8
                         height: 8
                         radius: 4
-                        color: root.premium ? Theme.accent : Qt.rgba(1, 1, 1, 0.6)
+                        color: root.premium ? Theme.accent : Theme.white60
                     }
                     AppText {
                         objectName: "memberBadgeLabel"
                         width: Math.min(implicitWidth, profileCard.width / 2)
                         text: root.premium ? qsTr("Premium") : qsTr("Standard")
-                        color: root.premium ? Theme.accent : Qt.rgba(1, 1, 1, 0.6)
+                        color: root.premium ? Theme.accent : Theme.white60
                         opacity: 0.7
                         font.family: Theme.fontFamily
                         style: Theme.Small
@@ -132,7 +132,7 @@ Item {
                     anchors.bottom: parent.bottom
                     height: 72
                     radius: 20
-                    color: Qt.rgba(0, 0, 0, 0.35)
+                    color: Theme.black35
 
                     Column {
                         anchors.left: parent.left
@@ -147,7 +147,7 @@ Item {
                             width: 80
                             height: 3
                             radius: 2
-                            color: Qt.rgba(0.66, 1, 0.24, 0.5)
+                            color: Theme.alpha(Theme.accent, 0.5)
                         }
                         AppText {
                             objectName: "nickname"
@@ -166,7 +166,7 @@ Item {
                             objectName: "email"
                             width: parent.width
                             text: root.hasUser && root.settingsCubit.email !== "" ? root.settingsCubit.email : "—"
-                            color: Qt.rgba(1, 1, 1, 0.6)
+                            color: Theme.white60
                             font.family: Theme.fontFamily
                             style: Theme.Small
                             elide: Text.ElideRight
@@ -203,9 +203,9 @@ Item {
                             Rectangle {
                                 anchors.fill: parent
                                 radius: 8
-                                color: "transparent"
+                                color: Theme.transparent
                                 border.width: 1
-                                border.color: Qt.rgba(0.66, 1, 0.24, 0.6)
+                                border.color: Theme.alpha(Theme.accent, 0.6)
                             }
                             AppText {
                                 id: renewLabel
@@ -253,7 +253,7 @@ Item {
                                 width: 1
                                 height: parent.height - 30
                                 anchors.verticalCenter: parent.verticalCenter
-                                color: Qt.rgba(1, 1, 1, 0.08)
+                                color: Theme.white08
                             }
                             Column {
                                 anchors.centerIn: parent
@@ -269,7 +269,7 @@ Item {
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
                                     text: statCell.modelData.value
-                                    color: "white"
+                                    color: Theme.white
                                     font.family: Theme.fontFamily
                                     style: Theme.BodyLarge
                                     font.weight: Font.Bold
@@ -280,7 +280,7 @@ Item {
                                     width: parent.width
                                     horizontalAlignment: Text.AlignHCenter
                                     text: statCell.modelData.label
-                                    color: Qt.rgba(1, 1, 1, 0.5)
+                                    color: Theme.white50
                                     font.family: Theme.fontFamily
                                     style: Theme.Caption
                                     elide: Text.ElideRight
@@ -309,7 +309,7 @@ Item {
                     x: 62
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Settings")
-                    color: "white"
+                    color: Theme.white
                     font.family: Theme.fontFamily
                     style: Theme.BodyLarge
                     font.weight: Font.Medium
@@ -320,7 +320,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: AccountIcons.chevronRight
                     size: 20
-                    color: Qt.rgba(1, 1, 1, 0.4)
+                    color: Theme.white40
                 }
             }
         }

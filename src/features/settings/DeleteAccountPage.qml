@@ -77,7 +77,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Delete this account?")
-                    color: "white"
+                    color: Theme.white
                     font.family: Theme.fontFamily
                     style: Theme.Headline
                     font.weight: Font.Bold
@@ -86,7 +86,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("This action cannot be undone. All session data and tokens tied to your account will be permanently removed.")
-                    color: Qt.rgba(1, 1, 1, 0.6)
+                    color: Theme.white60
                     font.family: Theme.fontFamily
                     style: Theme.Body
                     wrapMode: Text.WordWrap
@@ -99,12 +99,12 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         x: 14
                         spacing: 10
-                        Icon { glyph: AccountIcons.mail; size: 18; color: Qt.rgba(1, 1, 1, 0.7) }
+                        Icon { glyph: AccountIcons.mail; size: 18; color: Theme.white70 }
                         AppText {
                             objectName: "emailText"
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.email
-                            color: "white"
+                            color: Theme.white
                             font.family: Theme.fontFamily
                             style: Theme.Body
                             textFormat: Text.PlainText
@@ -132,7 +132,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Confirm deletion")
-                    color: "white"
+                    color: Theme.white
                     font.family: Theme.fontFamily
                     style: Theme.Headline
                     font.weight: Font.Bold
@@ -141,7 +141,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("A 6-digit code was sent to %1").arg(root.email)
-                    color: Qt.rgba(1, 1, 1, 0.6)
+                    color: Theme.white60
                     font.family: Theme.fontFamily
                     style: Theme.Body
                     wrapMode: Text.WordWrap

@@ -34,7 +34,7 @@ Item {
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: row.label
-            color: Qt.rgba(1, 1, 1, 0.55)
+            color: Theme.white55
             font.family: Theme.fontFamily
             style: Theme.Body
         }
@@ -47,7 +47,7 @@ Item {
                 objectName: "value"
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.value
-                color: "white"
+                color: Theme.white
                 font.family: Theme.fontFamily
                 style: Theme.Body
                 font.weight: Font.Bold
@@ -66,7 +66,7 @@ Item {
     component Hairline: Rectangle {
         width: parent ? parent.width : 0
         height: 1
-        color: Qt.rgba(1, 1, 1, 0.07)
+        color: Theme.white07
     }
 
     Flickable {
@@ -106,7 +106,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.running ? qsTr("Proxy is running")
                                            : qsTr("VPN disconnected — this proxy isn't listening right now")
-                        color: root.running ? "white" : Theme.warning
+                        color: root.running ? Theme.white : Theme.warning
                         font.family: Theme.fontFamily
                         style: Theme.Body
                     }
@@ -165,7 +165,7 @@ Item {
                 spacing: 12
                 AppText {
                     text: qsTr("Set it up in Telegram")
-                    color: "white"
+                    color: Theme.white
                     font.family: Theme.fontFamily
                     style: Theme.Subtitle
                     font.weight: Font.Bold
@@ -187,7 +187,7 @@ Item {
                             width: 24
                             height: 24
                             radius: 12
-                            color: Qt.rgba(0.66, 1, 0.24, 0.18)
+                            color: Theme.alpha(Theme.accent, 0.18)
                             AppText {
                                 anchors.centerIn: parent
                                 text: stepRow.index + 1
@@ -200,7 +200,7 @@ Item {
                         AppText {
                             width: parent.width - 36
                             text: stepRow.modelData
-                            color: Qt.rgba(1, 1, 1, 0.75)
+                            color: Theme.white75
                             font.family: Theme.fontFamily
                             style: Theme.Body
                             wrapMode: Text.WordWrap

@@ -84,7 +84,7 @@ Item {
 
             AppText {
                 text: qsTr("Settings")
-                color: "white"
+                color: Theme.white
                 font.family: Theme.fontFamily
                 style: Theme.Display
                 font.weight: Font.Bold

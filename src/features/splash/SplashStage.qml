@@ -72,7 +72,7 @@ Item {
                 focalRadius: 0
                 GradientStop { position: 0.0; color: Theme.splashGlow }
                 GradientStop { position: 0.4; color: Theme.splashGlowFade }
-                GradientStop { position: 1.0; color: "transparent" }
+                GradientStop { position: 1.0; color: Theme.transparent }
             }
             startX: 0; startY: 0
             PathLine { x: stage.width; y: 0 }
@@ -112,7 +112,7 @@ Item {
                 const r0 = 0.32 * w, r1 = 0.54 * w
                 ctx.lineWidth = 1.4
                 function ring(radius, alpha) {
-                    ctx.strokeStyle = Qt.rgba(0xA8 / 255, 1, 0x3E / 255, alpha)
+                    ctx.strokeStyle = Theme.alpha(Theme.accent, alpha)
                     ctx.beginPath()
                     ctx.arc(cx, cy, radius, 0, 2 * Math.PI)
                     ctx.stroke()

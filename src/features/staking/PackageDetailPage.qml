@@ -127,8 +127,8 @@ Item {
                             width: Math.min(chipText.implicitWidth + 20, parent.width - liveTitle.implicitWidth - 12)
                             height: chipText.implicitHeight + 8
                             radius: height / 2
-                            color: Qt.alpha(root.statusColor(), 0.15)
-                            border.color: Qt.alpha(root.statusColor(), 0.5)
+                            color: Theme.alpha(root.statusColor(), 0.15)
+                            border.color: Theme.alpha(root.statusColor(), 0.5)
                             AppText {
                                 id: chipText
                                 objectName: "statusChip"
@@ -239,7 +239,7 @@ Item {
                     width: changeRow.implicitWidth + 16
                     height: changeRow.implicitHeight + 8
                     radius: height / 2
-                    color: Qt.alpha(tone, 0.15)
+                    color: Theme.alpha(tone, 0.15)
                     Row {
                         id: changeRow
                         anchors.centerIn: parent
@@ -347,7 +347,7 @@ Item {
                         y: parent.height / 2 - height / 2
                         radius: 12
                         opacity: autoSwitch.enabled ? 1 : 0.5
-                        color: autoSwitch.checked ? Theme.accent : Qt.rgba(1, 1, 1, 0.15)
+                        color: autoSwitch.checked ? Theme.accent : Theme.white15
                         Rectangle {
                             x: autoSwitch.checked ? parent.width - width - 3 : 3
                             anchors.verticalCenter: parent.verticalCenter

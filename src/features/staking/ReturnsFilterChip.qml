@@ -10,7 +10,7 @@ Rectangle {
     height: 34
     width: chipText.implicitWidth + 28
     radius: 17
-    color: "transparent"
+    color: Theme.transparent
     border.width: selected ? 1.5 : 1
     border.color: selected ? Theme.accent : Theme.textTertiary
     AppText {

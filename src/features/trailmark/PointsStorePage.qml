@@ -39,14 +39,15 @@ Item {
                 height: 72
                 Item {
                     anchors.fill: parent
-                    TrailmarkLabel {
+                    AppText {
+                        wrapMode: Text.Wrap
                         x: 20
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Points"
-                        role: "heading"
+                        style: Theme.Subtitle
                         color: Theme.textSecondary
                     }
-                    TrailmarkLabel {
+                    AppText {
                         objectName: "balanceValue"
                         anchors.right: parent.right
                         anchors.rightMargin: 20
@@ -54,7 +55,7 @@ Item {
                         wrapMode: Text.NoWrap
                         // No figure rather than a zero that is not the user's.
                         text: root.trailmarkCubit.standingLoaded ? String(root.trailmarkCubit.points) : "—"
-                        role: "display"
+                        style: Theme.DisplaySmall
                         font.weight: Font.Bold
                         color: Theme.accent
                     }

@@ -41,8 +41,9 @@ Item {
             visible: !root.trailmarkCubit.ledgerLoading && root.empty && root.trailmarkCubit.ledgerError
             onRetry: root.trailmarkCubit.startLoadLedger()
         }
-        TrailmarkLabel {
+        AppText {
             objectName: "emptyText"
+            wrapMode: Text.Wrap
             anchors.centerIn: parent
             visible: !root.trailmarkCubit.ledgerLoading && root.empty && !root.trailmarkCubit.ledgerError
             text: qsTr("No records yet")

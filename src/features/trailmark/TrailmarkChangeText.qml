@@ -2,7 +2,7 @@ import QtQuick
 import Orva
 
 // A signed change with its unit: "+30 Membership days" in green, "-500 Points" in red.
-TrailmarkLabel {
+AppText {
     property var value: 0
     property string unit
     wrapMode: Text.NoWrap

@@ -17,14 +17,15 @@ GlassCard {
         Item {
             width: parent.width
             height: Math.max(heading.height, counter.height)
-            TrailmarkLabel {
+            AppText {
                 id: heading
+                wrapMode: Text.Wrap
                 width: parent.width - counter.width - 12
                 text: qsTr("Daily Check-in")
-                role: "heading"
+                style: Theme.Subtitle
                 font.weight: Font.Bold
             }
-            TrailmarkLabel {
+            AppText {
                 id: counter
                 objectName: "dayCounter"
                 anchors.right: parent.right
@@ -50,14 +51,16 @@ GlassCard {
             }
         }
 
-        TrailmarkLabel {
+        AppText {
             objectName: "rulesLine"
+            wrapMode: Text.Wrap
             width: parent.width
             text: qsTr("+%1 Points daily · +%2 Points on completion").arg(root.cubit.checkinDaily).arg(root.cubit.checkinBonus)
             color: Theme.textSecondary
         }
-        TrailmarkLabel {
+        AppText {
             objectName: "maxRewardLine"
+            wrapMode: Text.Wrap
             width: parent.width
             visible: root.cubit.checkinMaxReward > 0
             text: qsTr("Up to %1 Points per %2-day cycle").arg(root.cubit.checkinMaxReward).arg(root.cubit.checkinDays)
@@ -75,18 +78,19 @@ GlassCard {
                 id: clock
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
-                glyph: TrailmarkKit.schedule
+                glyph: Icons.clock
                 size: 18
                 color: Theme.warning
             }
-            TrailmarkLabel {
+            AppText {
                 id: note
+                wrapMode: Text.Wrap
                 anchors.left: clock.right
                 anchors.leftMargin: 8
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                role: "small"
+                style: Theme.Small
                 text: qsTr("Stay connected %1 min today to unlock check-in").arg(root.cubit.checkinMinutes)
                 color: Theme.warning
             }

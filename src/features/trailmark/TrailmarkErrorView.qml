@@ -7,7 +7,8 @@ Column {
     signal retry()
     anchors.centerIn: parent
     spacing: 8
-    TrailmarkLabel {
+    AppText {
+        wrapMode: Text.Wrap
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("Something went wrong")
         color: Theme.textSecondary

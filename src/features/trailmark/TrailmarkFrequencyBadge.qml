@@ -8,13 +8,13 @@ Rectangle {
     implicitWidth: label.implicitWidth + 12
     implicitHeight: label.implicitHeight + 4
     radius: 6
-    color: "transparent"
+    color: Theme.transparent
     border.width: 1
     border.color: Theme.glassBorder
-    TrailmarkLabel {
+    AppText {
         id: label
         anchors.centerIn: parent
-        role: "tiny"
+        style: Theme.Caption
         wrapMode: Text.NoWrap
         text: root.repeatable ? qsTr("Repeatable") : qsTr("One-time")
         color: Theme.textSecondary

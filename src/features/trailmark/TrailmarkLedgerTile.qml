@@ -16,7 +16,7 @@ GlassCard {
     height: Math.max(texts.height, changes.height) + 28
     padding: 14
 
-    readonly property var localLabel: TrailmarkKit.pick(LanguageManager.language, labels, label)
+    readonly property var localLabel: TrailmarkTexts.pick(LanguageManager.language, labels, label)
     readonly property bool hasLabel: localLabel !== undefined && localLabel !== null
     readonly property string title: {
         switch (kind) {
@@ -37,24 +37,27 @@ GlassCard {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - changes.width - 16
             spacing: 3
-            TrailmarkLabel {
+            AppText {
                 objectName: "ledgerTitle"
+                wrapMode: Text.Wrap
                 width: parent.width
                 text: root.title
                 font.weight: Font.DemiBold
             }
-            TrailmarkLabel {
+            AppText {
                 objectName: "ledgerTime"
+                wrapMode: Text.Wrap
                 width: parent.width
-                role: "small"
-                text: TrailmarkKit.formatTime(root.createdAtMs)
+                style: Theme.Small
+                text: TrailmarkTexts.formatTime(root.createdAtMs)
                 color: Theme.textSecondary
             }
-            TrailmarkLabel {
+            AppText {
                 objectName: "ledgerBalance"
+                wrapMode: Text.Wrap
                 width: parent.width
                 visible: root.pointsBalanceAfter !== undefined && root.pointsBalanceAfter !== null
-                role: "small"
+                style: Theme.Small
                 text: qsTr("Balance %1 Points").arg(root.pointsBalanceAfter)
                 color: Theme.textSecondary
             }
@@ -78,7 +81,7 @@ GlassCard {
                 value: root.showDays ? root.days : 0
                 unit: qsTr("Membership days")
             }
-            TrailmarkLabel {
+            AppText {
                 objectName: "noChange"
                 anchors.right: parent.right
                 visible: !root.showPoints && !root.showDays

@@ -79,7 +79,7 @@ Item {
         actions: [
             AppBarIconButton {
                 objectName: "historyButton"
-                glyph: TrailmarkKit.receipt
+                glyph: Icons.receipt
                 tooltip: qsTr("Reward History")
                 onTapped: AppRouter.push("/trailmark/history")
             }
@@ -151,17 +151,18 @@ Item {
                             id: storeIcon
                             x: 20
                             anchors.verticalCenter: parent.verticalCenter
-                            glyph: TrailmarkKit.storefront
+                            glyph: Icons.storefront
                             size: 22
                             color: Theme.accent
                         }
-                        TrailmarkLabel {
+                        AppText {
+                            wrapMode: Text.Wrap
                             anchors.left: storeIcon.right
                             anchors.leftMargin: 12
                             anchors.right: chevron.left
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Redemption Store")
-                            role: "heading"
+                            style: Theme.Subtitle
                             font.weight: Font.DemiBold
                         }
                         Icon {
@@ -169,7 +170,7 @@ Item {
                             anchors.right: parent.right
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
-                            glyph: TrailmarkKit.chevronRight
+                            glyph: Icons.chevronRight
                             size: 22
                             color: Theme.textSecondary
                         }

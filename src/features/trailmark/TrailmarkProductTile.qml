@@ -21,25 +21,28 @@ GlassCard {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - redeem.width - 16
             spacing: 4
-            TrailmarkLabel {
+            AppText {
                 objectName: "productTitle"
+                wrapMode: Text.Wrap
                 width: parent.width
                 text: qsTr("%1-day membership").arg(root.amount)
-                role: "heading"
+                style: Theme.Subtitle
                 font.weight: Font.DemiBold
             }
-            TrailmarkLabel {
+            AppText {
                 objectName: "productPrice"
+                wrapMode: Text.Wrap
                 width: parent.width
                 text: qsTr("%1 Points").arg(root.price)
                 color: Theme.accent
                 font.weight: Font.DemiBold
             }
-            TrailmarkLabel {
+            AppText {
                 objectName: "shortfallLine"
+                wrapMode: Text.Wrap
                 width: parent.width
                 visible: root.cubit.standingLoaded && root.shortfall >= 1
-                role: "small"
+                style: Theme.Small
                 text: qsTr("%1 more Points needed").arg(root.shortfall)
                 color: Theme.textSecondary
             }

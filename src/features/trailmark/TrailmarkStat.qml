@@ -8,23 +8,24 @@ Column {
     property string value
     property bool highlight: false
     spacing: 4
-    TrailmarkLabel {
+    AppText {
         objectName: "statValue"
         width: root.width
         horizontalAlignment: Text.AlignHCenter
         text: root.value
-        role: "value"
+        style: Theme.TitleLarge
         wrapMode: Text.NoWrap
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 10
         font.weight: Font.Bold
         color: root.highlight ? Theme.accent : Theme.textPrimary
     }
-    TrailmarkLabel {
+    AppText {
+        wrapMode: Text.Wrap
         width: root.width
         horizontalAlignment: Text.AlignHCenter
         text: root.label
-        role: "small"
+        style: Theme.Small
         color: Theme.textSecondary
     }
 }

@@ -24,25 +24,27 @@ Item {
         y: 12
         width: parent.width - action.width - 16
         spacing: 4
-        TrailmarkLabel {
+        AppText {
             objectName: "taskName"
+            wrapMode: Text.Wrap
             width: parent.width
-            text: TrailmarkKit.pick(LanguageManager.language, root.names, root.name)
+            text: TrailmarkTexts.pick(LanguageManager.language, root.names, root.name)
             font.weight: Font.DemiBold
         }
-        TrailmarkLabel {
+        AppText {
             objectName: "taskCondition"
+            wrapMode: Text.Wrap
             width: parent.width
-            role: "small"
-            text: TrailmarkKit.pick(LanguageManager.language, root.conditions, root.condition)
+            style: Theme.Small
+            text: TrailmarkTexts.pick(LanguageManager.language, root.conditions, root.condition)
             color: Theme.textSecondary
         }
         Row {
             spacing: 8
-            TrailmarkLabel {
+            AppText {
                 objectName: "taskReward"
                 anchors.verticalCenter: parent.verticalCenter
-                role: "small"
+                style: Theme.Small
                 wrapMode: Text.NoWrap
                 text: root.daysReward ? qsTr("+%1 Membership days").arg(root.rewardAmount)
                                       : qsTr("+%1 Points").arg(root.rewardAmount)
@@ -62,7 +64,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: root.claimed ? claimedLabel.implicitWidth : claimButton.implicitWidth
         height: root.claimed ? claimedLabel.implicitHeight : claimButton.implicitHeight
-        TrailmarkLabel {
+        AppText {
             id: claimedLabel
             objectName: "claimedLabel"
             visible: root.claimed

@@ -12,11 +12,12 @@ GlassCard {
     Column {
         id: body
         width: parent.width
-        TrailmarkLabel {
+        AppText {
+            wrapMode: Text.Wrap
             width: parent.width
             bottomPadding: 4
             text: qsTr("Tasks")
-            role: "heading"
+            style: Theme.Subtitle
             font.weight: Font.Bold
         }
         Repeater {
@@ -52,10 +53,11 @@ GlassCard {
                 topPadding: 12
                 spacing: 8
                 width: parent.width
-                Icon { glyph: TrailmarkKit.taskAlt; size: 18; color: Theme.accent }
-                TrailmarkLabel {
+                Icon { glyph: Icons.taskAlt; size: 18; color: Theme.accent }
+                AppText {
+                    wrapMode: Text.Wrap
                     width: parent.width - 26
-                    role: "small"
+                    style: Theme.Small
                     text: qsTr("All tasks done — check in daily to keep earning Points")
                     color: Theme.textSecondary
                 }

@@ -8,11 +8,11 @@ Item {
     signal clicked()
     implicitWidth: label.implicitWidth + 16
     implicitHeight: Math.max(36, label.implicitHeight + 12)
-    TrailmarkLabel {
+    AppText {
         id: label
         anchors.centerIn: parent
         text: root.text
-        role: "body"
+        style: Theme.Body
         wrapMode: Text.NoWrap
         color: root.enabled ? Theme.accent : Theme.textTertiary
         font.weight: Font.DemiBold

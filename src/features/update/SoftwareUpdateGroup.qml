@@ -48,7 +48,7 @@ SettingsGroup {
 
     Component {
         id: label
-        Text {
+        AppText {
             objectName: "appUpdateTrailing"
             text: UpdateCubit.phase === UpdatePhase.Downloading ? Math.round(UpdateCubit.progress * 100) + "%"
                   : UpdateCubit.phase === UpdatePhase.ReadyToInstall ? qsTr("Ready to install")
@@ -56,7 +56,7 @@ SettingsGroup {
             color: UpdateCubit.phase === UpdatePhase.Downloading || UpdateCubit.phase === UpdatePhase.ReadyToInstall
                    ? Theme.textSecondary : Theme.accent
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.labelSize
+            style: Theme.Label
             font.weight: Font.DemiBold
         }
     }
@@ -74,7 +74,7 @@ SettingsGroup {
                 x: autoSwitch.leftPadding
                 y: parent.height / 2 - height / 2
                 radius: 12
-                color: autoSwitch.checked ? Theme.accent : Qt.rgba(1, 1, 1, 0.15)
+                color: autoSwitch.checked ? Theme.accent : Theme.white15
                 Rectangle {
                     x: autoSwitch.checked ? parent.width - width - 3 : 3
                     anchors.verticalCenter: parent.verticalCenter

@@ -102,7 +102,7 @@ Item {
     Rectangle {
         objectName: "updateDialogBarrier"
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.54)
+        color: Theme.scrim
         MouseArea {
             anchors.fill: parent
             onClicked: {
@@ -137,7 +137,7 @@ Item {
         id: offerBody
         Column {
             spacing: 12
-            Text {
+            AppText {
                 objectName: "updateOffer"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -147,16 +147,16 @@ Item {
                                [UpdateDialogs.appName, UpdateCubit.version, UpdateDialogs.currentVersion])
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.labelSize
+                style: Theme.Label
                 lineHeight: 1.4
             }
-            Text {
+            AppText {
                 objectName: "whatsNewHeading"
                 visible: UpdateCubit.notes !== ""
                 text: qsTr("What's New")
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.labelSize
+                style: Theme.Label
                 font.weight: Font.DemiBold
             }
             Rectangle {
@@ -173,7 +173,7 @@ Item {
                     contentHeight: notesText.implicitHeight
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
-                    Text {
+                    AppText {
                         id: notesText
                         objectName: "releaseNotes"
                         width: parent.width
@@ -182,18 +182,18 @@ Item {
                         text: UpdateCubit.notes
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.smallSize
+                        style: Theme.Small
                     }
                 }
             }
-            Text {
+            AppText {
                 objectName: "skipVersionLink"
                 visible: !UpdateCubit.forced
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Skip this version")
                 color: Theme.textTertiary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.smallSize
+                style: Theme.Small
                 font.underline: skipArea.containsMouse
                 MouseArea {
                     id: skipArea
@@ -227,7 +227,7 @@ Item {
         id: failedBody
         Column {
             spacing: 8
-            Text {
+            AppText {
                 objectName: "updateFailedText"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -235,9 +235,9 @@ Item {
                 text: qsTr("Something went wrong. You can try again.")
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.labelSize
+                style: Theme.Label
             }
-            Text {
+            AppText {
                 objectName: "updateErrorText"
                 visible: UpdateCubit.errorMessage !== ""
                 width: parent.width
@@ -249,7 +249,7 @@ Item {
                 text: UpdateCubit.errorMessage
                 color: Theme.error
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.captionSize
+                style: Theme.Caption
             }
         }
     }

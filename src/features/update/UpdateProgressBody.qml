@@ -10,7 +10,7 @@ Column {
     property string detail
     spacing: 10
 
-    Text {
+    AppText {
         objectName: "updateStatus"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
@@ -18,7 +18,7 @@ Column {
         textFormat: Text.PlainText
         color: Theme.textPrimary
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.bodySize
+        style: Theme.Body
     }
 
     Rectangle {
@@ -58,7 +58,7 @@ Column {
         }
     }
 
-    Text {
+    AppText {
         objectName: "updateDetail"
         visible: root.detail !== ""
         width: parent.width
@@ -67,6 +67,6 @@ Column {
         textFormat: Text.PlainText
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.smallSize
+        style: Theme.Small
     }
 }

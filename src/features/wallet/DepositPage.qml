@@ -97,7 +97,7 @@ Item {
                 visible: root.cubit && root.cubit.depositLoading
                 running: visible
             }
-            Text {
+            AppText {
                 objectName: "depositError"
                 width: parent.width
                 visible: root.cubit && !root.cubit.depositLoading && root.cubit.hasDepositFailure
@@ -106,7 +106,7 @@ Item {
                 wrapMode: Text.Wrap
                 color: Theme.error
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.bodySize
+                style: Theme.Body
                 textFormat: Text.PlainText
             }
             Column {
@@ -120,7 +120,7 @@ Item {
                     width: 196
                     height: 196
                     radius: 14
-                    color: "white"
+                    color: Theme.white
                     QrCode {
                         objectName: "depositQr"
                         anchors.centerIn: parent
@@ -133,7 +133,7 @@ Item {
                     width: parent.width
                     height: addressText.implicitHeight + 28
                     radius: 12
-                    Text {
+                    AppText {
                         id: addressText
                         objectName: "depositAddress"
                         x: 14
@@ -143,7 +143,7 @@ Item {
                         wrapMode: Text.WrapAnywhere
                         color: Theme.textPrimary
                         font.family: Theme.monoFontFamily
-                        font.pixelSize: Theme.bodySize
+                        style: Theme.Body
                         textFormat: Text.PlainText
                     }
                     Icon {
@@ -167,7 +167,7 @@ Item {
                         width: parent.width - 24
                         spacing: 10
                         Icon { glyph: WalletIcons.of("info"); size: 18; color: Theme.warning }
-                        Text {
+                        AppText {
                             id: notice
                             objectName: "depositNotice"
                             width: parent.width - 28
@@ -176,7 +176,7 @@ Item {
                             text: qsTr("Only send %1 to this address. Sending any other asset may result in permanent loss.").arg(root.cubit ? root.cubit.noticeToken : "")
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: Theme.labelSize
+                            style: Theme.Label
                             textFormat: Text.PlainText
                         }
                     }
@@ -191,10 +191,10 @@ Item {
         }
     }
 
-    component Caption: Text {
+    component Caption: AppText {
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.labelSize
+        style: Theme.Label
         font.weight: Font.Medium
     }
 }

@@ -66,8 +66,8 @@ Item {
             width: 34
             height: 34
             radius: 17
-            color: "transparent"
-            Icon { anchors.centerIn: parent; glyph: WalletIcons.of("refresh"); size: 18; color: Qt.rgba(1, 1, 1, 0.6) }
+            color: Theme.transparent
+            Icon { anchors.centerIn: parent; glyph: WalletIcons.of("refresh"); size: 18; color: Theme.white60 }
             HoverOverlay { anchors.fill: parent; radius: 17 }
             MouseArea { anchors.fill: parent; onClicked: root.cubit.clearRange() }
         }
@@ -91,10 +91,10 @@ Item {
                 height: 34
                 width: chipText.implicitWidth + 24
                 radius: 17
-                color: selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12) : Theme.surface
+                color: selected ? Theme.alpha(Theme.accent, 0.12) : Theme.surface
                 border.width: 1
                 border.color: selected ? Theme.accent : Theme.inputBorder
-                Text {
+                AppText {
                     id: chipText
                     anchors.centerIn: parent
                     text: {
@@ -111,7 +111,7 @@ Item {
                     }
                     color: parent.selected ? Theme.accent : Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.labelSize
+                    style: Theme.Label
                     font.weight: parent.selected ? Font.DemiBold : Font.Medium
                 }
                 MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.cubit.selectType(typeChip.modelData.value) }
@@ -144,14 +144,14 @@ Item {
             spacing: 12
             visible: root.cubit && !root.cubit.loading && root.cubit.hasFailure && content.empty
             Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: WalletIcons.of("error"); size: 40; color: Theme.error; opacity: 0.8 }
-            Text {
+            AppText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: root.cubit ? root.cubit.failureText : ""
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.bodySize
+                style: Theme.Body
                 textFormat: Text.PlainText
             }
             AppOutlinedButton {
@@ -168,11 +168,11 @@ Item {
             spacing: 12
             visible: root.cubit && !root.cubit.loading && !root.cubit.hasFailure && content.empty
             Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: WalletIcons.of("receipt"); size: 44; color: Theme.textTertiary; opacity: 0.6 }
-            Text {
+            AppText {
                 text: qsTr("No transactions for this token yet")
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.bodySize
+                style: Theme.Body
             }
         }
         // Shown over the empty state as well, so that it can be pulled to refresh too; the
@@ -204,13 +204,13 @@ Item {
                 sourceComponent: record.heading ? headingRow : cardRow
                 Component {
                     id: headingRow
-                    Text {
+                    AppText {
                         objectName: "dayHeading"
                         text: root.headingText(rowLoader.modelData.key)
                         topPadding: 6
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.labelSize
+                        style: Theme.Label
                         font.weight: Font.DemiBold
                     }
                 }

@@ -68,7 +68,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 14
 
-            Text {
+            AppText {
                 objectName: "confirmHeadline"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -77,18 +77,18 @@ Item {
                 text: qsTr("You will receive %1 %2").arg(root.cubit ? root.cubit.amountText : "").arg(root.cubit ? root.cubit.token : "")
                 color: Theme.accent
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.headlineSize
+                style: Theme.Headline
                 font.bold: true
                 textFormat: Text.PlainText
             }
-            Text {
+            AppText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 //: %1 is the network id
                 text: qsTr("via %1").arg(root.cubit ? root.cubit.network : "")
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.bodySize
+                style: Theme.Body
                 textFormat: Text.PlainText
             }
             GlassCard {
@@ -101,15 +101,15 @@ Item {
                     y: 14
                     width: parent.width - 28
                     spacing: 6
-                    Text {
+                    AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("RECIPIENT")
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.captionSize
+                        style: Theme.Caption
                         font.letterSpacing: 1.5
                     }
-                    Text {
+                    AppText {
                         objectName: "confirmRecipient"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -117,7 +117,7 @@ Item {
                         text: root.cubit ? root.cubit.address : ""
                         color: Theme.textPrimary
                         font.family: Theme.monoFontFamily
-                        font.pixelSize: Theme.bodySize
+                        style: Theme.Body
                         textFormat: Text.PlainText
                     }
                 }
@@ -152,11 +152,11 @@ Item {
                     }
                 }
             }
-            Text {
+            AppText {
                 text: root.cubit && root.cubit.sendingCode ? qsTr("Sending code…") : qsTr("Enter the code sent to your email")
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.bodySize
+                style: Theme.Body
             }
             AppTextField {
                 id: codeField
@@ -173,7 +173,7 @@ Item {
                 onTextEdited: if (root.cubit) root.cubit.clearError()
                 onSubmitted: if (root.cubit && !root.cubit.verifying) root.cubit.startVerify(codeField.text)
             }
-            Text {
+            AppText {
                 objectName: "resendLink"
                 anchors.right: parent.right
                 readonly property bool ready: root.cubit && root.cubit.cooldown <= 0
@@ -182,7 +182,7 @@ Item {
                 text: ready ? qsTr("Resend code") : qsTr("Resend in %1s").arg(root.cubit ? root.cubit.cooldown : 0)
                 color: ready ? Theme.accent : Theme.textSecondary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.bodySize
+                style: Theme.Body
                 font.weight: Font.DemiBold
                 MouseArea {
                     anchors.fill: parent
@@ -212,21 +212,21 @@ Item {
         property bool bold: false
         width: parent ? parent.width : 300
         height: 20
-        Text {
+        AppText {
             text: row.label
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodySize
+            style: Theme.Body
             anchors.verticalCenter: parent.verticalCenter
         }
-        Text {
+        AppText {
             objectName: "value"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: row.value
             color: row.valueColor
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodySize
+            style: Theme.Body
             font.bold: row.bold
             textFormat: Text.PlainText
         }

@@ -194,7 +194,7 @@ Item {
                         root.writeAmount()
                     }
                 }
-                Text {
+                AppText {
                     id: maxButton
                     objectName: "maxButton"
                     anchors.right: parent.right
@@ -202,7 +202,7 @@ Item {
                     text: qsTr("Max")
                     color: Theme.accent
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.bodyLargeSize
+                    style: Theme.BodyLarge
                     font.weight: Font.DemiBold
                     MouseArea { anchors.fill: parent; anchors.margins: -8; cursorShape: Qt.PointingHandCursor; onClicked: root.form.startMax() }
                 }
@@ -249,16 +249,16 @@ Item {
                     width: 20
                     height: 20
                     radius: 5
-                    color: root.form && root.form.saveToAddressBook ? Theme.accent : "transparent"
+                    color: root.form && root.form.saveToAddressBook ? Theme.accent : Theme.transparent
                     border.width: 1.5
                     border.color: root.form && root.form.saveToAddressBook ? Theme.accent : Theme.textSecondary
                     Icon { anchors.centerIn: parent; visible: root.form && root.form.saveToAddressBook; glyph: WalletIcons.of("check"); size: 16; color: Theme.background }
                 }
-                Text {
+                AppText {
                     text: qsTr("Save this address to my address book")
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.bodySize
+                    style: Theme.Body
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 TapHandler { onTapped: root.form.saveToAddressBook = !root.form.saveToAddressBook }
@@ -291,11 +291,11 @@ Item {
                 visible: root.form && root.form.ready
                 width: parent.width
                 height: 20
-                Text {
+                AppText {
                     text: qsTr("Network fee")
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.labelSize
+                    style: Theme.Label
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 AppProgressRing {
@@ -306,7 +306,7 @@ Item {
                     visible: root.form && root.form.feeLoading
                     running: visible
                 }
-                Text {
+                AppText {
                     objectName: "feeValue"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
@@ -314,7 +314,7 @@ Item {
                     text: root.form ? root.form.feeText + " " + root.form.feeSymbol : ""
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.labelSize
+                    style: Theme.Label
                     font.bold: true
                     textFormat: Text.PlainText
                 }
@@ -362,10 +362,10 @@ Item {
         }
     }
 
-    component Caption: Text {
+    component Caption: AppText {
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.labelSize
+        style: Theme.Label
         font.weight: Font.Medium
     }
     component SquareButton: Rectangle {
@@ -390,9 +390,9 @@ Item {
         width: parent ? parent.width : 300
         height: bannerText.implicitHeight + 20
         radius: 10
-        borderColor: Qt.rgba(tone.r, tone.g, tone.b, 0.25)
+        borderColor: Theme.alpha(tone, 0.25)
         Icon { x: 12; anchors.verticalCenter: parent.verticalCenter; glyph: banner.glyph; size: 18; color: banner.tone }
-        Text {
+        AppText {
             id: bannerText
             x: 38
             width: parent.width - 50
@@ -401,7 +401,7 @@ Item {
             wrapMode: Text.Wrap
             color: banner.tone
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.labelSize
+            style: Theme.Label
             textFormat: Text.PlainText
         }
     }
@@ -412,19 +412,19 @@ Item {
         property bool highlight: false
         width: parent ? parent.width : 300
         height: 20
-        Text {
+        AppText {
             text: info.label
             color: info.highlight ? Theme.error : Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.labelSize
+            style: Theme.Label
         }
-        Text {
+        AppText {
             objectName: "value"
             anchors.right: parent.right
             text: info.value
             color: info.highlight ? Theme.error : Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.labelSize
+            style: Theme.Label
             textFormat: Text.PlainText
         }
     }
@@ -435,21 +435,21 @@ Item {
         property color valueColor
         width: parent ? parent.width : 300
         height: 20
-        Text {
+        AppText {
             text: summary.label
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.labelSize
+            style: Theme.Label
             anchors.verticalCenter: parent.verticalCenter
         }
-        Text {
+        AppText {
             objectName: "value"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: summary.value
             color: summary.valueColor
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.labelSize
+            style: Theme.Label
             font.bold: true
             textFormat: Text.PlainText
         }

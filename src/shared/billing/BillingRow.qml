@@ -9,7 +9,7 @@ Item {
     property bool highlight: false
     width: parent ? parent.width : 0
     implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight) + 28
-    Text {
+    AppText {
         id: labelText
         anchors.left: parent.left
         anchors.top: parent.top
@@ -19,11 +19,11 @@ Item {
         textFormat: Text.PlainText
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.body
+        style: Theme.Body
         font.weight: Font.DemiBold
         wrapMode: Text.Wrap
     }
-    Text {
+    AppText {
         id: valueText
         objectName: "value"
         anchors.right: parent.right
@@ -36,7 +36,7 @@ Item {
         wrapMode: Text.Wrap
         color: row.highlight ? Theme.accent : Theme.textPrimary
         font.family: Theme.fontFamily
-        font.pixelSize: PremiumStyle.body
+        style: Theme.Body
         font.weight: row.highlight ? Font.Bold : Font.Normal
     }
 }

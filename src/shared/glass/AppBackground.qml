@@ -36,7 +36,7 @@ Rectangle {
         readonly property real cy: height / 2 * (1 + alignY)
         readonly property real r: Math.max(1, radiusFactor * Math.min(width, height))
         anchors.fill: parent
-        function stop(k) { return Qt.rgba(tint.r, tint.g, tint.b, strength * k) }
+        function stop(k) { return Theme.alpha(tint, strength * k) }
         ShapePath {
             strokeWidth: -1
             fillGradient: RadialGradient {

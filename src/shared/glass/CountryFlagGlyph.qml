@@ -25,7 +25,7 @@ Item {
         width: root.size * 4 / 3
         height: root.size
         radius: 0.12 * root.size
-        color: "transparent"
+        color: Theme.transparent
         layer.enabled: root.showsFlag
         layer.smooth: true
         // The effect is as large as the frame, whose corner radius is 0.12 of its height.

@@ -4,7 +4,7 @@ import Orva
 
 // A glass surface on a soft dark drop glow. With `tappable` it scales to 0.98 while pressed, shows
 // the hover highlight and emits `tapped` on a completed tap (dragging off cancels it).
-//   GlassCard { radius: 16; padding: 12; tappable: true; onTapped: ...; Text { ... } }
+//   GlassCard { radius: 16; padding: 12; tappable: true; onTapped: ...; AppText { ... } }
 Item {
     id: root
     default property alias content: surface.content
@@ -17,7 +17,7 @@ Item {
     property Item backdrop: null
     // A fill under the glass for cards that stand above other content without a backdrop blur
     // (dialogs), so the text behind cannot show through theirs. Transparent by default.
-    property color fill: "transparent"
+    property color fill: Theme.transparent
     readonly property bool pressed: tap.pressed
     signal tapped()
 

@@ -14,6 +14,6 @@ LinearGradient {
     source: Rectangle { width: highlight.width; height: highlight.height; radius: highlight.radius }
     gradient: Gradient {
         GradientStop { position: 0.0; color: Theme.glassHighlight }
-        GradientStop { position: 1.0; color: "transparent" }
+        GradientStop { position: 1.0; color: Theme.transparent }
     }
 }

@@ -49,7 +49,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: "transparent"
+        color: Theme.transparent
         border.color: root.borderColor
         border.width: root.borderWidth
     }

@@ -19,7 +19,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: "white"
+        color: Theme.white
         opacity: root.active && hover.hovered ? 0.06 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.hoverMs } }
     }

@@ -13,7 +13,7 @@ Rectangle {
     height: 36
     radius: 11
     border.width: 1
-    border.color: Qt.rgba(1, 1, 1, 0.12)
+    border.color: Theme.white12
     gradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0.0; color: Theme.iconPlateGlow }

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import Orva
 
 // Fades the bottom edge of scrollable content while there is more to scroll. Put the Flickable (or
 // ListView) inside and name it in `flickable`:
@@ -31,9 +32,9 @@ Item {
                 width: mask.width
                 height: mask.height
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: "white" }
-                    GradientStop { position: 1.0 - root.stop; color: "white" }
-                    GradientStop { position: 1.0; color: "transparent" }
+                    GradientStop { position: 0.0; color: Theme.white }
+                    GradientStop { position: 1.0 - root.stop; color: Theme.white }
+                    GradientStop { position: 1.0; color: Theme.transparent }
                 }
             }
         }

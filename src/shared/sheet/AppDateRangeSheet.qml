@@ -57,13 +57,13 @@ AppSheetContainer {
         signal tapped()
         height: 40
         radius: 10
-        color: active ? Theme.alpha(Theme.accent, 0.06) : "transparent"
+        color: active ? Theme.alpha(Theme.accent, 0.06) : Theme.transparent
         border.width: 1
-        border.color: active ? Theme.accent : Qt.rgba(1, 1, 1, 0.15)
+        border.color: active ? Theme.accent : Theme.white15
         AppText {
             anchors.centerIn: parent
             text: chip.label
-            color: chip.active ? Theme.accent : Qt.rgba(1, 1, 1, 0.7)
+            color: chip.active ? Theme.accent : Theme.white70
             style: Theme.Body
             font.weight: Font.Medium
         }
@@ -77,13 +77,13 @@ AppSheetContainer {
         property int boldIndex: -1
         height: 200
         visibleItemCount: 5
-        delegate: Text {
+        delegate: AppText {
             required property int index
             text: wheel.labelOf(index)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: index === wheel.boldIndex ? "white" : Qt.rgba(1, 1, 1, 0.3)
-            font.pixelSize: Theme.bodySize
+            color: index === wheel.boldIndex ? Theme.white : Theme.white30
+            style: Theme.Body
             font.weight: index === wheel.boldIndex ? Font.Bold : Font.Normal
             opacity: 1.0 - Math.abs(B.Tumbler.displacement) / (wheel.visibleItemCount / 2) * 0.6
         }
@@ -103,7 +103,7 @@ AppSheetContainer {
             id: dash
             anchors.verticalCenter: parent.verticalCenter
             text: "—"
-            color: Qt.rgba(1, 1, 1, 0.4)
+            color: Theme.white40
             style: Theme.Subtitle
             font.weight: Font.Bold
         }

@@ -75,7 +75,7 @@ FocusScope {
     Rectangle {
         id: barrier
         anchors.fill: parent
-        color: "black"
+        color: Theme.black
         opacity: slot.offset < root.height * 0.6 ? 0.54 * (1 - slot.offset / (root.height * 0.6)) : 0
     }
 

@@ -96,7 +96,7 @@ Item {
         width: 36
         height: 4
         radius: 2
-        color: Qt.rgba(1, 1, 1, 0.2)
+        color: Theme.white20
     }
 
     Item {

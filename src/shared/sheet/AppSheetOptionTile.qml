@@ -20,9 +20,9 @@ Item {
         objectName: "tileFrame"
         anchors.fill: parent
         radius: 16
-        color: Qt.rgba(1, 1, 1, root.selected ? 0.10 : 0.05)
+        color: root.selected ? Theme.white10 : Theme.white05
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, root.selected ? 0.28 : 0.10)
+        border.color: root.selected ? Theme.white28 : Theme.white10
     }
 
     Row {
@@ -60,7 +60,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: Qt.rgba(1, 1, 1, 0.6)
+                color: Theme.white60
                 style: Theme.Label
             }
         }

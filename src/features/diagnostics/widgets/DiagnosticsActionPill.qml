@@ -6,12 +6,12 @@ Rectangle {
     id: root
     property string glyph
     property string label
-    property color accent: DiagnosticsStyle.accent
+    property color accent: Theme.accent
     property string tooltip
     signal tapped()
-    readonly property color ink: enabled ? accent : DiagnosticsStyle.dim
+    readonly property color ink: enabled ? accent : Theme.textTertiary
     radius: 8
-    color: DiagnosticsStyle.alpha(accent, enabled ? 0.14 : 0.06)
+    color: Theme.alpha(accent, enabled ? 0.14 : 0.06)
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 12
     width: implicitWidth
@@ -21,13 +21,13 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 6
         Icon { glyph: root.glyph; size: 14; color: root.ink; anchors.verticalCenter: parent.verticalCenter }
-        Text {
+        AppText {
             objectName: "pillLabel"
             text: root.label
             textFormat: Text.PlainText
             color: root.ink
             font.family: Theme.fontFamily
-            font.pixelSize: DiagnosticsStyle.sizeBody
+            style: Theme.Small
             font.weight: Font.DemiBold
             anchors.verticalCenter: parent.verticalCenter
         }

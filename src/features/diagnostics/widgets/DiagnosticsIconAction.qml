@@ -15,7 +15,7 @@ Item {
         anchors.centerIn: parent
         glyph: root.glyph
         size: 18
-        color: root.enabled ? DiagnosticsStyle.grey : DiagnosticsStyle.dim
+        color: root.enabled ? Theme.textSecondary : Theme.textTertiary
     }
     MouseArea {
         id: area

@@ -9,9 +9,9 @@ Rectangle {
     property var options: []
     signal picked(string value)
     readonly property bool opened: menu.opened
-    color: DiagnosticsStyle.pickerFill
+    color: Theme.disabledFill
     border.width: 1
-    border.color: DiagnosticsStyle.border
+    border.color: Theme.inputBorder
     radius: 8
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 12
@@ -21,16 +21,16 @@ Rectangle {
         id: row
         anchors.centerIn: parent
         spacing: 4
-        Text {
+        AppText {
             objectName: "pickerValue"
             text: root.current
             textFormat: Text.PlainText
-            color: root.enabled ? DiagnosticsStyle.text : DiagnosticsStyle.dim
-            font.family: DiagnosticsStyle.mono
-            font.pixelSize: DiagnosticsStyle.sizeBody
+            color: root.enabled ? Theme.textPrimary : Theme.textTertiary
+            font.family: Theme.monoFontFamily
+            style: Theme.Small
             anchors.verticalCenter: parent.verticalCenter
         }
-        Icon { glyph: DiagnosticsStyle.icons.dropDown; size: 16; color: DiagnosticsStyle.dim; anchors.verticalCenter: parent.verticalCenter }
+        Icon { glyph: Icons.dropDown; size: 16; color: Theme.textTertiary; anchors.verticalCenter: parent.verticalCenter }
     }
     MouseArea {
         anchors.fill: parent
@@ -49,7 +49,7 @@ Rectangle {
     Menu {
         id: menu
         y: root.height
-        background: Rectangle { implicitWidth: 140; color: DiagnosticsStyle.card; border.color: DiagnosticsStyle.border; radius: 8 }
+        background: Rectangle { implicitWidth: 140; color: Theme.surface; border.color: Theme.inputBorder; radius: 8 }
         Repeater {
             model: root.options
             MenuItem {
@@ -57,15 +57,15 @@ Rectangle {
                 required property string modelData
                 height: 48
                 highlighted: modelData === root.current
-                contentItem: Text {
+                contentItem: AppText {
                     text: option.modelData
                     textFormat: Text.PlainText
-                    color: DiagnosticsStyle.text
-                    font.family: DiagnosticsStyle.mono
-                    font.pixelSize: DiagnosticsStyle.sizeBody
+                    color: Theme.textPrimary
+                    font.family: Theme.monoFontFamily
+                    style: Theme.Small
                     verticalAlignment: Text.AlignVCenter
                 }
-                background: Rectangle { color: option.highlighted ? DiagnosticsStyle.alpha(DiagnosticsStyle.accent, 0.12) : "transparent" }
+                background: Rectangle { color: option.highlighted ? Theme.alpha(Theme.accent, 0.12) : Theme.transparent }
                 onTriggered: root.choose(option.modelData)
             }
         }

@@ -9,7 +9,7 @@ Rectangle {
     property real insetRight: 0
     property real insetBottom: 0
     default property alias content: holder.data
-    color: DiagnosticsStyle.card
+    color: Theme.surface
     radius: 14
     Item {
         id: holder

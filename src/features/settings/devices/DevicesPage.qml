@@ -91,7 +91,7 @@ Item {
         width: parent ? parent.width : 300
         height: cardColumn.implicitHeight + 28
         radius: 14
-        borderColor: session.isCurrent ? Qt.rgba(0.66, 1, 0.24, 0.4) : Theme.glassBorder
+        borderColor: session.isCurrent ? Theme.alpha(Theme.accent, 0.4) : Theme.glassBorder
         readonly property bool revoking: root.cubit.revokingId === session.id
 
         Row {
@@ -103,12 +103,12 @@ Item {
                 width: 40
                 height: 40
                 radius: 12
-                color: Qt.rgba(1, 1, 1, 0.06)
+                color: Theme.white06
                 Icon {
                     anchors.centerIn: parent
                     glyph: card.session.isMobile ? AccountIcons.smartphone : AccountIcons.computer
                     size: 22
-                    color: card.session.isCurrent ? Theme.accent : "white"
+                    color: card.session.isCurrent ? Theme.accent : Theme.white
                 }
             }
             Column {
@@ -119,7 +119,7 @@ Item {
                     objectName: "deviceLabel"
                     width: parent.width
                     text: card.session.label
-                    color: "white"
+                    color: Theme.white
                     font.family: Theme.fontFamily
                     style: Theme.BodyLarge
                     font.weight: Font.DemiBold
@@ -130,7 +130,7 @@ Item {
                 }
                 AppText {
                     text: qsTr("Last active %1").arg(card.session.lastActive)
-                    color: Qt.rgba(1, 1, 1, 0.85)
+                    color: Theme.white85
                     font.family: Theme.fontFamily
                     style: Theme.Small
                     font.weight: Font.Medium
@@ -138,7 +138,7 @@ Item {
                 }
                 AppText {
                     text: qsTr("Signed in %1").arg(card.session.signedIn)
-                    color: Qt.rgba(1, 1, 1, 0.55)
+                    color: Theme.white55
                     font.family: Theme.fontFamily
                     style: Theme.Small
                     textFormat: Text.PlainText
@@ -146,7 +146,7 @@ Item {
                 AppText {
                     visible: card.session.ipAddress !== ""
                     text: qsTr("IP %1").arg(card.session.ipAddress)
-                    color: Qt.rgba(1, 1, 1, 0.55)
+                    color: Theme.white55
                     font.family: Theme.fontFamily
                     style: Theme.Small
                     textFormat: Text.PlainText
@@ -161,11 +161,11 @@ Item {
                 enabled: !root.cubit.busy
                 busy: card.revoking
                 text: qsTr("Sign out")
-                fill: "transparent"
+                fill: Theme.transparent
                 radius: 8
                 borderWidth: 1
-                borderColor: Qt.rgba(1, 1, 1, 0.25)
-                textColor: "white"
+                borderColor: Theme.white25
+                textColor: Theme.white
                 fontSize: Theme.labelSize
                 fontWeight: Font.Normal
                 fadeWhenDisabled: true
@@ -196,7 +196,7 @@ Item {
             AppText {
                 width: parent.width
                 text: qsTr("These are the sessions currently signed in to your account in this app. Sign out any you don't recognise.")
-                color: Qt.rgba(1, 1, 1, 0.6)
+                color: Theme.white60
                 font.family: Theme.fontFamily
                 style: Theme.Label
                 wrapMode: Text.WordWrap
@@ -209,7 +209,7 @@ Item {
                 topPadding: 24
                 bottomPadding: 24
                 text: qsTr("No active sessions")
-                color: Qt.rgba(1, 1, 1, 0.5)
+                color: Theme.white50
                 font.family: Theme.fontFamily
                 style: Theme.Body
             }
@@ -217,7 +217,7 @@ Item {
                 objectName: "thisDeviceHeader"
                 visible: root.cubit.currentSessions.length > 0
                 text: qsTr("This device")
-                color: Qt.rgba(1, 1, 1, 0.45)
+                color: Theme.white45
                 font.family: Theme.fontFamily
                 style: Theme.Small
                 font.weight: Font.DemiBold
@@ -230,7 +230,7 @@ Item {
                 objectName: "otherDevicesHeader"
                 visible: root.cubit.otherSessions.length > 0
                 text: qsTr("Other devices")
-                color: Qt.rgba(1, 1, 1, 0.45)
+                color: Theme.white45
                 font.family: Theme.fontFamily
                 style: Theme.Small
                 font.weight: Font.DemiBold
@@ -248,10 +248,10 @@ Item {
                 busy: root.cubit.isRevokingOthers
                 text: qsTr("Sign out other devices")
                 glyph: AccountIcons.logout
-                fill: Qt.rgba(0.94, 0.27, 0.27, 0.16)
+                fill: Theme.alpha(Theme.error, 0.16)
                 radius: 12
                 borderWidth: 1
-                borderColor: Qt.rgba(0.94, 0.27, 0.27, 0.5)
+                borderColor: Theme.alpha(Theme.error, 0.5)
                 textColor: Theme.error
                 fontSize: Theme.bodySize
                 fadeWhenDisabled: true
@@ -263,7 +263,7 @@ Item {
             AppText {
                 width: parent.width
                 text: qsTr("Activity times refresh about every 5 minutes, so they may lag slightly behind.")
-                color: Qt.rgba(1, 1, 1, 0.4)
+                color: Theme.white40
                 font.family: Theme.fontFamily
                 style: Theme.Small
                 wrapMode: Text.WordWrap

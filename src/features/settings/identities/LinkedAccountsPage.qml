@@ -87,7 +87,7 @@ Item {
             AppText {
                 width: parent.width
                 text: qsTr("Link a Google account to sign in with one tap. You can unlink it anytime, as long as you keep another way to sign in.")
-                color: Qt.rgba(1, 1, 1, 0.6)
+                color: Theme.white60
                 font.family: Theme.fontFamily
                 style: Theme.Label
                 wrapMode: Text.WordWrap
@@ -112,12 +112,12 @@ Item {
                             width: 40
                             height: 40
                             radius: 12
-                            color: Qt.rgba(1, 1, 1, 0.06)
+                            color: Theme.white06
                             AppText {
                                 anchors.centerIn: parent
                                 visible: card.modelData.provider === "google"
                                 text: "G"
-                                color: "white"
+                                color: Theme.white
                                 font.family: Theme.fontFamily
                                 style: Theme.TitleLarge
                                 font.weight: Font.Bold
@@ -136,7 +136,7 @@ Item {
                             AppText {
                                 objectName: "providerLabel"
                                 text: card.modelData.label
-                                color: "white"
+                                color: Theme.white
                                 font.family: Theme.fontFamily
                                 style: Theme.BodyLarge
                                 font.weight: Font.DemiBold
@@ -146,7 +146,7 @@ Item {
                                 width: parent.width
                                 visible: card.modelData.email !== ""
                                 text: card.modelData.email
-                                color: Qt.rgba(1, 1, 1, 0.7)
+                                color: Theme.white70
                                 font.family: Theme.fontFamily
                                 style: Theme.Small
                                 elide: Text.ElideRight
@@ -156,7 +156,7 @@ Item {
                                 objectName: "linkedOn"
                                 visible: card.modelData.linkedOn !== ""
                                 text: qsTr("Linked on %1").arg(card.modelData.linkedOn)
-                                color: Qt.rgba(1, 1, 1, 0.5)
+                                color: Theme.white50
                                 font.family: Theme.fontFamily
                                 style: Theme.Small
                             }
@@ -177,11 +177,11 @@ Item {
                             enabled: card.canPress
                             busy: card.unlinking
                             text: qsTr("Unlink")
-                            fill: "transparent"
+                            fill: Theme.transparent
                             radius: 8
                             borderWidth: 1
-                            borderColor: Qt.rgba(1, 1, 1, 0.25)
-                            textColor: "white"
+                            borderColor: Theme.white25
+                            textColor: Theme.white
                             fontSize: Theme.labelSize
                             fontWeight: Font.Normal
                             fadeWhenDisabled: true

@@ -16,7 +16,7 @@ Column {
         width: 56
         height: 56
         radius: 16
-        color: Qt.rgba(0.94, 0.27, 0.27, 0.18)
+        color: Theme.alpha(Theme.error, 0.18)
         Icon {
             anchors.centerIn: parent
             glyph: AccountIcons.warning
@@ -29,7 +29,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: root.title
-        color: "white"
+        color: Theme.white
         font.family: Theme.fontFamily
         style: Theme.TitleSmall
         font.weight: Font.Bold
@@ -40,7 +40,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: root.message
-        color: Qt.rgba(1, 1, 1, 0.6)
+        color: Theme.white60
         font.family: Theme.fontFamily
         style: Theme.Label
         wrapMode: Text.WordWrap

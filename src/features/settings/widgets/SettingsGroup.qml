@@ -33,7 +33,7 @@ Column {
         visible: root.title !== ""
         x: 6
         text: root.title.toUpperCase()
-        color: Qt.rgba(1, 1, 1, 0.4)
+        color: Theme.white40
         font.family: Theme.fontFamily
         style: Theme.Small
         font.weight: Font.DemiBold

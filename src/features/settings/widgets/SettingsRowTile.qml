@@ -29,8 +29,8 @@ Item {
     implicitHeight: Math.max(60, texts.implicitHeight + 24)
     height: implicitHeight
 
-    readonly property color titleColor: destructive ? Theme.error : rowEnabled ? "white" : Qt.rgba(1, 1, 1, 0.4)
-    readonly property color iconColor: destructive ? Theme.error : mutedIcon ? Qt.rgba(1, 1, 1, 0.6) : Theme.accentDeep
+    readonly property color titleColor: destructive ? Theme.error : rowEnabled ? Theme.white : Theme.white40
+    readonly property color iconColor: destructive ? Theme.error : mutedIcon ? Theme.white60 : Theme.accentDeep
 
     Rectangle {
         objectName: "rowDivider"
@@ -38,7 +38,7 @@ Item {
         x: 62
         width: parent.width - 62
         height: 1
-        color: Qt.rgba(1, 1, 1, 0.07)
+        color: Theme.white07
     }
 
     IconPlate {
@@ -73,7 +73,7 @@ Item {
             width: parent.width
             visible: root.subtitle !== ""
             text: root.subtitle
-            color: Qt.rgba(1, 1, 1, 0.5)
+            color: Theme.white50
             font.family: Theme.fontFamily
             style: Theme.Small
             wrapMode: Text.WordWrap
@@ -92,7 +92,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.valueText !== ""
             text: root.valueText
-            color: Qt.rgba(1, 1, 1, 0.5)
+            color: Theme.white50
             font.family: Theme.fontFamily
             style: Theme.Label
             textFormat: Text.PlainText
@@ -110,7 +110,7 @@ Item {
             visible: root.trailing === null && root.trailingKind !== "none"
             glyph: root.trailingKind === "external" ? AccountIcons.openInNew : AccountIcons.chevronRight
             size: root.trailingKind === "external" ? 16 : 20
-            color: Qt.rgba(1, 1, 1, 0.4)
+            color: Theme.white40
         }
     }
 
@@ -126,7 +126,7 @@ Item {
             width: parent.width
             height: parent.height + above + below
             radius: root.cornerRadius
-            color: "white"
+            color: Theme.white
             opacity: root.tappable && hover.hovered ? 0.06 : 0
             Behavior on opacity { NumberAnimation { duration: Theme.hoverMs } }
         }

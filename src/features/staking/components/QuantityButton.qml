@@ -10,7 +10,7 @@ Rectangle {
     width: 44
     height: 44
     radius: 22
-    color: Qt.rgba(1, 1, 1, 0.06)
+    color: Theme.white06
     border.color: Theme.glassBorder
     border.width: 1
     opacity: active ? 1 : 0.35

@@ -22,7 +22,7 @@ Item {
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18; height: 18; radius: 9
-                color: "transparent"
+                color: Theme.transparent
                 border.color: Theme.accent
                 border.width: 1.5
                 AppText {

@@ -10,7 +10,7 @@ Item {
     property string value
     property string icon // a glyph of Icons; none by default
     property bool highlight: false
-    property color valueColor: "transparent"
+    property color valueColor: Theme.transparent
     width: parent ? parent.width : 300
     implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight) + 8
 

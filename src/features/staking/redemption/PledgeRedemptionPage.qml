@@ -110,7 +110,7 @@ Item {
                 width: parent.width
                 height: warningRow.implicitHeight + 28
                 radius: 16
-                borderColor: Qt.alpha(Theme.warning, 0.35)
+                borderColor: Theme.alpha(Theme.warning, 0.35)
                 Row {
                     id: warningRow
                     x: 14

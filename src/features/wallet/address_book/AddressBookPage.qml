@@ -140,28 +140,28 @@ Item {
             width: parent.width - 32
             spacing: 10
             visible: root.cubit && !root.cubit.isLoading && root.cubit.hasFailure && !area.hasEntries
-            Text {
+            AppText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: root.cubit ? root.cubit.failureText : ""
                 color: Theme.error
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.bodySize
+                style: Theme.Body
                 textFormat: Text.PlainText
             }
-            Text {
+            AppText {
                 objectName: "addressRetry"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Retry")
                 color: Theme.accent
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.bodySize
+                style: Theme.Body
                 font.weight: Font.DemiBold
                 MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.cubit.reload() }
             }
         }
-        Text {
+        AppText {
             objectName: "addressEmpty"
             anchors.centerIn: parent
             visible: root.cubit && !(root.cubit.isLoading && !area.hasEntries)
@@ -169,7 +169,7 @@ Item {
             text: qsTr("No saved addresses yet")
             color: Theme.textTertiary
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodySize
+            style: Theme.Body
         }
         // Shown over "No saved addresses yet" as well, so that it can be pulled to refresh too.
         ListView {
@@ -206,25 +206,25 @@ Item {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 3
-                    Text {
+                    AppText {
                         objectName: "addressLabel"
                         width: parent.width
                         text: addressRow.modelData.label !== "" ? addressRow.modelData.label : "--"
                         elide: Text.ElideRight
                         color: Theme.textPrimary
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.bodyLargeSize
+                        style: Theme.BodyLarge
                         font.bold: true
                         textFormat: Text.PlainText
                     }
-                    Text {
+                    AppText {
                         objectName: "addressShort"
                         width: parent.width
                         text: addressRow.modelData.shortAddress
                         elide: Text.ElideRight
                         color: Theme.textSecondary
                         font.family: Theme.monoFontFamily
-                        font.pixelSize: Theme.smallSize
+                        style: Theme.Small
                         textFormat: Text.PlainText
                     }
                 }
@@ -237,14 +237,14 @@ Item {
                     width: visible ? chipText.implicitWidth + 14 : 0
                     height: 22
                     radius: 11
-                    color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
-                    Text {
+                    color: Theme.alpha(Theme.accent, 0.12)
+                    AppText {
                         id: chipText
                         anchors.centerIn: parent
                         text: addressRow.modelData.network.toUpperCase()
                         color: Theme.accent
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.captionSize
+                        style: Theme.Caption
                         font.weight: Font.DemiBold
                         textFormat: Text.PlainText
                     }

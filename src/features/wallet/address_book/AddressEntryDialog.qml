@@ -103,12 +103,12 @@ Item {
             width: parent.width - 40
             spacing: 8
 
-            Text {
+            AppText {
                 objectName: "dialogTitle"
                 text: root.editing ? qsTr("Edit address") : qsTr("Add address")
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.titleSize
+                style: Theme.Title
                 font.weight: Font.DemiBold
             }
             FieldCaption { text: qsTr("Label") }
@@ -147,12 +147,12 @@ Item {
                                     root.networks.map(function (n) { return { title: n.label, selected: n.id === root.chosenNetwork } }), false,
                                     function (i) { root.chosenNetwork = root.networks[i].id; root.networkError = "" })
             }
-            Text {
+            AppText {
                 visible: root.networks.length > 0 && root.networkError !== ""
                 text: root.networkError
                 color: Theme.error
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.smallSize
+                style: Theme.Small
             }
             AppTextField {
                 id: networkField
@@ -176,14 +176,14 @@ Item {
                                                                              selected: t.symbol.toUpperCase() === root.chosenToken.toUpperCase() } }), true,
                                     function (i) { if (root.tokens[i].symbol) root.chosenToken = root.tokens[i].symbol })
             }
-            Text {
+            AppText {
                 visible: root.editing
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: qsTr("Only the label can be changed. To edit the address, network or token, delete this entry and add a new one.")
                 color: Theme.textTertiary
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.smallSize
+                style: Theme.Small
             }
             Item { width: 1; height: 6 }
             Row {
@@ -211,10 +211,10 @@ Item {
         }
     }
 
-    component FieldCaption: Text {
+    component FieldCaption: AppText {
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.labelSize
+        style: Theme.Label
     }
     component PickerField: Rectangle {
         id: picker
@@ -229,7 +229,7 @@ Item {
         color: Theme.surface
         border.width: error ? 1.5 : 1
         border.color: error ? Theme.error : Theme.inputBorder
-        Text {
+        AppText {
             x: 14
             width: parent.width - 50
             anchors.verticalCenter: parent.verticalCenter
@@ -237,7 +237,7 @@ Item {
             elide: Text.ElideRight
             color: picker.placeholder ? Theme.textSecondary : Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodyLargeSize
+            style: Theme.BodyLarge
             textFormat: Text.PlainText
         }
         Icon {

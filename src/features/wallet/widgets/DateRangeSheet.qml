@@ -73,12 +73,12 @@ AppSheetContainer {
             width: (parent.width - 16 - dash.width) / 2
             onTapped: root.switchTo(true)
         }
-        Text {
+        AppText {
             id: dash
             text: "—"
-            color: Qt.rgba(1, 1, 1, 0.4)
+            color: Theme.white40
             font.bold: true
-            font.pixelSize: Theme.subtitleSize
+            style: Theme.Subtitle
             anchors.verticalCenter: parent.verticalCenter
         }
         DateChip {
@@ -97,15 +97,15 @@ AppSheetContainer {
         signal tapped()
         height: 40
         radius: 10
-        color: current ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.06) : "transparent"
+        color: current ? Theme.alpha(Theme.accent, 0.06) : Theme.transparent
         border.width: 1
-        border.color: current ? Theme.accent : Qt.rgba(1, 1, 1, 0.15)
-        Text {
+        border.color: current ? Theme.accent : Theme.white15
+        AppText {
             anchors.centerIn: parent
             text: chip.date
-            color: chip.current ? Theme.accent : Qt.rgba(1, 1, 1, 0.7)
+            color: chip.current ? Theme.accent : Theme.white70
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodyLargeSize
+            style: Theme.BodyLarge
             font.weight: Font.DemiBold
         }
         HoverOverlay { anchors.fill: parent; radius: 10 }
@@ -120,8 +120,8 @@ AppSheetContainer {
             width: parent.width
             height: 42
             radius: 10
-            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.06)
-            border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.4)
+            color: Theme.alpha(Theme.accent, 0.06)
+            border.color: Theme.alpha(Theme.accent, 0.4)
         }
         Row {
             anchors.fill: parent
@@ -170,7 +170,7 @@ AppSheetContainer {
         highlightMoveDuration: 0
         boundsBehavior: Flickable.StopAtBounds
         delegate: Component {
-            Text {
+            AppText {
                 id: wheelItem
                 required property int index
                 width: ListView.view ? ListView.view.width : 0
@@ -178,9 +178,9 @@ AppSheetContainer {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: wheel.labelOf ? wheel.labelOf(index) : ""
-                color: index === wheel.boldIndex ? Theme.textPrimary : Qt.rgba(1, 1, 1, 0.3)
+                color: index === wheel.boldIndex ? Theme.textPrimary : Theme.white30
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.titleSmallSize
+                style: Theme.TitleSmall
                 font.bold: index === wheel.boldIndex
                 MouseArea {
                     anchors.fill: parent

@@ -12,9 +12,9 @@ Rectangle {
     implicitWidth: row.implicitWidth + 24
     implicitHeight: 34
     radius: 17
-    color: active ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12) : "transparent"
+    color: active ? Theme.alpha(Theme.accent, 0.12) : Theme.transparent
     border.width: 1
-    border.color: active ? Theme.accent : Qt.rgba(1, 1, 1, 0.3)
+    border.color: active ? Theme.accent : Theme.white30
 
     Row {
         id: row
@@ -26,12 +26,12 @@ Rectangle {
             color: root.active ? Theme.accent : Theme.textSecondary
             anchors.verticalCenter: parent.verticalCenter
         }
-        Text {
+        AppText {
             objectName: "dateChipLabel"
             text: root.label
             color: root.active ? Theme.accent : Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.labelSize
+            style: Theme.Label
             font.weight: root.active ? Font.DemiBold : Font.Medium
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter

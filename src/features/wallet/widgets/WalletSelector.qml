@@ -31,11 +31,11 @@ Rectangle {
         x: 14
         spacing: 10
         AppProgressRing { width: 16; height: 16; running: root.loading; anchors.verticalCenter: parent.verticalCenter }
-        Text {
+        AppText {
             text: root.loadingText
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodySize
+            style: Theme.Body
             anchors.verticalCenter: parent.verticalCenter
         }
     }
@@ -51,7 +51,7 @@ Rectangle {
             color: Theme.error
             anchors.verticalCenter: parent.verticalCenter
         }
-        Text {
+        AppText {
             anchors.left: errIcon.right
             anchors.leftMargin: 8
             anchors.right: retryLink.left
@@ -62,10 +62,10 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.labelSize
+            style: Theme.Label
             textFormat: Text.PlainText
         }
-        Text {
+        AppText {
             id: retryLink
             objectName: "selectorRetry"
             anchors.right: parent.right
@@ -73,7 +73,7 @@ Rectangle {
             text: root.retryText
             color: Theme.accent
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodySize
+            style: Theme.Body
             font.weight: Font.DemiBold
             MouseArea { anchors.fill: parent; anchors.margins: -6; cursorShape: Qt.PointingHandCursor; onClicked: root.retry() }
         }
@@ -91,7 +91,7 @@ Rectangle {
             iconUrl: root.iconUrl
             anchors.verticalCenter: parent.verticalCenter
         }
-        Text {
+        AppText {
             objectName: "selectorLabel"
             anchors.left: root.showIcon ? icon.right : parent.left
             anchors.leftMargin: root.showIcon ? 10 : 0
@@ -103,7 +103,7 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.bodyLargeSize
+            style: Theme.BodyLarge
             textFormat: Text.PlainText
         }
         Icon {

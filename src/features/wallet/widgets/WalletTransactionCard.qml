@@ -95,7 +95,7 @@ Rectangle {
                 Item {
                     width: parent.width
                     height: kind.implicitHeight
-                    Text {
+                    AppText {
                         id: kind
                         objectName: "txKind"
                         anchors.left: parent.left
@@ -105,18 +105,18 @@ Rectangle {
                         color: Theme.textPrimary
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.bodyLargeSize
+                        style: Theme.BodyLarge
                         font.weight: Font.DemiBold
                         textFormat: Text.PlainText
                     }
-                    Text {
+                    AppText {
                         id: amount
                         objectName: "txAmount"
                         anchors.right: parent.right
                         text: card.item.amountLine || ""
                         color: card.item.credit ? Theme.accent : Theme.textPrimary
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.bodyLargeSize
+                        style: Theme.BodyLarge
                         font.weight: Font.DemiBold
                         textFormat: Text.PlainText
                     }
@@ -140,39 +140,39 @@ Rectangle {
                             color: card.toneColor(card.item.statusTone)
                             anchors.verticalCenter: parent.verticalCenter
                         }
-                        Text {
+                        AppText {
                             id: statusText
                             objectName: "txStatus"
                             visible: text !== ""
                             text: card.statusLabel(card.item.statusKey, card.item.statusFallback)
                             color: Theme.captionGrey
                             font.family: Theme.fontFamily
-                            font.pixelSize: Theme.smallSize
+                            style: Theme.Small
                             textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                         }
-                        Text {
+                        AppText {
                             objectName: "txTimeSeparator"
                             visible: !!card.item.time
                             text: "｜"
                             color: Theme.captionGrey
                             font.family: Theme.fontFamily
-                            font.pixelSize: Theme.smallSize
+                            style: Theme.Small
                             anchors.verticalCenter: parent.verticalCenter
                         }
-                        Text {
+                        AppText {
                             objectName: "txTime"
                             visible: !!card.item.time
                             text: card.item.time || ""
                             color: Theme.captionGrey
                             font.family: Theme.fontFamily
-                            font.pixelSize: Theme.smallSize
+                            style: Theme.Small
                             textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                         }
                     }
                     // The details name the network themselves, so the header drops it while open.
-                    Text {
+                    AppText {
                         id: headerNetwork
                         objectName: "txNetwork"
                         anchors.right: parent.right
@@ -181,7 +181,7 @@ Rectangle {
                         text: card.network.toUpperCase()
                         color: Theme.captionGrey
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.smallSize
+                        style: Theme.Small
                         textFormat: Text.PlainText
                     }
                 }
@@ -268,11 +268,11 @@ Rectangle {
                                 color: Theme.accent
                                 anchors.verticalCenter: parent.verticalCenter
                             }
-                            Text {
+                            AppText {
                                 text: qsTr("View on explorer")
                                 color: Theme.accent
                                 font.family: Theme.fontFamily
-                                font.pixelSize: Theme.labelSize
+                                style: Theme.Label
                                 font.weight: Font.DemiBold
                                 anchors.verticalCenter: parent.verticalCenter
                             }
@@ -312,7 +312,7 @@ Rectangle {
         property string copyValue
         width: parent ? parent.width : 300
         height: 24
-        Text {
+        AppText {
             anchors.left: parent.left
             anchors.right: valueRow.left
             anchors.rightMargin: 8
@@ -321,20 +321,20 @@ Rectangle {
             elide: Text.ElideRight
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.labelSize
+            style: Theme.Label
         }
         Row {
             id: valueRow
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Text {
+            AppText {
                 objectName: "detailValue"
                 text: row.value
                 color: Theme.textPrimary
                 // Hashes and addresses in the code face, so "0x" reads as typed.
                 font.family: row.copyValue !== "" ? Theme.monoFontFamily : Theme.fontFamily
-                font.pixelSize: Theme.labelSize
+                style: Theme.Label
                 textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
             }

@@ -1,6 +1,6 @@
-#include "features/premium/premium_style.h"
+#include "shared/icons.h"
 
-QString PremiumStyle::benefitIcon(const QString &key)
+QString Icons::benefitIcon(const QString &key)
 {
     const QString k = key.toLower();
     if (k == QLatin1String("zap") || k == QLatin1String("bolt"))
@@ -10,7 +10,7 @@ QString PremiumStyle::benefitIcon(const QString &key)
     if (k == QLatin1String("shield"))
         return shield();
     if (k == QLatin1String("crown"))
-        return crown();
+        return premium();
     if (k == QLatin1String("devices"))
         return devices();
     return star();

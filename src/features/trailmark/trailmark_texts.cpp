@@ -1,10 +1,10 @@
-#include "features/trailmark/trailmark_kit.h"
+#include "features/trailmark/trailmark_texts.h"
 
 #include "features/trailmark/trailmark_dto.h"
 
 #include <QDateTime>
 
-QVariant TrailmarkKit::pick(const QString &language, const QVariantMap &lookup, const QVariant &fallback)
+QVariant TrailmarkTexts::pick(const QString &language, const QVariantMap &lookup, const QVariant &fallback)
 {
     const std::optional<QString> stored =
         fallback.isValid() && !fallback.isNull() ? std::optional<QString>(fallback.toString()) : std::nullopt;
@@ -20,7 +20,7 @@ QVariant TrailmarkKit::pick(const QString &language, const QVariantMap &lookup, 
     return picked ? QVariant(*picked) : QVariant();
 }
 
-QString TrailmarkKit::formatTime(double msSinceEpoch)
+QString TrailmarkTexts::formatTime(double msSinceEpoch)
 {
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(msSinceEpoch)).toLocalTime();
     const QDate d = at.date();
