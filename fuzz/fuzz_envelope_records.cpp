@@ -7,11 +7,11 @@
 #include "core/network/models/membership_info.h"
 #include "core/network/models/node_responses.h"
 #include "core/network/models/notification_models.h"
+#include "core/network/models/premium_dto.h"
 #include "core/network/models/profile_response.h"
 #include "core/network/models/rule_models.h"
 #include "core/network/models/session_models.h"
-#include "features/premium/premium_dto.h"
-#include "features/trailmark/trailmark_dto.h"
+#include "core/network/models/trailmark_dto.h"
 
 #include <QByteArray>
 

@@ -1,11 +1,11 @@
 #include "app/trailmark_composition.h"
 
 #include "core/di/registry.h"
+#include "core/network/api/trailmark_api.h"
 #include "core/network/dio_client.h"
 #include "features/connect/connect_cubit.h"
 #include "features/profile/profile_cubit.h"
 #include "features/trailmark/trailmark_activity_service.h"
-#include "features/trailmark/trailmark_api.h"
 #include "features/trailmark/trailmark_cubit.h"
 #include "features/trailmark/trailmark_repository.h"
 

@@ -1,9 +1,9 @@
+#include "core/network/api/premium_api.h"
+#include "core/network/models/premium_dto.h"
 #include "core/utils/clock.h"
 #include "core/utils/json_reader.h"
 #include "features/premium/pending_checkout_storage.h"
-#include "features/premium/premium_api.h"
 #include "features/premium/premium_cubit.h"
-#include "features/premium/premium_dto.h"
 #include "features/premium/token_format_source.h"
 #include "platform/preferences.h"
 

@@ -1,5 +1,5 @@
+#include "core/network/models/trailmark_dto.h"
 #include "core/utils/json_reader.h"
-#include "features/trailmark/trailmark_dto.h"
 #include "features/trailmark/trailmark_texts.h"
 
 #include <QDateTime>

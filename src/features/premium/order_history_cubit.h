@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/error/failure.h"
-#include "features/premium/premium_dto.h"
+#include "core/network/models/premium_dto.h"
 
 #include <QAbstractListModel>
 #include <QCoroTask>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/network/api/premium_api.h"
+#include "core/network/models/premium_dto.h"
 #include "core/utils/result.h"
-#include "features/premium/premium_api.h"
-#include "features/premium/premium_dto.h"
 
 #include <QCoroTask>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/premium/premium_dto.h"
+#include "core/network/models/premium_dto.h"
 
 #include <QList>
 #include <QString>

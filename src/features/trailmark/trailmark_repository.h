@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/network/api/trailmark_api.h"
+#include "core/network/models/trailmark_dto.h"
 #include "core/utils/result.h"
-#include "features/trailmark/trailmark_api.h"
-#include "features/trailmark/trailmark_dto.h"
 
 #include <QCoroTask>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/trailmark/trailmark_dto.h"
+#include "core/network/models/trailmark_dto.h"
 
 #include <QObject>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
 #include "features/trailmark/trailmark_texts.h"
 
-#include "features/trailmark/trailmark_dto.h"
+#include "core/network/models/trailmark_dto.h"
 
 #include <QDateTime>
 

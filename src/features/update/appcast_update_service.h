@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/network/api/app_update_api.h"
 #include "core/network/http_client.h"
-#include "features/update/app_update_api.h"
 #include "features/update/appcast.h"
 #include "features/update/desktop_update_service.h"
 #include "features/update/installer_file.h"

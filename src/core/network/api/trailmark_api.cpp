@@ -1,4 +1,4 @@
-#include "features/trailmark/trailmark_api.h"
+#include "core/network/api/trailmark_api.h"
 
 #include <QJsonObject>
 #include <QUrl>

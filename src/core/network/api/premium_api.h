@@ -2,7 +2,7 @@
 
 #include "core/network/api_response.h"
 #include "core/network/http_client.h"
-#include "features/premium/premium_dto.h"
+#include "core/network/models/premium_dto.h"
 
 #include <QCoroTask>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "features/update/app_update_api.h"
+#include "core/network/api/app_update_api.h"
 
 AppUpdateResponse AppUpdateResponse::fromJson(const QJsonValue &json)
 {

@@ -1,4 +1,4 @@
-#include "features/premium/premium_api.h"
+#include "core/network/api/premium_api.h"
 
 #include "core/network/http_client.h"
 

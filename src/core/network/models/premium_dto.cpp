@@ -1,4 +1,4 @@
-#include "features/premium/premium_dto.h"
+#include "core/network/models/premium_dto.h"
 
 #include "core/utils/date_time_utils.h"
 #include "core/utils/json_reader.h"

@@ -2,7 +2,7 @@
 
 #include "core/network/api_response.h"
 #include "core/network/http_client.h"
-#include "features/trailmark/trailmark_dto.h"
+#include "core/network/models/trailmark_dto.h"
 
 #include <QCoroTask>
 #include <QPointer>

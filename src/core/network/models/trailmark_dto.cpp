@@ -1,4 +1,4 @@
-#include "features/trailmark/trailmark_dto.h"
+#include "core/network/models/trailmark_dto.h"
 
 #include "core/utils/json_reader.h"
 
