@@ -26,30 +26,22 @@ template <typename Api> void readCode(const QByteArray &body)
     } catch (const JsonReadError &) {
     }
 }
+
+// Every reader of one service area over the same bytes: the envelope's code alone, then each record.
+template <typename Api, typename... Records> void readEach(const QByteArray &body)
+{
+    readCode<Api>(body);
+    (readAs<Api, Records>(body), ...);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
-    readCode<WalletApi>(body);
-    readAs<WalletApi, BalanceResponse>(body);
-    readAs<WalletApi, TokensResponse>(body);
-    readAs<WalletApi, NetworksResponse>(body);
-    readAs<WalletApi, PricesResponse>(body);
-    readAs<WalletApi, DepositInfoResponse>(body);
-    readAs<WalletApi, TransactionsResponse>(body);
-    readAs<WalletApi, EstimateFeeResponse>(body);
-    readAs<WalletApi, AddressListResponse>(body);
-    readAs<WalletApi, WithdrawAddress>(body);
-    readCode<StakingApi>(body);
-    readAs<StakingApi, StakingTierListResponse>(body);
-    readAs<StakingApi, StakingSummaryResponse>(body);
-    readAs<StakingApi, StakingPackageListResponse>(body);
-    readAs<StakingApi, StakingPackageDetailResponse>(body);
-    readAs<StakingApi, StakingPackageEarningsResponse>(body);
-    readAs<StakingApi, StakingEarningsListResponse>(body);
-    readAs<StakingApi, StakingPurchaseResponse>(body);
-    readAs<StakingApi, StakingRenewResponse>(body);
-    readAs<StakingApi, StakingRedeemResponse>(body);
+    readEach<WalletApi, BalanceResponse, TokensResponse, NetworksResponse, PricesResponse, DepositInfoResponse,
+             TransactionsResponse, EstimateFeeResponse, AddressListResponse, WithdrawAddress>(body);
+    readEach<StakingApi, StakingTierListResponse, StakingSummaryResponse, StakingPackageListResponse,
+             StakingPackageDetailResponse, StakingPackageEarningsResponse, StakingEarningsListResponse,
+             StakingPurchaseResponse, StakingRenewResponse, StakingRedeemResponse>(body);
     return 0;
 }

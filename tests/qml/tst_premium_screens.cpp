@@ -377,16 +377,8 @@ private Q_SLOTS:
         QQuickItem *list = find(page, QStringLiteral("ordersList"));
         QTRY_VERIFY(shown(list));
         QTRY_COMPARE(list->property("count").toInt(), 20);
-        QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 400);
-        const qreal place =
-            list->property("contentHeight").toReal() + list->property("originY").toReal() - list->height() - 100;
-        list->setProperty("contentY", place); // near the end: asks for page 2
-        QTest::qWait(100);
-        const int top = topRow(list);
-        QVERIFY(top > 0);
-        QTRY_COMPARE(list->property("count").toInt(), 30);
-        QTest::qWait(100);
-        QCOMPARE(topRow(list), top);
+        Screen::keepsPlaceWhenAPageArrives(
+            list, [list] { return list->property("count").toInt(); }, 30);
     }
 
     // Text that comes from the service is shown as plain text in the rows every money page shares.
@@ -449,13 +441,7 @@ private Q_SLOTS:
         m_root->setProperty("parent", QVariant::fromValue<QObject *>(window.contentItem()));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto pull = [&window](int distance) {
-            const QPoint at(450, 300);
-            QTest::mousePress(&window, Qt::LeftButton, {}, at);
-            for (int dy = 10; dy <= distance; dy += 10)
-                QTest::mouseMove(&window, at + QPoint(0, dy), 5);
-            QTest::mouseRelease(&window, Qt::LeftButton, {}, at + QPoint(0, distance), 5);
-        };
+        const auto pull = [&window](int distance) { Screen::pullDown(&window, QPoint(450, 300), distance); };
         QObject *indicator = find(page, QStringLiteral("ordersPull"));
         QVERIFY(indicator);
         const qsizetype before = m_service.countTo(QStringLiteral("/membership/orders"));

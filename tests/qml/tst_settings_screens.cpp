@@ -274,13 +274,7 @@ private Q_SLOTS:
         const qsizetype before = m_service.countTo(QStringLiteral("/notifications"));
 
         // A pull of about a third of the page, as a mouse user drags it, asks for page 1 again.
-        const auto pull = [&window](int distance) {
-            QPoint at(450, 200);
-            QTest::mousePress(&window, Qt::LeftButton, {}, at);
-            for (int dy = 10; dy <= distance; dy += 10)
-                QTest::mouseMove(&window, at + QPoint(0, dy), 5);
-            QTest::mouseRelease(&window, Qt::LeftButton, {}, at + QPoint(0, distance), 5);
-        };
+        const auto pull = [&window](int distance) { Screen::pullDown(&window, QPoint(450, 200), distance); };
         QObject *indicator = find(page, QStringLiteral("pullIndicator"));
         pull(40);
         QVERIFY(!indicator->property("refreshing").toBool()); // a nudge is not a pull

@@ -195,16 +195,8 @@ private Q_SLOTS:
         QVERIFY(cubit);
         QQuickItem *list = find(page, QStringLiteral("returnsList"));
         QTRY_COMPARE(list->property("count").toInt(), 20);
-        QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 300);
-        const qreal place =
-            list->property("contentHeight").toReal() + list->property("originY").toReal() - list->height() - 100;
-        list->setProperty("contentY", place); // near the end: asks for page 2
-        QTest::qWait(100);
-        const int top = topRow(list);
-        QVERIFY(top > 0);
-        QTRY_COMPARE(list->property("count").toInt(), 30);
-        QTest::qWait(100);
-        QCOMPARE(topRow(list), top);
+        Screen::keepsPlaceWhenAPageArrives(
+            list, [list] { return list->property("count").toInt(); }, 30);
     }
 
     void returnsFailureOffersRetry()

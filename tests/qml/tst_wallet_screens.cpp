@@ -210,16 +210,8 @@ private Q_SLOTS:
         auto *cubit = page->property("cubit").value<TokenHistoryCubit *>();
         QTRY_VERIFY(!cubit->loading() && cubit->count() == 20);
         QQuickItem *list = find(page, QStringLiteral("historyList"));
-        QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 400);
-        const qreal place =
-            list->property("contentHeight").toReal() + list->property("originY").toReal() - list->height() - 100;
-        list->setProperty("contentY", place); // near the end: asks for page 2
-        QTest::qWait(100);
-        const int top = topRow(list);
-        QVERIFY(top > 0);
-        QTRY_COMPARE(cubit->count(), 30);
-        QTest::qWait(100);
-        QCOMPARE(topRow(list), top);
+        Screen::keepsPlaceWhenAPageArrives(
+            list, [cubit] { return cubit->count(); }, 30);
     }
 
     // The empty history can be pulled to refresh too; the indicator stays until the load ends.
@@ -237,13 +229,7 @@ private Q_SLOTS:
         m_service.on("GET", QStringLiteral("/wallet/transactions"),
                      FakeService::Reply::envelope(QJsonObject{{QStringLiteral("list"), QJsonArray()}}).after(300));
         const qsizetype before = m_service.countTo(QStringLiteral("/wallet/transactions"));
-        const auto pull = [&window](int distance) {
-            const QPoint at(450, 400);
-            QTest::mousePress(&window, Qt::LeftButton, {}, at);
-            for (int dy = 10; dy <= distance; dy += 10)
-                QTest::mouseMove(&window, at + QPoint(0, dy), 5);
-            QTest::mouseRelease(&window, Qt::LeftButton, {}, at + QPoint(0, distance), 5);
-        };
+        const auto pull = [&window](int distance) { Screen::pullDown(&window, QPoint(450, 400), distance); };
         QObject *indicator = find(page, QStringLiteral("historyPull"));
         QVERIFY(indicator);
         pull(40);

@@ -23,6 +23,10 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
 
 #include <initializer_list>
 #include <memory>
@@ -181,6 +185,32 @@ inline int topRow(QQuickItem *list)
     QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 10),
                               Q_ARG(qreal, list->property("contentY").toReal() + 10));
     return row;
+}
+
+// A finger drags down from `at` by `distance` pixels in steps of 10, as a pull to refresh does.
+inline void pullDown(QWindow *window, QPoint at, int distance)
+{
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    for (int dy = 10; dy <= distance; dy += 10)
+        QTest::mouseMove(window, at + QPoint(0, dy), 5);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at + QPoint(0, distance), 5);
+}
+
+// Scrolls `list` near its end, which asks for the next page, and checks that the reader keeps
+// their row when the page arrives (`count` reaches `after`). Check QTest::currentTestFailed()
+// after it.
+inline void keepsPlaceWhenAPageArrives(QQuickItem *list, const std::function<int()> &count, int after)
+{
+    QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 300);
+    const qreal place =
+        list->property("contentHeight").toReal() + list->property("originY").toReal() - list->height() - 100;
+    list->setProperty("contentY", place);
+    QTest::qWait(100);
+    const int top = topRow(list);
+    QVERIFY(top > 0);
+    QTRY_COMPARE(count(), after);
+    QTest::qWait(100);
+    QCOMPARE(topRow(list), top);
 }
 
 } // namespace Screen

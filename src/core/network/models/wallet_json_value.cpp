@@ -153,13 +153,20 @@ private:
             }
             if (*m_p == '}') {
                 ++m_p;
-                const auto first = m_members.begin() + qsizetype(base);
-                Value::Object members(std::make_move_iterator(first), std::make_move_iterator(m_members.end()));
-                m_members.erase(first, m_members.end());
-                return Value(std::move(members));
+                return Value(takeFrom<Value::Object>(m_members, base));
             }
             fail("expected ',' or '}'");
         }
+    }
+
+    // The members or items read since `base` leave the shared stack as the finished container;
+    // what lies below them belongs to the containers still open.
+    template <typename Container, typename Stack> static Container takeFrom(Stack &stack, size_t base)
+    {
+        const auto first = stack.begin() + qsizetype(base);
+        Container out(std::make_move_iterator(first), std::make_move_iterator(stack.end()));
+        stack.erase(first, stack.end());
+        return out;
     }
 
     Value array(int depth)
@@ -186,10 +193,7 @@ private:
             }
             if (*m_p == ']') {
                 ++m_p;
-                const auto first = m_items.begin() + qsizetype(base);
-                Value::Array items(std::make_move_iterator(first), std::make_move_iterator(m_items.end()));
-                m_items.erase(first, m_items.end());
-                return Value(std::move(items));
+                return Value(takeFrom<Value::Array>(m_items, base));
             }
             fail("expected ',' or ']'");
         }
