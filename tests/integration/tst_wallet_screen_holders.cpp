@@ -610,10 +610,10 @@ private Q_SLOTS:
         QCOMPARE(code.size(), 6);
 
         await(confirm->verify(QStringLiteral("12345")));
-        QCOMPARE(confirm->errorKind(), QStringLiteral("shortCode"));
+        QCOMPARE(confirm->error(), WithdrawConfirmError::ShortCode);
 
         await(confirm->verify(code == u"000000" ? QStringLiteral("111111") : QStringLiteral("000000")));
-        QCOMPARE(confirm->errorKind(), QStringLiteral("failure"));
+        QCOMPARE(confirm->error(), WithdrawConfirmError::Failure);
         QVERIFY(!confirm->failureText().isEmpty());
 
         await(confirm->verify(code));
@@ -628,7 +628,7 @@ private Q_SLOTS:
                             std::nullopt, false});
         await(other->sendOtp());
         await(confirm->verify(codeFor()));
-        QCOMPARE(confirm->errorKind(), QStringLiteral("codeMismatch"));
+        QCOMPARE(confirm->error(), WithdrawConfirmError::CodeMismatch);
         QCOMPARE(cleared.size(), 1);
 
         await(confirm->sendOtp());
@@ -705,14 +705,14 @@ private Q_SLOTS:
     void codeRequestRetriedByResend_data()
     {
         QTest::addColumn<bool>("emailKnown");
-        QTest::addColumn<QString>("errorKind");
-        QTest::newRow("no e-mail") << false << "noEmail";
-        QTest::newRow("request refused") << true << "failure";
+        QTest::addColumn<WithdrawConfirmError::Value>("error");
+        QTest::newRow("no e-mail") << false << WithdrawConfirmError::NoEmail;
+        QTest::newRow("request refused") << true << WithdrawConfirmError::Failure;
     }
     void codeRequestRetriedByResend()
     {
         QFETCH(bool, emailKnown);
-        QFETCH(QString, errorKind);
+        QFETCH(WithdrawConfirmError::Value, error);
         int calls = 0; // outlives the stand-in that counts
         Rig rig(false);
         rig.service.on("POST", QStringLiteral("/auth/send-code"), [&calls, emailKnown](const Request &) {
@@ -732,7 +732,7 @@ private Q_SLOTS:
                             std::nullopt, std::nullopt, false});
         QSignalSpy cleared(&confirm, &WithdrawConfirmCubit::codeCleared);
         await(confirm.sendOtp());
-        QCOMPARE(confirm.errorKind(), errorKind);
+        QCOMPARE(confirm.error(), error);
         QCOMPARE(confirm.failureText().isEmpty(), !emailKnown);
         QVERIFY(!confirm.sendingCode());
         QCOMPARE(confirm.cooldown(), 0);
@@ -742,7 +742,7 @@ private Q_SLOTS:
         confirm.resend();
         QCOMPARE(cleared.size(), 1);
         QTRY_COMPARE(confirm.cooldown(), 60);
-        QVERIFY(confirm.errorKind().isEmpty());
+        QCOMPARE(confirm.error(), WithdrawConfirmError::None);
         QCOMPARE(calls, emailKnown ? 2 : 1);
         const Request sent = rig.service.requests().last();
         QCOMPARE(sent.path, QStringLiteral("/auth/send-code"));

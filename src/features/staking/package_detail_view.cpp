@@ -78,12 +78,16 @@ QString PackageDetailView::title() const
     return name + QStringLiteral(" #") + (d && d->packageNo ? *d->packageNo : QString());
 }
 
-QString PackageDetailView::statusKey() const
+PackageStatus::Value PackageDetailView::status() const
 {
     const QString s = statusText().toLower();
-    if (s == QLatin1String("active") || s == QLatin1String("pending_renewal") || s == QLatin1String("completed"))
-        return s;
-    return QStringLiteral("other");
+    if (s == QLatin1String("active"))
+        return PackageStatus::Active;
+    if (s == QLatin1String("pending_renewal"))
+        return PackageStatus::PendingRenewal;
+    if (s == QLatin1String("completed"))
+        return PackageStatus::Completed;
+    return PackageStatus::Other;
 }
 
 QString PackageDetailView::statusText() const

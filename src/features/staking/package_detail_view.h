@@ -12,8 +12,16 @@
 class PackageDetailCubit;
 class TokenRegistry;
 
+namespace PackageStatus {
+Q_NAMESPACE
+QML_ELEMENT
+// Other: a word the client does not know; the page shows the service's text for it.
+enum Value { Active, PendingRenewal, Completed, Other };
+Q_ENUM_NS(Value)
+} // namespace PackageStatus
+
 // The package detail page's view of one PackageDetailCubit: every figure written out, the status
-// as a key, and the links to the package's returns and to redemption. Owns the holder and closes
+// as a kind, and the links to the package's returns and to redemption. Owns the holder and closes
 // it with itself. A failure the holder publishes is announced once (`failed`) and then cleared.
 class PackageDetailView final : public QObject {
     Q_OBJECT
@@ -25,8 +33,8 @@ class PackageDetailView final : public QObject {
     Q_PROPERTY(bool hasDetail READ hasDetail NOTIFY changed)
     // "Gold #A12", "Package #" (the same in every language).
     Q_PROPERTY(QString title READ title NOTIFY changed)
-    // "active", "pending_renewal", "completed" or "other" (then statusText is the service's word).
-    Q_PROPERTY(QString statusKey READ statusKey NOTIFY changed)
+    // Other: statusText is the service's word.
+    Q_PROPERTY(PackageStatus::Value status READ status NOTIFY changed)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
     Q_PROPERTY(int nodes READ nodes NOTIFY changed)
     Q_PROPERTY(QString rewardPerMinuteText READ rewardPerMinuteText NOTIFY changed)
@@ -68,7 +76,7 @@ public:
     bool isLoading() const;
     bool hasDetail() const;
     QString title() const;
-    QString statusKey() const;
+    PackageStatus::Value status() const;
     QString statusText() const;
     int nodes() const;
     QString rewardPerMinuteText() const;
