@@ -100,7 +100,7 @@ private Q_SLOTS:
     {
         Calls c;
         HomeShellController shell(hooks(c), nullptr);
-        QSignalSpy changed(&shell, &HomeShellController::selectedTabChanged);
+        QSignalSpy changed(&shell, &HomeShellController::stateChanged);
         shell.switchTo(-1);
         shell.switchTo(2);
         QCOMPARE(shell.selectedTab(), 0);

@@ -24,7 +24,7 @@ PackageDetailView::PackageDetailView(std::unique_ptr<PackageDetailCubit> cubit, 
     : QObject(parent), m_cubit(std::move(cubit)), m_tokens(tokens)
 {
     connect(m_cubit.get(), &PackageDetailCubit::stateChanged, this, &PackageDetailView::onState);
-    connect(&m_tokens, &TokenRegistry::tokensChanged, this, &PackageDetailView::changed);
+    connect(&m_tokens, &TokenRegistry::tokensChanged, this, &PackageDetailView::stateChanged);
 }
 
 PackageDetailView::~PackageDetailView()
@@ -53,7 +53,7 @@ void PackageDetailView::onState()
     } else if (!error) {
         m_lastError.reset();
     }
-    Q_EMIT changed();
+    Q_EMIT stateChanged();
 }
 
 qint64 PackageDetailView::packageId() const

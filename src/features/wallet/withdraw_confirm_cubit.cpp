@@ -128,10 +128,9 @@ void WithdrawConfirmCubit::resend()
     startSendOtp();
 }
 
-void WithdrawConfirmCubit::startCooldown()
+void WithdrawConfirmCubit::startCooldown(WithdrawConfirmState next)
 {
     m_timer.stop();
-    WithdrawConfirmState next = state();
     next.cooldown = cooldownSeconds;
     m_timer.start();
     emitState(std::move(next));
@@ -162,8 +161,7 @@ QCoro::Task<> WithdrawConfirmCubit::sendOtp()
     }
     WithdrawConfirmState sent = state();
     sent.sendingCode = false;
-    emitState(std::move(sent));
-    startCooldown();
+    startCooldown(std::move(sent));
 }
 
 void WithdrawConfirmCubit::startVerify(const QString &code)

@@ -122,7 +122,8 @@ private:
     // The state with `error` in force (and `failure` with it, none unless given).
     WithdrawConfirmState withError(WithdrawConfirmError::Value error,
                                    std::optional<Failure> failure = std::nullopt) const;
-    void startCooldown();
+    // Publishes `next` with the resend cooldown running.
+    void startCooldown(WithdrawConfirmState next);
     bool feeIsOtherToken() const;
     std::optional<int> decimals() const;
 
