@@ -250,11 +250,11 @@ void HomeShellController::onQuotaEvent(int event)
     // Expiry is reported by the home tab through the connection error.
 }
 
-void HomeShellController::onUpdateState(const QString &phase, bool userInitiated)
+void HomeShellController::onUpdateState(bool offersUpdate, bool userInitiated)
 {
     if (m_updateDialogOpen)
         return;
-    if (userInitiated || (phase != QLatin1String("available") && phase != QLatin1String("readyToInstall")))
+    if (userInitiated || !offersUpdate)
         return;
     guardedTask(showUpdateDialog(), "Update dialog");
 }

@@ -103,9 +103,9 @@ public:
     Q_INVOKABLE void windowVisibilityChanged(int visibility);
     // Free-time events, in QuotaEvent order: warningFiveMin, warningOneMin, expired, premiumExpired.
     Q_INVOKABLE void onQuotaEvent(int event);
-    // A new update state: phase "available" or "readyToInstall" found by the periodic check opens the
-    // update dialog once.
-    Q_INVOKABLE void onUpdateState(const QString &phase, bool userInitiated);
+    // A new update state: an update offered (available or ready to install) by the periodic check
+    // opens the update dialog once.
+    Q_INVOKABLE void onUpdateState(bool offersUpdate, bool userInitiated);
     // Mirrors connection changes to the live-activity display (which sends nothing on the desktop).
     Q_INVOKABLE void onConnectStatus(int status, const QString &nodeName, const QString &flag, const QString &mode);
     QCoro::Task<> maybeResumePendingCheckout(bool coldStart = false);
