@@ -441,7 +441,7 @@ private Q_SLOTS:
 
         history.startLoadMore();
         QVERIFY(history.loadingMore());
-        history.selectType(QStringLiteral("withdraw")); // supersedes the running page 2
+        history.selectType(WalletHistoryFilter::Withdraw); // supersedes the running page 2
         QTRY_COMPARE(history.count(), 3);
         QTRY_VERIFY(!history.loadingMore());
         QTest::qWait(700);
@@ -449,7 +449,7 @@ private Q_SLOTS:
         QVERIFY(!history.hasMore());
         QCOMPARE(history.page(), 1);
 
-        history.selectType(QString());
+        history.selectType(WalletHistoryFilter::All);
         QTRY_COMPARE(history.count(), 20);
         await(history.loadMore());
         QCOMPARE(history.count(), 40);

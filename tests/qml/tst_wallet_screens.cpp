@@ -183,9 +183,10 @@ private Q_SLOTS:
         QVERIFY2(card.contains(QStringLiteral("Withdraw")) && card.contains(QStringLiteral("Completed")),
                  qPrintable(card));
 
-        QMetaObject::invokeMethod(cubit, "selectType", Q_ARG(QString, QStringLiteral("withdraw")));
+        QMetaObject::invokeMethod(cubit, "selectType",
+                                  Q_ARG(WalletHistoryFilter::Value, WalletHistoryFilter::Withdraw));
         QTRY_VERIFY(!cubit->loading());
-        QCOMPARE(cubit->type(), QStringLiteral("withdraw"));
+        QCOMPARE(cubit->type(), WalletHistoryFilter::Withdraw);
         cubit->setRange(QDate(2025, 3, 5), QDate(2025, 3, 5));
         QTRY_VERIFY(!cubit->loading());
         QVERIFY(find(page, QStringLiteral("clearRange"))->isVisible());

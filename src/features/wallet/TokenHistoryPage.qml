@@ -79,14 +79,14 @@ Item {
             spacing: 8
             clip: true
             model: [
-                { value: "", key: "all", label: qsTr("All") },
-                { value: "deposit", key: "deposit", label: qsTr("Deposit") },
-                { value: "withdraw", key: "withdraw", label: qsTr("Withdraw") },
-                { value: "earn", key: "earn", label: qsTr("Earn") },
-                { value: "purchase", key: "purchase", label: qsTr("Purchase") },
-                { value: "transfer", key: "transfer", label: qsTr("Transfer") },
-                { value: "redeem", key: "redeem", label: qsTr("Redeem") },
-                { value: "adjust", key: "adjust", label: qsTr("Adjustment") }
+                { value: WalletHistoryFilter.All, key: "all", label: qsTr("All") },
+                { value: WalletHistoryFilter.Deposit, key: "deposit", label: qsTr("Deposit") },
+                { value: WalletHistoryFilter.Withdraw, key: "withdraw", label: qsTr("Withdraw") },
+                { value: WalletHistoryFilter.Earn, key: "earn", label: qsTr("Earn") },
+                { value: WalletHistoryFilter.Purchase, key: "purchase", label: qsTr("Purchase") },
+                { value: WalletHistoryFilter.Transfer, key: "transfer", label: qsTr("Transfer") },
+                { value: WalletHistoryFilter.Redeem, key: "redeem", label: qsTr("Redeem") },
+                { value: WalletHistoryFilter.Adjust, key: "adjust", label: qsTr("Adjustment") }
             ]
             delegate: Rectangle {
                 id: typeChip

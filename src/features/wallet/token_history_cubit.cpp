@@ -47,7 +47,7 @@ WalletRepository::HistoryFilter TokenHistoryCubit::filter() const
 {
     WalletRepository::HistoryFilter f;
     f.token = m_token;
-    f.type = state().type;
+    f.type = WalletView::historyFilterType(state().type);
     if (state().start && state().end) {
         f.startTime = WalletView::rangeStartUtc(*state().start);
         f.endTime = WalletView::rangeEndUtc(*state().end);
@@ -124,13 +124,12 @@ void TokenHistoryCubit::emptyAndReload(TokenHistoryState next)
     reload();
 }
 
-void TokenHistoryCubit::selectType(const QString &type)
+void TokenHistoryCubit::selectType(WalletHistoryFilter::Value type)
 {
-    const std::optional<QString> chosen = type.isEmpty() ? std::nullopt : std::optional<QString>(type);
-    if (chosen == state().type)
+    if (type == state().type)
         return;
     TokenHistoryState next = state();
-    next.type = chosen;
+    next.type = type;
     emptyAndReload(std::move(next));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/state/state_holder.h"
 #include "features/wallet/wallet_repository.h"
+#include "features/wallet/wallet_view_logic.h"
 #include "shared/variant_rows_model.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@ struct TokenHistoryState final {
     bool loading = true;
     bool loadingMore = false;
     std::optional<Failure> failure; // of the last first-page load
-    std::optional<QString> type;    // none: every type
+    WalletHistoryFilter::Value type = WalletHistoryFilter::All;
     std::optional<QDate> start;
     std::optional<QDate> end;
 
@@ -45,7 +46,7 @@ class TokenHistoryCubit final : public QObject {
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
     Q_PROPERTY(bool hasFailure READ hasFailure NOTIFY stateChanged)
     Q_PROPERTY(QString failureText READ failureText NOTIFY textsChanged)
-    Q_PROPERTY(QString type READ type NOTIFY stateChanged)
+    Q_PROPERTY(WalletHistoryFilter::Value type READ type NOTIFY stateChanged)
     Q_PROPERTY(bool hasRange READ hasRange NOTIFY stateChanged)
     // The range's days as the start of each day in local time, the form the date sheet works in.
     Q_PROPERTY(QDateTime startDate READ startDayStart NOTIFY stateChanged)
@@ -66,7 +67,7 @@ public:
 
     Q_INVOKABLE void reload();
     Q_INVOKABLE void startLoadMore();
-    Q_INVOKABLE void selectType(const QString &type); // "" = all
+    Q_INVOKABLE void selectType(WalletHistoryFilter::Value type);
     Q_INVOKABLE void setRange(QDate start, QDate end);
     Q_INVOKABLE void clearRange();
 
@@ -79,7 +80,7 @@ public:
     int page() const { return state().page; }
     bool hasFailure() const { return state().failure.has_value(); }
     QString failureText() const;
-    QString type() const { return state().type.value_or(QString()); }
+    WalletHistoryFilter::Value type() const { return state().type; }
     bool hasRange() const { return state().start.has_value(); }
     QDate startDate() const { return state().start.value_or(QDate()); }
     QDate endDate() const { return state().end.value_or(QDate()); }

@@ -65,6 +65,29 @@ TxStatus txStatus(const std::optional<QString> &status)
     return {WalletTxStatus::Other, capitalised(raw), WalletTone::Grey};
 }
 
+std::optional<QString> historyFilterType(WalletHistoryFilter::Value filter)
+{
+    switch (filter) {
+    case WalletHistoryFilter::All:
+        break;
+    case WalletHistoryFilter::Deposit:
+        return QStringLiteral("deposit");
+    case WalletHistoryFilter::Withdraw:
+        return QStringLiteral("withdraw");
+    case WalletHistoryFilter::Earn:
+        return QStringLiteral("earn");
+    case WalletHistoryFilter::Purchase:
+        return QStringLiteral("purchase");
+    case WalletHistoryFilter::Transfer:
+        return QStringLiteral("transfer");
+    case WalletHistoryFilter::Redeem:
+        return QStringLiteral("redeem");
+    case WalletHistoryFilter::Adjust:
+        return QStringLiteral("adjust");
+    }
+    return std::nullopt;
+}
+
 QString amountLine(bool credit, const std::optional<QString> &amount, const QString &symbol,
                    std::optional<int> decimals)
 {

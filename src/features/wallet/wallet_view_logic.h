@@ -33,6 +33,14 @@ enum Value { Grey, Green, Red, Amber };
 Q_ENUM_NS(Value)
 } // namespace WalletTone
 
+// The history's type filter, in chip order.
+namespace WalletHistoryFilter {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { All, Deposit, Withdraw, Earn, Purchase, Transfer, Redeem, Adjust };
+Q_ENUM_NS(Value)
+} // namespace WalletHistoryFilter
+
 // A history day group: today and yesterday are translated by the view, other days are dates.
 namespace WalletDay {
 Q_NAMESPACE
@@ -63,6 +71,9 @@ struct TxStatus {
     WalletTone::Value tone = WalletTone::Grey;
 };
 TxStatus txStatus(const std::optional<QString> &status);
+
+// The service's type for a history filter; none for All.
+std::optional<QString> historyFilterType(WalletHistoryFilter::Value filter);
 
 // "+12.5 USDT": the sign from the type, the amount cut to `decimals` (4 when unknown) with its own
 // sign dropped, the symbol (token, else currency) after a blank, trimmed.
