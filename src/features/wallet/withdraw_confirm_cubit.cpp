@@ -13,12 +13,25 @@
 
 using money::Decimal;
 
+namespace {
+
+// The form's fee estimate is in force until the service asks for another.
+WithdrawConfirmState initialState(const WithdrawDetails &details)
+{
+    WithdrawConfirmState s;
+    s.fee = details.expectedFee;
+    s.feeToken = details.feeToken;
+    return s;
+}
+
+} // namespace
+
 WithdrawConfirmCubit::WithdrawConfirmCubit(AuthRepository &auth, std::shared_ptr<WalletRepository> wallet,
                                            WalletCubit &walletCubit, std::shared_ptr<TokenRegistry> registry,
                                            EmailReader email, WithdrawDetails details, QObject *parent)
     : QObject(parent), m_auth(&auth), m_wallet(std::move(wallet)), m_walletCubit(&walletCubit),
       m_registry(std::move(registry)), m_email(std::move(email)), m_details(std::move(details)),
-      m_state(WithdrawConfirmState{.fee = m_details.expectedFee, .feeToken = m_details.feeToken})
+      m_state(initialState(m_details))
 {
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] {
