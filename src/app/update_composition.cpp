@@ -40,7 +40,7 @@ void forwardToHomeShell(UpdateCubit &cubit)
         if (gate && !gate->isReady())
             return;
         if (HomeShellController *shell = HomeShellController::current())
-            shell->onUpdateState(cubit.phaseName(), cubit.userInitiated());
+            shell->onUpdateState(cubit.offersUpdate(), cubit.userInitiated());
     };
     QObject::connect(&cubit, &UpdateCubit::stateChanged, &cubit, forward);
     if (gate)

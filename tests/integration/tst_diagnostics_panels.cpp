@@ -235,50 +235,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("status");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<ConsoleStatus::Value>("kind");
         QTest::addColumn<QString>("line");
         QTest::newRow("path without slash") << true << "GET"
                                             << "version"
                                             << ""
-                                            << "200"
-                                            << "ok"
-                                            << "GET /version";
+                                            << "200" << ConsoleStatus::Ok << "GET /version";
         QTest::newRow("empty path") << true << "GET"
                                     << "  "
                                     << ""
-                                    << "404"
-                                    << "warn"
-                                    << "GET /";
+                                    << "404" << ConsoleStatus::Warn << "GET /";
         QTest::newRow("unknown path") << true << "GET"
                                       << "/nope"
                                       << ""
-                                      << "404"
-                                      << "warn"
-                                      << "GET /nope";
+                                      << "404" << ConsoleStatus::Warn << "GET /nope";
         QTest::newRow("server error") << true << "GET"
                                       << "/_fake/status/500"
                                       << ""
-                                      << "500"
-                                      << "warn"
-                                      << "GET /_fake/status/500";
+                                      << "500" << ConsoleStatus::Warn << "GET /_fake/status/500";
         QTest::newRow("no content") << true << "DELETE"
                                     << "/connections"
                                     << ""
-                                    << "204"
-                                    << "ok"
-                                    << "DELETE /connections";
+                                    << "204" << ConsoleStatus::Ok << "DELETE /connections";
         QTest::newRow("body that is not JSON") << true << "PATCH"
                                                << "/configs"
                                                << "{not json"
-                                               << "204"
-                                               << "ok"
-                                               << "PATCH /configs";
+                                               << "204" << ConsoleStatus::Ok << "PATCH /configs";
         QTest::newRow("core not running") << false << "GET"
                                           << "/version"
                                           << ""
-                                          << "ERR"
-                                          << "error"
-                                          << "GET /version";
+                                          << "ERR" << ConsoleStatus::Error << "GET /version";
     }
 
     void console()
@@ -288,7 +274,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, body);
         QFETCH(QString, status);
-        QFETCH(QString, kind);
+        QFETCH(ConsoleStatus::Value, kind);
         QFETCH(QString, line);
         QString copied = QStringLiteral("<none>");
         ClashConsoleCubit cubit(live ? *m_api : *m_deadApi, toaster(), [&](const QString &t) { copied = t; });

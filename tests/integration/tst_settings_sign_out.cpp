@@ -255,10 +255,10 @@ private Q_SLOTS:
         connect(&cubit, &DeleteAccountCubit::errorRaised, [&](const QString &text) { errors << text; });
 
         await(cubit.requestOtp()); // fails: stays on the first step with a toast
-        QCOMPARE(cubit.stepName(), QStringLiteral("confirm"));
+        QCOMPARE(cubit.step(), DeleteStep::Confirm);
         QCOMPARE(errors.size(), 1);
         await(cubit.requestOtp());
-        QCOMPARE(cubit.stepName(), QStringLiteral("otp"));
+        QCOMPARE(cubit.step(), DeleteStep::Otp);
         QCOMPARE(sent.first(), QStringLiteral("a@b.co"));
 
         await(cubit.confirm(QStringLiteral("12345"))); // refused before any request
@@ -267,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 2);
         await(cubit.confirm(QStringLiteral("000000")));
         QVERIFY(cubit.state().failure && cubit.state().failure->code == 3019);
-        QCOMPARE(cubit.stepName(), QStringLiteral("otp"));
+        QCOMPARE(cubit.step(), DeleteStep::Otp);
         QVERIFY(!cubit.loading());
         QVERIFY(j.steps.isEmpty());
 

@@ -205,17 +205,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("transfer");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<EarningsSource::Value>("source");
         QTest::newRow("reward") << entry(1, "0.32876712", "reward", "Hourly reward") << false << "+0.3287 ORVA"
-                                << "Hourly reward";
+                                << "Hourly reward" << EarningsSource::HourlyReward;
         QTest::newRow("transfer stored positive") << entry(2, 5, "reward", "Transfer to wallet") << true << "-5 ORVA"
-                                                  << "Transfer to wallet";
+                                                  << "Transfer to wallet" << EarningsSource::Transfer;
         QTest::newRow("transfer in type, empty memo")
             << entry(3, "-2.5", "EARNINGS_TRANSFER", "") << true << "-2.5 ORVA"
-            << "EARNINGS_TRANSFER";
+            << "EARNINGS_TRANSFER" << EarningsSource::Transfer;
         QTest::newRow("negative other entry keeps its sign") << entry(4, -1.5, "adjust", "") << false << "-1.5 ORVA"
-                                                             << "adjust";
+                                                             << "adjust" << EarningsSource::Other;
         QTest::newRow("no amount") << entry(5, QJsonValue(), "reward", "Mining reward") << false << "+0 ORVA"
-                                   << "Mining reward";
+                                   << "Mining reward" << EarningsSource::MiningReward;
     }
 
     void entryTexts()
@@ -224,6 +225,7 @@ private Q_SLOTS:
         QFETCH(bool, transfer);
         QFETCH(QString, amount);
         QFETCH(QString, label);
+        QFETCH(EarningsSource::Value, source);
         Fixture f;
         f.service.on("GET", QStringLiteral("/staking/earnings"),
                      Reply::envelope(QJsonObject{{QStringLiteral("list"), QJsonArray{json}},
@@ -235,6 +237,7 @@ private Q_SLOTS:
         QCOMPARE(cubit.data(i, HistoricalReturnsCubit::IsTransferRole).toBool(), transfer);
         QCOMPARE(cubit.data(i, HistoricalReturnsCubit::AmountTextRole).toString(), amount);
         QCOMPARE(cubit.data(i, HistoricalReturnsCubit::SourceLabelRole).toString(), label);
+        QCOMPARE(cubit.data(i, HistoricalReturnsCubit::SourceRole).toInt(), int(source));
         // 08:30 UTC is 15:30 in the test's zone.
         QCOMPARE(cubit.data(i, HistoricalReturnsCubit::TimeTextRole).toString(), QStringLiteral("Jan 5, 2026 15:30"));
     }

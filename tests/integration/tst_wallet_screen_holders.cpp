@@ -442,7 +442,7 @@ private Q_SLOTS:
 
         history.startLoadMore();
         QVERIFY(history.loadingMore());
-        history.selectType(QStringLiteral("withdraw")); // supersedes the running page 2
+        history.selectType(WalletHistoryFilter::Withdraw); // supersedes the running page 2
         QTRY_COMPARE(history.count(), 3);
         QTRY_VERIFY(!history.loadingMore());
         QTest::qWait(700);
@@ -450,7 +450,7 @@ private Q_SLOTS:
         QVERIFY(!history.hasMore());
         QCOMPARE(history.page(), 1);
 
-        history.selectType(QString());
+        history.selectType(WalletHistoryFilter::All);
         QTRY_COMPARE(history.count(), 20);
         await(history.loadMore());
         QCOMPARE(history.count(), 40);
@@ -611,10 +611,10 @@ private Q_SLOTS:
         QCOMPARE(code.size(), 6);
 
         await(confirm->verify(QStringLiteral("12345")));
-        QCOMPARE(confirm->errorKind(), QStringLiteral("shortCode"));
+        QCOMPARE(confirm->error(), WithdrawConfirmError::ShortCode);
 
         await(confirm->verify(code == u"000000" ? QStringLiteral("111111") : QStringLiteral("000000")));
-        QCOMPARE(confirm->errorKind(), QStringLiteral("failure"));
+        QCOMPARE(confirm->error(), WithdrawConfirmError::Failure);
         QVERIFY(!confirm->failureText().isEmpty());
 
         await(confirm->verify(code));
@@ -629,7 +629,7 @@ private Q_SLOTS:
                             std::nullopt, false});
         await(other->sendOtp());
         await(confirm->verify(codeFor()));
-        QCOMPARE(confirm->errorKind(), QStringLiteral("codeMismatch"));
+        QCOMPARE(confirm->error(), WithdrawConfirmError::CodeMismatch);
         QCOMPARE(cleared.size(), 1);
 
         await(confirm->sendOtp());
@@ -701,14 +701,14 @@ private Q_SLOTS:
     void codeRequestRetriedByResend_data()
     {
         QTest::addColumn<bool>("emailKnown");
-        QTest::addColumn<QString>("errorKind");
-        QTest::newRow("no e-mail") << false << "noEmail";
-        QTest::newRow("request refused") << true << "failure";
+        QTest::addColumn<WithdrawConfirmError::Value>("error");
+        QTest::newRow("no e-mail") << false << WithdrawConfirmError::NoEmail;
+        QTest::newRow("request refused") << true << WithdrawConfirmError::Failure;
     }
     void codeRequestRetriedByResend()
     {
         QFETCH(bool, emailKnown);
-        QFETCH(QString, errorKind);
+        QFETCH(WithdrawConfirmError::Value, error);
         int calls = 0; // outlives the stand-in that counts
         Rig rig(false);
         rig.service.on("POST", QStringLiteral("/auth/send-code"), [&calls, emailKnown](const Request &) {
@@ -728,7 +728,7 @@ private Q_SLOTS:
                             std::nullopt, std::nullopt, false});
         QSignalSpy cleared(&confirm, &WithdrawConfirmCubit::codeCleared);
         await(confirm.sendOtp());
-        QCOMPARE(confirm.errorKind(), errorKind);
+        QCOMPARE(confirm.error(), error);
         QCOMPARE(confirm.failureText().isEmpty(), !emailKnown);
         QVERIFY(!confirm.sendingCode());
         QCOMPARE(confirm.cooldown(), 0);
@@ -738,7 +738,7 @@ private Q_SLOTS:
         confirm.resend();
         QCOMPARE(cleared.size(), 1);
         QTRY_COMPARE(confirm.cooldown(), 60);
-        QVERIFY(confirm.errorKind().isEmpty());
+        QCOMPARE(confirm.error(), WithdrawConfirmError::None);
         QCOMPARE(calls, emailKnown ? 2 : 1);
         const Request sent = rig.service.requests().last();
         QCOMPARE(sent.path, QStringLiteral("/auth/send-code"));

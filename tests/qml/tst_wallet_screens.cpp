@@ -175,10 +175,18 @@ private Q_SLOTS:
         QVERIFY(visibleText(page).contains(QStringLiteral("USDT history")));
         QVERIFY(visibleText(page).contains(QStringLiteral("Select time")));
         QTRY_VERIFY(find(page, QStringLiteral("dayHeading")));
+        // Kinds reach the view as enum values: the newest row (a completed withdrawal, two hours
+        // old) is labelled by them, and so is its day.
+        const QString heading = find(page, QStringLiteral("dayHeading"))->property("text").toString();
+        QVERIFY2(heading == u"Today" || heading == u"Yesterday", qPrintable(heading));
+        const QString card = visibleText(find(page, QStringLiteral("transactionCard")));
+        QVERIFY2(card.contains(QStringLiteral("Withdraw")) && card.contains(QStringLiteral("Completed")),
+                 qPrintable(card));
 
-        QMetaObject::invokeMethod(cubit, "selectType", Q_ARG(QString, QStringLiteral("withdraw")));
+        QMetaObject::invokeMethod(cubit, "selectType",
+                                  Q_ARG(WalletHistoryFilter::Value, WalletHistoryFilter::Withdraw));
         QTRY_VERIFY(!cubit->loading());
-        QCOMPARE(cubit->type(), QStringLiteral("withdraw"));
+        QCOMPARE(cubit->type(), WalletHistoryFilter::Withdraw);
         cubit->setRange(QDate(2025, 3, 5), QDate(2025, 3, 5));
         QTRY_VERIFY(!cubit->loading());
         QVERIFY(find(page, QStringLiteral("clearRange"))->isVisible());

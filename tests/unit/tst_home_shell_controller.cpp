@@ -100,7 +100,7 @@ private Q_SLOTS:
     {
         Calls c;
         HomeShellController shell(hooks(c), nullptr);
-        QSignalSpy changed(&shell, &HomeShellController::selectedTabChanged);
+        QSignalSpy changed(&shell, &HomeShellController::stateChanged);
         shell.switchTo(-1);
         shell.switchTo(2);
         QCOMPARE(shell.selectedTab(), 0);
@@ -169,17 +169,17 @@ private Q_SLOTS:
                 co_await after(5);
         };
         HomeShellController shell(h, nullptr);
-        shell.onUpdateState(QStringLiteral("available"), true); // the user's own check
+        shell.onUpdateState(true, true); // the user's own check
         QCOMPARE(c.updateDialogs, 0);
-        shell.onUpdateState(QStringLiteral("checking"), false);
+        shell.onUpdateState(false, false); // checking, say
         QCOMPARE(c.updateDialogs, 0);
-        shell.onUpdateState(QStringLiteral("available"), false);
-        shell.onUpdateState(QStringLiteral("readyToInstall"), false);
+        shell.onUpdateState(true, false);
+        shell.onUpdateState(true, false);
         QCOMPARE(c.updateDialogs, 1);
         QVERIFY(shell.updateDialogOpen());
         release = true;
         QTRY_VERIFY(!shell.updateDialogOpen());
-        shell.onUpdateState(QStringLiteral("readyToInstall"), false);
+        shell.onUpdateState(true, false);
         QCOMPARE(c.updateDialogs, 2);
     }
 

@@ -65,41 +65,38 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("createdAt");
         QTest::addColumn<QString>("key");
+        QTest::addColumn<WalletDay::Value>("day");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("time");
         QTest::newRow("UTC evening is the next local day") << "2025-03-04T18:30:00Z"
-                                                           << "2025-03-05"
-                                                           << "today"
+                                                           << "2025-03-05" << WalletDay::Today << ""
                                                            << "01:30";
         QTest::newRow("no zone counts as UTC") << "2025-03-04T16:59:00"
-                                               << "2025-03-04"
-                                               << "yesterday"
+                                               << "2025-03-04" << WalletDay::Yesterday << ""
                                                << "23:59";
         QTest::newRow("this year") << "2025-01-02T00:00:00Z"
-                                   << "2025-01-02"
-                                   << "02 Jan"
+                                   << "2025-01-02" << WalletDay::Date << "02 Jan"
                                    << "07:00";
         QTest::newRow("other year") << "2024-12-28T10:00:00Z"
-                                    << "2024-12-28"
-                                    << "28 Dec 2024"
+                                    << "2024-12-28" << WalletDay::Date << "28 Dec 2024"
                                     << "17:00";
         QTest::newRow("future") << "2025-03-09T10:00:00Z"
-                                << "2025-03-09"
-                                << "09 Mar"
+                                << "2025-03-09" << WalletDay::Date << "09 Mar"
                                 << "17:00";
         QTest::newRow("unreadable") << "yesterday-ish"
-                                    << ""
-                                    << ""
+                                    << "" << WalletDay::Date << ""
                                     << "yesterday-ish";
     }
     void dayGroups()
     {
         QFETCH(QString, createdAt);
         QFETCH(QString, key);
+        QFETCH(WalletDay::Value, day);
         QFETCH(QString, heading);
         QFETCH(QString, time);
         QCOMPARE(dayKey(createdAt), key);
-        QCOMPARE(dayHeading(key, QDate(2025, 3, 5)), heading);
+        QCOMPARE(dayHeading(key, QDate(2025, 3, 5)).day, day);
+        QCOMPARE(dayHeading(key, QDate(2025, 3, 5)).text, heading);
         QCOMPARE(timeOfDay(createdAt), time);
     }
 
@@ -111,33 +108,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<WalletTxKind::Value>("key");
         QTest::newRow("withdraw") << "WITHDRAW"
                                   << "-25.000000"
-                                  << "USDT" << 6 << "-25 USDT"
-                                  << "withdraw";
+                                  << "USDT" << 6 << "-25 USDT" << WalletTxKind::Withdraw;
         QTest::newRow("deposit of a negative") << "deposit"
                                                << "-5"
-                                               << "USDT" << 6 << "+5 USDT"
-                                               << "deposit";
+                                               << "USDT" << 6 << "+5 USDT" << WalletTxKind::Deposit;
         QTest::newRow("refund credits") << "refund"
                                         << "3"
-                                        << "ORVA" << 2 << "+3 ORVA"
-                                        << "other";
+                                        << "ORVA" << 2 << "+3 ORVA" << WalletTxKind::Other;
         QTest::newRow("fee debits") << "fee"
                                     << "3"
-                                    << "ORVA" << 2 << "-3 ORVA"
-                                    << "other";
+                                    << "ORVA" << 2 << "-3 ORVA" << WalletTxKind::Other;
         QTest::newRow("transfer_in") << "transfer_in"
                                      << "1.23456"
-                                     << "X" << -1 << "+1.2345 X"
-                                     << "transfer";
+                                     << "X" << -1 << "+1.2345 X" << WalletTxKind::Transfer;
         QTest::newRow("no symbol, no blank") << "deposit"
                                              << "7"
-                                             << "" << -1 << "+7"
-                                             << "deposit";
-        QTest::newRow("no amount") << "" << QString() << "USDT" << 6 << "-0 USDT"
-                                   << "none";
+                                             << "" << -1 << "+7" << WalletTxKind::Deposit;
+        QTest::newRow("no amount") << "" << QString() << "USDT" << 6 << "-0 USDT" << WalletTxKind::None;
     }
     void cardAmountLine()
     {
@@ -146,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QString, symbol);
         QFETCH(int, decimals);
         QFETCH(QString, line);
-        QFETCH(QString, key);
+        QFETCH(WalletTxKind::Value, key);
         const auto kind = txKind(type.isEmpty() ? std::nullopt : std::optional<QString>(type));
         QCOMPARE(kind.key, key);
         const std::optional<QString> a = amount.isNull() ? std::nullopt : std::optional<QString>(amount);
@@ -157,9 +147,9 @@ private Q_SLOTS:
     {
         QCOMPARE(txKind(QStringLiteral("transfer_out")).fallback, QStringLiteral("Transfer_out"));
         QCOMPARE(txKind(QStringLiteral("Refund")).fallback, QStringLiteral("Refund"));
-        QCOMPARE(txStatus(QStringLiteral("COMPLETED")).key, QStringLiteral("completed"));
+        QCOMPARE(txStatus(QStringLiteral("COMPLETED")).key, WalletTxStatus::Completed);
         QCOMPARE(txStatus(QStringLiteral("processing")).fallback, QStringLiteral("Processing"));
-        QCOMPARE(txStatus(std::nullopt).key, QStringLiteral("none"));
+        QCOMPARE(txStatus(std::nullopt).key, WalletTxStatus::None);
     }
 
     // The card shortens above 17 characters with "…", the address book above 16 with "...".

@@ -23,6 +23,7 @@ struct ClashApiResult {
     std::chrono::microseconds elapsed{0};
 
     bool isAccepted() const { return (statusCode >= 200 && statusCode <= 299 && !error) || statusCode == 204; }
+    bool operator==(const ClashApiResult &) const = default;
 };
 
 struct ClashApiTimings {

@@ -8,6 +8,12 @@ ConsentController::ConsentController(Deps deps, QObject *parent) : QObject(paren
 {
 }
 
+void ConsentController::emitState(ConsentState next)
+{
+    if (m_state.publish(std::move(next)))
+        Q_EMIT stateChanged();
+}
+
 void ConsentController::agree()
 {
     agreeAsync().then([] {}, [](const std::exception &e) { qCWarning(lcApp) << "Consent failed:" << e.what(); });
@@ -15,10 +21,9 @@ void ConsentController::agree()
 
 QCoro::Task<> ConsentController::agreeAsync()
 {
-    if (m_submitting)
+    if (submitting())
         co_return;
-    m_submitting = true;
-    Q_EMIT submittingChanged();
+    emitState(ConsentState{.submitting = true});
     QPointer<ConsentController> self(this);
 
     m_deps.accept();

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "core/state/state_holder.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
 
 #include <functional>
+
+struct ConsentState final {
+    bool submitting = false;
+
+    bool operator==(const ConsentState &) const = default;
+};
 
 // The consent screen's one action: store the agreement, then leave for "/home" when a token is
 // stored, else for "/login". `submitting` is never cleared: the screen is left at the end.
@@ -12,7 +20,7 @@ class ConsentController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_DISABLE_COPY_MOVE(ConsentController)
-    Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
 public:
     struct Deps {
         std::function<void()> accept;                // stores the agreement
@@ -25,14 +33,17 @@ public:
     // (src/app/session_composition.cpp).
     explicit ConsentController(QObject *parent = nullptr);
 
-    bool submitting() const { return m_submitting; }
+    const ConsentState &state() const { return m_state.get(); }
+    bool submitting() const { return state().submitting; }
     Q_INVOKABLE void agree();
     QCoro::Task<> agreeAsync();
 
 Q_SIGNALS:
-    void submittingChanged();
+    void stateChanged();
 
 private:
+    void emitState(ConsentState next);
+
     Deps m_deps;
-    bool m_submitting = false;
+    StateHolder<ConsentState> m_state;
 };

@@ -15,14 +15,14 @@ Item {
         const message = controller.save(field.text)
         if (message !== "")
             root.error = message
-        // A successful save closes the dialog through restartingChanged; a change of service
+        // A successful save closes the dialog once the controller is restarting; a change of service
         // origin first deletes the tokens, and the dialog stays open until that is done.
     }
 
     Connections {
         target: root.controller
         function onSaveFailed(message) { root.error = message }
-        function onRestartingChanged() {
+        function onStateChanged() {
             if (root.controller.restarting) {
                 root.visible = false
                 root.close()

@@ -7,7 +7,7 @@ Flickable {
     id: root
     objectName: "clashConsolePanel"
     required property ClashConsoleCubit cubit
-    readonly property bool withBody: cubit.method !== "GET" && cubit.method !== "DELETE"
+    readonly property bool withBody: cubit.methodTakesBody
     contentHeight: column.height + 44
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -135,8 +135,8 @@ Flickable {
                     height: 28
                     Rectangle {
                         id: badge
-                        readonly property color tint: root.cubit.statusKind === "ok" ? Theme.accent
-                                                      : root.cubit.statusKind === "error" ? Theme.error : Theme.warning
+                        readonly property color tint: root.cubit.statusKind === ConsoleStatus.Ok ? Theme.accent
+                                                      : root.cubit.statusKind === ConsoleStatus.Error ? Theme.error : Theme.warning
                         anchors.verticalCenter: parent.verticalCenter
                         color: Theme.alpha(tint, 0.15)
                         border.width: 1

@@ -83,20 +83,34 @@ ClashConnectionsCubit::~ClashConnectionsCubit()
     *m_alive = false;
 }
 
+void ClashConnectionsCubit::emitState(ClashConnectionsState next)
+{
+    const bool rowsChanged = next.rows != state().rows;
+    if (!m_state.publish(std::move(next)))
+        return;
+    if (rowsChanged)
+        m_model.setRows(state().rows);
+    Q_EMIT stateChanged();
+}
+
 void ClashConnectionsCubit::start()
 {
     if (m_timer.isActive())
         return;
-    m_error.clear();
     m_timer.start();
-    Q_EMIT stateChanged();
+    ClashConnectionsState next = state();
+    next.watching = true;
+    next.error.clear();
+    emitState(std::move(next));
     poll();
 }
 
 void ClashConnectionsCubit::stop()
 {
     m_timer.stop();
-    Q_EMIT stateChanged();
+    ClashConnectionsState next = state();
+    next.watching = false;
+    emitState(std::move(next));
 }
 
 QCoro::Task<> ClashConnectionsCubit::poll()
@@ -105,9 +119,10 @@ QCoro::Task<> ClashConnectionsCubit::poll()
     const ClashApiResult r = co_await m_api.request(QStringLiteral("GET"), QStringLiteral("/connections"));
     if (!*alive)
         co_return;
+    ClashConnectionsState next = state();
     if (r.statusCode < 200 || r.statusCode > 299 || r.error) {
-        m_error = r.error ? *r.error : QStringLiteral("HTTP %1").arg(r.statusCode);
-        Q_EMIT stateChanged();
+        next.error = r.error ? *r.error : QStringLiteral("HTTP %1").arg(r.statusCode);
+        emitState(std::move(next));
         co_return;
     }
     QJsonParseError err{};
@@ -115,10 +130,10 @@ QCoro::Task<> ClashConnectionsCubit::poll()
     const QJsonValue list = doc.object().value(QStringLiteral("connections"));
     if (err.error != QJsonParseError::NoError || !doc.isObject() ||
         !(list.isUndefined() || list.isNull() || list.isArray())) {
-        m_error = err.error != QJsonParseError::NoError
-                      ? QStringLiteral("FormatException: ") + err.errorString()
-                      : QStringLiteral("TypeError: the answer is not a connection list");
-        Q_EMIT stateChanged();
+        next.error = err.error != QJsonParseError::NoError
+                         ? QStringLiteral("FormatException: ") + err.errorString()
+                         : QStringLiteral("TypeError: the answer is not a connection list");
+        emitState(std::move(next));
         co_return;
     }
     const QJsonObject o = doc.object();
@@ -128,11 +143,11 @@ QCoro::Task<> ClashConnectionsCubit::poll()
     for (const QJsonValue &v : items)
         if (v.isObject())
             rows << ConnectionRow::fromJson(v.toObject());
-    m_error.clear();
-    m_up = qint64(o.value(QStringLiteral("uploadTotal")).toDouble());
-    m_down = qint64(o.value(QStringLiteral("downloadTotal")).toDouble());
-    m_model.setRows(std::move(rows));
-    Q_EMIT stateChanged();
+    next.error.clear();
+    next.uploadTotal = qint64(o.value(QStringLiteral("uploadTotal")).toDouble());
+    next.downloadTotal = qint64(o.value(QStringLiteral("downloadTotal")).toDouble());
+    next.rows = std::move(rows);
+    emitState(std::move(next));
 }
 
 QCoro::Task<> ClashConnectionsCubit::deleteAll()
@@ -143,8 +158,9 @@ QCoro::Task<> ClashConnectionsCubit::deleteAll()
     if (!*alive)
         co_return;
     if ((r.statusCode >= 200 && r.statusCode <= 299 && !r.error) || r.statusCode == 204) {
-        m_model.setRows({});
-        Q_EMIT stateChanged();
+        ClashConnectionsState next = state();
+        next.rows.clear();
+        emitState(std::move(next));
         m_toast(ToastCenter::Kind::Success,
                 QStringLiteral("Deleted %1 connection(s) via DELETE /connections").arg(shown), {}, 2000);
         if (watching())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/state_holder.h"
 #include "features/diagnostics/diagnostics_toast.h"
 
 #include <QAbstractListModel>
@@ -45,6 +46,16 @@ private:
     QList<ConnectionRow> m_rows;
 };
 
+struct ClashConnectionsState final {
+    bool watching = false; // polling runs
+    QString error;         // why the last poll failed; "" after a good one
+    qint64 uploadTotal = 0;
+    qint64 downloadTotal = 0;
+    QList<ConnectionRow> rows;
+
+    bool operator==(const ClashConnectionsState &) const = default;
+};
+
 // The core's open connections, polled only while the user watches, and closing all of them.
 class ClashConnectionsCubit final : public QObject {
     Q_OBJECT
@@ -64,15 +75,16 @@ public:
                           QObject *parent = nullptr);
     ~ClashConnectionsCubit() override;
 
-    bool watching() const { return m_timer.isActive(); }
-    QString error() const { return m_error; }
-    qint64 uploadTotal() const { return m_up; }
-    qint64 downloadTotal() const { return m_down; }
-    double uploadTotalForView() const { return double(m_up); }
-    double downloadTotalForView() const { return double(m_down); }
-    int count() const { return m_model.rowCount(); }
+    const ClashConnectionsState &state() const { return m_state.get(); }
+    bool watching() const { return state().watching; }
+    QString error() const { return state().error; }
+    qint64 uploadTotal() const { return state().uploadTotal; }
+    qint64 downloadTotal() const { return state().downloadTotal; }
+    double uploadTotalForView() const { return double(state().uploadTotal); }
+    double downloadTotalForView() const { return double(state().downloadTotal); }
+    int count() const { return int(state().rows.size()); }
     QAbstractListModel *rowModel() { return &m_model; }
-    const QList<ConnectionRow> &rows() const { return m_model.rows(); }
+    const QList<ConnectionRow> &rows() const { return state().rows; }
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();
@@ -84,12 +96,13 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    // Publishes `next`; the row model follows the state's rows.
+    void emitState(ClashConnectionsState next);
+
     ClashApiClient &m_api;
     DiagnosticsToast m_toast;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QTimer m_timer;
-    QString m_error;
-    qint64 m_up = 0;
-    qint64 m_down = 0;
+    StateHolder<ClashConnectionsState> m_state;
     ConnectionListModel m_model;
 };

@@ -23,52 +23,70 @@ QStringList ClashConsoleCubit::quickPaths()
             QStringLiteral("/configs"), QStringLiteral("/rules")};
 }
 
+void ClashConsoleCubit::emitState(ClashConsoleState next)
+{
+    if (m_state.publish(std::move(next)))
+        Q_EMIT stateChanged();
+}
+
 void ClashConsoleCubit::setMethod(const QString &method)
 {
-    if (m_busy || method == m_method || !methods().contains(method))
+    if (busy() || method == state().method || !methods().contains(method))
         return;
-    m_method = method;
-    Q_EMIT stateChanged();
+    ClashConsoleState next = state();
+    next.method = method;
+    emitState(std::move(next));
+}
+
+bool ClashConsoleCubit::methodTakesBody() const
+{
+    return state().method != QLatin1String("GET") && state().method != QLatin1String("DELETE");
 }
 
 QString ClashConsoleCubit::statusText() const
 {
-    if (!m_result)
+    const auto &result = state().result;
+    if (!result)
         return {};
-    return m_result->statusCode < 1 ? QStringLiteral("ERR") : QString::number(m_result->statusCode);
+    return result->statusCode < 1 ? QStringLiteral("ERR") : QString::number(result->statusCode);
 }
 
-QString ClashConsoleCubit::statusKind() const
+ConsoleStatus::Value ClashConsoleCubit::statusKind() const
 {
-    if (!m_result)
-        return {};
-    if (m_result->error)
-        return QStringLiteral("error");
-    if (m_result->statusCode >= 200 && m_result->statusCode <= 299)
-        return QStringLiteral("ok");
-    return QStringLiteral("warn");
+    const auto &result = state().result;
+    if (!result)
+        return ConsoleStatus::None;
+    if (result->error)
+        return ConsoleStatus::Error;
+    if (result->statusCode >= 200 && result->statusCode <= 299)
+        return ConsoleStatus::Ok;
+    return ConsoleStatus::Warn;
 }
 
 QString ClashConsoleCubit::requestLine() const
 {
-    return m_result ? m_result->method + QLatin1Char(' ') + m_result->path : QString();
+    const auto &result = state().result;
+    return result ? result->method + QLatin1Char(' ') + result->path : QString();
 }
 
 QString ClashConsoleCubit::elapsedText() const
 {
-    return m_result ? QString::number(m_result->elapsed.count() / 1000) + QStringLiteral("ms") : QString();
+    const auto &result = state().result;
+    return result ? QString::number(result->elapsed.count() / 1000) + QStringLiteral("ms") : QString();
 }
 
 QString ClashConsoleCubit::errorText() const
 {
-    return m_result ? m_result->error.value_or(QString()) : QString();
+    const auto &result = state().result;
+    return result ? result->error.value_or(QString()) : QString();
 }
 
 QString ClashConsoleCubit::shownBody() const
 {
-    if (!m_result)
+    const auto &result = state().result;
+    if (!result)
         return {};
-    const QString &body = m_result->body;
+    const QString &body = result->body;
     if (body.size() <= kMaxShownChars)
         return body;
     return body.left(kMaxShownChars) + QStringLiteral("\n\u2026 %1 more characters not shown (Copy body copies all)")
@@ -77,11 +95,12 @@ QString ClashConsoleCubit::shownBody() const
 
 QCoro::Task<> ClashConsoleCubit::send(QString path, QString body)
 {
-    if (m_busy)
+    if (busy())
         co_return;
-    m_busy = true;
-    m_result.reset();
-    Q_EMIT stateChanged();
+    ClashConsoleState sending = state();
+    sending.busy = true;
+    sending.result.reset();
+    emitState(std::move(sending));
     path = path.trimmed();
     if (path.isEmpty())
         path = QStringLiteral("/");
@@ -89,17 +108,18 @@ QCoro::Task<> ClashConsoleCubit::send(QString path, QString body)
     if (!body.trimmed().isEmpty())
         jsonBody = body;
     const std::shared_ptr<bool> alive = m_alive;
-    ClashApiResult r = co_await m_api.request(m_method, path, std::move(jsonBody));
+    ClashApiResult r = co_await m_api.request(state().method, path, std::move(jsonBody));
     if (!*alive)
         co_return;
-    m_busy = false;
-    m_result = std::move(r);
-    Q_EMIT stateChanged();
+    ClashConsoleState answered = state();
+    answered.busy = false;
+    answered.result = std::move(r);
+    emitState(std::move(answered));
 }
 
 void ClashConsoleCubit::copyBody()
 {
     if (m_copyText)
-        m_copyText(m_result ? m_result->body : QString());
+        m_copyText(result() ? result()->body : QString());
     m_toast(ToastCenter::Kind::Success, QStringLiteral("Response copied"), {}, 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/clash_api_client.h"
+#include "core/state/state_holder.h"
 #include "features/diagnostics/diagnostics_toast.h"
 
 #include <QCoroTask>
@@ -12,6 +13,22 @@
 #include <memory>
 #include <optional>
 
+namespace ConsoleStatus {
+Q_NAMESPACE
+QML_ELEMENT
+// How the status badge is coloured; None until an answer is in.
+enum Value { None, Ok, Warn, Error };
+Q_ENUM_NS(Value)
+} // namespace ConsoleStatus
+
+struct ClashConsoleState final {
+    QString method = QStringLiteral("GET");
+    bool busy = false;
+    std::optional<ClashApiResult> result;
+
+    bool operator==(const ClashConsoleState &) const = default;
+};
+
 // A raw request console for the core's local API: method, path as typed, optional body, and the
 // status, time and body of the answer.
 class ClashConsoleCubit final : public QObject {
@@ -20,11 +37,12 @@ class ClashConsoleCubit final : public QObject {
     QML_UNCREATABLE("made by DiagnosticsScreens")
     Q_DISABLE_COPY_MOVE(ClashConsoleCubit)
     Q_PROPERTY(QString method READ method WRITE setMethod NOTIFY stateChanged)
+    // GET and DELETE send no body.
+    Q_PROPERTY(bool methodTakesBody READ methodTakesBody NOTIFY stateChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY stateChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY stateChanged)
-    // "ok", "error" or "warn": how the status badge is coloured.
-    Q_PROPERTY(QString statusKind READ statusKind NOTIFY stateChanged)
+    Q_PROPERTY(ConsoleStatus::Value statusKind READ statusKind NOTIFY stateChanged)
     Q_PROPERTY(QString requestLine READ requestLine NOTIFY stateChanged)
     Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
@@ -40,13 +58,15 @@ public:
                       QObject *parent = nullptr);
     ~ClashConsoleCubit() override;
 
-    QString method() const { return m_method; }
+    const ClashConsoleState &state() const { return m_state.get(); }
+    QString method() const { return state().method; }
     void setMethod(const QString &method);
-    bool busy() const { return m_busy; }
-    bool hasResult() const { return m_result.has_value(); }
-    const std::optional<ClashApiResult> &result() const { return m_result; }
+    bool methodTakesBody() const;
+    bool busy() const { return state().busy; }
+    bool hasResult() const { return state().result.has_value(); }
+    const std::optional<ClashApiResult> &result() const { return state().result; }
     QString statusText() const;
-    QString statusKind() const;
+    ConsoleStatus::Value statusKind() const;
     QString requestLine() const;
     QString elapsedText() const;
     QString errorText() const;
@@ -62,11 +82,11 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    void emitState(ClashConsoleState next);
+
     ClashApiClient &m_api;
     DiagnosticsToast m_toast;
     std::function<void(const QString &)> m_copyText;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    QString m_method = QStringLiteral("GET");
-    bool m_busy = false;
-    std::optional<ClashApiResult> m_result;
+    StateHolder<ClashConsoleState> m_state;
 };

@@ -18,10 +18,16 @@ ClashProxiesCubit::~ClashProxiesCubit()
     *m_alive = false;
 }
 
+void ClashProxiesCubit::emitState(ClashProxiesState next)
+{
+    if (m_state.publish(std::move(next)))
+        Q_EMIT stateChanged();
+}
+
 QVariantList ClashProxiesCubit::groupsForView() const
 {
     QVariantList out;
-    for (const ProxySelector &g : m_groups)
+    for (const ProxySelector &g : state().groups)
         out << QVariantMap{{QStringLiteral("name"), g.name},
                            {QStringLiteral("type"), g.type},
                            {QStringLiteral("now"), g.now},
@@ -73,34 +79,37 @@ std::expected<QList<ProxySelector>, QString> ClashProxiesCubit::parseSelectors(c
 QCoro::Task<> ClashProxiesCubit::refresh()
 {
     const std::shared_ptr<bool> alive = m_alive;
-    m_loading = true;
-    m_error.clear();
-    Q_EMIT stateChanged();
+    ClashProxiesState loading = state();
+    loading.loading = true;
+    loading.error.clear();
+    emitState(std::move(loading));
     const ClashApiResult r = co_await m_api.request(QStringLiteral("GET"), QStringLiteral("/proxies"));
     if (!*alive)
         co_return;
-    m_loading = false;
+    ClashProxiesState next = state();
+    next.loading = false;
     if (r.statusCode >= 200 && r.statusCode <= 299 && !r.error) {
         auto parsed = parseSelectors(r.body);
         if (parsed)
-            m_groups = std::move(*parsed);
+            next.groups = std::move(*parsed);
         else
-            m_error = parsed.error();
+            next.error = parsed.error();
     } else {
-        m_error = r.error ? *r.error : QStringLiteral("HTTP %1 \u2014 is the tunnel up?").arg(r.statusCode);
+        next.error = r.error ? *r.error : QStringLiteral("HTTP %1 \u2014 is the tunnel up?").arg(r.statusCode);
     }
-    Q_EMIT stateChanged();
+    emitState(std::move(next));
 }
 
 QCoro::Task<> ClashProxiesCubit::pickProxy(QString group, QString option)
 {
+    ClashProxiesState next = state();
     const auto it =
-        std::find_if(m_groups.begin(), m_groups.end(), [&](const ProxySelector &g) { return g.name == group; });
-    if (it != m_groups.end() && it->now == option)
+        std::find_if(next.groups.begin(), next.groups.end(), [&](const ProxySelector &g) { return g.name == group; });
+    if (it != next.groups.end() && it->now == option)
         co_return;
-    if (it != m_groups.end()) {
+    if (it != next.groups.end()) {
         it->now = option;
-        Q_EMIT stateChanged();
+        emitState(std::move(next));
     }
     const std::shared_ptr<bool> alive = m_alive;
     // The client puts the group name into the path as one encoded segment.

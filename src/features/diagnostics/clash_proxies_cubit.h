@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/state_holder.h"
 #include "features/diagnostics/diagnostics_toast.h"
 
 #include <QCoroTask>
@@ -22,6 +23,14 @@ struct ProxySelector {
     bool operator==(const ProxySelector &) const = default;
 };
 
+struct ClashProxiesState final {
+    bool loading = false;
+    QString error; // why the last load failed; "" after a good one
+    QList<ProxySelector> groups;
+
+    bool operator==(const ClashProxiesState &) const = default;
+};
+
 // The core's selector and latency-test groups, and switching one of them. A switch shows at once;
 // a refused one is undone by the reload that follows it.
 class ClashProxiesCubit final : public QObject {
@@ -38,11 +47,12 @@ public:
     ClashProxiesCubit(ClashApiClient &api, DiagnosticsToast toast, QObject *parent = nullptr);
     ~ClashProxiesCubit() override;
 
-    bool loading() const { return m_loading; }
-    QString error() const { return m_error; }
-    const QList<ProxySelector> &groups() const { return m_groups; }
+    const ClashProxiesState &state() const { return m_state.get(); }
+    bool loading() const { return state().loading; }
+    QString error() const { return state().error; }
+    const QList<ProxySelector> &groups() const { return state().groups; }
     QVariantList groupsForView() const;
-    int count() const { return int(m_groups.size()); }
+    int count() const { return int(state().groups.size()); }
 
     QCoro::Task<> refresh();
     QCoro::Task<> pickProxy(QString group, QString option);
@@ -56,10 +66,10 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    void emitState(ClashProxiesState next);
+
     ClashApiClient &m_api;
     DiagnosticsToast m_toast;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    bool m_loading = false;
-    QString m_error;
-    QList<ProxySelector> m_groups;
+    StateHolder<ClashProxiesState> m_state;
 };

@@ -19,12 +19,17 @@ bool DevMenuController::isAcceptableOverride(const QString &text)
     return EnvConfig::isAcceptableOverride(text);
 }
 
+void DevMenuController::emitState(DevMenuState next)
+{
+    if (m_state.publish(std::move(next)))
+        Q_EMIT stateChanged();
+}
+
 void DevMenuController::setSaving(bool saving)
 {
-    if (m_saving == saving)
-        return;
-    m_saving = saving;
-    Q_EMIT savingChanged();
+    DevMenuState next = state();
+    next.saving = saving;
+    emitState(std::move(next));
 }
 
 QString DevMenuController::store(const QString &trimmed)
@@ -35,8 +40,9 @@ QString DevMenuController::store(const QString &trimmed)
             return QStringLiteral("Must be an absolute http:// or https:// URL");
         return QStringLiteral("Settings unavailable \u2014 cannot save the override");
     }
-    m_restarting = true;
-    Q_EMIT restartingChanged();
+    DevMenuState next = state();
+    next.restarting = true;
+    emitState(std::move(next));
     // Runs on its own copy of the steps: the dialog that owns this object closes right away.
     guardedTask(runRestart(m_deps), "Restarting after an address change");
     return {};
@@ -44,7 +50,7 @@ QString DevMenuController::store(const QString &trimmed)
 
 QString DevMenuController::save(const QString &text)
 {
-    if (m_restarting || m_saving)
+    if (restarting() || saving())
         return {};
     const QString trimmed = text.trimmed();
     if (!trimmed.isEmpty() && !isAcceptableOverride(trimmed))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/env_config.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -12,6 +13,13 @@
 #include <functional>
 #include <memory>
 
+struct DevMenuState final {
+    bool restarting = false; // a new address is stored; the client is ending
+    bool saving = false;     // the tokens are being deleted before a change of service origin is stored
+
+    bool operator==(const DevMenuState &) const = default;
+};
+
 // The developer menu's base-address override: checks and stores it, clears the stored sign-in when
 // the address moves to another host, and ends the client the safe way so that the next start uses it.
 class DevMenuController final : public QObject {
@@ -21,9 +29,8 @@ class DevMenuController final : public QObject {
     Q_DISABLE_COPY_MOVE(DevMenuController)
     Q_PROPERTY(QString effectiveBaseUrl READ effectiveBaseUrl CONSTANT)
     Q_PROPERTY(QString builtInBaseUrl READ builtInBaseUrl CONSTANT)
-    Q_PROPERTY(bool restarting READ restarting NOTIFY restartingChanged)
-    // The tokens are being deleted before a change of service origin is stored.
-    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    Q_PROPERTY(bool restarting READ restarting NOTIFY stateChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY stateChanged)
 
 public:
     using Stored = std::expected<void, EnvConfigError>;
@@ -48,8 +55,9 @@ public:
 
     QString effectiveBaseUrl() const { return m_effective; }
     QString builtInBaseUrl() const { return m_deps.builtInBaseUrl; }
-    bool restarting() const { return m_restarting; }
-    bool saving() const { return m_saving; }
+    const DevMenuState &state() const { return m_state.get(); }
+    bool restarting() const { return state().restarting; }
+    bool saving() const { return state().saving; }
 
     // https anywhere; plain http only to this machine.
     [[nodiscard]] static bool isAcceptableOverride(const QString &text);
@@ -67,8 +75,7 @@ public:
         QStringLiteral("Could not sign out of the current address \u2014 nothing was changed");
 
 Q_SIGNALS:
-    void restartingChanged();
-    void savingChanged();
+    void stateChanged();
     void saveFailed(const QString &message);
 
 private:
@@ -76,9 +83,9 @@ private:
     QString store(const QString &trimmed);
     QCoro::Task<> clearTokensThenStore(QString trimmed);
     void setSaving(bool saving);
+    void emitState(DevMenuState next);
 
     Deps m_deps;
     QString m_effective;
-    bool m_restarting = false;
-    bool m_saving = false;
+    StateHolder<DevMenuState> m_state;
 };

@@ -174,14 +174,19 @@ QCoro::Task<> HomeShellController::detectCountry()
     Q_EMIT countrySuggested(*suggestion);
 }
 
+void HomeShellController::emitState(HomeShellState next)
+{
+    if (m_state.publish(std::move(next)))
+        Q_EMIT stateChanged();
+}
+
 void HomeShellController::switchTo(int index)
 {
     if (index < 0 || index >= kTabCount)
         return;
-    if (index != m_selectedTab) {
-        m_selectedTab = index;
-        Q_EMIT selectedTabChanged();
-    }
+    HomeShellState next = state();
+    next.selectedTab = index;
+    emitState(std::move(next));
 }
 
 void HomeShellController::windowVisibilityChanged(int visibility)
@@ -215,13 +220,13 @@ void HomeShellController::paused()
 
 void HomeShellController::startUnreadPoll()
 {
-    const bool was = m_pollTimer.isActive();
     m_pollTimer.stop();
     if (m_hooks.fetchUnreadCount)
         m_hooks.fetchUnreadCount();
     m_pollTimer.start();
-    if (!was)
-        Q_EMIT pollingChanged();
+    HomeShellState next = state();
+    next.polling = true;
+    emitState(std::move(next));
 }
 
 void HomeShellController::stopUnreadPoll()
@@ -229,7 +234,9 @@ void HomeShellController::stopUnreadPoll()
     if (!m_pollTimer.isActive())
         return;
     m_pollTimer.stop();
-    Q_EMIT pollingChanged();
+    HomeShellState next = state();
+    next.polling = false;
+    emitState(std::move(next));
 }
 
 void HomeShellController::onQuotaEvent(int event)
@@ -243,11 +250,11 @@ void HomeShellController::onQuotaEvent(int event)
     // Expiry is reported by the home tab through the connection error.
 }
 
-void HomeShellController::onUpdateState(const QString &phase, bool userInitiated)
+void HomeShellController::onUpdateState(bool offersUpdate, bool userInitiated)
 {
     if (m_updateDialogOpen)
         return;
-    if (userInitiated || (phase != QLatin1String("available") && phase != QLatin1String("readyToInstall")))
+    if (userInitiated || !offersUpdate)
         return;
     guardedTask(showUpdateDialog(), "Update dialog");
 }
@@ -272,7 +279,7 @@ QCoro::Task<> HomeShellController::showUpdateDialog()
 
 QCoro::Task<> HomeShellController::maybeResumePendingCheckout(bool coldStart)
 {
-    if (m_resuming)
+    if (state().resuming)
         co_return;
     if (m_hooks.checkoutScreensShowing && m_hooks.checkoutScreensShowing() > 0)
         co_return;
@@ -285,10 +292,11 @@ QCoro::Task<> HomeShellController::maybeResumePendingCheckout(bool coldStart)
         co_return;
     if (!coldStart && m_hooks.dismissedCheckoutOrder && m_hooks.dismissedCheckoutOrder() == *order)
         co_return;
-    if (m_resuming)
+    if (state().resuming)
         co_return;
-    m_resuming = true;
-    Q_EMIT resumingChanged();
+    HomeShellState resuming = state();
+    resuming.resuming = true;
+    emitState(std::move(resuming));
     const QString location =
         QStringLiteral("/checkout-pending?order=") + QString::fromUtf8(QUrl::toPercentEncoding(*order));
     try {
@@ -296,15 +304,17 @@ QCoro::Task<> HomeShellController::maybeResumePendingCheckout(bool coldStart)
         co_await push;
     } catch (...) {
         if (self) {
-            m_resuming = false;
-            Q_EMIT resumingChanged();
+            HomeShellState done = self->state();
+            done.resuming = false;
+            self->emitState(std::move(done));
         }
         throw;
     }
     if (!self)
         co_return;
-    m_resuming = false;
-    Q_EMIT resumingChanged();
+    HomeShellState done = state();
+    done.resuming = false;
+    emitState(std::move(done));
 }
 
 void HomeShellController::onConnectStatus(int status, const QString &nodeName, const QString &flag, const QString &mode)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/state_holder.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -16,6 +18,15 @@
 
 class LiveActivityService;
 class StartupGate;
+
+// What the home shell shows of itself.
+struct HomeShellState final {
+    int selectedTab = 0;
+    bool resuming = false; // an interrupted checkout's page is open
+    bool polling = false;  // the unread count is polled (the window is shown)
+
+    bool operator==(const HomeShellState &) const = default;
+};
 
 struct HomeShellTimings {
     std::chrono::milliseconds unreadPoll{5000}; // unread-notification count while the window is shown
@@ -68,9 +79,9 @@ struct HomeUpdateDialog {
 class HomeShellController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int selectedTab READ selectedTab NOTIFY selectedTabChanged)
-    Q_PROPERTY(bool resuming READ resuming NOTIFY resumingChanged)
-    Q_PROPERTY(bool polling READ polling NOTIFY pollingChanged)
+    Q_PROPERTY(int selectedTab READ selectedTab NOTIFY stateChanged)
+    Q_PROPERTY(bool resuming READ resuming NOTIFY stateChanged)
+    Q_PROPERTY(bool polling READ polling NOTIFY stateChanged)
 public:
     static constexpr int kTabCount = 2;
 
@@ -92,9 +103,9 @@ public:
     Q_INVOKABLE void windowVisibilityChanged(int visibility);
     // Free-time events, in QuotaEvent order: warningFiveMin, warningOneMin, expired, premiumExpired.
     Q_INVOKABLE void onQuotaEvent(int event);
-    // A new update state: phase "available" or "readyToInstall" found by the periodic check opens the
-    // update dialog once.
-    Q_INVOKABLE void onUpdateState(const QString &phase, bool userInitiated);
+    // A new update state: an update offered (available or ready to install) by the periodic check
+    // opens the update dialog once.
+    Q_INVOKABLE void onUpdateState(bool offersUpdate, bool userInitiated);
     // Mirrors connection changes to the live-activity display (which sends nothing on the desktop).
     Q_INVOKABLE void onConnectStatus(int status, const QString &nodeName, const QString &flag, const QString &mode);
     QCoro::Task<> maybeResumePendingCheckout(bool coldStart = false);
@@ -104,16 +115,15 @@ public:
     void resumed();
     void paused();
 
-    int selectedTab() const { return m_selectedTab; }
-    bool resuming() const { return m_resuming; }
-    bool polling() const { return m_pollTimer.isActive(); }
+    const HomeShellState &state() const { return m_state.get(); }
+    int selectedTab() const { return state().selectedTab; }
+    bool resuming() const { return state().resuming; }
+    bool polling() const { return state().polling; }
     bool started() const { return m_started; }
     bool updateDialogOpen() const { return m_updateDialogOpen; }
 
 Q_SIGNALS:
-    void selectedTabChanged();
-    void resumingChanged();
-    void pollingChanged();
+    void stateChanged();
     // Detection found a changed country: the view asks "Location changed".
     void countrySuggested(const QString &code);
     void syncSettled();
@@ -136,17 +146,17 @@ private:
     QCoro::Task<> showUpdateDialog();
     void startUnreadPoll();
     void stopUnreadPoll();
+    void emitState(HomeShellState next);
 
     HomeShellHooks m_hooks;
     QPointer<StartupGate> m_gate;
     HomeShellTimings m_timings;
     QTimer m_pollTimer;
-    int m_selectedTab = 0;
+    StateHolder<HomeShellState> m_state;
     int m_lastVisibility = -1;
     bool m_started = false;
     bool m_syncDone = false;
     bool m_closing = false; // in the destructor: woken waiters end at once
-    bool m_resuming = false;
     bool m_updateDialogOpen = false;
     std::optional<int> m_lastStatus;
     std::vector<std::coroutine_handle<>> m_syncWaiters;

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 OrderHistoryCubit::OrderHistoryCubit(PremiumRepository &repository, QObject *parent)
     : QAbstractListModel(parent), m_repository(repository)
 {
@@ -12,7 +14,26 @@ OrderHistoryCubit::OrderHistoryCubit(PremiumRepository &repository, QObject *par
 
 int OrderHistoryCubit::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_orders.size());
+    return parent.isValid() ? 0 : int(state().orders.size());
+}
+
+void OrderHistoryCubit::emitState(OrderHistoryState next)
+{
+    const QList<MembershipOrder> &old = state().orders;
+    const bool appended =
+        !old.isEmpty() && next.orders.size() > old.size() && std::equal(old.cbegin(), old.cend(), next.orders.cbegin());
+    const bool replaced = !appended && next.orders != old;
+    if (appended)
+        beginInsertRows({}, int(old.size()), int(next.orders.size() - 1));
+    else if (replaced)
+        beginResetModel();
+    const bool changed = m_state.publish(std::move(next));
+    if (appended)
+        endInsertRows();
+    else if (replaced)
+        endResetModel();
+    if (changed)
+        Q_EMIT stateChanged();
 }
 
 QString OrderHistoryCubit::amountNumber(double amount)
@@ -24,7 +45,7 @@ QVariant OrderHistoryCubit::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const MembershipOrder &o = m_orders.at(index.row());
+    const MembershipOrder &o = state().orders.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case PlanNameRole:
@@ -64,7 +85,7 @@ QHash<int, QByteArray> OrderHistoryCubit::roleNames() const
 QVariantMap OrderHistoryCubit::orderAt(int row) const
 {
     QVariantMap out;
-    if (row < 0 || row >= m_orders.size())
+    if (row < 0 || row >= state().orders.size())
         return out;
     const QModelIndex i = index(row);
     const auto names = roleNames();
@@ -77,56 +98,56 @@ QCoro::Task<> OrderHistoryCubit::loadFirstPage()
 {
     QPointer<OrderHistoryCubit> self(this);
     const quint64 generation = ++m_generation;
-    m_loading = true;
-    m_failure.reset();
-    Q_EMIT stateChanged();
+    OrderHistoryState loading = state();
+    loading.loading = true;
+    loading.failure.reset();
+    emitState(std::move(loading));
     const Result<MembershipOrderListResponse> r = co_await m_repository.getOrders(1);
     if (!self || generation != m_generation)
         co_return;
-    m_loading = false;
+    OrderHistoryState next = state();
+    next.loading = false;
     if (r) {
-        beginResetModel();
-        m_orders = r->list;
-        endResetModel();
-        m_total = r->total;
-        m_page = 1;
-        m_hasMore = r->list.size() >= PremiumRepository::orderPageSize && (!m_total || m_orders.size() < *m_total);
-        m_failure.reset();
+        next.orders = r->list;
+        next.total = r->total;
+        next.page = 1;
+        next.hasMore =
+            r->list.size() >= PremiumRepository::orderPageSize && (!next.total || next.orders.size() < *next.total);
+        next.failure.reset();
     } else {
-        m_failure = r.error();
+        next.failure = r.error();
     }
-    Q_EMIT stateChanged();
+    emitState(std::move(next));
 }
 
 QCoro::Task<> OrderHistoryCubit::loadMore()
 {
-    if (m_loadingMore || m_loading || !m_hasMore)
+    if (state().loadingMore || state().loading || !state().hasMore)
         co_return;
     QPointer<OrderHistoryCubit> self(this);
     const quint64 generation = m_generation;
-    m_loadingMore = true;
-    Q_EMIT stateChanged();
-    const int requested = m_page + 1;
+    OrderHistoryState more = state();
+    more.loadingMore = true;
+    emitState(std::move(more));
+    const int requested = state().page + 1;
     const Result<MembershipOrderListResponse> r = co_await m_repository.getOrders(requested);
     if (!self)
         co_return;
-    m_loadingMore = false;
+    OrderHistoryState next = state();
+    next.loadingMore = false;
     if (generation != m_generation) {
-        Q_EMIT stateChanged();
+        emitState(std::move(next));
         co_return;
     }
     if (r) {
-        if (!r->list.isEmpty()) {
-            beginInsertRows({}, int(m_orders.size()), int(m_orders.size() + r->list.size() - 1));
-            m_orders.append(r->list);
-            endInsertRows();
-        }
+        next.orders.append(r->list);
         if (r->total)
-            m_total = r->total;
-        m_page = requested;
-        m_hasMore = r->list.size() >= PremiumRepository::orderPageSize && (!r->total || m_orders.size() < *r->total);
+            next.total = r->total;
+        next.page = requested;
+        next.hasMore =
+            r->list.size() >= PremiumRepository::orderPageSize && (!r->total || next.orders.size() < *r->total);
     }
-    Q_EMIT stateChanged();
+    emitState(std::move(next));
 }
 
 void OrderHistoryCubit::reload()

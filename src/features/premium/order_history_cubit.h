@@ -2,6 +2,7 @@
 
 #include "core/error/failure.h"
 #include "core/network/models/premium_dto.h"
+#include "core/state/state_holder.h"
 
 #include <QAbstractListModel>
 #include <QCoroTask>
@@ -11,6 +12,18 @@
 #include <optional>
 
 class PremiumRepository;
+
+struct OrderHistoryState final {
+    QList<MembershipOrder> orders; // the loaded pages, in the service's order
+    std::optional<qint64> total;   // the service's count, when it gave one
+    int page = 1;                  // the last page loaded
+    bool hasMore = false;
+    bool loading = true;
+    bool loadingMore = false;
+    std::optional<Failure> failure; // of the last first-page load
+
+    bool operator==(const OrderHistoryState &) const = default;
+};
 
 // The user's membership orders, twenty a page, in the service's order. Roles are plain text, shown
 // as text (never markup).
@@ -53,14 +66,15 @@ public:
     // The row's values by role name, for the details sheet.
     Q_INVOKABLE QVariantMap orderAt(int row) const;
 
-    bool loading() const { return m_loading; }
-    bool loadingMore() const { return m_loadingMore; }
-    bool hasMore() const { return m_hasMore; }
-    bool hasFailure() const { return m_failure.has_value(); }
-    const std::optional<Failure> &failure() const { return m_failure; }
-    int page() const { return m_page; }
-    int orderCount() const { return int(m_orders.size()); }
-    int headerCount() const { return int(m_total.value_or(m_orders.size())); }
+    const OrderHistoryState &state() const { return m_state.get(); }
+    bool loading() const { return state().loading; }
+    bool loadingMore() const { return state().loadingMore; }
+    bool hasMore() const { return state().hasMore; }
+    bool hasFailure() const { return state().failure.has_value(); }
+    const std::optional<Failure> &failure() const { return state().failure; }
+    int page() const { return state().page; }
+    int orderCount() const { return int(state().orders.size()); }
+    int headerCount() const { return int(state().total.value_or(state().orders.size())); }
 
     // "9.9", "10", "12.5": two decimals, trailing zeros cut (no token).
     [[nodiscard]] static QString amountNumber(double amount);
@@ -69,13 +83,10 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    // Publishes `next`; the rows follow its orders (a further page is inserted, anything else resets).
+    void emitState(OrderHistoryState next);
+
     PremiumRepository &m_repository;
-    QList<MembershipOrder> m_orders;
-    std::optional<qint64> m_total;
-    int m_page = 1;
-    bool m_hasMore = false;
-    bool m_loading = true;
-    bool m_loadingMore = false;
-    std::optional<Failure> m_failure;
+    StateHolder<OrderHistoryState> m_state;
     quint64 m_generation = 0;
 };

@@ -142,7 +142,7 @@ FocusScope {
                                 required property string appName
                                 required property string iconUrl
                                 required property bool routable
-                                required property string mode
+                                required property int mode
                                 width: parent.width
                                 key: appKey
                                 name: appName
@@ -150,7 +150,7 @@ FocusScope {
                                 available: routable
                                 currentMode: mode
                                 showDivider: index > 0
-                                onModeChosen: (m) => { root.cubit.toggleServiceByName(appKey, m) }
+                                onModeChosen: (m) => { root.cubit.toggleService(appKey, m) }
                             }
                         }
                     }

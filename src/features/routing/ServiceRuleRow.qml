@@ -10,9 +10,9 @@ Item {
     property string name
     property string icon
     property bool available: true
-    property string currentMode: "proxy"
+    property int currentMode: RuleMode.Proxy
     property bool showDivider: false
-    signal modeChosen(string mode)
+    signal modeChosen(int mode)
     height: 60
 
     Rectangle {
@@ -96,7 +96,7 @@ Item {
         color: Theme.white05
         opacity: root.available ? 1 : 0.45
         Rectangle {
-            x: 2 + (root.currentMode === "direct" ? toggle.segment : 0)
+            x: 2 + (root.currentMode === RuleMode.Direct ? toggle.segment : 0)
             y: 2
             width: toggle.segment
             height: parent.height - 4
@@ -113,11 +113,11 @@ Item {
                 id: proxyLabel
                 anchors.centerIn: parent
                 text: qsTr("Proxy")
-                color: root.currentMode === "direct" ? Theme.textSecondary : Theme.black
+                color: root.currentMode === RuleMode.Direct ? Theme.textSecondary : Theme.black
                 style: Theme.Label
                 font.weight: Font.DemiBold
             }
-            MouseArea { anchors.fill: parent; enabled: root.available; onClicked: root.modeChosen("proxy") }
+            MouseArea { anchors.fill: parent; enabled: root.available; onClicked: root.modeChosen(RuleMode.Proxy) }
         }
         Item {
             objectName: "routing-mode-" + root.key + "-direct"
@@ -128,11 +128,11 @@ Item {
                 id: directLabel
                 anchors.centerIn: parent
                 text: qsTr("Direct")
-                color: root.currentMode === "direct" ? Theme.black : Theme.textSecondary
+                color: root.currentMode === RuleMode.Direct ? Theme.black : Theme.textSecondary
                 style: Theme.Label
                 font.weight: Font.DemiBold
             }
-            MouseArea { anchors.fill: parent; enabled: root.available; onClicked: root.modeChosen("direct") }
+            MouseArea { anchors.fill: parent; enabled: root.available; onClicked: root.modeChosen(RuleMode.Direct) }
         }
     }
 }

@@ -29,9 +29,9 @@ QVariant RoutingAppsModel::data(const QModelIndex &index, int role) const
     case RoutableRole:
         return e.routable;
     case ModeRole:
-        return RuleModes::name(m_modes.at(index.row()));
+        return int(m_modes.at(index.row()));
     case DefaultModeRole:
-        return RuleModes::name(e.defaultMode);
+        return int(e.defaultMode);
     default:
         return {};
     }

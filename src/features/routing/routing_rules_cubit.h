@@ -63,10 +63,6 @@ public:
     QCoro::Task<> load();
     QCoro::Task<> apply();
     Q_INVOKABLE void toggleService(const QString &appKey, RuleMode mode);
-    Q_INVOKABLE void toggleServiceByName(const QString &appKey, const QString &modeName)
-    {
-        toggleService(appKey, RuleModes::fromName(modeName));
-    }
     Q_INVOKABLE void setSearch(const QString &text);
     Q_INVOKABLE void discardDraft();
     Q_INVOKABLE void startLoad();

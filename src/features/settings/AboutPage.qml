@@ -196,7 +196,7 @@ Item {
                     mutedIcon: true
                     title: qsTr("Core engine")
                     valueText: "sing-box"
-                    trailingKind: "none"
+                    trailingKind: SettingsRowTile.NoMark
                     hasAction: false
                 }
                 SettingsRowTile {
@@ -205,7 +205,7 @@ Item {
                     mutedIcon: true
                     title: qsTr("Operating system")
                     valueText: root.loaded ? root.osLabel : "—"
-                    trailingKind: "none"
+                    trailingKind: SettingsRowTile.NoMark
                     hasAction: false
                 }
             }
@@ -216,28 +216,28 @@ Item {
                     objectName: "websiteRow"
                     glyph: AccountIcons.webPage
                     title: qsTr("Website")
-                    trailingKind: "external"
+                    trailingKind: SettingsRowTile.External
                     onTapped: UrlOpener.open(AccountTools.websiteUrl())
                 }
                 SettingsRowTile {
                     objectName: "privacyRow"
                     glyph: AccountIcons.policy
                     title: qsTr("Privacy Policy")
-                    trailingKind: "external"
+                    trailingKind: SettingsRowTile.External
                     onTapped: UrlOpener.open(AccountTools.privacyPolicyUrl())
                 }
                 SettingsRowTile {
                     objectName: "termsRow"
                     glyph: AccountIcons.gavel
                     title: qsTr("Terms of Use")
-                    trailingKind: "external"
+                    trailingKind: SettingsRowTile.External
                     onTapped: UrlOpener.open(AccountTools.termsOfUseUrl())
                 }
                 SettingsRowTile {
                     objectName: "faqRow"
                     glyph: AccountIcons.help
                     title: qsTr("FAQ")
-                    trailingKind: "external"
+                    trailingKind: SettingsRowTile.External
                     onTapped: UrlOpener.open(AccountTools.faqUrl())
                 }
             }

@@ -63,7 +63,7 @@ Item {
 
             Column {
                 objectName: "confirmStep"
-                visible: root.cubit && root.cubit.step === "confirm"
+                visible: root.cubit && root.cubit.step === DeleteStep.Confirm
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 48, 420)
                 spacing: 16
@@ -124,7 +124,7 @@ Item {
 
             Column {
                 objectName: "otpStep"
-                visible: root.cubit && root.cubit.step === "otp"
+                visible: root.cubit && root.cubit.step === DeleteStep.Otp
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 48, 420)
                 spacing: 16

@@ -115,7 +115,7 @@ Item {
                               : qsTr("Another app is using this shortcut")
                     valueText: HotKeyService.comboLabel
                     mutedIcon: true
-                    trailingKind: "none"
+                    trailingKind: SettingsRowTile.NoMark
                     hasAction: false
                 }
                 SettingsRowTile {
@@ -143,7 +143,7 @@ Item {
                                              : qsTr("Connect the VPN to see the details")
                     valueText: root.connected ? AccountTools.localProxy().authority : ""
                     mutedIcon: !root.connected
-                    trailingKind: root.connected ? "chevron" : "none"
+                    trailingKind: root.connected ? SettingsRowTile.Chevron : SettingsRowTile.NoMark
                     hasAction: root.connected
                     onTapped: AppRouter.push("/proxy-info")
                 }
@@ -193,7 +193,7 @@ Item {
                     objectName: "signOutRow"
                     glyph: AccountIcons.logout
                     title: qsTr("Sign out")
-                    trailingKind: "none"
+                    trailingKind: SettingsRowTile.NoMark
                     trailing: root.loggingOut ? spinner : null
                     rowEnabled: !root.loggingOut
                     onTapped: root.settingsCubit.startLogout()

@@ -51,7 +51,7 @@ QCoro::Task<> DeleteAccountCubit::requestOtp()
     DeleteAccountState next = result ? state().withErrors() : state().withErrors(std::nullopt, result.error());
     next.loading = false;
     if (result)
-        next.step = DeleteStep::otp;
+        next.step = DeleteStep::Otp;
     emitState(std::move(next));
 }
 

@@ -19,7 +19,7 @@ class DeleteAccountCubit : public QObject {
     QML_ELEMENT
     Q_DISABLE_COPY_MOVE(DeleteAccountCubit)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
-    Q_PROPERTY(QString step READ stepName NOTIFY stateChanged) // "confirm" or "otp"
+    Q_PROPERTY(DeleteStep::Value step READ step NOTIFY stateChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool deleted READ deleted NOTIFY stateChanged)
 public:
@@ -51,10 +51,7 @@ public:
 
     QString email() const { return m_email; }
     void setEmail(const QString &email);
-    QString stepName() const
-    {
-        return state().step == DeleteStep::otp ? QStringLiteral("otp") : QStringLiteral("confirm");
-    }
+    DeleteStep::Value step() const { return state().step; }
     bool loading() const { return state().loading; }
     bool deleted() const { return state().deleted; }
 

@@ -3,14 +3,22 @@
 #include "core/error/failure.h"
 #include "features/auth/auth_validation.h"
 
+#include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
+
 #include <optional>
 
-enum class DeleteStep { confirm, otp };
+namespace DeleteStep {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { Confirm, Otp };
+Q_ENUM_NS(Value)
+} // namespace DeleteStep
 
 // The account-deletion screen's state. Copies keep step, loading and deleted unless given, and
 // replace the validation error and the failure (none unless given).
 struct DeleteAccountState {
-    DeleteStep step = DeleteStep::confirm;
+    DeleteStep::Value step = DeleteStep::Confirm;
     bool loading = false;
     bool deleted = false;
     std::optional<AuthValidationError> validationError;

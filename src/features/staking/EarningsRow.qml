@@ -8,6 +8,7 @@ GlassCard {
     required property string packageNo
     required property string sourceLabel
     required property bool isTransfer
+    required property int source
     required property string amountText
     required property string timeText
     objectName: "earningsRow"
@@ -15,10 +16,12 @@ GlassCard {
     radius: 14
 
     readonly property string shownLabel: {
-        if (sourceLabel === "Hourly reward") return qsTr("Hourly reward")
-        if (sourceLabel === "Mining reward") return qsTr("Mining reward")
-        if (sourceLabel === "Redemption") return qsTr("Redemption")
-        if (isTransfer) return qsTr("Transfer to wallet")
+        switch (source) {
+        case EarningsSource.HourlyReward: return qsTr("Hourly reward")
+        case EarningsSource.MiningReward: return qsTr("Mining reward")
+        case EarningsSource.Redemption: return qsTr("Redemption")
+        case EarningsSource.Transfer: return qsTr("Transfer to wallet")
+        }
         return sourceLabel
     }
 

@@ -21,17 +21,17 @@ Item {
     function statusLabel() {
         if (!cubit)
             return qsTr("Active")
-        switch (cubit.statusKey) {
-        case "active": return qsTr("Active")
-        case "pending_renewal": return qsTr("Pending renewal")
-        case "completed": return qsTr("Completed")
+        switch (cubit.status) {
+        case PackageStatus.Active: return qsTr("Active")
+        case PackageStatus.PendingRenewal: return qsTr("Pending renewal")
+        case PackageStatus.Completed: return qsTr("Completed")
         }
         return cubit.statusText
     }
     function statusColor() {
-        if (!cubit || cubit.statusKey === "active")
+        if (!cubit || cubit.status === PackageStatus.Active)
             return Theme.accent
-        return cubit.statusKey === "pending_renewal" ? Theme.warning : Theme.textSecondary
+        return cubit.status === PackageStatus.PendingRenewal ? Theme.warning : Theme.textSecondary
     }
 
     function redeem() {
@@ -145,7 +145,7 @@ Item {
                     }
                     RenewalCountdownText {
                         objectName: "renewalCountdown"
-                        visible: root.cubit !== null && root.cubit.statusKey === "pending_renewal"
+                        visible: root.cubit !== null && root.cubit.status === PackageStatus.PendingRenewal
                         renewalDeadline: root.cubit ? root.cubit.renewalDeadline : ""
                         endAt: root.cubit ? root.cubit.endAt : ""
                     }

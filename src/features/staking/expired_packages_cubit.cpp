@@ -13,14 +13,26 @@ ExpiredPackagesCubit::ExpiredPackagesCubit(std::shared_ptr<StakingRepository> re
 
 int ExpiredPackagesCubit::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_packages.size());
+    return parent.isValid() ? 0 : int(state().packages.size());
+}
+
+void ExpiredPackagesCubit::emitState(ExpiredPackagesState next)
+{
+    const bool replaced = next.packages != state().packages;
+    if (replaced)
+        beginResetModel();
+    const bool changed = m_state.publish(std::move(next));
+    if (replaced)
+        endResetModel();
+    if (changed)
+        Q_EMIT stateChanged();
 }
 
 QVariant ExpiredPackagesCubit::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const StakingPackageItem &p = m_packages.at(index.row());
+    const StakingPackageItem &p = state().packages.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case TierNameRole:
@@ -55,21 +67,20 @@ QCoro::Task<> ExpiredPackagesCubit::load()
     QPointer<ExpiredPackagesCubit> self(this);
     auto repository = m_repository;
     const quint64 generation = ++m_generation;
-    m_loading = true;
-    m_failed = false;
-    Q_EMIT stateChanged();
+    ExpiredPackagesState loading = state();
+    loading.loading = true;
+    loading.failed = false;
+    emitState(std::move(loading));
     const auto r = co_await repository->getPackages(pageSize, pendingStatus);
     if (!self || m_closed || generation != m_generation)
         co_return;
-    m_loading = false;
-    if (r) {
-        beginResetModel();
-        m_packages = r->list;
-        endResetModel();
-    } else {
-        m_failed = true;
-    }
-    Q_EMIT stateChanged();
+    ExpiredPackagesState next = state();
+    next.loading = false;
+    if (r)
+        next.packages = r->list;
+    else
+        next.failed = true;
+    emitState(std::move(next));
 }
 
 void ExpiredPackagesCubit::reload()
@@ -79,7 +90,7 @@ void ExpiredPackagesCubit::reload()
 
 QString ExpiredPackagesCubit::packageAt(int row) const
 {
-    if (row < 0 || row >= m_packages.size())
+    if (row < 0 || row >= state().packages.size())
         return {};
-    return QString::fromStdString(m_packages.at(row).toJson().dump());
+    return QString::fromStdString(state().packages.at(row).toJson().dump());
 }

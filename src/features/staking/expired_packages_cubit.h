@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/models/staking_dto.h"
+#include "core/state/state_holder.h"
 
 #include <QAbstractListModel>
 #include <QCoroTask>
@@ -10,6 +11,14 @@
 #include <memory>
 
 class StakingRepository;
+
+struct ExpiredPackagesState final {
+    QList<StakingPackageItem> packages; // of the last good load
+    bool loading = true;
+    bool failed = false; // the last load failed (the old list stays)
+
+    bool operator==(const ExpiredPackagesState &) const = default;
+};
 
 // The packages waiting for renewal ("pending_renewal"), the first 50, read straight from the
 // service. Every load replaces the whole list; a failed load keeps the old list but the page shows
@@ -49,19 +58,21 @@ public:
     Q_INVOKABLE QString packageAt(int row) const;
     void close() { m_closed = true; }
 
-    bool loading() const { return m_loading; }
-    bool failed() const { return m_failed; }
-    int count() const { return int(m_packages.size()); }
-    const QList<StakingPackageItem> &packages() const { return m_packages; }
+    const ExpiredPackagesState &state() const { return m_state.get(); }
+    bool loading() const { return state().loading; }
+    bool failed() const { return state().failed; }
+    int count() const { return int(state().packages.size()); }
+    const QList<StakingPackageItem> &packages() const { return state().packages; }
 
 Q_SIGNALS:
     void stateChanged();
 
 private:
+    // Publishes `next`; a new list resets the rows.
+    void emitState(ExpiredPackagesState next);
+
     std::shared_ptr<StakingRepository> m_repository;
-    QList<StakingPackageItem> m_packages;
-    bool m_loading = true;
-    bool m_failed = false;
+    StateHolder<ExpiredPackagesState> m_state;
     bool m_closed = false;
     quint64 m_generation = 0;
 };

@@ -117,6 +117,14 @@ QVariant HistoricalReturnsCubit::data(const QModelIndex &index, int role) const
         return label;
     case IsTransferRole:
         return label.toLower().contains(QLatin1String("transfer"));
+    case SourceRole:
+        if (label == QLatin1String("Hourly reward"))
+            return EarningsSource::HourlyReward;
+        if (label == QLatin1String("Mining reward"))
+            return EarningsSource::MiningReward;
+        if (label == QLatin1String("Redemption"))
+            return EarningsSource::Redemption;
+        return label.toLower().contains(QLatin1String("transfer")) ? EarningsSource::Transfer : EarningsSource::Other;
     case AmountTextRole:
         return amountText(e);
     case TimeTextRole: {
@@ -135,11 +143,8 @@ QVariant HistoricalReturnsCubit::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> HistoricalReturnsCubit::roleNames() const
 {
-    return {{PackageNoRole, "packageNo"},
-            {SourceLabelRole, "sourceLabel"},
-            {IsTransferRole, "isTransfer"},
-            {AmountTextRole, "amountText"},
-            {TimeTextRole, "timeText"}};
+    return {{PackageNoRole, "packageNo"}, {SourceLabelRole, "sourceLabel"}, {IsTransferRole, "isTransfer"},
+            {SourceRole, "source"},       {AmountTextRole, "amountText"},   {TimeTextRole, "timeText"}};
 }
 
 QString HistoricalReturnsCubit::errorText() const

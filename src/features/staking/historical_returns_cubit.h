@@ -25,6 +25,15 @@ enum Value { All, Days30, Days90, Year1, Custom };
 Q_ENUM_NS(Value)
 } // namespace ReturnsDateFilter
 
+// What an earnings entry was, for the entries the view names in the reader's language; Other
+// shows the service's memo or type as it is.
+namespace EarningsSource {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { Other, HourlyReward, MiningReward, Redemption, Transfer };
+Q_ENUM_NS(Value)
+} // namespace EarningsSource
+
 struct HistoricalReturnsState final {
     bool isLoading = false;
     std::optional<Failure> error;
@@ -67,6 +76,7 @@ public:
         PackageNoRole = Qt::UserRole + 1, // "" when the entry names none
         SourceLabelRole,                  // memo, else type, else ""
         IsTransferRole,
+        SourceRole,     // EarningsSource::Value
         AmountTextRole, // "-1.5 ORVA" for a transfer, "+0.3288 ORVA" otherwise
         TimeTextRole,   // "Jan 5, 2026 14:03" local time; the raw text when unreadable
     };

@@ -24,7 +24,7 @@ PackageDetailView::PackageDetailView(std::unique_ptr<PackageDetailCubit> cubit, 
     : QObject(parent), m_cubit(std::move(cubit)), m_tokens(tokens)
 {
     connect(m_cubit.get(), &PackageDetailCubit::stateChanged, this, &PackageDetailView::onState);
-    connect(&m_tokens, &TokenRegistry::tokensChanged, this, &PackageDetailView::changed);
+    connect(&m_tokens, &TokenRegistry::tokensChanged, this, &PackageDetailView::stateChanged);
 }
 
 PackageDetailView::~PackageDetailView()
@@ -53,7 +53,7 @@ void PackageDetailView::onState()
     } else if (!error) {
         m_lastError.reset();
     }
-    Q_EMIT changed();
+    Q_EMIT stateChanged();
 }
 
 qint64 PackageDetailView::packageId() const
@@ -78,12 +78,16 @@ QString PackageDetailView::title() const
     return name + QStringLiteral(" #") + (d && d->packageNo ? *d->packageNo : QString());
 }
 
-QString PackageDetailView::statusKey() const
+PackageStatus::Value PackageDetailView::status() const
 {
     const QString s = statusText().toLower();
-    if (s == QLatin1String("active") || s == QLatin1String("pending_renewal") || s == QLatin1String("completed"))
-        return s;
-    return QStringLiteral("other");
+    if (s == QLatin1String("active"))
+        return PackageStatus::Active;
+    if (s == QLatin1String("pending_renewal"))
+        return PackageStatus::PendingRenewal;
+    if (s == QLatin1String("completed"))
+        return PackageStatus::Completed;
+    return PackageStatus::Other;
 }
 
 QString PackageDetailView::statusText() const

@@ -37,11 +37,11 @@ StakingPaymentCubit::StakingPaymentCubit(StakingPaymentDeps deps, QObject *paren
     : QObject(parent), m_deps(std::move(deps))
 {
     if (m_deps.wallet)
-        connect(m_deps.wallet, &WalletCubit::stateChanged, this, &StakingPaymentCubit::changed);
+        connect(m_deps.wallet, &WalletCubit::stateChanged, this, &StakingPaymentCubit::stateChanged);
     if (m_deps.staking)
-        connect(m_deps.staking, &StakingCubit::stateChanged, this, &StakingPaymentCubit::changed);
+        connect(m_deps.staking, &StakingCubit::stateChanged, this, &StakingPaymentCubit::stateChanged);
     if (m_deps.tokens)
-        connect(m_deps.tokens, &TokenRegistry::tokensChanged, this, &StakingPaymentCubit::changed);
+        connect(m_deps.tokens, &TokenRegistry::tokensChanged, this, &StakingPaymentCubit::stateChanged);
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
 }
@@ -49,11 +49,17 @@ StakingPaymentCubit::StakingPaymentCubit(StakingPaymentDeps deps, QObject *paren
 bool StakingPaymentCubit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        Q_EMIT changed();
+        Q_EMIT stateChanged();
     return QObject::eventFilter(watched, event);
 }
 
 StakingPaymentCubit::~StakingPaymentCubit() = default;
+
+void StakingPaymentCubit::emitState(StakingPaymentState next)
+{
+    if (m_state.publish(std::move(next)))
+        Q_EMIT stateChanged();
+}
 
 QCoro::Task<> StakingPaymentCubit::open()
 {
@@ -78,8 +84,11 @@ QCoro::Task<> StakingPaymentCubit::open()
         if (!repository)
             co_return;
         auto answer = co_await repository->getPrices();
-        if (self && answer)
-            self->m_prices = answer->prices;
+        if (self && answer) {
+            StakingPaymentState next = self->state();
+            next.prices = answer->prices;
+            self->emitState(std::move(next));
+        }
     };
     auto a = walletBalance();
     auto b = walletTokens();
@@ -91,8 +100,9 @@ QCoro::Task<> StakingPaymentCubit::open()
     co_await d;
     if (!self)
         co_return;
-    m_opened = true;
-    Q_EMIT changed();
+    StakingPaymentState next = state();
+    next.opened = true;
+    emitState(std::move(next));
 }
 
 void StakingPaymentCubit::startOpen()
@@ -103,34 +113,36 @@ void StakingPaymentCubit::startOpen()
 void StakingPaymentCubit::selectToken(const QString &symbol)
 {
     const QString s = symbol.trimmed().toUpper();
-    if (s.isEmpty() || s == m_symbol)
+    if (s.isEmpty() || s == state().symbol)
         return;
-    m_symbol = s;
-    Q_EMIT changed();
+    StakingPaymentState next = state();
+    next.symbol = s;
+    emitState(std::move(next));
 }
 
 QString StakingPaymentCubit::selectedIconUrl() const
 {
-    return m_deps.tokens ? m_deps.tokens->iconUrlOf(m_symbol) : QString();
+    return m_deps.tokens ? m_deps.tokens->iconUrlOf(state().symbol) : QString();
 }
 
 bool StakingPaymentCubit::isOrvaSelected() const
 {
-    return m_symbol.compare(orva, Qt::CaseInsensitive) == 0;
+    return state().symbol.compare(orva, Qt::CaseInsensitive) == 0;
 }
 
 void StakingPaymentCubit::retry()
 {
-    if (!m_opened)
+    if (!state().opened)
         return;
-    m_opened = false;
-    Q_EMIT changed();
+    StakingPaymentState next = state();
+    next.opened = false;
+    emitState(std::move(next));
     startOpen();
 }
 
 bool StakingPaymentCubit::ready() const
 {
-    if (!m_opened || !m_deps.wallet || !m_deps.wallet->hasBalance())
+    if (!state().opened || !m_deps.wallet || !m_deps.wallet->hasBalance())
         return false;
     // An empty tier list that loaded is an answer (the package keeps its own price); only a list
     // that could not load leaves the new period unknown.
@@ -139,12 +151,12 @@ bool StakingPaymentCubit::ready() const
 
 bool StakingPaymentCubit::balanceFailed() const
 {
-    return m_opened && m_deps.wallet && !m_deps.wallet->hasBalance();
+    return state().opened && m_deps.wallet && !m_deps.wallet->hasBalance();
 }
 
 bool StakingPaymentCubit::plansFailed() const
 {
-    if (!m_opened || !needsTiers() || !m_deps.staking)
+    if (!state().opened || !needsTiers() || !m_deps.staking)
         return false;
     const StakingState &s = m_deps.staking->state();
     return s.tiers.isEmpty() && s.tiersFailed;
@@ -152,10 +164,9 @@ bool StakingPaymentCubit::plansFailed() const
 
 void StakingPaymentCubit::setBusy(bool busy)
 {
-    if (m_busy == busy)
-        return;
-    m_busy = busy;
-    Q_EMIT changed();
+    StakingPaymentState next = state();
+    next.busy = busy;
+    emitState(std::move(next));
 }
 
 QString StakingPaymentCubit::takeStakingFailure() const
@@ -188,7 +199,7 @@ std::optional<Decimal> StakingPaymentCubit::tokenPriceUsdt(const QString &symbol
                 return positive(p.priceUsdt);
         return std::nullopt;
     };
-    if (auto p = find(m_prices))
+    if (auto p = find(state().prices))
         return p;
     return m_deps.wallet ? find(m_deps.wallet->state().prices) : std::nullopt;
 }
@@ -211,7 +222,7 @@ std::optional<Decimal> StakingPaymentCubit::inSelectedToken(const Decimal &orvaA
     if (isOrvaSelected())
         return orvaAmount;
     const auto orvaUsdt = orvaPriceUsdt();
-    const auto tokenUsdt = tokenPriceUsdt(m_symbol);
+    const auto tokenUsdt = tokenPriceUsdt(state().symbol);
     if (!orvaUsdt || !tokenUsdt)
         return std::nullopt;
     // Multiply first, divide once: the token amount is as exact as the division allows.
@@ -231,7 +242,7 @@ QString StakingPaymentCubit::fmtFor(const QString &symbol, const Decimal &v) con
 
 QString StakingPaymentCubit::fmt(const Decimal &v) const
 {
-    return fmtFor(m_symbol, v);
+    return fmtFor(state().symbol, v);
 }
 
 QString StakingPaymentCubit::fmtOrva(const Decimal &v) const
@@ -246,7 +257,7 @@ QString StakingPaymentCubit::balanceText() const
 
 QString StakingPaymentCubit::rateText() const
 {
-    const auto rate = orvaIn(m_symbol);
+    const auto rate = orvaIn(state().symbol);
     return rate ? fmt(*rate) : QString();
 }
 
@@ -279,7 +290,7 @@ QVariantList StakingPaymentCubit::tokenOptions() const
             {QStringLiteral("title"), symbol},
             {QStringLiteral("subtitle"), fmtFor(symbol, balanceOf(symbol)) + u' ' + symbol},
             {QStringLiteral("iconUrl"), m_deps.tokens ? m_deps.tokens->iconUrlOf(symbol) : QString()},
-            {QStringLiteral("selected"), symbol == m_symbol},
+            {QStringLiteral("selected"), symbol == state().symbol},
         };
     }
     return out;

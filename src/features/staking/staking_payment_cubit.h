@@ -2,6 +2,7 @@
 
 #include "core/money/decimal.h"
 #include "core/network/models/wallet_dto.h"
+#include "core/state/state_holder.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -32,6 +33,18 @@ struct StakingPaymentDeps {
     std::function<void(QString location, QVariant extra)> replaceTop;
 };
 
+// What a paying screen chose and loaded itself; the balance, tiers and token list it shows are
+// read from the app-wide holders.
+struct StakingPaymentState final {
+    QString symbol = QStringLiteral("USDT"); // the paying token, upper-cased
+    QList<PriceItem> prices;
+    bool opened = false; // the opening's loads have finished
+    bool busy = false;   // a confirmation is open
+    int quantity = 1;    // units to buy (the subscribe screen)
+
+    bool operator==(const StakingPaymentState &) const = default;
+};
+
 // The part that subscribe and renew share: the chosen payment token, its balance, the tokens that
 // may pay, and what one ORVA costs in the chosen token. On open it refreshes the wallet (balance
 // and token list) and loads the prices; amounts stay exact decimals throughout.
@@ -43,22 +56,22 @@ class StakingPaymentCubit : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by StakingScreens")
     Q_DISABLE_COPY_MOVE(StakingPaymentCubit)
-    Q_PROPERTY(QString selectedSymbol READ selectedSymbol NOTIFY changed)
-    Q_PROPERTY(QString selectedIconUrl READ selectedIconUrl NOTIFY changed)
-    Q_PROPERTY(bool isOrvaSelected READ isOrvaSelected NOTIFY changed)
+    Q_PROPERTY(QString selectedSymbol READ selectedSymbol NOTIFY stateChanged)
+    Q_PROPERTY(QString selectedIconUrl READ selectedIconUrl NOTIFY stateChanged)
+    Q_PROPERTY(bool isOrvaSelected READ isOrvaSelected NOTIFY stateChanged)
     // The balance (and what the screen needs besides) has loaded since the screen opened.
-    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
     // What the opening could not load, which leaves the screen unable to pay until a retry: the
     // wallet balance, and (renewal only) the tier list that prices the new period.
-    Q_PROPERTY(bool balanceFailed READ balanceFailed NOTIFY changed)
-    Q_PROPERTY(bool plansFailed READ plansFailed NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    Q_PROPERTY(bool balanceFailed READ balanceFailed NOTIFY stateChanged)
+    Q_PROPERTY(bool plansFailed READ plansFailed NOTIFY stateChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY stateChanged)
     // Price of one ORVA in the chosen token; "" when unknown.
-    Q_PROPERTY(QString rateText READ rateText NOTIFY changed)
+    Q_PROPERTY(QString rateText READ rateText NOTIFY stateChanged)
     // One ORVA in USDT; "" when unknown.
-    Q_PROPERTY(QString orvaPriceUsdtText READ orvaPriceUsdtText NOTIFY changed)
-    Q_PROPERTY(QVariantList tokenOptions READ tokenOptions NOTIFY changed)
+    Q_PROPERTY(QString orvaPriceUsdtText READ orvaPriceUsdtText NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList tokenOptions READ tokenOptions NOTIFY stateChanged)
 public:
     StakingPaymentCubit(StakingPaymentDeps deps, QObject *parent = nullptr);
     ~StakingPaymentCubit() override;
@@ -71,13 +84,14 @@ public:
     // Picks a token by symbol (stored upper-cased).
     Q_INVOKABLE void selectToken(const QString &symbol);
 
-    QString selectedSymbol() const { return m_symbol; }
+    const StakingPaymentState &state() const { return m_state.get(); }
+    QString selectedSymbol() const { return state().symbol; }
     QString selectedIconUrl() const;
     bool isOrvaSelected() const;
     virtual bool ready() const;
     bool balanceFailed() const;
     bool plansFailed() const;
-    bool busy() const { return m_busy; }
+    bool busy() const { return state().busy; }
     QString balanceText() const;
     QString rateText() const;
     QString orvaPriceUsdtText() const;
@@ -93,28 +107,28 @@ public:
     // An ORVA amount in the chosen token.
     std::optional<money::Decimal> inSelectedToken(const money::Decimal &orva) const;
     money::Decimal balanceOf(const QString &symbol) const;
-    money::Decimal selectedBalance() const { return balanceOf(m_symbol); }
+    money::Decimal selectedBalance() const { return balanceOf(state().symbol); }
     QString fmt(const money::Decimal &v) const; // chosen token
     QString fmtOrva(const money::Decimal &v) const;
     QString fmtFor(const QString &symbol, const money::Decimal &v) const;
-    bool opened() const { return m_opened; }
+    bool opened() const { return state().opened; }
     // The user's sentence for the staking holder's last failure, which it then forgets.
     QString takeStakingFailure() const;
 
 Q_SIGNALS:
-    void changed();
+    // Also when the wallet, staking or token holders publish, or the language changes: the texts
+    // shown here are made from them.
+    void stateChanged();
 
 protected:
     // A language switch redraws the texts made here (the fallback plan name, period labels).
     bool eventFilter(QObject *watched, QEvent *event) override;
     virtual bool needsTiers() const { return false; }
     void setBusy(bool busy);
+    void emitState(StakingPaymentState next);
 
     StakingPaymentDeps m_deps;
 
 private:
-    QString m_symbol = QStringLiteral("USDT");
-    QList<PriceItem> m_prices;
-    bool m_opened = false;
-    bool m_busy = false;
+    StateHolder<StakingPaymentState> m_state;
 };

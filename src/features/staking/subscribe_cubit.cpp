@@ -178,16 +178,18 @@ void SubscribeCubit::increase()
 {
     if (!canIncrease())
         return;
-    ++m_quantity;
-    Q_EMIT changed();
+    StakingPaymentState next = state();
+    ++next.quantity;
+    emitState(std::move(next));
 }
 
 void SubscribeCubit::decrease()
 {
     if (!canDecrease())
         return;
-    --m_quantity;
-    Q_EMIT changed();
+    StakingPaymentState next = state();
+    --next.quantity;
+    emitState(std::move(next));
 }
 
 void SubscribeCubit::startSubscribe()
@@ -205,7 +207,7 @@ QCoro::Task<> SubscribeCubit::subscribe()
     const QString symbol = selectedSymbol();
     const Decimal balance = selectedBalance();
     const Decimal total = *totalInToken();
-    const int quantity = m_quantity;
+    const int quantity = state().quantity;
     const Decimal unitOrva = unitPriceOrva();
     const std::optional<Decimal> orvaRate = orvaIn(symbol);
     const Decimal tokenTotal = isOrvaSelected() ? Decimal() : total;

@@ -68,24 +68,24 @@ class SubscribeCubit final : public StakingPaymentCubit {
     Q_DISABLE_COPY_MOVE(SubscribeCubit)
     Q_PROPERTY(bool hasTier READ hasTier CONSTANT)
     Q_PROPERTY(QString tierName READ tierName CONSTANT)
-    Q_PROPERTY(QString priceText READ priceText NOTIFY changed)
+    Q_PROPERTY(QString priceText READ priceText NOTIFY stateChanged)
     Q_PROPERTY(QString nodesText READ nodesText CONSTANT)
-    Q_PROPERTY(QString dailyRewardText READ dailyRewardText NOTIFY changed)
-    Q_PROPERTY(QString yearRewardText READ yearRewardText NOTIFY changed)
+    Q_PROPERTY(QString dailyRewardText READ dailyRewardText NOTIFY stateChanged)
+    Q_PROPERTY(QString yearRewardText READ yearRewardText NOTIFY stateChanged)
     Q_PROPERTY(QString apyText READ apyText CONSTANT)
     Q_PROPERTY(int stakingDays READ stakingDays CONSTANT)
     Q_PROPERTY(QString periodText READ periodText CONSTANT)
-    Q_PROPERTY(int quantity READ quantity NOTIFY changed)
+    Q_PROPERTY(int quantity READ quantity NOTIFY stateChanged)
     Q_PROPERTY(int maxQuantity READ maxQuantity CONSTANT)
-    Q_PROPERTY(bool canDecrease READ canDecrease NOTIFY changed)
-    Q_PROPERTY(bool canIncrease READ canIncrease NOTIFY changed)
+    Q_PROPERTY(bool canDecrease READ canDecrease NOTIFY stateChanged)
+    Q_PROPERTY(bool canIncrease READ canIncrease NOTIFY stateChanged)
     Q_PROPERTY(bool soldOut READ soldOut CONSTANT)
-    Q_PROPERTY(QString orvaToPayText READ orvaToPayText NOTIFY changed)
+    Q_PROPERTY(QString orvaToPayText READ orvaToPayText NOTIFY stateChanged)
     // The total in the chosen token; "" when its price is unknown.
-    Q_PROPERTY(QString tokenToPayText READ tokenToPayText NOTIFY changed)
-    Q_PROPERTY(bool insufficient READ insufficient NOTIFY changed)
-    Q_PROPERTY(bool priceUnavailable READ priceUnavailable NOTIFY changed)
-    Q_PROPERTY(bool canSubscribe READ canSubscribe NOTIFY changed)
+    Q_PROPERTY(QString tokenToPayText READ tokenToPayText NOTIFY stateChanged)
+    Q_PROPERTY(bool insufficient READ insufficient NOTIFY stateChanged)
+    Q_PROPERTY(bool priceUnavailable READ priceUnavailable NOTIFY stateChanged)
+    Q_PROPERTY(bool canSubscribe READ canSubscribe NOTIFY stateChanged)
 public:
     SubscribeCubit(StakingPaymentDeps deps, std::optional<StakingTierItem> tier, QObject *parent = nullptr);
 
@@ -98,10 +98,10 @@ public:
     QString apyText() const;
     int stakingDays() const;
     QString periodText() const;
-    int quantity() const { return m_quantity; }
+    int quantity() const { return state().quantity; }
     int maxQuantity() const;
-    bool canDecrease() const { return m_quantity >= 2; }
-    bool canIncrease() const { return m_quantity < maxQuantity(); }
+    bool canDecrease() const { return state().quantity >= 2; }
+    bool canIncrease() const { return state().quantity < maxQuantity(); }
     bool soldOut() const;
     QString orvaToPayText() const { return fmtOrva(orvaTotal()); }
     QString tokenToPayText() const;
@@ -110,7 +110,7 @@ public:
     bool canSubscribe() const;
 
     money::Decimal unitPriceOrva() const;
-    money::Decimal orvaTotal() const { return unitPriceOrva() * money::Decimal(m_quantity); }
+    money::Decimal orvaTotal() const { return unitPriceOrva() * money::Decimal(state().quantity); }
     std::optional<money::Decimal> totalInToken() const { return inSelectedToken(orvaTotal()); }
     // "Staking Time (7 day)", "1 month", "6 months", in the active language.
     QString periodLabel() const;
@@ -123,5 +123,4 @@ public:
 
 private:
     std::optional<StakingTierItem> m_tier;
-    int m_quantity = 1;
 };

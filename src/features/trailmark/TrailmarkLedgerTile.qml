@@ -5,7 +5,7 @@ import Orva
 GlassCard {
     id: root
     required property string entryId
-    required property string kind
+    required property int kind
     required property var label
     required property var labels
     required property var days
@@ -20,10 +20,10 @@ GlassCard {
     readonly property bool hasLabel: localLabel !== undefined && localLabel !== null
     readonly property string title: {
         switch (kind) {
-        case "DailyCheckin": return qsTr("Daily check-in reward")
-        case "StreakBonus": return qsTr("Streak completion bonus")
-        case "TaskReward": return qsTr("Task reward: %1").arg(hasLabel ? localLabel : "")
-        case "Redeem": return qsTr("Redeemed %1-day membership").arg(days !== undefined && days !== null ? days : 0)
+        case TrailmarkLedgerKind.DailyCheckin: return qsTr("Daily check-in reward")
+        case TrailmarkLedgerKind.StreakBonus: return qsTr("Streak completion bonus")
+        case TrailmarkLedgerKind.TaskReward: return qsTr("Task reward: %1").arg(hasLabel ? localLabel : "")
+        case TrailmarkLedgerKind.Redeem: return qsTr("Redeemed %1-day membership").arg(days !== undefined && days !== null ? days : 0)
         }
         return hasLabel ? localLabel : qsTr("Reward")
     }

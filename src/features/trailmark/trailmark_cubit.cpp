@@ -38,30 +38,13 @@ QVariantMap productRow(const TrailmarkProduct &product)
             {QStringLiteral("price"), product.price}};
 }
 
-QString kindName(TrailmarkLedgerKind kind)
-{
-    switch (kind) {
-    case TrailmarkLedgerKind::DailyCheckin:
-        return QStringLiteral("DailyCheckin");
-    case TrailmarkLedgerKind::StreakBonus:
-        return QStringLiteral("StreakBonus");
-    case TrailmarkLedgerKind::TaskReward:
-        return QStringLiteral("TaskReward");
-    case TrailmarkLedgerKind::Redeem:
-        return QStringLiteral("Redeem");
-    case TrailmarkLedgerKind::Unknown:
-        break;
-    }
-    return QStringLiteral("Unknown");
-}
-
 QVariantMap ledgerRow(const TrailmarkLedgerEntry &entry)
 {
     QVariantMap labels;
     for (auto it = entry.labelTranslations.cbegin(); it != entry.labelTranslations.cend(); ++it)
         labels.insert(it.key(), *it);
     return {{QStringLiteral("entryId"), entry.id},
-            {QStringLiteral("kind"), kindName(entry.kind)},
+            {QStringLiteral("kind"), int(entry.kind)}, // a number QML compares with TrailmarkLedgerKind
             {QStringLiteral("label"), entry.label ? QVariant(*entry.label) : QVariant()},
             {QStringLiteral("labels"), labels},
             {QStringLiteral("days"), orNull(entry.days)},

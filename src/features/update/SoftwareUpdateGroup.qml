@@ -24,7 +24,7 @@ SettingsGroup {
                   + (UpdateCubit.lastCheckedText === "" ? qsTr("Never checked")
                                                         : qsTr("Last checked %1").arg(UpdateCubit.lastCheckedText))
         rowEnabled: UpdateCubit.phase !== UpdatePhase.Checking
-        trailingKind: "none"
+        trailingKind: SettingsRowTile.NoMark
         trailing: UpdateCubit.phase === UpdatePhase.Checking ? spinner : label
         onTapped: UpdateDialogs.checkNow(root.appName, root.version)
     }
@@ -34,7 +34,7 @@ SettingsGroup {
         glyph: Icons.timer
         title: qsTr("Check automatically")
         subtitle: qsTr("Check periodically and notify me when a new version is available")
-        trailingKind: "none"
+        trailingKind: SettingsRowTile.NoMark
         trailing: toggle
         onTapped: UpdateCubit.setAutoCheck(!UpdateCubit.autoCheckEnabled)
     }

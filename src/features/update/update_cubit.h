@@ -25,7 +25,6 @@ class UpdateCubit final : public QObject {
     QML_SINGLETON
     Q_DISABLE_COPY_MOVE(UpdateCubit)
     Q_PROPERTY(UpdatePhase::Value phase READ phase NOTIFY stateChanged)
-    Q_PROPERTY(QString phaseName READ phaseName NOTIFY stateChanged)
     Q_PROPERTY(bool hasInfo READ hasInfo NOTIFY stateChanged)
     Q_PROPERTY(QString version READ version NOTIFY stateChanged)
     Q_PROPERTY(QString build READ build NOTIFY stateChanged)
@@ -68,7 +67,7 @@ public:
     void close();
 
     UpdatePhase::Value phase() const { return state().phase; }
-    QString phaseName() const { return UpdatePhase::name(state().phase); }
+    bool offersUpdate() const { return UpdatePhase::offersUpdate(state().phase); }
     bool hasInfo() const { return state().info.has_value(); }
     QString version() const { return state().info ? state().info->version : QString(); }
     QString build() const { return state().info ? state().info->build : QString(); }

@@ -9,27 +9,9 @@ bool isBusy(Value phase)
     return phase == Checking || phase == Downloading || phase == Installing;
 }
 
-QString name(Value phase)
+bool offersUpdate(Value phase)
 {
-    switch (phase) {
-    case Idle:
-        return QStringLiteral("idle");
-    case Checking:
-        return QStringLiteral("checking");
-    case UpToDate:
-        return QStringLiteral("upToDate");
-    case Available:
-        return QStringLiteral("available");
-    case Downloading:
-        return QStringLiteral("downloading");
-    case ReadyToInstall:
-        return QStringLiteral("readyToInstall");
-    case Installing:
-        return QStringLiteral("installing");
-    case Failed:
-        return QStringLiteral("failed");
-    }
-    return {};
+    return phase == Available || phase == ReadyToInstall;
 }
 
 } // namespace UpdatePhase

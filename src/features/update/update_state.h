@@ -15,8 +15,8 @@ enum Value { Idle, Checking, UpToDate, Available, Downloading, ReadyToInstall, I
 Q_ENUM_NS(Value)
 
 [[nodiscard]] bool isBusy(Value phase);
-// "idle", "checking", "upToDate", ...: the names the home shell is told.
-[[nodiscard]] QString name(Value phase);
+// An update is there to download or install: what opens the update dialog by itself.
+[[nodiscard]] bool offersUpdate(Value phase);
 } // namespace UpdatePhase
 
 // One published state of the updater.

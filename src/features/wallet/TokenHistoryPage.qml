@@ -16,10 +16,10 @@ Item {
         //: %1 is the token symbol; the word order differs by language
         return qsTr("%1 history").arg(token)
     }
-    function headingText(key) {
-        if (key === "today") return qsTr("Today")
-        if (key === "yesterday") return qsTr("Yesterday")
-        return key
+    function headingText(day, text) {
+        if (day === WalletDay.Today) return qsTr("Today")
+        if (day === WalletDay.Yesterday) return qsTr("Yesterday")
+        return text
     }
     function openRange() {
         const component = Qt.createComponent("widgets/DateRangeSheet.qml")
@@ -79,9 +79,14 @@ Item {
             spacing: 8
             clip: true
             model: [
-                { value: "", key: "all" }, { value: "deposit", key: "deposit" }, { value: "withdraw", key: "withdraw" },
-                { value: "earn", key: "earn" }, { value: "purchase", key: "purchase" }, { value: "transfer", key: "transfer" },
-                { value: "redeem", key: "redeem" }, { value: "adjust", key: "adjust" }
+                { value: WalletHistoryFilter.All, key: "all", label: qsTr("All") },
+                { value: WalletHistoryFilter.Deposit, key: "deposit", label: qsTr("Deposit") },
+                { value: WalletHistoryFilter.Withdraw, key: "withdraw", label: qsTr("Withdraw") },
+                { value: WalletHistoryFilter.Earn, key: "earn", label: qsTr("Earn") },
+                { value: WalletHistoryFilter.Purchase, key: "purchase", label: qsTr("Purchase") },
+                { value: WalletHistoryFilter.Transfer, key: "transfer", label: qsTr("Transfer") },
+                { value: WalletHistoryFilter.Redeem, key: "redeem", label: qsTr("Redeem") },
+                { value: WalletHistoryFilter.Adjust, key: "adjust", label: qsTr("Adjustment") }
             ]
             delegate: Rectangle {
                 id: typeChip
@@ -97,18 +102,7 @@ Item {
                 AppText {
                     id: chipText
                     anchors.centerIn: parent
-                    text: {
-                        switch (typeChip.modelData.key) {
-                        case "all": return qsTr("All")
-                        case "deposit": return qsTr("Deposit")
-                        case "withdraw": return qsTr("Withdraw")
-                        case "earn": return qsTr("Earn")
-                        case "purchase": return qsTr("Purchase")
-                        case "transfer": return qsTr("Transfer")
-                        case "redeem": return qsTr("Redeem")
-                        }
-                        return qsTr("Adjustment")
-                    }
+                    text: typeChip.modelData.label
                     color: parent.selected ? Theme.accent : Theme.textSecondary
                     font.family: Theme.fontFamily
                     style: Theme.Label
@@ -206,7 +200,7 @@ Item {
                     id: headingRow
                     AppText {
                         objectName: "dayHeading"
-                        text: root.headingText(rowLoader.modelData.key)
+                        text: root.headingText(rowLoader.modelData.day, rowLoader.modelData.key)
                         topPadding: 6
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
@@ -240,7 +234,7 @@ Item {
         }
         Connections {
             target: root.cubit
-            function onChanged() {
+            function onStateChanged() {
                 if (!root.cubit.loading)
                     pull.refreshing = false
             }

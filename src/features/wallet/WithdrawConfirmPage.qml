@@ -15,11 +15,11 @@ Item {
 
     function errorLine() {
         if (!cubit) return ""
-        switch (cubit.errorKind) {
-        case "noEmail": return qsTr("Could not find your email address. Please try again later.")
-        case "shortCode": return qsTr("Enter the 6-digit code")
-        case "codeMismatch": return qsTr("This code no longer matches your withdrawal. Request a new code.")
-        case "failure": return cubit.failureText
+        switch (cubit.error) {
+        case WithdrawConfirmError.NoEmail: return qsTr("Could not find your email address. Please try again later.")
+        case WithdrawConfirmError.ShortCode: return qsTr("Enter the 6-digit code")
+        case WithdrawConfirmError.CodeMismatch: return qsTr("This code no longer matches your withdrawal. Request a new code.")
+        case WithdrawConfirmError.Failure: return cubit.failureText
         }
         return ""
     }

@@ -24,10 +24,16 @@ bool DepositCubit::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void DepositCubit::publish()
+void DepositCubit::emitState(DepositState next)
 {
-    Q_EMIT changed();
-    Q_EMIT textsChanged();
+    const bool failuresChanged = next.tokensFailure != state().tokensFailure ||
+                                 next.networksFailure != state().networksFailure ||
+                                 next.depositFailure != state().depositFailure;
+    if (!m_state.publish(std::move(next)))
+        return;
+    Q_EMIT stateChanged();
+    if (failuresChanged)
+        Q_EMIT textsChanged();
 }
 
 void DepositCubit::start()
@@ -50,16 +56,18 @@ QCoro::Task<> DepositCubit::fetchPaymentTokens()
 {
     QPointer<DepositCubit> self(this);
     auto repository = m_repository;
-    m_tokensLoading = true;
-    m_tokensFailure.reset();
-    publish();
+    DepositState loading = state();
+    loading.tokensLoading = true;
+    loading.tokensFailure.reset();
+    emitState(std::move(loading));
     const auto result = co_await repository->getPaymentTokens();
     if (!self)
         co_return;
-    m_tokensLoading = false;
+    DepositState next = state();
+    next.tokensLoading = false;
     if (!result) {
-        m_tokensFailure = result.error();
-        publish();
+        next.tokensFailure = result.error();
+        emitState(std::move(next));
         co_return;
     }
     QList<PaymentToken> offered;
@@ -69,30 +77,32 @@ QCoro::Task<> DepositCubit::fetchPaymentTokens()
     }
     if (offered.isEmpty())
         offered = result->tokens;
-    m_tokens = offered;
-    if (!m_selectedToken && !m_tokens.isEmpty())
-        m_selectedToken = m_tokens.first();
-    filterNetworksByToken();
+    next.tokens = offered;
+    if (!next.selectedToken && !next.tokens.isEmpty())
+        next.selectedToken = next.tokens.first();
+    filterNetworksByToken(std::move(next));
 }
 
 QCoro::Task<> DepositCubit::fetchNetworks()
 {
     QPointer<DepositCubit> self(this);
     auto repository = m_repository;
-    m_networksLoading = true;
-    m_networksFailure.reset();
-    publish();
+    DepositState loading = state();
+    loading.networksLoading = true;
+    loading.networksFailure.reset();
+    emitState(std::move(loading));
     const auto result = co_await repository->getNetworks();
     if (!self)
         co_return;
-    m_networksLoading = false;
+    DepositState next = state();
+    next.networksLoading = false;
     if (!result) {
-        m_networksFailure = result.error();
-        publish();
+        next.networksFailure = result.error();
+        emitState(std::move(next));
         co_return;
     }
-    m_allNetworks = result->networks;
-    filterNetworksByToken();
+    next.allNetworks = result->networks;
+    filterNetworksByToken(std::move(next));
 }
 
 std::optional<NetworkInfo> DepositCubit::resolveInitialNetwork(const QList<NetworkInfo> &list) const
@@ -108,42 +118,43 @@ std::optional<NetworkInfo> DepositCubit::resolveInitialNetwork(const QList<Netwo
     return list.first();
 }
 
-void DepositCubit::filterNetworksByToken()
+void DepositCubit::filterNetworksByToken(DepositState next)
 {
     QList<NetworkInfo> offered;
-    if (!m_selectedToken) {
-        offered = m_allNetworks;
+    if (!next.selectedToken) {
+        offered = next.allNetworks;
     } else {
         QSet<QString> ids;
-        for (const TokenNetworkInfo &n : m_selectedToken->networks) {
+        for (const TokenNetworkInfo &n : next.selectedToken->networks) {
             if (n.network)
                 ids.insert(*n.network);
         }
-        for (const NetworkInfo &n : m_allNetworks) {
+        for (const NetworkInfo &n : next.allNetworks) {
             if (n.network && ids.contains(*n.network))
                 offered << n;
         }
     }
     std::optional<NetworkInfo> choice;
-    if (m_selectedNetwork) {
+    if (next.selectedNetwork) {
         for (const NetworkInfo &n : offered) {
-            if (n.network == m_selectedNetwork->network)
+            if (n.network == next.selectedNetwork->network)
                 choice = n;
         }
     }
     if (!choice)
         choice = resolveInitialNetwork(offered);
-    m_networks = offered;
-    m_selectedNetwork = choice;
-    publish();
-    if (m_selectedNetwork)
+    next.networks = offered;
+    next.selectedNetwork = choice;
+    emitState(std::move(next));
+    if (state().selectedNetwork)
         requestAddress();
 }
 
 void DepositCubit::requestAddress()
 {
-    const QString network = m_selectedNetwork ? m_selectedNetwork->network.value_or(QString()) : QString();
-    const QString token = m_selectedToken ? m_selectedToken->symbol.value_or(QString()).toUpper() : QString();
+    const DepositState &s = state();
+    const QString network = s.selectedNetwork ? s.selectedNetwork->network.value_or(QString()) : QString();
+    const QString token = s.selectedToken ? s.selectedToken->symbol.value_or(QString()).toUpper() : QString();
     guardedTask(fetchDepositInfo(network, token), "deposit address");
 }
 
@@ -154,112 +165,119 @@ QCoro::Task<> DepositCubit::fetchDepositInfo(QString network, QString token)
     QPointer<DepositCubit> self(this);
     auto repository = m_repository;
     const quint64 request = ++m_depositRequest;
-    m_depositLoading = true;
-    m_depositFailure.reset();
-    m_deposit.reset();
-    publish();
+    DepositState loading = state();
+    loading.depositLoading = true;
+    loading.depositFailure.reset();
+    loading.deposit.reset();
+    emitState(std::move(loading));
     const auto result = co_await repository->getDepositInfo(network, token);
     if (!self || request != m_depositRequest)
         co_return;
-    m_depositLoading = false;
+    DepositState next = state();
+    next.depositLoading = false;
     if (result)
-        m_deposit = *result;
+        next.deposit = *result;
     else
-        m_depositFailure = result.error();
-    publish();
+        next.depositFailure = result.error();
+    emitState(std::move(next));
 }
 
 void DepositCubit::selectToken(int index)
 {
-    if (index < 0 || index >= m_tokens.size())
+    if (index < 0 || index >= state().tokens.size())
         return;
-    const PaymentToken &token = m_tokens[index];
-    if (m_selectedToken && token.symbol == m_selectedToken->symbol)
+    DepositState next = state();
+    const PaymentToken &token = next.tokens[index];
+    if (next.selectedToken && token.symbol == next.selectedToken->symbol)
         return;
-    m_selectedToken = token;
-    m_selectedNetwork.reset();
-    m_deposit.reset();
+    next.selectedToken = token;
+    next.selectedNetwork.reset();
+    next.deposit.reset();
     // An address answer under way belongs to the old token: it must not land under the new one.
     ++m_depositRequest;
-    m_depositLoading = false;
-    filterNetworksByToken();
+    next.depositLoading = false;
+    filterNetworksByToken(std::move(next));
 }
 
 void DepositCubit::selectNetwork(int index)
 {
-    if (index < 0 || index >= m_networks.size())
+    if (index < 0 || index >= state().networks.size())
         return;
-    m_selectedNetwork = m_networks[index];
-    publish();
+    DepositState next = state();
+    next.selectedNetwork = next.networks[index];
+    emitState(std::move(next));
     requestAddress();
 }
 
 QString DepositCubit::tokensFailureText() const
 {
-    return m_tokensFailure ? describeFailure(*m_tokensFailure) : QString();
+    return state().tokensFailure ? describeFailure(*state().tokensFailure) : QString();
 }
 
 QString DepositCubit::networksFailureText() const
 {
-    return m_networksFailure ? describeFailure(*m_networksFailure) : QString();
+    return state().networksFailure ? describeFailure(*state().networksFailure) : QString();
 }
 
 QString DepositCubit::depositFailureText() const
 {
-    return m_depositFailure ? describeFailure(*m_depositFailure) : QString();
+    return state().depositFailure ? describeFailure(*state().depositFailure) : QString();
 }
 
 QVariantList DepositCubit::tokens() const
 {
     QVariantList out;
-    for (const PaymentToken &t : m_tokens) {
+    const std::optional<PaymentToken> &selected = state().selectedToken;
+    for (const PaymentToken &t : state().tokens) {
         const QString icon = t.iconUrl.value_or(QString());
         out << QVariantMap{{QStringLiteral("symbol"), t.symbol.value_or(QString())},
                            {QStringLiteral("title"), t.symbol.value_or(QString()).toUpper()},
                            {QStringLiteral("subtitle"), t.displayName.value_or(QString())},
                            {QStringLiteral("iconUrl"), WalletView::isWebAddress(icon) ? icon : QString()},
-                           {QStringLiteral("selected"), m_selectedToken && t.symbol == m_selectedToken->symbol}};
+                           {QStringLiteral("selected"), selected && t.symbol == selected->symbol}};
     }
     return out;
 }
 
 QString DepositCubit::selectedSymbol() const
 {
-    if (!m_selectedToken || !m_selectedToken->symbol)
+    const std::optional<PaymentToken> &selected = state().selectedToken;
+    if (!selected || !selected->symbol)
         return QStringLiteral("USDT");
-    return m_selectedToken->symbol->toUpper();
+    return selected->symbol->toUpper();
 }
 
 QString DepositCubit::selectedIconUrl() const
 {
-    const QString icon = m_selectedToken ? m_selectedToken->iconUrl.value_or(QString()) : QString();
+    const QString icon = state().selectedToken ? state().selectedToken->iconUrl.value_or(QString()) : QString();
     return WalletView::isWebAddress(icon) ? icon : QString();
 }
 
 QVariantList DepositCubit::networks() const
 {
     QVariantList out;
-    for (const NetworkInfo &n : m_networks) {
+    const std::optional<NetworkInfo> &selected = state().selectedNetwork;
+    for (const NetworkInfo &n : state().networks) {
         out << QVariantMap{{QStringLiteral("label"), WalletView::depositNetworkLabel(n.network, n.name)},
-                           {QStringLiteral("selected"), m_selectedNetwork && n.network == m_selectedNetwork->network}};
+                           {QStringLiteral("selected"), selected && n.network == selected->network}};
     }
     return out;
 }
 
 QString DepositCubit::networkLabel() const
 {
-    return m_selectedNetwork ? WalletView::depositNetworkLabel(m_selectedNetwork->network, m_selectedNetwork->name)
-                             : QString();
+    const std::optional<NetworkInfo> &selected = state().selectedNetwork;
+    return selected ? WalletView::depositNetworkLabel(selected->network, selected->name) : QString();
 }
 
 QString DepositCubit::noticeToken() const
 {
-    if (m_deposit && m_deposit->token)
-        return m_deposit->token->toUpper();
+    if (state().deposit && state().deposit->token)
+        return state().deposit->token->toUpper();
     return selectedSymbol();
 }
 
 QString DepositCubit::shareLabel() const
 {
-    return m_selectedNetwork ? networkLabel() : selectedSymbol();
+    return state().selectedNetwork ? networkLabel() : selectedSymbol();
 }

@@ -24,24 +24,33 @@ bool TokenHistoryCubit::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void TokenHistoryCubit::emitState(TokenHistoryState next)
+{
+    if (!m_state.publish(std::move(next)))
+        return;
+    rebuild();
+    Q_EMIT stateChanged();
+}
+
 QString TokenHistoryCubit::failureText() const
 {
-    return m_failure ? describeFailure(*m_failure) : QString();
+    return state().failure ? describeFailure(*state().failure) : QString();
 }
 
 QString TokenHistoryCubit::rangeLabel() const
 {
-    return m_start && m_end ? WalletView::rangeLabel(*m_start, *m_end) : QString();
+    const TokenHistoryState &s = state();
+    return s.start && s.end ? WalletView::rangeLabel(*s.start, *s.end) : QString();
 }
 
 WalletRepository::HistoryFilter TokenHistoryCubit::filter() const
 {
     WalletRepository::HistoryFilter f;
     f.token = m_token;
-    f.type = m_type;
-    if (m_start && m_end) {
-        f.startTime = WalletView::rangeStartUtc(*m_start);
-        f.endTime = WalletView::rangeEndUtc(*m_end);
+    f.type = WalletView::historyFilterType(state().type);
+    if (state().start && state().end) {
+        f.startTime = WalletView::rangeStartUtc(*state().start);
+        f.endTime = WalletView::rangeEndUtc(*state().end);
     }
     return f;
 }
@@ -51,46 +60,50 @@ QCoro::Task<> TokenHistoryCubit::loadFirstPage()
     QPointer<TokenHistoryCubit> self(this);
     const quint64 query = ++m_query;
     auto repository = m_repository;
-    m_loading = true;
-    m_failure.reset();
-    rebuild();
+    TokenHistoryState loading = state();
+    loading.loading = true;
+    loading.failure.reset();
+    emitState(std::move(loading));
     const auto result = co_await repository->getTransactions(1, filter());
     if (!self || query != m_query)
         co_return;
-    m_loading = false;
+    TokenHistoryState next = state();
+    next.loading = false;
     if (result) {
-        m_items = result->list;
-        m_page = 1;
-        m_hasMore = m_items.size() >= pageSize && (!result->total || m_items.size() < *result->total);
-        m_failure.reset();
+        next.items = result->list;
+        next.page = 1;
+        next.hasMore = next.items.size() >= pageSize && (!result->total || next.items.size() < *result->total);
+        next.failure.reset();
     } else {
-        m_failure = result.error();
+        next.failure = result.error();
     }
-    rebuild();
+    emitState(std::move(next));
     Q_EMIT textsChanged();
     Q_EMIT firstPageFinished();
 }
 
 QCoro::Task<> TokenHistoryCubit::loadMore()
 {
-    if (m_loading || m_loadingMore || !m_hasMore)
+    if (state().loading || state().loadingMore || !state().hasMore)
         co_return;
     QPointer<TokenHistoryCubit> self(this);
     const quint64 query = m_query;
     auto repository = m_repository;
-    const int next = m_page + 1;
-    m_loadingMore = true;
-    rebuild();
-    const auto result = co_await repository->getTransactions(next, filter());
+    const int nextPage = state().page + 1;
+    TokenHistoryState more = state();
+    more.loadingMore = true;
+    emitState(std::move(more));
+    const auto result = co_await repository->getTransactions(nextPage, filter());
     if (!self)
         co_return;
-    m_loadingMore = false;
+    TokenHistoryState next = state();
+    next.loadingMore = false;
     if (query == m_query && result) {
-        m_items += result->list;
-        m_page = next;
-        m_hasMore = result->list.size() >= pageSize && (!result->total || m_items.size() < *result->total);
+        next.items += result->list;
+        next.page = nextPage;
+        next.hasMore = result->list.size() >= pageSize && (!result->total || next.items.size() < *result->total);
     }
-    rebuild();
+    emitState(std::move(next));
 }
 
 void TokenHistoryCubit::reload()
@@ -103,21 +116,21 @@ void TokenHistoryCubit::startLoadMore()
     guardedTask(loadMore(), "history next page");
 }
 
-void TokenHistoryCubit::emptyAndReload()
+void TokenHistoryCubit::emptyAndReload(TokenHistoryState next)
 {
-    m_items.clear();
-    m_page = 1;
-    rebuild();
+    next.items.clear();
+    next.page = 1;
+    emitState(std::move(next));
     reload();
 }
 
-void TokenHistoryCubit::selectType(const QString &type)
+void TokenHistoryCubit::selectType(WalletHistoryFilter::Value type)
 {
-    const std::optional<QString> chosen = type.isEmpty() ? std::nullopt : std::optional<QString>(type);
-    if (chosen == m_type)
+    if (type == state().type)
         return;
-    m_type = chosen;
-    emptyAndReload();
+    TokenHistoryState next = state();
+    next.type = type;
+    emptyAndReload(std::move(next));
 }
 
 void TokenHistoryCubit::setRange(QDate start, QDate end)
@@ -126,39 +139,45 @@ void TokenHistoryCubit::setRange(QDate start, QDate end)
         return;
     if (start > end)
         start = end;
-    m_start = start;
-    m_end = end;
-    emptyAndReload();
+    TokenHistoryState next = state();
+    next.start = start;
+    next.end = end;
+    emptyAndReload(std::move(next));
 }
 
 void TokenHistoryCubit::clearRange()
 {
-    if (!m_start && !m_end)
+    if (!state().start && !state().end)
         return;
-    m_start.reset();
-    m_end.reset();
-    emptyAndReload();
+    TokenHistoryState next = state();
+    next.start.reset();
+    next.end.reset();
+    emptyAndReload(std::move(next));
 }
 
 void TokenHistoryCubit::rebuild()
 {
     // Groups in the order their day first occurs; rows keep their order inside a group.
+    const QList<TransactionItem> &items = state().items;
     QStringList order;
     QHash<QString, QList<int>> groups;
-    for (int i = 0; i < m_items.size(); ++i) {
-        const QString key = WalletView::dayKey(m_items[i].createdAt);
+    for (int i = 0; i < items.size(); ++i) {
+        const QString key = WalletView::dayKey(items[i].createdAt);
         if (!groups.contains(key))
             order << key;
         groups[key] << i;
     }
     const QDate today = QDate::currentDate();
     QVariantList rows;
-    rows.reserve(m_items.size() + order.size());
+    rows.reserve(items.size() + order.size());
     for (const QString &key : order) {
+        const WalletView::DayHeading heading = WalletView::dayHeading(key, today);
+        // Kinds travel as plain numbers: QML compares them with the enum's values.
         rows << QVariantMap{{QStringLiteral("heading"), true},
-                            {QStringLiteral("key"), WalletView::dayHeading(key, today)}};
+                            {QStringLiteral("day"), int(heading.day)},
+                            {QStringLiteral("key"), heading.text}};
         for (int i : groups.value(key)) {
-            const TransactionItem &t = m_items[i];
+            const TransactionItem &t = items[i];
             const QString symbol = t.token.value_or(t.currency.value_or(QString()));
             const auto kind = WalletView::txKind(t.type);
             const auto status = WalletView::txStatus(t.status);
@@ -166,16 +185,16 @@ void TokenHistoryCubit::rebuild()
             const auto nonEmpty = [](const std::optional<QString> &s) { return s && !s->isEmpty(); };
             rows << QVariantMap{
                 {QStringLiteral("heading"), false},
-                {QStringLiteral("kindKey"), kind.key},
+                {QStringLiteral("kind"), int(kind.key)},
                 {QStringLiteral("kindFallback"), kind.fallback},
                 {QStringLiteral("icon"), kind.icon},
-                {QStringLiteral("tone"), kind.tone},
+                {QStringLiteral("tone"), int(kind.tone)},
                 {QStringLiteral("credit"), kind.credit},
                 {QStringLiteral("amountLine"),
                  WalletView::amountLine(kind.credit, t.amount, symbol, m_registry->decimals(symbol))},
-                {QStringLiteral("statusKey"), status.key},
+                {QStringLiteral("status"), int(status.key)},
                 {QStringLiteral("statusFallback"), status.fallback},
-                {QStringLiteral("statusTone"), status.tone},
+                {QStringLiteral("statusTone"), int(status.tone)},
                 {QStringLiteral("time"), WalletView::timeOfDay(t.createdAt)},
                 {QStringLiteral("network"), t.network.value_or(QString())},
                 {QStringLiteral("txHash"), t.txHash.value_or(QString())},
@@ -184,7 +203,7 @@ void TokenHistoryCubit::rebuild()
                 {QStringLiteral("expandable"),
                  nonEmpty(t.txHash) || nonEmpty(t.fromAddress) || nonEmpty(t.toAddress) || nonEmpty(t.network)},
                 {QStringLiteral("explorerUrl"),
-                 status.key == u"completed" && WalletView::isWebAddress(explorer) ? explorer : QString()},
+                 status.key == WalletTxStatus::Completed && WalletView::isWebAddress(explorer) ? explorer : QString()},
             };
         }
     }
@@ -194,5 +213,4 @@ void TokenHistoryCubit::rebuild()
         maps << row.toMap();
     m_rowModel.setRows(std::move(maps));
     m_rows = std::move(rows);
-    Q_EMIT changed();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/state/state_holder.h"
 #include "features/wallet/wallet_repository.h"
+#include "features/wallet/wallet_view_logic.h"
 #include "shared/variant_rows_model.h"
 
 #include <QDate>
@@ -14,6 +16,20 @@
 
 class TokenRegistry;
 
+struct TokenHistoryState final {
+    QList<TransactionItem> items; // the loaded pages, in the service's order
+    int page = 1;                 // the last page loaded
+    bool hasMore = false;
+    bool loading = true;
+    bool loadingMore = false;
+    std::optional<Failure> failure; // of the last first-page load
+    WalletHistoryFilter::Value type = WalletHistoryFilter::All;
+    std::optional<QDate> start;
+    std::optional<QDate> end;
+
+    bool operator==(const TokenHistoryState &) const = default;
+};
+
 // One token's history for the history screen: page 1 on opening and after every filter change,
 // further pages near the end of the list, rows grouped by local day. Only the newest query's
 // answers are applied: a filter change or reload supersedes running loads, and a superseded
@@ -24,20 +40,20 @@ class TokenHistoryCubit final : public QObject {
     QML_UNCREATABLE("made per screen by WalletScreens")
     Q_DISABLE_COPY_MOVE(TokenHistoryCubit)
     Q_PROPERTY(QString token READ token CONSTANT)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY changed)
-    Q_PROPERTY(bool hasMore READ hasMore NOTIFY changed)
-    Q_PROPERTY(int count READ count NOTIFY changed)
-    Q_PROPERTY(bool hasFailure READ hasFailure NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY stateChanged)
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY stateChanged)
+    Q_PROPERTY(int count READ count NOTIFY stateChanged)
+    Q_PROPERTY(bool hasFailure READ hasFailure NOTIFY stateChanged)
     Q_PROPERTY(QString failureText READ failureText NOTIFY textsChanged)
-    Q_PROPERTY(QString type READ type NOTIFY changed)
-    Q_PROPERTY(bool hasRange READ hasRange NOTIFY changed)
+    Q_PROPERTY(WalletHistoryFilter::Value type READ type NOTIFY stateChanged)
+    Q_PROPERTY(bool hasRange READ hasRange NOTIFY stateChanged)
     // The range's days as the start of each day in local time, the form the date sheet works in.
-    Q_PROPERTY(QDateTime startDate READ startDayStart NOTIFY changed)
-    Q_PROPERTY(QDateTime endDate READ endDayStart NOTIFY changed)
-    Q_PROPERTY(QString rangeLabel READ rangeLabel NOTIFY changed)
+    Q_PROPERTY(QDateTime startDate READ startDayStart NOTIFY stateChanged)
+    Q_PROPERTY(QDateTime endDate READ endDayStart NOTIFY stateChanged)
+    Q_PROPERTY(QString rangeLabel READ rangeLabel NOTIFY stateChanged)
     // Headings ({heading: true, key}) and rows ({heading: false, ...card fields}) in list order.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY stateChanged)
     // The same rows for the list view: a further page is appended, so the reader keeps their place.
     Q_PROPERTY(VariantRowsModel *rowModel READ rowModel CONSTANT)
 public:
@@ -51,32 +67,33 @@ public:
 
     Q_INVOKABLE void reload();
     Q_INVOKABLE void startLoadMore();
-    Q_INVOKABLE void selectType(const QString &type); // "" = all
+    Q_INVOKABLE void selectType(WalletHistoryFilter::Value type);
     Q_INVOKABLE void setRange(QDate start, QDate end);
     Q_INVOKABLE void clearRange();
 
+    const TokenHistoryState &state() const { return m_state.get(); }
     QString token() const { return m_token; }
-    bool loading() const { return m_loading; }
-    bool loadingMore() const { return m_loadingMore; }
-    bool hasMore() const { return m_hasMore; }
-    int count() const { return int(m_items.size()); }
-    int page() const { return m_page; }
-    bool hasFailure() const { return m_failure.has_value(); }
+    bool loading() const { return state().loading; }
+    bool loadingMore() const { return state().loadingMore; }
+    bool hasMore() const { return state().hasMore; }
+    int count() const { return int(state().items.size()); }
+    int page() const { return state().page; }
+    bool hasFailure() const { return state().failure.has_value(); }
     QString failureText() const;
-    QString type() const { return m_type.value_or(QString()); }
-    bool hasRange() const { return m_start.has_value(); }
-    QDate startDate() const { return m_start.value_or(QDate()); }
-    QDate endDate() const { return m_end.value_or(QDate()); }
-    QDateTime startDayStart() const { return m_start ? m_start->startOfDay() : QDateTime(); }
-    QDateTime endDayStart() const { return m_end ? m_end->startOfDay() : QDateTime(); }
+    WalletHistoryFilter::Value type() const { return state().type; }
+    bool hasRange() const { return state().start.has_value(); }
+    QDate startDate() const { return state().start.value_or(QDate()); }
+    QDate endDate() const { return state().end.value_or(QDate()); }
+    QDateTime startDayStart() const { return state().start ? state().start->startOfDay() : QDateTime(); }
+    QDateTime endDayStart() const { return state().end ? state().end->startOfDay() : QDateTime(); }
     QString rangeLabel() const;
     QVariantList rows() const { return m_rows; }
     VariantRowsModel *rowModel() { return &m_rowModel; }
-    const QList<TransactionItem> &items() const { return m_items; }
+    const QList<TransactionItem> &items() const { return state().items; }
     WalletRepository::HistoryFilter filter() const;
 
 Q_SIGNALS:
-    void changed();
+    void stateChanged();
     void textsChanged();
     void firstPageFinished();
 
@@ -84,22 +101,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Publishes `next`; the rows are rebuilt from it.
+    void emitState(TokenHistoryState next);
     void rebuild();
-    void emptyAndReload();
+    // Publishes `next` with no rows and loads page 1 for it (a filter changed).
+    void emptyAndReload(TokenHistoryState next);
 
     std::shared_ptr<WalletRepository> m_repository;
     std::shared_ptr<TokenRegistry> m_registry;
     QString m_token;
-    QList<TransactionItem> m_items;
-    QVariantList m_rows;
+    StateHolder<TokenHistoryState> m_state;
+    QVariantList m_rows; // headings and rows of state().items, in list order
     VariantRowsModel m_rowModel;
-    int m_page = 1;
-    bool m_hasMore = false;
-    bool m_loading = true;
-    bool m_loadingMore = false;
-    std::optional<Failure> m_failure;
-    std::optional<QString> m_type;
-    std::optional<QDate> m_start;
-    std::optional<QDate> m_end;
     quint64 m_query = 0; // the first-page load in force
 };

@@ -23,29 +23,31 @@ TxKind txKind(const std::optional<QString> &type)
     const QString raw = type.value_or(QString());
     const QString t = raw.toLower();
     const QString arrows = QStringLiteral("swapHoriz");
+    using K = WalletTxKind::Value;
+    using T = WalletTone::Value;
     if (t == u"deposit")
-        return {QStringLiteral("deposit"), {}, QStringLiteral("arrowDownLeft"), QStringLiteral("green"), true};
+        return {K::Deposit, {}, QStringLiteral("arrowDownLeft"), T::Green, true};
     if (t == u"withdraw")
-        return {QStringLiteral("withdraw"), {}, QStringLiteral("arrowUpRight"), QStringLiteral("red"), false};
+        return {K::Withdraw, {}, QStringLiteral("arrowUpRight"), T::Red, false};
     if (t == u"earn")
-        return {QStringLiteral("earn"), {}, QStringLiteral("trendingUp"), QStringLiteral("green"), true};
+        return {K::Earn, {}, QStringLiteral("trendingUp"), T::Green, true};
     if (t == u"purchase")
-        return {QStringLiteral("purchase"), {}, QStringLiteral("cart"), QStringLiteral("amber"), false};
+        return {K::Purchase, {}, QStringLiteral("cart"), T::Amber, false};
     if (t == u"transfer")
-        return {QStringLiteral("transfer"), {}, arrows, QStringLiteral("grey"), false};
+        return {K::Transfer, {}, arrows, T::Grey, false};
     if (t == u"transfer_in")
-        return {QStringLiteral("transfer"), {}, arrows, QStringLiteral("grey"), true};
+        return {K::Transfer, {}, arrows, T::Grey, true};
     if (t == u"redeem")
-        return {QStringLiteral("redeem"), {}, QStringLiteral("giftCard"), QStringLiteral("grey"), true};
+        return {K::Redeem, {}, QStringLiteral("giftCard"), T::Grey, true};
     if (t == u"adjust_credit")
-        return {QStringLiteral("adjustCredit"), {}, QStringLiteral("plusCircle"), QStringLiteral("green"), true};
+        return {K::AdjustCredit, {}, QStringLiteral("plusCircle"), T::Green, true};
     if (t == u"adjust_debit")
-        return {QStringLiteral("adjustDebit"), {}, QStringLiteral("minusCircle"), QStringLiteral("red"), false};
+        return {K::AdjustDebit, {}, QStringLiteral("minusCircle"), T::Red, false};
     if (t == u"adjust")
-        return {QStringLiteral("adjust"), {}, QStringLiteral("tune"), QStringLiteral("grey"), false};
+        return {K::Adjust, {}, QStringLiteral("tune"), T::Grey, false};
     if (t.isEmpty())
-        return {QStringLiteral("none"), {}, arrows, QStringLiteral("grey"), false};
-    return {QStringLiteral("other"), capitalised(raw), arrows, QStringLiteral("grey"), t == u"refund"};
+        return {K::None, {}, arrows, T::Grey, false};
+    return {K::Other, capitalised(raw), arrows, T::Grey, t == u"refund"};
 }
 
 TxStatus txStatus(const std::optional<QString> &status)
@@ -53,14 +55,37 @@ TxStatus txStatus(const std::optional<QString> &status)
     const QString raw = status.value_or(QString());
     const QString s = raw.toLower();
     if (s == u"completed")
-        return {QStringLiteral("completed"), {}, QStringLiteral("green")};
+        return {WalletTxStatus::Completed, {}, WalletTone::Green};
     if (s == u"pending")
-        return {QStringLiteral("pending"), {}, QStringLiteral("amber")};
+        return {WalletTxStatus::Pending, {}, WalletTone::Amber};
     if (s == u"failed")
-        return {QStringLiteral("failed"), {}, QStringLiteral("red")};
+        return {WalletTxStatus::Failed, {}, WalletTone::Red};
     if (s.isEmpty())
-        return {QStringLiteral("none"), {}, QStringLiteral("grey")};
-    return {QStringLiteral("other"), capitalised(raw), QStringLiteral("grey")};
+        return {WalletTxStatus::None, {}, WalletTone::Grey};
+    return {WalletTxStatus::Other, capitalised(raw), WalletTone::Grey};
+}
+
+std::optional<QString> historyFilterType(WalletHistoryFilter::Value filter)
+{
+    switch (filter) {
+    case WalletHistoryFilter::All:
+        break;
+    case WalletHistoryFilter::Deposit:
+        return QStringLiteral("deposit");
+    case WalletHistoryFilter::Withdraw:
+        return QStringLiteral("withdraw");
+    case WalletHistoryFilter::Earn:
+        return QStringLiteral("earn");
+    case WalletHistoryFilter::Purchase:
+        return QStringLiteral("purchase");
+    case WalletHistoryFilter::Transfer:
+        return QStringLiteral("transfer");
+    case WalletHistoryFilter::Redeem:
+        return QStringLiteral("redeem");
+    case WalletHistoryFilter::Adjust:
+        return QStringLiteral("adjust");
+    }
+    return std::nullopt;
 }
 
 QString amountLine(bool credit, const std::optional<QString> &amount, const QString &symbol,
@@ -142,21 +167,21 @@ QString dayKey(const std::optional<QString> &createdAt)
     return local ? local->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
-QString dayHeading(const QString &key, const QDate &today)
+DayHeading dayHeading(const QString &key, const QDate &today)
 {
     if (key.isEmpty())
         return {};
     const QDate date = QDate::fromString(key, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
-        return key;
+        return {WalletDay::Date, key};
     const qint64 days = date.daysTo(today);
     if (days == 0)
-        return QStringLiteral("today");
+        return {WalletDay::Today, {}};
     if (days == 1)
-        return QStringLiteral("yesterday");
+        return {WalletDay::Yesterday, {}};
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(date,
-                            date.year() == today.year() ? QStringLiteral("dd MMM") : QStringLiteral("dd MMM yyyy"));
+    return {WalletDay::Date, english.toString(date, date.year() == today.year() ? QStringLiteral("dd MMM")
+                                                                                : QStringLiteral("dd MMM yyyy"))};
 }
 
 QString timeOfDay(const std::optional<QString> &createdAt)

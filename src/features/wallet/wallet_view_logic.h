@@ -9,31 +9,71 @@
 
 #include <optional>
 
+// What a history row is, as the view tells it apart (its label, sign and colour).
+namespace WalletTxKind {
+Q_NAMESPACE
+QML_ELEMENT
+// None: the row has no type; Other: a type without a translation (the row shows its fallback).
+enum Value { None, Deposit, Withdraw, Earn, Purchase, Transfer, Redeem, AdjustCredit, AdjustDebit, Adjust, Other };
+Q_ENUM_NS(Value)
+} // namespace WalletTxKind
+
+namespace WalletTxStatus {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { None, Completed, Pending, Failed, Other };
+Q_ENUM_NS(Value)
+} // namespace WalletTxStatus
+
+// The colour a history row's icon and status take.
+namespace WalletTone {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { Grey, Green, Red, Amber };
+Q_ENUM_NS(Value)
+} // namespace WalletTone
+
+// The history's type filter, in chip order.
+namespace WalletHistoryFilter {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { All, Deposit, Withdraw, Earn, Purchase, Transfer, Redeem, Adjust };
+Q_ENUM_NS(Value)
+} // namespace WalletHistoryFilter
+
+// A history day group: today and yesterday are translated by the view, other days are dates.
+namespace WalletDay {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { Date, Today, Yesterday };
+Q_ENUM_NS(Value)
+} // namespace WalletDay
+
 // The wallet screens' small display rules, pure and locale-free, so each is table-tested once and
-// QML only maps keys to translated texts.
+// QML only maps kinds to translated texts.
 namespace WalletView {
 
-// A history row's kind. `key` names the label the view translates ("deposit", "withdraw", "earn",
-// "purchase", "transfer", "redeem", "adjustCredit", "adjustDebit", "adjust", "none" for an empty
-// type, "other" for a type without a translation: `fallback` then holds the type with its first
-// character upper-cased); `icon` names the glyph, `tone` the colour ("green", "red", "amber",
-// "grey").
+// A history row's kind. For WalletTxKind::Other `fallback` holds the type with its first character
+// upper-cased; `icon` names the glyph.
 struct TxKind {
-    QString key;
+    WalletTxKind::Value key = WalletTxKind::None;
     QString fallback;
     QString icon;
-    QString tone;
+    WalletTone::Value tone = WalletTone::Grey;
     bool credit = false; // shown with "+"
 };
 TxKind txKind(const std::optional<QString> &type);
 
-// Status: key "completed", "pending", "failed", "other" (fallback = capitalised status) or "none".
+// Status; for WalletTxStatus::Other `fallback` is the status capitalised.
 struct TxStatus {
-    QString key;
+    WalletTxStatus::Value key = WalletTxStatus::None;
     QString fallback;
-    QString tone;
+    WalletTone::Value tone = WalletTone::Grey;
 };
 TxStatus txStatus(const std::optional<QString> &status);
+
+// The service's type for a history filter; none for All.
+std::optional<QString> historyFilterType(WalletHistoryFilter::Value filter);
 
 // "+12.5 USDT": the sign from the type, the amount cut to `decimals` (4 when unknown) with its own
 // sign dropped, the symbol (token, else currency) after a blank, trimmed.
@@ -62,10 +102,14 @@ QString rangeLabel(const QDate &start, const QDate &end);
 
 // "yyyy-MM-dd" of a server time in local time; empty for absent or unreadable text.
 QString dayKey(const std::optional<QString> &createdAt);
-// The heading of a day group: "today"/"yesterday" as keys (the view translates them), otherwise
-// "dd MMM" (this year) or "dd MMM yyyy" with English month names; "" for the empty key; a key that
-// does not read as a date comes back as it is.
-QString dayHeading(const QString &key, const QDate &today);
+// The heading of a day group: today or yesterday (the view translates them, `text` is empty),
+// otherwise "dd MMM" (this year) or "dd MMM yyyy" with English month names; "" for the empty key; a
+// key that does not read as a date comes back as it is.
+struct DayHeading {
+    WalletDay::Value day = WalletDay::Date;
+    QString text;
+};
+DayHeading dayHeading(const QString &key, const QDate &today);
 // "HH:mm" local of a server time; raw text when unreadable; empty when absent.
 QString timeOfDay(const std::optional<QString> &createdAt);
 

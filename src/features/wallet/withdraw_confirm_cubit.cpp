@@ -13,19 +13,33 @@
 
 using money::Decimal;
 
+namespace {
+
+// The form's fee estimate is in force until the service asks for another.
+WithdrawConfirmState initialState(const WithdrawDetails &details)
+{
+    WithdrawConfirmState s;
+    s.fee = details.expectedFee;
+    s.feeToken = details.feeToken;
+    return s;
+}
+
+} // namespace
+
 WithdrawConfirmCubit::WithdrawConfirmCubit(AuthRepository &auth, std::shared_ptr<WalletRepository> wallet,
                                            WalletCubit &walletCubit, std::shared_ptr<TokenRegistry> registry,
                                            EmailReader email, WithdrawDetails details, QObject *parent)
     : QObject(parent), m_auth(&auth), m_wallet(std::move(wallet)), m_walletCubit(&walletCubit),
       m_registry(std::move(registry)), m_email(std::move(email)), m_details(std::move(details)),
-      m_fee(m_details.expectedFee)
+      m_state(initialState(m_details))
 {
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        --m_cooldown;
-        if (m_cooldown <= 0)
+        WithdrawConfirmState next = state();
+        --next.cooldown;
+        if (next.cooldown <= 0)
             m_timer.stop();
-        Q_EMIT changed();
+        emitState(std::move(next));
     });
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
@@ -50,22 +64,21 @@ QString WithdrawConfirmCubit::amountText() const
 
 bool WithdrawConfirmCubit::feeIsOtherToken() const
 {
-    return m_details.feeToken && !m_details.feeToken->isEmpty() &&
-           m_details.feeToken->compare(m_details.token, Qt::CaseInsensitive) != 0;
+    const std::optional<QString> &feeToken = state().feeToken;
+    return feeToken && !feeToken->isEmpty() && feeToken->compare(m_details.token, Qt::CaseInsensitive) != 0;
 }
 
 QString WithdrawConfirmCubit::feeText() const
 {
     if (!hasFee())
         return QStringLiteral("-");
-    const std::optional<int> d =
-        feeIsOtherToken() && m_registry ? m_registry->decimals(*m_details.feeToken) : decimals();
-    return WalletFormat::formatAmount(Decimal::parseOr0(m_fee), d);
+    const std::optional<int> d = feeIsOtherToken() && m_registry ? m_registry->decimals(*state().feeToken) : decimals();
+    return WalletFormat::formatAmount(Decimal::parseOr0(state().fee), d);
 }
 
 QString WithdrawConfirmCubit::feeSymbol() const
 {
-    return feeIsOtherToken() ? m_details.feeToken->toUpper() : tokenUpper();
+    return feeIsOtherToken() ? state().feeToken->toUpper() : tokenUpper();
 }
 
 bool WithdrawConfirmCubit::showTotal() const
@@ -75,12 +88,12 @@ bool WithdrawConfirmCubit::showTotal() const
 
 QString WithdrawConfirmCubit::totalText() const
 {
-    return WalletFormat::formatAmount(m_details.amount + Decimal::parseOr0(m_fee), decimals());
+    return WalletFormat::formatAmount(m_details.amount + Decimal::parseOr0(state().fee), decimals());
 }
 
 QString WithdrawConfirmCubit::failureText() const
 {
-    return m_failure ? describeFailure(*m_failure) : QString();
+    return state().failure ? describeFailure(*state().failure) : QString();
 }
 
 QVariantMap WithdrawConfirmCubit::metadata() const
@@ -91,18 +104,28 @@ QVariantMap WithdrawConfirmCubit::metadata() const
             {QStringLiteral("token"), m_details.token}};
 }
 
-void WithdrawConfirmCubit::setError(QString kind, std::optional<Failure> failure)
+void WithdrawConfirmCubit::emitState(WithdrawConfirmState next)
 {
-    m_errorKind = std::move(kind);
-    m_failure = std::move(failure);
-    Q_EMIT changed();
-    Q_EMIT textsChanged();
+    const bool failureChanged = next.failure != state().failure;
+    if (!m_state.publish(std::move(next)))
+        return;
+    Q_EMIT stateChanged();
+    if (failureChanged)
+        Q_EMIT textsChanged();
+}
+
+WithdrawConfirmState WithdrawConfirmCubit::withError(WithdrawConfirmError::Value error,
+                                                     std::optional<Failure> failure) const
+{
+    WithdrawConfirmState next = state();
+    next.error = error;
+    next.failure = std::move(failure);
+    return next;
 }
 
 void WithdrawConfirmCubit::clearError()
 {
-    if (!m_errorKind.isEmpty())
-        setError(QString());
+    emitState(withError(WithdrawConfirmError::None));
 }
 
 void WithdrawConfirmCubit::startSendOtp()
@@ -112,41 +135,46 @@ void WithdrawConfirmCubit::startSendOtp()
 
 void WithdrawConfirmCubit::resend()
 {
-    if (m_cooldown >= 1 || m_sendingCode || m_verifying)
+    if (state().cooldown >= 1 || state().sendingCode || state().verifying)
         return;
     Q_EMIT codeCleared();
     startSendOtp();
 }
 
-void WithdrawConfirmCubit::startCooldown()
+void WithdrawConfirmCubit::startCooldown(WithdrawConfirmState next)
 {
     m_timer.stop();
-    m_cooldown = cooldownSeconds;
+    next.cooldown = cooldownSeconds;
     m_timer.start();
-    Q_EMIT changed();
+    emitState(std::move(next));
 }
 
 QCoro::Task<> WithdrawConfirmCubit::sendOtp()
 {
     QPointer<WithdrawConfirmCubit> self(this);
-    m_sendingCode = true;
-    setError(QString());
+    WithdrawConfirmState sending = withError(WithdrawConfirmError::None);
+    sending.sendingCode = true;
+    emitState(std::move(sending));
     const QString email = m_email ? m_email() : QString();
     if (email.isEmpty()) {
-        m_sendingCode = false;
-        setError(QStringLiteral("noEmail"));
+        WithdrawConfirmState next = withError(WithdrawConfirmError::NoEmail);
+        next.sendingCode = false;
+        emitState(std::move(next));
         co_return;
     }
     AuthRepository *auth = m_auth;
     const auto result = co_await auth->sendOtp(email, OtpType::withdraw, metadata());
     if (!self)
         co_return;
-    m_sendingCode = false;
     if (!result) {
-        setError(QStringLiteral("failure"), result.error());
+        WithdrawConfirmState next = withError(WithdrawConfirmError::Failure, result.error());
+        next.sendingCode = false;
+        emitState(std::move(next));
         co_return;
     }
-    startCooldown();
+    WithdrawConfirmState sent = state();
+    sent.sendingCode = false;
+    startCooldown(std::move(sent));
 }
 
 void WithdrawConfirmCubit::startVerify(const QString &code)
@@ -156,21 +184,21 @@ void WithdrawConfirmCubit::startVerify(const QString &code)
 
 QCoro::Task<> WithdrawConfirmCubit::verify(QString code)
 {
-    if (m_verifying)
+    if (state().verifying)
         co_return;
     code = code.trimmed();
     if (code.size() < 6) {
-        setError(QStringLiteral("shortCode"));
+        emitState(withError(WithdrawConfirmError::ShortCode));
         co_return;
     }
     QPointer<WithdrawConfirmCubit> self(this);
-    setError(QString());
-    m_verifying = true;
-    Q_EMIT changed();
+    WithdrawConfirmState verifying = withError(WithdrawConfirmError::None);
+    verifying.verifying = true;
+    emitState(std::move(verifying));
     auto repository = m_wallet;
     WalletCubit *walletCubit = m_walletCubit;
     const WithdrawDetails details = m_details;
-    WithdrawRequest request{details.address, details.amount, code, details.network, details.token, m_fee};
+    WithdrawRequest request{details.address, details.amount, code, details.network, details.token, state().fee};
     const auto result = co_await repository->withdraw(std::move(request));
     if (!self) {
         // The tokens left the wallet even though the page is gone: the balance must not stay stale.
@@ -178,7 +206,8 @@ QCoro::Task<> WithdrawConfirmCubit::verify(QString code)
             walletCubit->startRefresh();
         co_return;
     }
-    m_verifying = false;
+    WithdrawConfirmState done = state();
+    done.verifying = false;
     if (result) {
         if (details.saveToAddressBook) {
             guardedTask(
@@ -198,23 +227,24 @@ QCoro::Task<> WithdrawConfirmCubit::verify(QString code)
                 "save withdrawal address");
         }
         walletCubit->startRefresh();
-        Q_EMIT changed();
+        emitState(std::move(done));
         Q_EMIT succeeded();
         co_return;
     }
     const Failure failure = result.error();
     const int code3 = failure.kind == Failure::Kind::Server ? failure.code.value_or(0) : 0;
     if (code3 == 3023) {
-        Q_EMIT changed();
+        emitState(std::move(done));
         co_await handleFeeChanged();
         co_return;
     }
+    emitState(std::move(done));
     if (code3 == 3027) {
         Q_EMIT codeCleared();
-        setError(QStringLiteral("codeMismatch"));
+        emitState(withError(WithdrawConfirmError::CodeMismatch));
         co_return;
     }
-    setError(QStringLiteral("failure"), failure);
+    emitState(withError(WithdrawConfirmError::Failure, failure));
 }
 
 QCoro::Task<> WithdrawConfirmCubit::handleFeeChanged()
@@ -226,11 +256,12 @@ QCoro::Task<> WithdrawConfirmCubit::handleFeeChanged()
                                                                  m_details.network, m_details.token);
     if (!self)
         co_return;
+    WithdrawConfirmState next = state();
     if (result) {
-        m_fee = result->feeAmount;
-        m_details.feeToken = result->feeToken;
+        next.fee = result->feeAmount;
+        next.feeToken = result->feeToken;
     } else {
-        m_fee.reset();
+        next.fee.reset();
     }
-    Q_EMIT changed();
+    emitState(std::move(next));
 }

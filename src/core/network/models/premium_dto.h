@@ -98,6 +98,8 @@ struct MembershipOrder {
     bool isAdminGrant() const;
     QString displayOrderNo() const;
     QString paymentLabel() const;
+
+    bool operator==(const MembershipOrder &) const = default;
 };
 
 struct MembershipOrderListResponse {

@@ -3,13 +3,21 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 #include <utility>
 
 // Where a service's traffic goes: through the tunnel or straight out.
+namespace RuleModeEnum {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(RuleMode)
 enum class RuleMode { Proxy, Direct };
+Q_ENUM_NS(RuleMode)
+} // namespace RuleModeEnum
+using RuleModeEnum::RuleMode;
 
 namespace RuleModes {
 QString name(RuleMode mode); // "proxy" / "direct": the wire form

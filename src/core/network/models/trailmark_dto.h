@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QJsonValue>
 #include <QList>
+#include <QObject>
 #include <QSet>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <optional>
@@ -34,7 +36,14 @@ namespace TrailmarkRead {
 
 enum class TrailmarkTaskFrequency { Once, Repeat };
 enum class TrailmarkRewardType { Points, Days };
+// The ledger row's title depends on it; QML reads it by this name.
+namespace TrailmarkLedgerKindEnum {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(TrailmarkLedgerKind)
 enum class TrailmarkLedgerKind { DailyCheckin, StreakBonus, TaskReward, Redeem, Unknown };
+Q_ENUM_NS(TrailmarkLedgerKind)
+} // namespace TrailmarkLedgerKindEnum
+using TrailmarkLedgerKindEnum::TrailmarkLedgerKind;
 
 struct TrailmarkCheckinRules {
     qint64 minutes = 0;   // minutes connected today before a check-in is accepted (0: none)

@@ -115,7 +115,7 @@ Item {
                             color: Theme.white06
                             AppText {
                                 anchors.centerIn: parent
-                                visible: card.modelData.provider === "google"
+                                visible: card.modelData.providerKind === IdentityProvider.Google
                                 text: "G"
                                 color: Theme.white
                                 font.family: Theme.fontFamily
@@ -124,7 +124,7 @@ Item {
                             }
                             Icon {
                                 anchors.centerIn: parent
-                                visible: card.modelData.provider !== "google"
+                                visible: card.modelData.providerKind !== IdentityProvider.Google
                                 glyph: AccountIcons.link
                                 size: 22
                             }

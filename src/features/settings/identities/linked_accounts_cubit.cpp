@@ -118,6 +118,8 @@ QVariantList LinkedAccountsCubit::identities() const
     for (const IdentityDto &i : state().data->identities) {
         out.append(QVariantMap{
             {QStringLiteral("provider"), i.provider},
+            {QStringLiteral("providerKind"),
+             int(i.provider == QLatin1String("google") ? IdentityProvider::Google : IdentityProvider::Other)},
             {QStringLiteral("label"), i.provider == QLatin1String("google") ? QStringLiteral("Google") : i.provider},
             {QStringLiteral("email"), i.email.value_or(QString())},
             {QStringLiteral("linkedOn"),

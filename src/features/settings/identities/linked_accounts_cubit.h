@@ -13,6 +13,14 @@
 
 class LanguageManager;
 
+// The providers the screen draws a mark of its own for; any other shows the link icon.
+namespace IdentityProvider {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { Other, Google };
+Q_ENUM_NS(Value)
+} // namespace IdentityProvider
+
 // The linked-accounts screen's holder: the outside identities of the account and unlinking one.
 // Made per screen; the route closes it with the screen.
 class LinkedAccountsCubit final : public QObject {

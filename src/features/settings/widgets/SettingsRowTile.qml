@@ -3,16 +3,17 @@ import Orva
 
 // One settings row: the icon on a tinted plate, the title with an optional subtitle, an optional
 // value at the right, then the trailing element (`trailing`) or the mark of `trailingKind`
-// ("chevron", "external" or "none"). Only an enabled row with a tap action reacts to taps.
+// (SettingsRowTile.Chevron, .External or .NoMark). Only an enabled row with a tap action reacts to taps.
 //   SettingsRowTile { glyph: AccountIcons.devices; title: qsTr("Devices"); onTapped: ... }
 Item {
     id: root
+    enum Trailing { Chevron, External, NoMark }
     property string glyph
     property string title
     property string subtitle
     property string valueText
     property Component trailing: null
-    property string trailingKind: "chevron"
+    property int trailingKind: SettingsRowTile.Chevron
     property bool destructive: false
     property bool mutedIcon: false
     property bool rowEnabled: true
@@ -107,9 +108,9 @@ Item {
         Icon {
             objectName: "rowMark"
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.trailing === null && root.trailingKind !== "none"
-            glyph: root.trailingKind === "external" ? AccountIcons.openInNew : AccountIcons.chevronRight
-            size: root.trailingKind === "external" ? 16 : 20
+            visible: root.trailing === null && root.trailingKind !== SettingsRowTile.NoMark
+            glyph: root.trailingKind === SettingsRowTile.External ? AccountIcons.openInNew : AccountIcons.chevronRight
+            size: root.trailingKind === SettingsRowTile.External ? 16 : 20
             color: Theme.white40
         }
     }

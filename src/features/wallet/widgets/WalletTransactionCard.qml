@@ -21,32 +21,32 @@ Rectangle {
     border.color: Theme.glassBorder
 
     function toneColor(tone) {
-        if (tone === "green") return Theme.accent
-        if (tone === "red") return Theme.error
-        if (tone === "amber") return Theme.toneAmber
+        if (tone === WalletTone.Green) return Theme.accent
+        if (tone === WalletTone.Red) return Theme.error
+        if (tone === WalletTone.Amber) return Theme.toneAmber
         return Theme.toneGrey
     }
     function kindLabel(key, fallback) {
         switch (key) {
-        case "deposit": return qsTr("Deposit")
-        case "withdraw": return qsTr("Withdraw")
-        case "earn": return qsTr("Earn")
-        case "purchase": return qsTr("Purchase")
-        case "transfer": return qsTr("Transfer")
-        case "redeem": return qsTr("Redeem")
-        case "adjustCredit": return qsTr("Adjustment (credit)")
-        case "adjustDebit": return qsTr("Adjustment (debit)")
-        case "adjust": return qsTr("Adjustment")
-        case "none": return qsTr("Transaction")
+        case WalletTxKind.Deposit: return qsTr("Deposit")
+        case WalletTxKind.Withdraw: return qsTr("Withdraw")
+        case WalletTxKind.Earn: return qsTr("Earn")
+        case WalletTxKind.Purchase: return qsTr("Purchase")
+        case WalletTxKind.Transfer: return qsTr("Transfer")
+        case WalletTxKind.Redeem: return qsTr("Redeem")
+        case WalletTxKind.AdjustCredit: return qsTr("Adjustment (credit)")
+        case WalletTxKind.AdjustDebit: return qsTr("Adjustment (debit)")
+        case WalletTxKind.Adjust: return qsTr("Adjustment")
+        case WalletTxKind.None: return qsTr("Transaction")
         }
         return fallback
     }
     function statusLabel(key, fallback) {
         switch (key) {
-        case "completed": return qsTr("Completed")
-        case "pending": return qsTr("Pending")
-        case "failed": return qsTr("Failed")
-        case "none": return ""
+        case WalletTxStatus.Completed: return qsTr("Completed")
+        case WalletTxStatus.Pending: return qsTr("Pending")
+        case WalletTxStatus.Failed: return qsTr("Failed")
+        case WalletTxStatus.None: return ""
         }
         return fallback
     }
@@ -101,7 +101,7 @@ Rectangle {
                         anchors.left: parent.left
                         anchors.right: amount.left
                         anchors.rightMargin: 8
-                        text: card.kindLabel(card.item.kindKey, card.item.kindFallback)
+                        text: card.kindLabel(card.item.kind, card.item.kindFallback)
                         color: Theme.textPrimary
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily
@@ -144,7 +144,7 @@ Rectangle {
                             id: statusText
                             objectName: "txStatus"
                             visible: text !== ""
-                            text: card.statusLabel(card.item.statusKey, card.item.statusFallback)
+                            text: card.statusLabel(card.item.status, card.item.statusFallback)
                             color: Theme.captionGrey
                             font.family: Theme.fontFamily
                             style: Theme.Small
