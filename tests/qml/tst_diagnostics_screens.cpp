@@ -446,6 +446,48 @@ private Q_SLOTS:
         QVERIFY(topRow(list, role) != reading);
         m_rig.logStore->startStream();
     }
+
+    // More lines between two frames than the list holds: a reader at the end still sees the newest
+    // line at the bottom, and one who scrolled up stays where they are.
+    void coreLogFloodKeepsFollowing()
+    {
+        await(m_rig.logStore->stop());
+        m_rig.logStore->clear();
+        int sent = 0;
+        const auto flood = [&] {
+            for (int i = 0; i < 600; ++i, ++sent)
+                m_rig.logStore->onTunnelLine(QStringLiteral("INFO flood line %1").arg(sent) +
+                                             QStringLiteral(" dial tcp 10.0.0.1:443").repeated(sent % 7));
+        };
+        flood();
+        QQuickItem *page = load("DiagnosticsPage { anchors.fill: parent }");
+        QVERIFY(page);
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = find(page, QStringLiteral("logsList"))) && list->isVisible());
+        QTRY_COMPARE(list->property("count").toInt(), 500);
+        const auto bottomRow = [&] {
+            QQuickItem *row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(qreal, 10),
+                                      Q_ARG(qreal, list->property("contentY").toDouble() + list->height() - 2));
+            return row ? row->property("payload").toString() : QString();
+        };
+        const auto newest = [&] { return QStringLiteral("INFO flood line %1").arg(sent - 1); };
+        QTRY_VERIFY2(bottomRow().startsWith(newest()), qPrintable(bottomRow()));
+
+        flood();
+        QTRY_VERIFY2(bottomRow().startsWith(newest()), qPrintable(bottomRow()));
+        QTRY_VERIFY(list->property("contentY").toDouble() >= endY(list) - 20);
+
+        scrollUp(list, find(page, QStringLiteral("logsScrollBar")), QStringLiteral("scroll bar"));
+        const double readAt = list->property("contentY").toDouble();
+        QVERIFY(readAt < endY(list) - 100);
+        flood();
+        QTRY_VERIFY(
+            m_rig.logStore->model()->index(499, 0).data(ClashLogModel::PayloadRole).toString().startsWith(newest()));
+        QTest::qWait(100); // a follow would be queued for the next turn of the event loop
+        QVERIFY(qAbs(list->property("contentY").toDouble() - readAt) < 1);
+        m_rig.logStore->startStream();
+    }
 };
 
 QTEST_MAIN(TstDiagnosticsScreens)

@@ -132,9 +132,33 @@ private Q_SLOTS:
         add(300); // 100 fall off the front
         QCOMPARE(model.rowCount(), 500);
         QCOMPARE(model.index(0).data(ClashLogModel::PayloadRole).toString(), entries.front().payload);
-        add(1200); // a burst larger than the ring between two frames
+        // A burst larger than the ring between two frames: every row takes its new line in place, so
+        // a view rebuilds only the rows it shows, once.
+        int removed = 0;
+        int inserted = 0;
+        QList<std::pair<int, int>> changed;
+        connect(&model, &QAbstractItemModel::rowsRemoved, this, [&] { ++removed; });
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&] { ++inserted; });
+        connect(&model, &QAbstractItemModel::dataChanged, this, [&](const QModelIndex &from, const QModelIndex &to) {
+            changed << std::pair{from.row(), to.row()};
+        });
+        add(1200);
         QCOMPARE(model.rowCount(), 500);
+        QCOMPARE(model.index(0).data(ClashLogModel::PayloadRole).toString(), entries.front().payload);
         QCOMPARE(model.index(499).data(ClashLogModel::PayloadRole).toString(), entries.back().payload);
+        QCOMPARE(removed, 0);
+        QCOMPARE(inserted, 0);
+        QCOMPARE(changed, (QList<std::pair<int, int>>{{0, 499}}));
+        // Cleared, then refilled with fewer lines than the view holds before the next frame: the
+        // rows left over go from the end.
+        entries.clear();
+        changed.clear();
+        add(120);
+        QCOMPARE(model.rowCount(), 120);
+        QCOMPARE(model.index(0).data(ClashLogModel::PayloadRole).toString(), entries.front().payload);
+        QCOMPARE(model.index(119).data(ClashLogModel::PayloadRole).toString(), entries.back().payload);
+        QCOMPARE(changed, (QList<std::pair<int, int>>{{0, 119}}));
+        QCOMPARE(removed, 1);
         entries.clear();
         model.sync(entries, 0);
         QCOMPARE(model.rowCount(), 0);

@@ -55,6 +55,25 @@ void ClashLogModel::sync(const std::deque<ClashLogEntry> &entries, qsizetype app
     appended = qMin<qsizetype>(appended, qsizetype(entries.size()));
     const qsizetype keptOld = qsizetype(entries.size()) - appended; // old rows still in the store
     const qsizetype drop = qsizetype(m_rows.size()) - keptOld;
+    if (keptOld == 0 && !m_rows.empty() && !entries.empty()) {
+        // Every row is new (a flood between two frames): the rows take their new lines in place.
+        // Removing them all and inserting as many would have a view build its rows twice, once
+        // where the removed rows were and once where the reader follows the end.
+        const qsizetype common = qMin(qsizetype(m_rows.size()), qsizetype(entries.size()));
+        if (qsizetype(m_rows.size()) > common) {
+            beginRemoveRows({}, int(common), int(m_rows.size()) - 1);
+            m_rows.erase(m_rows.begin() + common, m_rows.end());
+            endRemoveRows();
+        }
+        std::copy(entries.begin(), entries.begin() + common, m_rows.begin());
+        Q_EMIT dataChanged(index(0), index(int(common) - 1));
+        if (qsizetype(entries.size()) > common) {
+            beginInsertRows({}, int(common), int(entries.size()) - 1);
+            m_rows.insert(m_rows.end(), entries.begin() + common, entries.end());
+            endInsertRows();
+        }
+        return;
+    }
     if (drop > 0) {
         beginRemoveRows({}, 0, int(drop - 1));
         m_rows.erase(m_rows.begin(), m_rows.begin() + drop);

@@ -39,7 +39,8 @@ struct ClashLogTimings {
 };
 
 // The log lines as rows; rows are inserted at the end and removed at the front, never reset, so a
-// view keeps its scroll position while lines stream in.
+// view keeps its scroll position while lines stream in. When every row is new at once, the rows are
+// changed in place instead.
 class ClashLogModel final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -51,7 +52,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // Brings the rows in line with `entries` given that `appended` lines were added at the end since
-    // the last call: one removal at the front and one insertion at the end at most.
+    // the last call: one removal at the front and one insertion at the end at most, or, when no old
+    // row is left, the rows changed in place (and the count made up at the end).
     void sync(const std::deque<ClashLogEntry> &entries, qsizetype appended);
 
 private:

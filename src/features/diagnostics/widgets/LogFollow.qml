@@ -29,8 +29,11 @@ Item {
             return
         }
         follow.jumpWaiting = false
-        if (!follow.view.moving && !follow.held)
+        if (!follow.view.moving && !follow.held) {
+            // Rows that changed height in place are placed first, or the end moves after the jump.
+            follow.view.forceLayout()
             follow.view.positionViewAtEnd()
+        }
     }
     onOnScreenChanged: if (follow.onScreen && follow.jumpWaiting) Qt.callLater(follow.jumpToEnd)
 
@@ -54,6 +57,11 @@ Item {
         }
         function onRowsInserted() {
             if (follow.wasAtEnd)
+                Qt.callLater(follow.jumpToEnd)
+        }
+        // Every row replaced in place: their heights change once the view lays them out again.
+        function onDataChanged() {
+            if (follow.atEnd(follow.view.height))
                 Qt.callLater(follow.jumpToEnd)
         }
     }
