@@ -17,9 +17,9 @@ Item {
         leading: [
             DiagnosticsActionPill {
                 objectName: "streamPill"
-                glyph: root.streaming ? DiagnosticsStyle.icons.stop : DiagnosticsStyle.icons.play
+                glyph: root.streaming ? Icons.stop : Icons.play
                 label: root.streaming ? "Stop" : "Stream"
-                accent: root.streaming ? DiagnosticsStyle.red : DiagnosticsStyle.accent
+                accent: root.streaming ? Theme.error : Theme.accent
                 tooltip: "Starts automatically once the VPN tunnel connects \u2014 tap to control manually"
                 anchors.verticalCenter: parent.verticalCenter
                 onTapped: root.streaming ? ClashLogStore.stopStream() : ClashLogStore.startStream()
@@ -37,7 +37,7 @@ Item {
                 width: 8
                 height: 8
                 radius: 4
-                color: root.streaming ? DiagnosticsStyle.accent : DiagnosticsStyle.dim
+                color: root.streaming ? Theme.accent : Theme.textTertiary
                 anchors.verticalCenter: parent.verticalCenter
                 MouseArea { id: dotArea; anchors.fill: parent; anchors.margins: -6; hoverEnabled: true }
                 ToolTipText { visible: dotArea.containsMouse; text: root.streaming ? "Streaming" : "Not streaming" }
@@ -47,7 +47,7 @@ Item {
             DiagnosticsIconAction {
                 id: exportButton
                 objectName: "exportButton"
-                glyph: DiagnosticsStyle.icons.share
+                glyph: Icons.share
                 tooltip: "Export"
                 enabled: root.hasLines
                 onTapped: exportMenu.open()
@@ -55,22 +55,22 @@ Item {
                     id: exportMenu
                     y: parent.height
                     x: parent.width - width
-                    background: Rectangle { implicitWidth: 180; color: DiagnosticsStyle.card; border.color: DiagnosticsStyle.border; radius: 8 }
+                    background: Rectangle { implicitWidth: 180; color: Theme.surface; border.color: Theme.inputBorder; radius: 8 }
                     MenuItem {
                         objectName: "exportAll"
-                        contentItem: Text { text: "Export all logs"; textFormat: Text.PlainText; color: DiagnosticsStyle.text; font.pixelSize: DiagnosticsStyle.sizeBody; font.family: Theme.fontFamily; verticalAlignment: Text.AlignVCenter }
+                        contentItem: AppText { text: "Export all logs"; color: Theme.textPrimary; style: Theme.Small; font.family: Theme.fontFamily; verticalAlignment: Text.AlignVCenter }
                         onTriggered: root.exporter.exportLogs(false)
                     }
                     MenuItem {
                         objectName: "exportErrors"
-                        contentItem: Text { text: "Export errors only"; textFormat: Text.PlainText; color: DiagnosticsStyle.text; font.pixelSize: DiagnosticsStyle.sizeBody; font.family: Theme.fontFamily; verticalAlignment: Text.AlignVCenter }
+                        contentItem: AppText { text: "Export errors only"; color: Theme.textPrimary; style: Theme.Small; font.family: Theme.fontFamily; verticalAlignment: Text.AlignVCenter }
                         onTriggered: root.exporter.exportLogs(true)
                     }
                 }
             },
             DiagnosticsIconAction {
                 objectName: "clearButton"
-                glyph: DiagnosticsStyle.icons.clearAll
+                glyph: Icons.clearAll
                 tooltip: "Clear"
                 enabled: root.hasLines
                 onTapped: ClashLogStore.clear()
@@ -83,17 +83,16 @@ Item {
         anchors.top: toolbar.bottom
         width: parent.width
         Item { width: 1; height: 6; visible: errorText.visible }
-        Text {
+        AppText {
             id: errorText
             objectName: "logsError"
             visible: ClashLogStore.error !== ""
             width: parent.width
             text: ClashLogStore.error
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: DiagnosticsStyle.red
+            color: Theme.error
             font.family: Theme.fontFamily
-            font.pixelSize: DiagnosticsStyle.sizeBody
+            style: Theme.Small
         }
         Item { width: 1; height: 8; visible: banner.visible }
         Rectangle {
@@ -103,22 +102,21 @@ Item {
             width: parent.width
             height: retry.height + 16
             radius: 10
-            color: DiagnosticsStyle.alpha(DiagnosticsStyle.amber, 0.08)
+            color: Theme.alpha(Theme.warning, 0.08)
             border.width: 1
-            border.color: DiagnosticsStyle.alpha(DiagnosticsStyle.amber, 0.25)
-            Icon { id: histIcon; x: 10; anchors.verticalCenter: parent.verticalCenter; glyph: DiagnosticsStyle.icons.history; size: 14; color: DiagnosticsStyle.amber }
-            Text {
+            border.color: Theme.alpha(Theme.warning, 0.25)
+            Icon { id: histIcon; x: 10; anchors.verticalCenter: parent.verticalCenter; glyph: Icons.history; size: 14; color: Theme.warning }
+            AppText {
                 anchors.left: histIcon.right
                 anchors.leftMargin: 6
                 anchors.right: retry.left
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Not streaming \u2014 showing saved logs"
-                textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: DiagnosticsStyle.amber
+                color: Theme.warning
                 font.family: Theme.fontFamily
-                font.pixelSize: DiagnosticsStyle.sizeBody
+                style: Theme.Small
             }
             DiagnosticsActionPill {
                 id: retry
@@ -126,7 +124,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
-                glyph: DiagnosticsStyle.icons.refresh
+                glyph: Icons.refresh
                 label: "Retry"
                 onTapped: ClashLogStore.startStream()
             }
@@ -140,15 +138,14 @@ Item {
         width: parent.width
         insetLeft: 10
         insetRight: 10
-        Text {
+        AppText {
             objectName: "logsEmpty"
             visible: !root.hasLines
             anchors.centerIn: parent
             text: root.streaming ? "Listening\u2026" : "No logs yet \u2014 connect the VPN or tap Stream."
-            textFormat: Text.PlainText
-            color: DiagnosticsStyle.dim
+            color: Theme.textTertiary
             font.family: Theme.fontFamily
-            font.pixelSize: DiagnosticsStyle.sizeBody
+            style: Theme.Small
         }
         ListView {
             id: list
@@ -173,41 +170,38 @@ Item {
                 Rectangle {
                     width: 2
                     height: parent.height
-                    color: DiagnosticsStyle.levelMarked(rowItem.level) ? DiagnosticsStyle.levelColor(rowItem.level) : "transparent"
+                    color: Theme.logLevelMarked(rowItem.level) ? Theme.logLevelColor(rowItem.level) : Theme.transparent
                 }
-                Text {
+                AppText {
                     id: stamp
                     x: 6
                     y: 1.5
                     text: rowItem.timeText + " "
-                    textFormat: Text.PlainText
-                    color: DiagnosticsStyle.dim
-                    font.family: DiagnosticsStyle.mono
-                    font.pixelSize: DiagnosticsStyle.sizeSmall
+                    color: Theme.textTertiary
+                    font.family: Theme.monoFontFamily
+                    style: Theme.Caption
                 }
-                Text {
+                AppText {
                     id: lvl
                     x: stamp.x + stamp.width
                     y: 1.5
-                    text: DiagnosticsStyle.paddedLevel(rowItem.level) + "  "
-                    textFormat: Text.PlainText
-                    color: DiagnosticsStyle.levelColor(rowItem.level)
-                    font.family: DiagnosticsStyle.mono
-                    font.pixelSize: DiagnosticsStyle.sizeSmall
+                    text: DiagnosticsTexts.paddedLevel(rowItem.level) + "  "
+                    color: Theme.logLevelColor(rowItem.level)
+                    font.family: Theme.monoFontFamily
+                    style: Theme.Caption
                     font.bold: true
                 }
-                Text {
+                AppText {
                     id: line
                     x: lvl.x + lvl.width
                     y: 1.5
                     width: rowItem.width - x
                     text: rowItem.payload
-                    textFormat: Text.PlainText
                     wrapMode: Text.WrapAnywhere
                     lineHeight: 1.35
-                    color: DiagnosticsStyle.text
-                    font.family: DiagnosticsStyle.mono
-                    font.pixelSize: DiagnosticsStyle.sizeSmall
+                    color: Theme.textPrimary
+                    font.family: Theme.monoFontFamily
+                    style: Theme.Caption
                 }
             }
         }
