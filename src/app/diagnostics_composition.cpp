@@ -1,44 +1,19 @@
 #include "app/composition.h"
-#include "app/diagnostics_screens.h"
 
 #include "base/logging.h"
-#include "core/analytics/firebase_bootstrap.h"
 #include "core/config/env_config.h"
 #include "core/di/registry.h"
-#include "core/network/clash_api_client.h"
 #include "core/network/exchange_logger.h"
 #include "core/storage/token_storage.h"
-#include "features/connect/clash_log_store.h"
 #include "features/connect/connect_cubit.h"
 #include "features/connect/log_storage_service.h"
 #include "features/diagnostics/app_log_collector.h"
-#include "features/diagnostics/clash_connections_cubit.h"
-#include "features/diagnostics/clash_console_cubit.h"
-#include "features/diagnostics/clash_logs_export.h"
-#include "features/diagnostics/clash_proxies_cubit.h"
 #include "features/diagnostics/dev_menu_controller.h"
-#include "features/diagnostics/diagnostics_text.h"
 #include "shared/toast_center.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QJSEngine>
-#include <QPointer>
-#include <QStandardPaths>
 
 namespace {
-
-void toast(ToastCenter::Kind kind, const QString &message, const QString &description, int durationMs)
-{
-    di().get<ToastCenter>().show(kind, message, description, durationMs);
-}
-
-void copyText(const QString &text)
-{
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        app->clipboard()->setText(text);
-}
 
 DevMenuController::Deps devMenuDeps(Registry &r)
 {
@@ -81,7 +56,7 @@ DevMenuController::Deps devMenuDeps(Registry &r)
 } // namespace
 
 // The diagnostics screens and the developer menu: the in-app log collector fed by the exchange
-// logger, and the per-page holders that DiagnosticsScreens hands out.
+// logger, and what the developer menu's holder needs; DiagnosticsScreens makes the per-page holders.
 void composeDiagnostics(Registry &r)
 {
     r.registerLazy<AppLogCollector>([] { return std::make_shared<AppLogCollector>(AppLogCollector::kDefaultLimit); });
@@ -93,73 +68,4 @@ void composeDiagnostics(Registry &r)
                 c->append(line);
         });
     }
-}
-
-DiagnosticsScreens *DiagnosticsScreens::create(QQmlEngine *, QJSEngine *)
-{
-    auto *self = new DiagnosticsScreens;
-    QJSEngine::setObjectOwnership(self, QJSEngine::JavaScriptOwnership);
-    return self;
-}
-
-ClashLogsExport *DiagnosticsScreens::logsExport(QObject *owner)
-{
-    ClashLogsExport::Deps d;
-    d.downloadsFolder = [] { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); };
-    d.documentsFolder = [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); };
-    d.copyText = &copyText;
-    d.now = [] { return QDateTime::currentDateTime(); };
-    d.toast = &toast;
-    return new ClashLogsExport(di().get<ClashLogStore>(), std::move(d), owner);
-}
-
-ClashProxiesCubit *DiagnosticsScreens::proxies(QObject *owner)
-{
-    return new ClashProxiesCubit(di().get<ClashApiClient>(), &toast, owner);
-}
-
-ClashConnectionsCubit *DiagnosticsScreens::connections(QObject *owner)
-{
-    return new ClashConnectionsCubit(di().get<ClashApiClient>(), &toast, std::chrono::milliseconds(1500), owner);
-}
-
-ClashConsoleCubit *DiagnosticsScreens::console(QObject *owner)
-{
-    return new ClashConsoleCubit(di().get<ClashApiClient>(), &toast, &copyText, owner);
-}
-
-DevMenuController *DiagnosticsScreens::devMenu(QObject *owner)
-{
-    return new DevMenuController(di().get<DevMenuController::Deps>(), owner);
-}
-
-QString DiagnosticsScreens::envLine() const
-{
-    std::optional<AppVersion> version;
-    if (di().isRegistered<AppVersion>())
-        version = di().get<AppVersion>();
-    const EnvConfig &env = di().get<EnvConfig>();
-    return DiagnosticsText::envLine(version, env.isProd(), env.apiBaseUrl(), env.clashApiBaseUrl());
-}
-
-bool DiagnosticsScreens::isProd() const
-{
-    return di().get<EnvConfig>().isProd();
-}
-
-AppLogCollector *DiagnosticsScreens::appLogs() const
-{
-    if (!di().isRegistered<AppLogCollector>())
-        return nullptr;
-    AppLogCollector *collector = &di().get<AppLogCollector>();
-    QJSEngine::setObjectOwnership(collector, QJSEngine::CppOwnership);
-    return collector;
-}
-
-QString DiagnosticsScreens::crashTestText() const
-{
-    return QStringLiteral(
-               "Crashlytics is inactive here (windows, isReady=%1). It only runs on iOS/Android \u2014 build "
-               "there with crash reporting on (ENV=prod, or ENABLE_CRASH_REPORTING=true in .env.dev).")
-        .arg(FirebaseBootstrap::crashReportingReady() ? QStringLiteral("true") : QStringLiteral("false"));
 }

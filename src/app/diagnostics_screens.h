@@ -11,11 +11,8 @@
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-class QJSEngine;
-class QQmlEngine;
-
-// Makes the holders of the diagnostics screens and the developer menu for the page that asks,
-// from the registry's pieces, with the page as their parent.
+// Makes the holders of the diagnostics screens and the developer menu from the registry's pieces;
+// each is owned by the page that asks.
 class DiagnosticsScreens final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +25,6 @@ class DiagnosticsScreens final : public QObject {
 
 public:
     explicit DiagnosticsScreens(QObject *parent = nullptr) : QObject(parent) {}
-    static DiagnosticsScreens *create(QQmlEngine *, QJSEngine *);
 
     Q_INVOKABLE ClashLogsExport *logsExport(QObject *owner);
     Q_INVOKABLE ClashProxiesCubit *proxies(QObject *owner);

@@ -1,5 +1,6 @@
 #include "app/premium_screens.h"
 
+#include "app/page_holder.h"
 #include "core/analytics/analytics_service.h"
 #include "core/di/registry.h"
 #include "core/utils/clock.h"
@@ -13,19 +14,11 @@
 #include "features/profile/profile_cubit.h"
 #include "platform/url_opener.h"
 
-PremiumScreens *PremiumScreens::create(QQmlEngine *engine, QJSEngine *)
-{
-    auto *self = new PremiumScreens(engine);
-    QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-    return self;
-}
-
 PremiumCubit *PremiumScreens::premium(QObject *owner)
 {
-    auto *c = new PremiumCubit(di().get<PremiumRepository>(), di().get<PendingCheckoutStorage>(),
-                               di().get<TokenFormatSource>(), owner);
-    QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
-    return c;
+    return ownedByPage(owner,
+                       std::make_unique<PremiumCubit>(di().get<PremiumRepository>(), di().get<PendingCheckoutStorage>(),
+                                                      di().get<TokenFormatSource>()));
 }
 
 CheckoutCubit *PremiumScreens::checkout(QObject *owner)
@@ -38,17 +31,14 @@ CheckoutCubit *PremiumScreens::checkout(QObject *owner)
             co_await profileRef->loadAsync();
     };
     auto launcher = [](const QUrl &url) { return di().get<UrlOpener>().open(url.toString(QUrl::FullyEncoded)); };
-    auto *c = new CheckoutCubit(di().get<PremiumRepository>(), di().get<PendingCheckoutStorage>(), reload, analytics,
-                                launcher, Clock::system(), CheckoutTimings{}, owner);
-    QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
-    return c;
+    return ownedByPage(owner, std::make_unique<CheckoutCubit>(di().get<PremiumRepository>(),
+                                                              di().get<PendingCheckoutStorage>(), reload, analytics,
+                                                              launcher, Clock::system(), CheckoutTimings{}));
 }
 
 OrderHistoryCubit *PremiumScreens::orderHistory(QObject *owner)
 {
-    auto *c = new OrderHistoryCubit(di().get<PremiumRepository>(), owner);
-    QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
-    return c;
+    return ownedByPage(owner, std::make_unique<OrderHistoryCubit>(di().get<PremiumRepository>()));
 }
 
 CheckoutScreenTracker *PremiumScreens::tracker()

@@ -19,8 +19,7 @@ class PremiumScreens final : public QObject {
     // The app-wide profile (the success page reads the membership); null when not registered.
     Q_PROPERTY(ProfileCubit *profile READ profile CONSTANT)
 public:
-    explicit PremiumScreens(QObject *parent) : QObject(parent) {}
-    static PremiumScreens *create(QQmlEngine *engine, QJSEngine *);
+    explicit PremiumScreens(QObject *parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE PremiumCubit *premium(QObject *owner);
     Q_INVOKABLE CheckoutCubit *checkout(QObject *owner);

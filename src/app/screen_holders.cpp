@@ -1,50 +1,41 @@
 #include "app/screen_holders.h"
 
+#include "app/page_holder.h"
 #include "core/di/registry.h"
-
-namespace {
-
-// A holder without an owner would never close, so every one is handed to its page.
-template <typename T> T *ownedBy(QObject *owner)
-{
-    Q_ASSERT_X(owner, "ScreenHolders", "a page holder needs its page as owner");
-    T *holder = di().create<T>().release();
-    holder->setParent(owner);
-    QJSEngine::setObjectOwnership(holder, QJSEngine::CppOwnership);
-    return holder;
-}
-
-} // namespace
 
 LoginCubit *ScreenHolders::login(QObject *owner)
 {
-    return ownedBy<LoginCubit>(owner);
+    return ownedByPage(owner, di().create<LoginCubit>());
 }
 RegisterCubit *ScreenHolders::registration(QObject *owner)
 {
-    return ownedBy<RegisterCubit>(owner);
+    return ownedByPage(owner, di().create<RegisterCubit>());
 }
 ForgotPasswordCubit *ScreenHolders::forgotPassword(QObject *owner)
 {
-    return ownedBy<ForgotPasswordCubit>(owner);
+    return ownedByPage(owner, di().create<ForgotPasswordCubit>());
 }
 SettingsCubit *ScreenHolders::settings(QObject *owner)
 {
-    return ownedBy<SettingsCubit>(owner);
+    return ownedByPage(owner, di().create<SettingsCubit>());
 }
 NodeCubit *ScreenHolders::nodes(QObject *owner)
 {
-    return ownedBy<NodeCubit>(owner);
+    return ownedByPage(owner, di().create<NodeCubit>());
 }
 DevicesCubit *ScreenHolders::devices(QObject *owner)
 {
-    return ownedBy<DevicesCubit>(owner);
+    return ownedByPage(owner, di().create<DevicesCubit>());
 }
 LinkedAccountsCubit *ScreenHolders::linkedAccounts(QObject *owner)
 {
-    return ownedBy<LinkedAccountsCubit>(owner);
+    return ownedByPage(owner, di().create<LinkedAccountsCubit>());
 }
 RoutingRulesCubit *ScreenHolders::routingRules(QObject *owner)
 {
-    return ownedBy<RoutingRulesCubit>(owner);
+    return ownedByPage(owner, di().create<RoutingRulesCubit>());
+}
+DeleteAccountCubit *ScreenHolders::deleteAccount(QObject *owner, const QString &email)
+{
+    return ownedByPage(owner, std::make_unique<DeleteAccountCubit>(di().get<DeleteAccountCubit::Deps>(), email));
 }

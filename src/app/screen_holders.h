@@ -8,12 +8,16 @@
 #include "features/auth/register_cubit.h"
 #include "features/node/node_cubit.h"
 #include "features/routing/routing_rules_cubit.h"
+#include "features/settings/delete_account_cubit.h"
 #include "features/settings/devices/devices_cubit.h"
 #include "features/settings/identities/linked_accounts_cubit.h"
 #include "features/settings/settings_cubit.h"
 
-// The holders that live with one page: the page asks for its own, typed, and owns it, so the
-// holder closes when the page goes.
+// The holders that live with one page, for the areas that have only a few, each made whole by the
+// registry: sign-in, settings, nodes and routing rules. The larger areas have a factory of their
+// own (PremiumScreens, WalletScreens, StakingScreens, DiagnosticsScreens) of the same shape: the
+// page asks for its own holder, typed, and owns it (ownedByPage), so the holder closes when the
+// page goes.
 class ScreenHolders final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,4 +34,5 @@ public:
     Q_INVOKABLE DevicesCubit *devices(QObject *owner);
     Q_INVOKABLE LinkedAccountsCubit *linkedAccounts(QObject *owner);
     Q_INVOKABLE RoutingRulesCubit *routingRules(QObject *owner);
+    Q_INVOKABLE DeleteAccountCubit *deleteAccount(QObject *owner, const QString &email);
 };

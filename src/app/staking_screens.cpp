@@ -1,5 +1,6 @@
 #include "app/staking_screens.h"
 
+#include "app/page_holder.h"
 #include "base/logging.h"
 #include "core/di/registry.h"
 #include "core/router/app_router.h"
@@ -30,21 +31,13 @@ StakingPaymentDeps paymentDeps()
 
 } // namespace
 
-StakingScreens *StakingScreens::create(QQmlEngine *engine, QJSEngine *)
-{
-    auto *self = new StakingScreens(engine);
-    QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-    return self;
-}
-
 // Subscribe, package detail and renewal holders.
 
 SubscribeCubit *StakingScreens::subscribe(QObject *owner, const SubscribeRoute &route)
 {
     if (!route.valid())
         qCWarning(lcApp) << "Staking: the subscribe page has no tier:" << route.error;
-    auto *c = new SubscribeCubit(paymentDeps(), route.tier, owner);
-    QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
+    auto *c = ownedByPage(owner, std::make_unique<SubscribeCubit>(paymentDeps(), route.tier));
     c->startOpen();
     return c;
 }
@@ -53,8 +46,7 @@ RenewCubit *StakingScreens::renew(QObject *owner, const RenewRoute &route)
 {
     if (!route.valid())
         qCWarning(lcApp) << "Staking: the renew page has no package:" << route.error;
-    auto *c = new RenewCubit(paymentDeps(), route.package, owner);
-    QJSEngine::setObjectOwnership(c, QJSEngine::CppOwnership);
+    auto *c = ownedByPage(owner, std::make_unique<RenewCubit>(paymentDeps(), route.package));
     c->startOpen();
     return c;
 }
@@ -70,8 +62,7 @@ PackageDetailView *StakingScreens::packageDetail(QObject *owner, const QString &
 {
     auto cubit = std::make_unique<PackageDetailCubit>(di().shared<StakingRepository>(),
                                                       packageIdOf(packageId).value_or(0), Clock::system());
-    auto *v = new PackageDetailView(std::move(cubit), di().get<TokenRegistry>(), owner);
-    QJSEngine::setObjectOwnership(v, QJSEngine::CppOwnership);
+    auto *v = ownedByPage(owner, std::make_unique<PackageDetailView>(std::move(cubit), di().get<TokenRegistry>()));
     v->startLoad();
     return v;
 }
@@ -79,12 +70,6 @@ PackageDetailView *StakingScreens::packageDetail(QObject *owner, const QString &
 // Returns, expired packages, redemption and transfer holders.
 
 namespace {
-
-template <typename T> T *ownedBy(T *holder)
-{
-    QJSEngine::setObjectOwnership(holder, QJSEngine::CppOwnership);
-    return holder;
-}
 
 std::shared_ptr<TokenRegistry> tokenRegistry()
 {
@@ -97,16 +82,16 @@ HistoricalReturnsCubit *StakingScreens::historicalReturns(QObject *owner, const 
                                                           const QString &packageNo)
 {
     const std::optional<qint64> id = packageIdOf(packageId);
-    auto *c = ownedBy(new HistoricalReturnsCubit(di().shared<StakingRepository>(), tokenRegistry(), id,
-                                                 packageNo.isEmpty() ? std::nullopt : std::optional(packageNo),
-                                                 Clock::system(), owner));
+    auto *c = ownedByPage(owner, std::make_unique<HistoricalReturnsCubit>(
+                                     di().shared<StakingRepository>(), tokenRegistry(), id,
+                                     packageNo.isEmpty() ? std::nullopt : std::optional(packageNo), Clock::system()));
     c->startLoadInitial();
     return c;
 }
 
 ExpiredPackagesCubit *StakingScreens::expiredPackages(QObject *owner)
 {
-    auto *c = ownedBy(new ExpiredPackagesCubit(di().shared<StakingRepository>(), owner));
+    auto *c = ownedByPage(owner, std::make_unique<ExpiredPackagesCubit>(di().shared<StakingRepository>()));
     c->reload();
     return c;
 }
@@ -123,8 +108,9 @@ RedemptionCubit *StakingScreens::redemption(QObject *owner, const QString &packa
         if (staking)
             guardedTask(staking->reloadAfterMutation(), "staking reload after redemption");
     };
-    auto *c = ownedBy(new RedemptionCubit(di().shared<StakingRepository>(), tokenRegistry(),
-                                          packageIdOf(packageId).value_or(0), Clock::system(), after, owner));
+    auto *c = ownedByPage(owner, std::make_unique<RedemptionCubit>(di().shared<StakingRepository>(), tokenRegistry(),
+                                                                   packageIdOf(packageId).value_or(0), Clock::system(),
+                                                                   after));
     c->start();
     return c;
 }
@@ -136,7 +122,8 @@ TransferCubit *StakingScreens::transfer(QObject *owner)
         if (wallet)
             co_await wallet->refresh();
     };
-    auto *c = ownedBy(new TransferCubit(di().shared<StakingRepository>(), tokenRegistry(), onMutated, owner));
+    auto *c = ownedByPage(
+        owner, std::make_unique<TransferCubit>(di().shared<StakingRepository>(), tokenRegistry(), onMutated));
     const StakingState &shared = di().get<StakingCubit>().state();
     c->init(shared.summary && shared.summary->earningsBalance ? *shared.summary->earningsBalance : money::Decimal(),
             shared.orvaPriceValue());

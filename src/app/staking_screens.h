@@ -22,8 +22,7 @@ class StakingScreens final : public QObject {
     QML_SINGLETON
     Q_DISABLE_COPY_MOVE(StakingScreens)
 public:
-    explicit StakingScreens(QObject *parent) : QObject(parent) {}
-    static StakingScreens *create(QQmlEngine *engine, QJSEngine *);
+    explicit StakingScreens(QObject *parent = nullptr) : QObject(parent) {}
 
     // Subscribe, package detail and renewal holders, from the page's route value (one that is not
     // valid leaves nothing to buy). Each holder starts its loads at once.

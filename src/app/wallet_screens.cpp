@@ -1,52 +1,40 @@
 #include "app/wallet_screens.h"
 
+#include "app/page_holder.h"
 #include "core/di/registry.h"
 #include "core/utils/qml_task.h"
 #include "core/utils/token_registry.h"
 #include "features/wallet/wallet_cubit.h"
 #include "features/wallet/wallet_view_logic.h"
 
-namespace {
-
-template <typename T> T *adopt(std::unique_ptr<T> holder, QObject *owner)
-{
-    holder->setParent(owner);
-    T *raw = holder.release();
-    QQmlEngine::setObjectOwnership(raw, QQmlEngine::CppOwnership);
-    return raw;
-}
-
-} // namespace
-
 AddressBookCubit *WalletScreens::addressBook(QObject *owner)
 {
-    AddressBookCubit *raw = adopt(di().create<AddressBookCubit>(), owner);
+    AddressBookCubit *raw = ownedByPage(owner, di().create<AddressBookCubit>());
     raw->reload();
     return raw;
 }
 
 TokenHistoryCubit *WalletScreens::tokenHistory(QObject *owner, const QString &token)
 {
-    auto *raw =
-        adopt(std::make_unique<TokenHistoryCubit>(di().shared<WalletRepository>(), di().shared<TokenRegistry>(), token),
-              owner);
+    auto *raw = ownedByPage(owner, std::make_unique<TokenHistoryCubit>(di().shared<WalletRepository>(),
+                                                                       di().shared<TokenRegistry>(), token));
     raw->reload();
     return raw;
 }
 
 DepositCubit *WalletScreens::deposit(QObject *owner, const QString &network)
 {
-    auto *raw =
-        adopt(std::make_unique<DepositCubit>(di().shared<WalletRepository>(),
-                                             network.isEmpty() ? std::nullopt : std::optional<QString>(network)),
-              owner);
+    auto *raw = ownedByPage(
+        owner, std::make_unique<DepositCubit>(di().shared<WalletRepository>(),
+                                              network.isEmpty() ? std::nullopt : std::optional<QString>(network)));
     raw->start();
     return raw;
 }
 
 WithdrawForm *WalletScreens::withdrawForm(QObject *owner)
 {
-    auto *raw = adopt(std::make_unique<WithdrawForm>(di().shared<WalletRepository>(), di().get<WalletCubit>()), owner);
+    auto *raw =
+        ownedByPage(owner, std::make_unique<WithdrawForm>(di().shared<WalletRepository>(), di().get<WalletCubit>()));
     raw->start();
     return raw;
 }
@@ -55,8 +43,9 @@ WithdrawConfirmCubit *WalletScreens::withdrawConfirm(QObject *owner, const Withd
 {
     if (!withdrawal.valid())
         return nullptr; // the form never completed it: nothing can be confirmed or sent
-    auto *raw = adopt(di().get<WithdrawConfirmFactory>().make(*withdrawal.details), owner);
-    raw->start();
+    auto *raw = ownedByPage(owner, di().get<WithdrawConfirmFactory>().make(*withdrawal.details));
+    if (raw)
+        raw->start();
     return raw;
 }
 

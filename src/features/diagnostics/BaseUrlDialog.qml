@@ -7,7 +7,7 @@ import Orva
 Item {
     id: root
     objectName: "baseUrlDialog"
-    property DevMenuController controller: DiagnosticsScreens.devMenu(root)
+    readonly property DevMenuController controller: DiagnosticsScreens.devMenu(root)
     property string error: ""
 
     function close() { root.destroy() }

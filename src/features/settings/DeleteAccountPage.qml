@@ -7,20 +7,11 @@ Item {
     id: root
     objectName: "deleteAccountPage"
     property string email
-    property DeleteAccountCubit cubit: null
+    readonly property DeleteAccountCubit cubit: ScreenHolders.deleteAccount(root, email)
     // The local error under the code field.
     property string codeError: ""
 
-    Component.onCompleted: {
-        if (!cubit)
-            cubit = cubitComponent.createObject(root, { email: root.email })
-    }
     Component.onDestruction: if (cubit) cubit.close()
-
-    Component {
-        id: cubitComponent
-        DeleteAccountCubit {}
-    }
 
     Connections {
         target: root.cubit

@@ -10,10 +10,9 @@ Item {
     // Set by the router before the page completes (absent: all earnings, no number).
     property string packageId // the digits; text keeps every one of them
     property string packageNo
-    property HistoricalReturnsCubit cubit: null
+    readonly property HistoricalReturnsCubit cubit: StakingScreens.historicalReturns(root, root.packageId, root.packageNo)
     property var life: ({ alive: true })
 
-    Component.onCompleted: cubit = StakingScreens.historicalReturns(root, root.packageId, root.packageNo)
     Component.onDestruction: life.alive = false
 
     function filterLabel(filter) {

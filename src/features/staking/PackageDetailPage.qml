@@ -11,11 +11,10 @@ Item {
     // The package id from the route's query, as its digits: a QML number would cut it to 32 bits
     // (or round it past 2^53). A missing or unreadable one is package 0, which no account has.
     property string packageId
-    property PackageDetailView cubit: null
+    readonly property PackageDetailView cubit: StakingScreens.packageDetail(root, root.packageId)
     property var life: ({ alive: true })
     property bool redeemBusy: false
 
-    Component.onCompleted: cubit = StakingScreens.packageDetail(root, root.packageId)
     Component.onDestruction: life.alive = false
 
     function statusLabel() {

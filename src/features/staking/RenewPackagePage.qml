@@ -8,11 +8,10 @@ Item {
     id: root
     objectName: "renewPackagePage"
     property renewRoute route
-    property RenewCubit cubit: null
+    readonly property RenewCubit cubit: StakingScreens.renew(root, route)
     property var life: ({ alive: true })
     readonly property bool paying: cubit !== null && cubit.diffSign > 0
 
-    Component.onCompleted: cubit = StakingScreens.renew(root, route)
     Component.onDestruction: life.alive = false
 
     function openTokenPicker() {

@@ -8,10 +8,9 @@ Item {
     id: root
     objectName: "subscribePackagePage"
     property subscribeRoute route
-    property SubscribeCubit cubit: null
+    readonly property SubscribeCubit cubit: StakingScreens.subscribe(root, route)
     property var life: ({ alive: true })
 
-    Component.onCompleted: cubit = StakingScreens.subscribe(root, route)
     Component.onDestruction: life.alive = false
 
     function openTokenPicker() {

@@ -7,10 +7,9 @@ Item {
     id: root
     objectName: "depositPage"
     property string network: ""
-    property DepositCubit cubit: null
+    readonly property DepositCubit cubit: WalletScreens.deposit(root, network)
     property var life: ({ alive: true })
 
-    Component.onCompleted: cubit = WalletScreens.deposit(root, network)
     Component.onDestruction: life.alive = false
 
     function openSheet(title, options, withIcons, apply) {

@@ -6,10 +6,9 @@ Item {
     id: root
     objectName: "tokenHistoryPage"
     property string token: "USDT"
-    property TokenHistoryCubit cubit: null
+    readonly property TokenHistoryCubit cubit: WalletScreens.tokenHistory(root, token)
     property var life: ({ alive: true })
 
-    Component.onCompleted: cubit = WalletScreens.tokenHistory(root, token)
     Component.onDestruction: life.alive = false
 
     function title() {

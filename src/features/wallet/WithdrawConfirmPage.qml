@@ -7,11 +7,9 @@ Item {
     id: root
     objectName: "withdrawConfirmPage"
     property withdrawalRoute details
-    property WithdrawConfirmCubit cubit: null
+    readonly property WithdrawConfirmCubit cubit: WalletScreens.withdrawConfirm(root, details)
     signal closed()
     signal succeeded()
-
-    Component.onCompleted: cubit = WalletScreens.withdrawConfirm(root, details)
 
     function errorLine() {
         if (!cubit) return ""

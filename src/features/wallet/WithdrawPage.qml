@@ -8,11 +8,10 @@ Item {
     id: root
     objectName: "withdrawPage"
     property WalletCubit walletCubit: null
-    property WithdrawForm form: null
+    readonly property WithdrawForm form: WalletScreens.withdrawForm(root)
     property Item subPage: null
     property var life: ({ alive: true })
 
-    Component.onCompleted: form = WalletScreens.withdrawForm(root)
     Component.onDestruction: life.alive = false
 
     function openSheet(title, options, withIcons, apply) {

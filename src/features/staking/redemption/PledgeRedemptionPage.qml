@@ -10,10 +10,8 @@ Item {
     // Set by the router when it makes the page: the package id's digits (kept as text so no digit
     // is lost in QML), empty when the route has none or not a whole number.
     property string packageId
-    property RedemptionCubit cubit: null
     readonly property bool validId: StakingScreens.isPackageId(packageId)
-
-    Component.onCompleted: if (validId) cubit = StakingScreens.redemption(root, packageId)
+    readonly property RedemptionCubit cubit: validId ? StakingScreens.redemption(root, packageId) : null
 
     Connections {
         target: root.cubit

@@ -8,7 +8,7 @@ Item {
     objectName: "addressBookPage"
     property bool pickMode: false
     property string network: ""
-    property AddressBookCubit cubit: null
+    readonly property AddressBookCubit cubit: WalletScreens.addressBook(root)
     property string query: ""
     property var life: ({ alive: true })
     signal closed()
@@ -29,10 +29,7 @@ Item {
         }
     }
 
-    Component.onCompleted: {
-        cubit = WalletScreens.addressBook(root)
-        WalletCubit.startEnsureRefData()
-    }
+    Component.onCompleted: WalletCubit.startEnsureRefData()
     Component.onDestruction: life.alive = false
 
     function openDialog(entry) {
