@@ -51,8 +51,6 @@ QString text(QQuickItem *root, const QString &name)
     return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
 }
 
-using Screen::topRow;
-
 } // namespace
 
 class TstTrailmarkScreens final : public QObject {
@@ -261,18 +259,12 @@ private Q_SLOTS:
         QQuickItem *p = open(QStringLiteral("/trailmark/history"));
         QQuickItem *list = find(p, QStringLiteral("ledgerList"));
         QTRY_VERIFY(list && list->property("count").toInt() == 20);
-        QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 300);
-        const qreal place =
-            list->property("contentHeight").toReal() + list->property("originY").toReal() - list->height() - 100;
-        list->setProperty("contentY", place);
-        QTest::qWait(100);
-        const int top = topRow(list);
-        QVERIFY(top > 0);
-        entries = 30;
-        cubit().startLoadLedger();
-        QTRY_COMPARE(list->property("count").toInt(), 30);
-        QTest::qWait(100);
-        QCOMPARE(topRow(list), top);
+        Screen::keepsPlaceWhenAPageArrives(
+            list, [list] { return list->property("count").toInt(); }, 30,
+            [&] {
+                entries = 30;
+                cubit().startLoadLedger();
+            });
     }
 
     void historyInThreeLanguages()

@@ -196,10 +196,11 @@ inline void pullDown(QWindow *window, QPoint at, int distance)
     QTest::mouseRelease(window, Qt::LeftButton, {}, at + QPoint(0, distance), 5);
 }
 
-// Scrolls `list` near its end, which asks for the next page, and checks that the reader keeps
-// their row when the page arrives (`count` reaches `after`). Check QTest::currentTestFailed()
-// after it.
-inline void keepsPlaceWhenAPageArrives(QQuickItem *list, const std::function<int()> &count, int after)
+// Scrolls `list` near its end, which asks for the next page (or `more` does, where the list does
+// not ask by itself), and checks that the reader keeps their row when the rows arrive (`count`
+// reaches `after`). Check QTest::currentTestFailed() after it.
+inline void keepsPlaceWhenAPageArrives(QQuickItem *list, const std::function<int()> &count, int after,
+                                       const std::function<void()> &more = {})
 {
     QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 300);
     const qreal place =
@@ -208,6 +209,8 @@ inline void keepsPlaceWhenAPageArrives(QQuickItem *list, const std::function<int
     QTest::qWait(100);
     const int top = topRow(list);
     QVERIFY(top > 0);
+    if (more)
+        more();
     QTRY_COMPARE(count(), after);
     QTest::qWait(100);
     QCOMPARE(topRow(list), top);
