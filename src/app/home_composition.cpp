@@ -1,3 +1,5 @@
+#include "app/page_holder.h"
+#include "app/screen_holders.h"
 #include "features/home/home_shell_controller.h"
 
 #include "features/home/checkout_resume_source.h"
@@ -30,9 +32,8 @@ template <typename T> std::function<void()> callOn(Registry &r, void (T::*method
 
 } // namespace
 
-// The home page makes its shell itself (QML), so its default constructor takes the hooks from the
-// composition root: the app-wide holders, looked up each time they run (screen tests register only
-// some of them). The pending checkout and the update dialog answer "nothing to do" while their
+// The home shell's hooks: the app-wide holders, looked up each time they run (screen tests register
+// only some of them). The pending checkout and the update dialog answer "nothing to do" while their
 // areas are not registered.
 HomeShellHooks homeShellHooks(Registry &r)
 {
@@ -86,7 +87,8 @@ HomeShellHooks homeShellHooks(Registry &r)
     return h;
 }
 
-HomeShellController::HomeShellController(QObject *parent)
-    : HomeShellController(homeShellHooks(di()), registered<StartupGate>(di()), {}, parent)
+HomeShellController *ScreenHolders::homeShell(QObject *owner)
 {
+    return ownedByPage(owner,
+                       std::make_unique<HomeShellController>(homeShellHooks(di()), registered<StartupGate>(di())));
 }

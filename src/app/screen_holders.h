@@ -6,6 +6,8 @@
 #include "features/auth/forgot_password_cubit.h"
 #include "features/auth/login_cubit.h"
 #include "features/auth/register_cubit.h"
+#include "features/consent/consent_controller.h"
+#include "features/home/home_shell_controller.h"
 #include "features/node/node_cubit.h"
 #include "features/routing/routing_rules_cubit.h"
 #include "features/settings/delete_account_cubit.h"
@@ -35,4 +37,7 @@ public:
     Q_INVOKABLE LinkedAccountsCubit *linkedAccounts(QObject *owner);
     Q_INVOKABLE RoutingRulesCubit *routingRules(QObject *owner);
     Q_INVOKABLE DeleteAccountCubit *deleteAccount(QObject *owner, const QString &email);
+    // Their hooks come from the area's composition (home_composition.cpp, session_composition.cpp).
+    Q_INVOKABLE ConsentController *consent(QObject *owner);
+    Q_INVOKABLE HomeShellController *homeShell(QObject *owner);
 };

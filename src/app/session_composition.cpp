@@ -1,4 +1,6 @@
 #include "app/composition.h"
+#include "app/page_holder.h"
+#include "app/screen_holders.h"
 
 #include "app/startup_checks.h"
 #include "core/di/registry.h"
@@ -48,12 +50,11 @@ void composeSession(Registry &r)
     r.get<SessionExpiredHandler>().setHooks(std::move(hooks));
 }
 
-ConsentController::ConsentController(QObject *parent)
-    : ConsentController(Deps{
-                            [] { di().get<ConsentStorage>().accept(); },
-                            [] { return StartupChecks::hasStoredToken(di().shared<TokenStorage>()); },
-                            [](const QString &location) { di().get<AppRouter>().go(location); },
-                        },
-                        parent)
+ConsentController *ScreenHolders::consent(QObject *owner)
 {
+    return ownedByPage(owner, std::make_unique<ConsentController>(ConsentController::Deps{
+                                  [] { di().get<ConsentStorage>().accept(); },
+                                  [] { return StartupChecks::hasStoredToken(di().shared<TokenStorage>()); },
+                                  [](const QString &location) { di().get<AppRouter>().go(location); },
+                              }));
 }

@@ -1,5 +1,6 @@
 #include "app/composition.h"
 #include "app/premium_composition.h"
+#include "app/screen_holders.h"
 #include "core/di/registry.h"
 #include "core/router/app_router.h"
 #include "core/utils/clock.h"
@@ -39,7 +40,9 @@ private Q_SLOTS:
 
     void laterHoldsUntilColdStart()
     {
-        HomeShellController shell;
+        // Made as the home page makes it, over the composition root's hooks.
+        const std::unique_ptr<HomeShellController> made(ScreenHolders().homeShell(nullptr));
+        HomeShellController &shell = *made;
         // Nothing stored: nothing to do.
         await(shell.maybeResumePendingCheckout(true));
         QCOMPARE(di().get<AppRouter>().location(), QStringLiteral("/home"));

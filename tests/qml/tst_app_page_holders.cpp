@@ -108,6 +108,8 @@ private Q_SLOTS:
             {"withdraw", "WithdrawPage {}", "form", "WithdrawForm"},
             {"address book", "AddressBookPage {}", "cubit", "AddressBookCubit"},
             {"base address", "BaseUrlDialog {}", "controller", "DevMenuController"},
+            {"consent", "ConsentPage {}", "controller", "ConsentController"},
+            {"home shell", "HomeShellPage { autoStart: false }", "controller", "HomeShellController"},
         };
         for (const auto &r : rows)
             QTest::newRow(r.name) << r.page << QByteArray(r.property) << QByteArray(r.type) << QByteArray(r.seen)

@@ -14,12 +14,10 @@ Item {
     readonly property string glyphVpnLock: "\ue62f"
     readonly property string glyphLanguage: "\ue894"
 
-    ConsentController {
-        id: controller
-    }
+    readonly property ConsentController controller: ScreenHolders.consent(page)
 
     function decline() {
-        if (controller.submitting)
+        if (page.controller.submitting)
             return
         AppToast.warning(qsTr("You need to agree to the data collection to use the app."))
     }
@@ -217,9 +215,9 @@ Item {
                     objectName: "agreeButton"
                     Layout.fillWidth: true
                     text: qsTr("Agree & Continue")
-                    busy: controller.submitting
-                    enabled: !controller.submitting
-                    onClicked: if (!controller.submitting) controller.agree()
+                    busy: page.controller.submitting
+                    enabled: !page.controller.submitting
+                    onClicked: if (!page.controller.submitting) page.controller.agree()
                 }
                 // A flat text button: the label with the same padding as a flat button of the controls
                 // library, built from plain items so the first page does not load that library.
@@ -229,7 +227,7 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     implicitWidth: declineLabel.implicitWidth + 16
                     implicitHeight: declineLabel.implicitHeight + 12
-                    enabled: !controller.submitting
+                    enabled: !page.controller.submitting
                     activeFocusOnTab: true
                     signal clicked()
                     onClicked: page.decline()

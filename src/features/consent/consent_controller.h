@@ -19,6 +19,7 @@ struct ConsentState final {
 class ConsentController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made for its page by ScreenHolders.consent")
     Q_DISABLE_COPY_MOVE(ConsentController)
     Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
 public:
@@ -28,10 +29,7 @@ public:
         std::function<void(const QString &)> goTo;   // replaces the route stack
     };
 
-    ConsentController(Deps deps, QObject *parent);
-    // The consent page makes this holder itself; the composition root supplies the dependencies
-    // (src/app/session_composition.cpp).
-    explicit ConsentController(QObject *parent = nullptr);
+    explicit ConsentController(Deps deps, QObject *parent = nullptr);
 
     const ConsentState &state() const { return m_state.get(); }
     bool submitting() const { return state().submitting; }

@@ -8,7 +8,7 @@ import Orva
 Item {
     id: root
     objectName: "homeShell"
-    property HomeShellController controller: HomeShellController {}
+    readonly property HomeShellController controller: ScreenHolders.homeShell(root)
     // Tests set false to drive the controller themselves.
     property bool autoStart: true
     readonly property int status: ConnectCubit.status

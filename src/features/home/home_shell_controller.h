@@ -79,14 +79,13 @@ struct HomeUpdateDialog {
 class HomeShellController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made for its page by ScreenHolders.homeShell")
     Q_PROPERTY(int selectedTab READ selectedTab NOTIFY stateChanged)
     Q_PROPERTY(bool resuming READ resuming NOTIFY stateChanged)
     Q_PROPERTY(bool polling READ polling NOTIFY stateChanged)
 public:
     static constexpr int kTabCount = 2;
 
-    // For QML: hooks from the app-wide holders in the registry.
-    explicit HomeShellController(QObject *parent = nullptr);
     HomeShellController(HomeShellHooks hooks, StartupGate *gate, HomeShellTimings timings = {},
                         QObject *parent = nullptr);
     ~HomeShellController() override;
