@@ -115,13 +115,7 @@ void composeSettings(Registry &r)
     r.registerLazy<AccountTools::Deps>([&r] { return std::make_shared<AccountTools::Deps>(accountToolsDeps(r)); });
 }
 
-// Pages make these holders themselves (QML), so their default constructors take the composition
-// root's dependencies.
-DeleteAccountCubit::DeleteAccountCubit(QObject *parent)
-    : DeleteAccountCubit(di().get<DeleteAccountCubit::Deps>(), QString(), parent)
-{
-}
-
+// A QML singleton Qt makes itself: its default constructor takes the composition root's dependencies.
 AccountTools::AccountTools(QObject *parent)
     : AccountTools(di().isRegistered<AccountTools::Deps>() ? di().get<AccountTools::Deps>() : AccountTools::Deps{},
                    parent)

@@ -13,10 +13,11 @@
 
 // The account-deletion screen's own holder: asks the service to e-mail a code, then deletes the
 // account with it. After a deletion the client is brought back to its signed-out state.
-// Views create it with its e-mail: DeleteAccountCubit { email: page.email }.
+// The page gets it with its e-mail from ScreenHolders.deleteAccount.
 class DeleteAccountCubit : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made for its page by ScreenHolders.deleteAccount")
     Q_DISABLE_COPY_MOVE(DeleteAccountCubit)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(DeleteStep::Value step READ step NOTIFY stateChanged)
@@ -34,9 +35,6 @@ public:
         std::function<std::shared_ptr<void>()> holdQuit;
     };
 
-    // Views make this holder themselves; the composition root supplies the dependencies
-    // (src/app/settings_composition.cpp).
-    explicit DeleteAccountCubit(QObject *parent = nullptr);
     DeleteAccountCubit(Deps deps, QString email, QObject *parent = nullptr);
     ~DeleteAccountCubit() override;
 
