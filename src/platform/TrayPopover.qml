@@ -186,7 +186,7 @@ Rectangle {
             objectName: "trayToggle"
             width: parent.width; height: 38; radius: 10
             color: root.on ? Theme.error : Theme.accent
-            opacity: root.statusName === "disconnecting" ? 0.5 : 1
+            opacity: root.statusName === "disconnecting" ? Theme.disabledOpacity : 1
             AppText {
                 textFormat: Text.PlainText
                 anchors.centerIn: parent
@@ -221,8 +221,8 @@ Rectangle {
                 width: ListView.view.width
                 height: 30
                 radius: 6
-                color: (modelData.id === root.host.selectedId) ? Theme.alpha(Theme.accent, 0.18) : Theme.transparent
-                opacity: modelData.locked ? 0.45 : 1
+                color: (modelData.id === root.host.selectedId) ? Theme.alpha(Theme.accent, Theme.selectedStrongTint) : Theme.transparent
+                opacity: modelData.locked ? Theme.mutedOpacity : 1
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 8

@@ -26,7 +26,7 @@ Item {
     implicitWidth: content.implicitWidth + 48
     implicitHeight: label.implicitHeight + 28
     activeFocusOnTab: true
-    opacity: fadeWhenDisabled && !enabled ? 0.4 : 1
+    opacity: fadeWhenDisabled && !enabled ? Theme.disabledButtonOpacity : 1
 
     Rectangle {
         anchors.fill: parent

@@ -50,7 +50,7 @@ Item {
                 width: 52
                 height: 52
                 radius: 16
-                color: Theme.alpha(root.intent, 0.14)
+                color: Theme.alpha(root.intent, Theme.dialogIconPlateTint)
                 Icon {
                     anchors.centerIn: parent
                     glyph: root.icon

@@ -22,7 +22,7 @@ Item {
         glowRadius: 8
         spread: 0.1
         cornerRadius: 13 + glowRadius
-        color: Theme.alpha(root.fill, 0.28)
+        color: Theme.alpha(root.fill, Theme.buttonGlowTint)
     }
     Rectangle {
         id: face

@@ -54,7 +54,7 @@ Item {
             color: Theme.textPrimary
             placeholderText: root.hint
             placeholderTextColor: Theme.textTertiary
-            selectionColor: Theme.alpha(Theme.accent, 0.4)
+            selectionColor: Theme.alpha(Theme.accent, Theme.textSelectionTint)
             selectedTextColor: Theme.textPrimary
             font.pixelSize: Theme.bodyLargeSize
             selectByMouse: true

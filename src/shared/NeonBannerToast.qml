@@ -26,7 +26,7 @@ Item {
         anchors.bottomMargin: -4
         glowRadius: 10
         spread: 0.1
-        color: Theme.alpha(root.accent, 0.25)
+        color: Theme.alpha(root.accent, Theme.toastGlowTint)
     }
 
     Rectangle {
@@ -40,7 +40,7 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: Theme.alpha(root.accent, 0.5)
+            color: Theme.alpha(root.accent, Theme.toastEdgeTint)
         }
 
         Rectangle {
@@ -50,9 +50,9 @@ Item {
             width: 34
             height: 34
             radius: 17
-            color: Theme.alpha(root.accent, 0.10)
+            color: Theme.alpha(root.accent, Theme.toastTint)
             border.width: 1
-            border.color: Theme.alpha(root.accent, 0.40)
+            border.color: Theme.alpha(root.accent, Theme.toastBorderTint)
             Icon {
                 anchors.centerIn: parent
                 glyph: root.glyph
@@ -107,7 +107,7 @@ Item {
                 anchors.centerIn: parent
                 glyph: Icons.close
                 size: 16
-                color: Theme.alpha(Theme.textPrimary, 0.4)
+                color: Theme.alpha(Theme.textPrimary, Theme.closeIconTint)
             }
             HoverOverlay { radius: 14 }
             MouseArea { anchors.fill: parent; onClicked: root.closeRequested() }

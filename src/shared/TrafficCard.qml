@@ -41,8 +41,8 @@ GlassCard {
                 radius: 33
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0.0; color: Theme.alpha(Theme.trafficGreen, 0.55) }
-                    GradientStop { position: 1.0; color: Theme.alpha(Theme.accent, 0.55) }
+                    GradientStop { position: 0.0; color: Theme.alpha(Theme.trafficGreen, Theme.trafficBarTint) }
+                    GradientStop { position: 1.0; color: Theme.alpha(Theme.accent, Theme.trafficBarTint) }
                 }
             }
         }

@@ -101,6 +101,101 @@ class Theme final : public QObject {
     Q_PROPERTY(QColor white85 READ white85 CONSTANT)
     Q_PROPERTY(QColor white90 READ white90 CONSTANT)
 
+    // Item opacities. A control that can't be used now; the kit's button fades a little further; a stepper
+    // at its limit further still.
+    Q_PROPERTY(qreal disabledOpacity READ disabledOpacity CONSTANT)
+    Q_PROPERTY(qreal disabledButtonOpacity READ disabledButtonOpacity CONSTANT)
+    Q_PROPERTY(qreal atLimitOpacity READ atLimitOpacity CONSTANT)
+    // Locked or unavailable content that still explains itself; a part turned off by another choice
+    // steps back further. The status pill breathes between pulseLowOpacity and full.
+    Q_PROPERTY(qreal lockedOpacity READ lockedOpacity CONSTANT)
+    Q_PROPERTY(qreal mutedOpacity READ mutedOpacity CONSTANT)
+    Q_PROPERTY(qreal pulseLowOpacity READ pulseLowOpacity CONSTANT)
+    // Glass-border lines: between the rows of a summary, and the firmer line between rows of a card.
+    Q_PROPERTY(qreal dividerOpacity READ dividerOpacity CONSTANT)
+    Q_PROPERTY(qreal rowDividerOpacity READ rowDividerOpacity CONSTANT)
+    // The white wash over a hovered tile; the shade behind a sheet; how far a date wheel fades to its edge.
+    Q_PROPERTY(qreal hoverOverlayOpacity READ hoverOverlayOpacity CONSTANT)
+    Q_PROPERTY(qreal scrimOpacity READ scrimOpacity CONSTANT)
+    Q_PROPERTY(qreal wheelEdgeFade READ wheelEdgeFade CONSTANT)
+    // The mark and text of an empty list, the mark of a failed load, secondary times, the account card's
+    // avatar gradient and membership label.
+    Q_PROPERTY(qreal emptyStateOpacity READ emptyStateOpacity CONSTANT)
+    Q_PROPERTY(qreal failureIconOpacity READ failureIconOpacity CONSTANT)
+    Q_PROPERTY(qreal timestampOpacity READ timestampOpacity CONSTANT)
+    Q_PROPERTY(qreal avatarOpacity READ avatarOpacity CONSTANT)
+    Q_PROPERTY(qreal memberBadgeOpacity READ memberBadgeOpacity CONSTANT)
+    // The two status glows of the page background at their brightest.
+    Q_PROPERTY(qreal firstGlowOpacity READ firstGlowOpacity CONSTANT)
+    Q_PROPERTY(qreal secondGlowOpacity READ secondGlowOpacity CONSTANT)
+    // Tints: the alpha a colour takes where it is laid over the glass, for Theme.alpha(colour, tint).
+    // Selected text; a status badge's fill and border; the firmer outline of a tinted box.
+    Q_PROPERTY(qreal textSelectionTint READ textSelectionTint CONSTANT)
+    Q_PROPERTY(qreal badgeTint READ badgeTint CONSTANT)
+    Q_PROPERTY(qreal badgeBorderTint READ badgeBorderTint CONSTANT)
+    Q_PROPERTY(qreal outlineTint READ outlineTint CONSTANT)
+    // Selected and highlighted options, the current item and the sidebar's selected entry.
+    Q_PROPERTY(qreal selectedTint READ selectedTint CONSTANT)
+    Q_PROPERTY(qreal selectedStrongTint READ selectedStrongTint CONSTANT)
+    Q_PROPERTY(qreal selectedBorderTint READ selectedBorderTint CONSTANT)
+    Q_PROPERTY(qreal chosenTint READ chosenTint CONSTANT)
+    Q_PROPERTY(qreal currentBorderTint READ currentBorderTint CONSTANT)
+    Q_PROPERTY(qreal navSelectedTint READ navSelectedTint CONSTANT)
+    Q_PROPERTY(qreal navSelectedBorderTint READ navSelectedBorderTint CONSTANT)
+    Q_PROPERTY(qreal menuHighlightTint READ menuHighlightTint CONSTANT)
+    // The active field of a date range and its box; notices, banners and alerts with their borders; chips.
+    Q_PROPERTY(qreal fieldTint READ fieldTint CONSTANT)
+    Q_PROPERTY(qreal fieldBorderTint READ fieldBorderTint CONSTANT)
+    Q_PROPERTY(qreal noticeTint READ noticeTint CONSTANT)
+    Q_PROPERTY(qreal noticeBorderTint READ noticeBorderTint CONSTANT)
+    Q_PROPERTY(qreal bannerTint READ bannerTint CONSTANT)
+    Q_PROPERTY(qreal bannerBorderTint READ bannerBorderTint CONSTANT)
+    Q_PROPERTY(qreal alertBorderTint READ alertBorderTint CONSTANT)
+    Q_PROPERTY(qreal tagTint READ tagTint CONSTANT)
+    Q_PROPERTY(qreal membershipTint READ membershipTint CONSTANT)
+    // Success marks (outer halo, inner disc) and icon plates.
+    Q_PROPERTY(qreal haloTint READ haloTint CONSTANT)
+    Q_PROPERTY(qreal haloCoreTint READ haloCoreTint CONSTANT)
+    Q_PROPERTY(qreal iconPlateTint READ iconPlateTint CONSTANT)
+    Q_PROPERTY(qreal dialogIconPlateTint READ dialogIconPlateTint CONSTANT)
+    Q_PROPERTY(qreal notificationPlateTint READ notificationPlateTint CONSTANT)
+    // Diagnostics actions, enabled and not; the wash of an order's status and of a row's delete action.
+    Q_PROPERTY(qreal actionTint READ actionTint CONSTANT)
+    Q_PROPERTY(qreal actionDisabledTint READ actionDisabledTint CONSTANT)
+    Q_PROPERTY(qreal statusWashTint READ statusWashTint CONSTANT)
+    Q_PROPERTY(qreal dangerWashTint READ dangerWashTint CONSTANT)
+    Q_PROPERTY(qreal dangerButtonTint READ dangerButtonTint CONSTANT)
+    // Glows and lines of effects: dialog buttons, the toast, the power button, the status dot, the splash rings.
+    Q_PROPERTY(qreal buttonGlowTint READ buttonGlowTint CONSTANT)
+    Q_PROPERTY(qreal toastGlowTint READ toastGlowTint CONSTANT)
+    Q_PROPERTY(qreal toastEdgeTint READ toastEdgeTint CONSTANT)
+    Q_PROPERTY(qreal toastTint READ toastTint CONSTANT)
+    Q_PROPERTY(qreal toastBorderTint READ toastBorderTint CONSTANT)
+    Q_PROPERTY(qreal closeIconTint READ closeIconTint CONSTANT)
+    Q_PROPERTY(qreal powerGlowTint READ powerGlowTint CONSTANT)
+    Q_PROPERTY(qreal powerPetalTint READ powerPetalTint CONSTANT)
+    Q_PROPERTY(qreal statusDotGlowTint READ statusDotGlowTint CONSTANT)
+    Q_PROPERTY(qreal splashRingTint READ splashRingTint CONSTANT)
+    Q_PROPERTY(qreal splashWaveTint READ splashWaveTint CONSTANT)
+    // Lines, icons and insets in white text colour; the traffic bar; the cover over an expired package.
+    Q_PROPERTY(qreal faintIconTint READ faintIconTint CONSTANT)
+    Q_PROPERTY(qreal dividerLineTint READ dividerLineTint CONSTANT)
+    Q_PROPERTY(qreal hairlineTint READ hairlineTint CONSTANT)
+    Q_PROPERTY(qreal checkboxBorderTint READ checkboxBorderTint CONSTANT)
+    Q_PROPERTY(qreal insetTint READ insetTint CONSTANT)
+    Q_PROPERTY(qreal insetBorderTint READ insetBorderTint CONSTANT)
+    Q_PROPERTY(qreal linkButtonTint READ linkButtonTint CONSTANT)
+    Q_PROPERTY(qreal trafficBarTint READ trafficBarTint CONSTANT)
+    Q_PROPERTY(qreal coverStartTint READ coverStartTint CONSTANT)
+    Q_PROPERTY(qreal coverEndTint READ coverEndTint CONSTANT)
+    // Panels and backdrops over a page; the account card's loading bar and renew button.
+    Q_PROPERTY(qreal bottomBarTint READ bottomBarTint CONSTANT)
+    Q_PROPERTY(qreal backdropTint READ backdropTint CONSTANT)
+    Q_PROPERTY(qreal backdropDeepTint READ backdropDeepTint CONSTANT)
+    Q_PROPERTY(qreal summaryPanelTint READ summaryPanelTint CONSTANT)
+    Q_PROPERTY(qreal loadingBarTint READ loadingBarTint CONSTANT)
+    Q_PROPERTY(qreal renewBorderTint READ renewBorderTint CONSTANT)
+
     // Text sizes in pixels, one per text style (see TextStyle and AppText).
     Q_PROPERTY(int tagSize READ tagSize CONSTANT)
     Q_PROPERTY(int tinySize READ tinySize CONSTANT)
@@ -207,6 +302,84 @@ public:
     static QColor white75() { return whiteAt(0.75f); }
     static QColor white85() { return whiteAt(0.85f); }
     static QColor white90() { return whiteAt(0.9f); }
+
+    // Opacities and tints, in the order of their properties above.
+    static qreal disabledOpacity() { return 0.5; }
+    static qreal disabledButtonOpacity() { return 0.4; }
+    static qreal atLimitOpacity() { return 0.35; }
+    static qreal lockedOpacity() { return 0.55; }
+    static qreal mutedOpacity() { return 0.45; }
+    static qreal pulseLowOpacity() { return 0.45; }
+    static qreal dividerOpacity() { return 0.4; }
+    static qreal rowDividerOpacity() { return 0.5; }
+    static qreal hoverOverlayOpacity() { return 0.06; }
+    static qreal scrimOpacity() { return 0.54; }
+    static qreal wheelEdgeFade() { return 0.6; }
+    static qreal emptyStateOpacity() { return 0.6; }
+    static qreal failureIconOpacity() { return 0.8; }
+    static qreal timestampOpacity() { return 0.75; }
+    static qreal avatarOpacity() { return 0.85; }
+    static qreal memberBadgeOpacity() { return 0.7; }
+    static qreal firstGlowOpacity() { return 0.15; }
+    static qreal secondGlowOpacity() { return 0.09; }
+    static qreal textSelectionTint() { return 0.4; }
+    static qreal badgeTint() { return 0.15; }
+    static qreal badgeBorderTint() { return 0.4; }
+    static qreal outlineTint() { return 0.5; }
+    static qreal selectedTint() { return 0.12; }
+    static qreal selectedStrongTint() { return 0.18; }
+    static qreal selectedBorderTint() { return 0.6; }
+    static qreal chosenTint() { return 0.15; }
+    static qreal currentBorderTint() { return 0.4; }
+    static qreal navSelectedTint() { return 0.08; }
+    static qreal navSelectedBorderTint() { return 0.2; }
+    static qreal menuHighlightTint() { return 0.1; }
+    static qreal fieldTint() { return 0.06; }
+    static qreal fieldBorderTint() { return 0.4; }
+    static qreal noticeTint() { return 0.12; }
+    static qreal noticeBorderTint() { return 0.45; }
+    static qreal bannerTint() { return 0.08; }
+    static qreal bannerBorderTint() { return 0.25; }
+    static qreal alertBorderTint() { return 0.35; }
+    static qreal tagTint() { return 0.12; }
+    static qreal membershipTint() { return 0.08; }
+    static qreal haloTint() { return 0.08; }
+    static qreal haloCoreTint() { return 0.15; }
+    static qreal iconPlateTint() { return 0.18; }
+    static qreal dialogIconPlateTint() { return 0.14; }
+    static qreal notificationPlateTint() { return 0.22; }
+    static qreal actionTint() { return 0.14; }
+    static qreal actionDisabledTint() { return 0.06; }
+    static qreal statusWashTint() { return 0.06; }
+    static qreal dangerWashTint() { return 0.15; }
+    static qreal dangerButtonTint() { return 0.16; }
+    static qreal buttonGlowTint() { return 0.28; }
+    static qreal toastGlowTint() { return 0.25; }
+    static qreal toastEdgeTint() { return 0.5; }
+    static qreal toastTint() { return 0.1; }
+    static qreal toastBorderTint() { return 0.4; }
+    static qreal closeIconTint() { return 0.4; }
+    static qreal powerGlowTint() { return 0.16; }
+    static qreal powerPetalTint() { return 0.55; }
+    static qreal statusDotGlowTint() { return 0.6; }
+    static qreal splashRingTint() { return 0.25; }
+    static qreal splashWaveTint() { return 0.5; }
+    static qreal faintIconTint() { return 0.5; }
+    static qreal dividerLineTint() { return 0.12; }
+    static qreal hairlineTint() { return 0.08; }
+    static qreal checkboxBorderTint() { return 0.35; }
+    static qreal insetTint() { return 0.04; }
+    static qreal insetBorderTint() { return 0.08; }
+    static qreal linkButtonTint() { return 0.1; }
+    static qreal trafficBarTint() { return 0.55; }
+    static qreal coverStartTint() { return 0.9; }
+    static qreal coverEndTint() { return 0.5; }
+    static qreal bottomBarTint() { return 0.92; }
+    static qreal backdropTint() { return 0.6; }
+    static qreal backdropDeepTint() { return 0.7; }
+    static qreal summaryPanelTint() { return 0.6; }
+    static qreal loadingBarTint() { return 0.5; }
+    static qreal renewBorderTint() { return 0.6; }
 
     // The colour of a log level: errors red, warnings amber, info accent, debug dim, others grey.
     Q_INVOKABLE static QColor logLevelColor(const QString &level);

@@ -21,14 +21,14 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.supported
         spacing: 12
-        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.alpha(Theme.textPrimary, 0.12) }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.alpha(Theme.textPrimary, Theme.dividerLineTint) }
         AppText {
             text: qsTr("or")
             textFormat: Text.PlainText
             color: Theme.textTertiary
             style: Theme.Label
         }
-        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.alpha(Theme.textPrimary, 0.12) }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.alpha(Theme.textPrimary, Theme.dividerLineTint) }
     }
 
     Loader {

@@ -27,7 +27,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             color: root.value ? Theme.accent : Theme.transparent
             border.width: root.value ? 0 : 1
-            border.color: Theme.alpha(Theme.textPrimary, 0.35)
+            border.color: Theme.alpha(Theme.textPrimary, Theme.checkboxBorderTint)
             Icon {
                 anchors.centerIn: parent
                 visible: root.value

@@ -78,7 +78,7 @@ Rectangle {
             text: "No app logs yet."
             textFormat: Text.PlainText
             color: root.textColor
-            opacity: 0.6
+            opacity: Theme.emptyStateOpacity
             font.family: Theme.fontFamily
             style: Theme.Small
         }

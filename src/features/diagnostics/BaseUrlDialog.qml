@@ -32,7 +32,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.alpha(Theme.pageBase, 0.6)
+        color: Theme.alpha(Theme.pageBase, Theme.backdropTint)
         MouseArea { anchors.fill: parent; onClicked: root.close() }
     }
     Rectangle {

@@ -39,7 +39,7 @@ Flickable {
                     anchors.verticalCenter: parent.verticalCenter
                     enabled: !root.cubit.busy
                     radius: 8
-                    color: Theme.alpha(Theme.accent, enabled ? 0.14 : 0.06)
+                    color: Theme.alpha(Theme.accent, enabled ? Theme.actionTint : Theme.actionDisabledTint)
                     width: sendRow.implicitWidth + 24
                     height: sendRow.implicitHeight + 12
                     Row {
@@ -138,9 +138,9 @@ Flickable {
                         readonly property color tint: root.cubit.statusKind === ConsoleStatus.Ok ? Theme.accent
                                                       : root.cubit.statusKind === ConsoleStatus.Error ? Theme.error : Theme.warning
                         anchors.verticalCenter: parent.verticalCenter
-                        color: Theme.alpha(tint, 0.15)
+                        color: Theme.alpha(tint, Theme.badgeTint)
                         border.width: 1
-                        border.color: Theme.alpha(tint, 0.4)
+                        border.color: Theme.alpha(tint, Theme.badgeBorderTint)
                         radius: 6
                         width: badgeText.implicitWidth + 16
                         height: badgeText.implicitHeight + 6

@@ -102,9 +102,9 @@ Item {
             width: parent.width
             height: retry.height + 16
             radius: 10
-            color: Theme.alpha(Theme.warning, 0.08)
+            color: Theme.alpha(Theme.warning, Theme.bannerTint)
             border.width: 1
-            border.color: Theme.alpha(Theme.warning, 0.25)
+            border.color: Theme.alpha(Theme.warning, Theme.bannerBorderTint)
             Icon { id: histIcon; x: 10; anchors.verticalCenter: parent.verticalCenter; glyph: Icons.history; size: 14; color: Theme.warning }
             AppText {
                 anchors.left: histIcon.right

@@ -132,7 +132,7 @@ Flickable {
                                     radius: 6
                                     border.width: 1
                                     border.color: chosen ? Theme.accent : Theme.inputBorder
-                                    color: chosen ? Theme.alpha(Theme.accent, 0.15) : Theme.surface
+                                    color: chosen ? Theme.alpha(Theme.accent, Theme.chosenTint) : Theme.surface
                                     width: chipRow.implicitWidth + 16
                                     height: chipRow.implicitHeight + 10
                                     Row {

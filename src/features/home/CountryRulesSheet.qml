@@ -118,7 +118,7 @@ AppSheetContainer {
         objectName: "countryList"
         width: parent.width
         spacing: 8
-        opacity: root.manual ? 1 : 0.45
+        opacity: root.manual ? 1 : Theme.mutedOpacity
         enabled: root.manual
         Repeater {
             model: root.options

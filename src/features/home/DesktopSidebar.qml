@@ -38,9 +38,9 @@ Rectangle {
                 width: parent.width
                 height: 44
                 radius: 8
-                color: isSelected ? Theme.alpha(Theme.accent, 0.08) : hover.hovered ? Theme.white04 : Theme.transparent
+                color: isSelected ? Theme.alpha(Theme.accent, Theme.navSelectedTint) : hover.hovered ? Theme.white04 : Theme.transparent
                 border.width: isSelected ? 1 : 0
-                border.color: Theme.alpha(Theme.accent, 0.2)
+                border.color: Theme.alpha(Theme.accent, Theme.navSelectedBorderTint)
                 Behavior on color { ColorAnimation { duration: 200 } }
                 Row {
                     x: 12
@@ -87,8 +87,8 @@ Rectangle {
             height: 56
             radius: 28
             border.width: 2
-            color: powerColumn.connected ? Theme.alpha(Theme.accent, 0.12) : powerHover.hovered ? Theme.white06 : Theme.disabledFill
-            border.color: powerColumn.connected ? Theme.alpha(Theme.accent, 0.5) : powerHover.hovered ? Theme.white20 : Theme.white08
+            color: powerColumn.connected ? Theme.alpha(Theme.accent, Theme.selectedTint) : powerHover.hovered ? Theme.white06 : Theme.disabledFill
+            border.color: powerColumn.connected ? Theme.alpha(Theme.accent, Theme.outlineTint) : powerHover.hovered ? Theme.white20 : Theme.white08
             Behavior on color { ColorAnimation { duration: 200 } }
             Behavior on border.color { ColorAnimation { duration: 200 } }
             Icon {

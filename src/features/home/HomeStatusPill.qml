@@ -70,7 +70,7 @@ Item {
                     // Only read while changing, when the animation below drives it.
                     property real t
                     scale: root.changing ? 0.82 + 0.32 * t : 1
-                    opacity: root.changing ? 0.45 + 0.55 * t : 1
+                    opacity: root.changing ? Theme.pulseLowOpacity + (1 - Theme.pulseLowOpacity) * t : 1
                     SequentialAnimation on t {
                         running: root.changing && root.visible
                         loops: Animation.Infinite
@@ -83,7 +83,7 @@ Item {
                     z: -1
                     glowRadius: 4
                     cornerRadius: 4 + glowRadius
-                    color: Theme.alpha(root.tone, 0.6)
+                    color: Theme.alpha(root.tone, Theme.statusDotGlowTint)
                     scale: dot.scale
                     opacity: dot.opacity
                 }

@@ -14,9 +14,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 42
-        color: Theme.alpha(Theme.accent, 0.08)
+        color: Theme.alpha(Theme.accent, Theme.membershipTint)
         border.width: 1
-        border.color: Theme.alpha(Theme.accent, 0.5)
+        border.color: Theme.alpha(Theme.accent, Theme.outlineTint)
     }
     Row {
         id: row

@@ -24,7 +24,7 @@ Item {
         glowRadius: 28
         cornerRadius: width / 2 + glowRadius
         cached: true
-        color: Theme.alpha(Theme.accent, 0.16)
+        color: Theme.alpha(Theme.accent, Theme.powerGlowTint)
         opacity: root.connected ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 400 } }
@@ -66,7 +66,7 @@ Item {
             ctx.arc(width / 2, height / 2, a - 1, 0, 2 * Math.PI)
             ctx.clip()
             ctx.translate(width / 2, height / 2)
-            ctx.strokeStyle = Theme.alpha(tint, tint.a * 0.55)
+            ctx.strokeStyle = Theme.alpha(tint, tint.a * Theme.powerPetalTint)
             ctx.lineWidth = 0.8
             for (let i = 0; i < 12; ++i) {
                 ctx.rotate(Math.PI / 12)

@@ -28,7 +28,7 @@ Item {
             implicitWidth: 140
             implicitHeight: 36
             radius: 6
-            color: item.highlighted ? Theme.alpha(Theme.textPrimary, 0.1) : Theme.transparent
+            color: item.highlighted ? Theme.alpha(Theme.textPrimary, Theme.menuHighlightTint) : Theme.transparent
         }
     }
 

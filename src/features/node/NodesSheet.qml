@@ -225,7 +225,7 @@ AppSheetContainer {
                         objectName: "nodeRow_" + slot.index
                         width: parent.width
                         // Locked rows stay tappable: they explain the premium offer.
-                        opacity: slot.locked ? 0.55 : 1
+                        opacity: slot.locked ? Theme.lockedOpacity : 1
                         title: slot.name
                         subtitle: slot.subtitle
                         selected: slot.selected

@@ -27,7 +27,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: Theme.alpha(Theme.error, 0.15)
+        color: Theme.alpha(Theme.error, Theme.dangerWashTint)
         visible: card.x < 0
         Icon {
             anchors.right: parent.right
@@ -60,7 +60,7 @@ Item {
                     width: 32
                     height: 32
                     radius: 16
-                    color: Theme.alpha(row.plateColor, 0.22)
+                    color: Theme.alpha(row.plateColor, Theme.notificationPlateTint)
                     Icon {
                         anchors.centerIn: parent
                         glyph: AccountIcons.notificationGlyph(row.glyph)

@@ -27,7 +27,7 @@ AppSheetContainer {
             width: parent.width
             height: rows.implicitHeight + 24
             radius: 16
-            color: Theme.alpha(Theme.pageBase, 0.6)
+            color: Theme.alpha(Theme.pageBase, Theme.summaryPanelTint)
             border.color: Theme.glassBorder
             border.width: 1
             Column {

@@ -4,7 +4,7 @@ import Orva
 // The two legal links, opened in the browser.
 Column {
     spacing: 10
-    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.4 }
+    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: Theme.dividerOpacity }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 24

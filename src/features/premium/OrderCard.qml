@@ -27,7 +27,7 @@ GlassCard {
             width: parent.width
             height: top.implicitHeight + 16
             radius: 10
-            color: Theme.alpha(PremiumTexts.statusColor(card.status), 0.06)
+            color: Theme.alpha(PremiumTexts.statusColor(card.status), Theme.statusWashTint)
             Item {
                 id: top
                 x: 8; y: 8
@@ -72,7 +72,7 @@ GlassCard {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.4 }
+        Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: Theme.dividerOpacity }
         OrderInfoRow { objectName: "paymentRow"; label: qsTr("Payment Method"); value: card.isAdminGrant ? qsTr("Admin Grant") : card.paymentLabel }
         OrderInfoRow { label: qsTr("Billing Period"); value: qsTr("%n day(s)", "", card.durationDays) }
         OrderInfoRow { label: qsTr("Created At"); value: card.createdAt }

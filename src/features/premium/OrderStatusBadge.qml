@@ -12,8 +12,8 @@ Rectangle {
     width: implicitWidth
     height: implicitHeight
     radius: height / 2
-    color: Theme.alpha(tone, 0.15)
-    border.color: Theme.alpha(tone, 0.4)
+    color: Theme.alpha(tone, Theme.badgeTint)
+    border.color: Theme.alpha(tone, Theme.badgeBorderTint)
     border.width: 1
     AppText {
         id: label

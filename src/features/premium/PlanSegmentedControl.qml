@@ -38,7 +38,7 @@ Rectangle {
                     width: control.cellWidth
                     height: Math.max(68, control.height - 12)
                     radius: 10
-                    color: selected ? Theme.alpha(Theme.accent, 0.12) : Theme.transparent
+                    color: selected ? Theme.alpha(Theme.accent, Theme.selectedTint) : Theme.transparent
                     border.color: selected ? Theme.accent : Theme.transparent
                     border.width: 1
                     Behavior on color { ColorAnimation { duration: 160 } }

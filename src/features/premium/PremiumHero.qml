@@ -9,8 +9,8 @@ Column {
         width: 56
         height: 56
         radius: 16
-        color: Theme.alpha(Theme.accent, 0.15)
-        border.color: Theme.alpha(Theme.accent, 0.4)
+        color: Theme.alpha(Theme.accent, Theme.badgeTint)
+        border.color: Theme.alpha(Theme.accent, Theme.badgeBorderTint)
         Image {
             anchors.centerIn: parent
             width: 36

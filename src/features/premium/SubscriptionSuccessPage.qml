@@ -43,12 +43,12 @@ Rectangle {
                 Rectangle {
                     anchors.centerIn: parent
                     width: 128; height: 128; radius: 64
-                    color: Theme.alpha(Theme.accent, 0.08)
+                    color: Theme.alpha(Theme.accent, Theme.haloTint)
                 }
                 Rectangle {
                     anchors.centerIn: parent
                     width: 92; height: 92; radius: 46
-                    color: Theme.alpha(Theme.accent, 0.15)
+                    color: Theme.alpha(Theme.accent, Theme.haloCoreTint)
                     border.color: Theme.accent
                     border.width: 2
                     Icon {
@@ -95,7 +95,7 @@ Rectangle {
                     x: 14; y: 12
                     width: parent.width - 28
                     SuccessDetailRow { objectName: "planRow"; visible: root.plan.length > 0; glyph: Icons.premium; label: qsTr("Plan"); value: root.plan }
-                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.4; visible: root.plan.length > 0 && root.duration.length > 0 }
+                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: Theme.dividerOpacity; visible: root.plan.length > 0 && root.duration.length > 0 }
                     SuccessDetailRow { objectName: "durationRow"; visible: root.duration.length > 0; glyph: Icons.clock; label: qsTr("Duration"); value: root.duration }
                 }
             }

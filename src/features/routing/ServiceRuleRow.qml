@@ -29,7 +29,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 32
         height: 32
-        opacity: root.available ? 1 : 0.55
+        opacity: root.available ? 1 : Theme.lockedOpacity
         Rectangle { anchors.fill: parent; radius: 8; color: Theme.white06 }
         Image {
             id: picture
@@ -58,7 +58,7 @@ Item {
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
-        opacity: root.available ? 1 : 0.55
+        opacity: root.available ? 1 : Theme.lockedOpacity
         AppText {
             objectName: "serviceName"
             width: parent.width
@@ -76,9 +76,9 @@ Item {
             width: badgeText.implicitWidth + 12
             height: badgeText.implicitHeight + 4
             radius: height / 2
-            color: Theme.alpha(Theme.warning, 0.15)
+            color: Theme.alpha(Theme.warning, Theme.badgeTint)
             border.width: 1
-            border.color: Theme.alpha(Theme.warning, 0.5)
+            border.color: Theme.alpha(Theme.warning, Theme.outlineTint)
             AppText { id: badgeText; anchors.centerIn: parent; text: qsTr("Unavailable"); color: Theme.warning; style: Theme.Caption }
         }
     }
@@ -94,7 +94,7 @@ Item {
         height: 32
         radius: 10
         color: Theme.white05
-        opacity: root.available ? 1 : 0.45
+        opacity: root.available ? 1 : Theme.mutedOpacity
         Rectangle {
             x: 2 + (root.currentMode === RuleMode.Direct ? toggle.segment : 0)
             y: 2

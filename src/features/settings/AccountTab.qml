@@ -88,7 +88,7 @@ Item {
                             GradientStop { position: 0.0; color: Theme.accent }
                             GradientStop { position: 1.0; color: Theme.logoPurple }
                         }
-                        opacity: 0.85
+                        opacity: Theme.avatarOpacity
                     }
                     Icon {
                         anchors.centerIn: parent
@@ -117,7 +117,7 @@ Item {
                         width: Math.min(implicitWidth, profileCard.width / 2)
                         text: root.premium ? qsTr("Premium") : qsTr("Standard")
                         color: root.premium ? Theme.accent : Theme.white60
-                        opacity: 0.7
+                        opacity: Theme.memberBadgeOpacity
                         font.family: Theme.fontFamily
                         style: Theme.Small
                         font.weight: Font.DemiBold
@@ -147,7 +147,7 @@ Item {
                             width: 80
                             height: 3
                             radius: 2
-                            color: Theme.alpha(Theme.accent, 0.5)
+                            color: Theme.alpha(Theme.accent, Theme.loadingBarTint)
                         }
                         AppText {
                             objectName: "nickname"
@@ -205,7 +205,7 @@ Item {
                                 radius: 8
                                 color: Theme.transparent
                                 border.width: 1
-                                border.color: Theme.alpha(Theme.accent, 0.6)
+                                border.color: Theme.alpha(Theme.accent, Theme.renewBorderTint)
                             }
                             AppText {
                                 id: renewLabel

@@ -187,7 +187,7 @@ Item {
                             width: 24
                             height: 24
                             radius: 12
-                            color: Theme.alpha(Theme.accent, 0.18)
+                            color: Theme.alpha(Theme.accent, Theme.iconPlateTint)
                             AppText {
                                 anchors.centerIn: parent
                                 text: stepRow.index + 1

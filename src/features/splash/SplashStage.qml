@@ -118,13 +118,13 @@ Item {
                     ctx.stroke()
                 }
                 if (reduced) {
-                    ring(r0, 0.25 * fade)
+                    ring(r0, Theme.splashRingTint * fade)
                     return
                 }
                 for (let i = 0; i < 3; ++i) {
                     const t = (i / 3 + progress) % 1
                     const u = 1 - t
-                    ring(r0 + (1 - u * u * u) * (r1 - r0), 0.5 * u * u * fade)
+                    ring(r0 + (1 - u * u * u) * (r1 - r0), Theme.splashWaveTint * u * u * fade)
                 }
             }
         }

@@ -56,7 +56,7 @@ GlassCard {
             textFormat: Text.PlainText
             style: Theme.Small
             color: Theme.textSecondary
-            opacity: 0.75
+            opacity: Theme.timestampOpacity
         }
     }
     AppText {

@@ -8,12 +8,12 @@ Item {
     Rectangle {
         anchors.centerIn: parent
         width: 112; height: 112; radius: 56
-        color: Theme.alpha(Theme.accent, 0.08)
+        color: Theme.alpha(Theme.accent, Theme.haloTint)
     }
     Rectangle {
         anchors.centerIn: parent
         width: 80; height: 80; radius: 40
-        color: Theme.alpha(Theme.accent, 0.15)
+        color: Theme.alpha(Theme.accent, Theme.haloCoreTint)
         border.color: Theme.accent
         border.width: 2
         Icon {

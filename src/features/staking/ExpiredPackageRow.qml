@@ -23,9 +23,9 @@ GlassCard {
         width: badgeText.implicitWidth + 14
         height: badgeText.implicitHeight + 6
         radius: 6
-        color: Theme.alpha(tint, 0.15)
+        color: Theme.alpha(tint, Theme.badgeTint)
         border.width: 1
-        border.color: Theme.alpha(tint, 0.4)
+        border.color: Theme.alpha(tint, Theme.badgeBorderTint)
         AppText {
             id: badgeText
             anchors.centerIn: parent
@@ -45,8 +45,8 @@ GlassCard {
             radius: row.radius
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: Theme.alpha(Theme.pageBase, 0.9) }
-                GradientStop { position: 1; color: Theme.alpha(Theme.surface, 0.5) }
+                GradientStop { position: 0; color: Theme.alpha(Theme.pageBase, Theme.coverStartTint) }
+                GradientStop { position: 1; color: Theme.alpha(Theme.surface, Theme.coverEndTint) }
             }
             Column {
                 x: 16

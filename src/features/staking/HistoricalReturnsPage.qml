@@ -144,7 +144,7 @@ Item {
             anchors.right: parent.right
             anchors.margins: 16
             height: errorRow.implicitHeight + 28
-            borderColor: Theme.alpha(Theme.error, 0.35)
+            borderColor: Theme.alpha(Theme.error, Theme.alertBorderTint)
             visible: root.cubit !== null && !root.cubit.isLoading && root.cubit.hasError && content.empty
             Row {
                 id: errorRow

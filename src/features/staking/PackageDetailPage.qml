@@ -126,8 +126,8 @@ Item {
                             width: Math.min(chipText.implicitWidth + 20, parent.width - liveTitle.implicitWidth - 12)
                             height: chipText.implicitHeight + 8
                             radius: height / 2
-                            color: Theme.alpha(root.statusColor(), 0.15)
-                            border.color: Theme.alpha(root.statusColor(), 0.5)
+                            color: Theme.alpha(root.statusColor(), Theme.badgeTint)
+                            border.color: Theme.alpha(root.statusColor(), Theme.outlineTint)
                             AppText {
                                 id: chipText
                                 objectName: "statusChip"
@@ -238,7 +238,7 @@ Item {
                     width: changeRow.implicitWidth + 16
                     height: changeRow.implicitHeight + 8
                     radius: height / 2
-                    color: Theme.alpha(tone, 0.15)
+                    color: Theme.alpha(tone, Theme.badgeTint)
                     Row {
                         id: changeRow
                         anchors.centerIn: parent
@@ -345,7 +345,7 @@ Item {
                         x: autoSwitch.leftPadding
                         y: parent.height / 2 - height / 2
                         radius: 12
-                        opacity: autoSwitch.enabled ? 1 : 0.5
+                        opacity: autoSwitch.enabled ? 1 : Theme.disabledOpacity
                         color: autoSwitch.checked ? Theme.accent : Theme.white15
                         Rectangle {
                             x: autoSwitch.checked ? parent.width - width - 3 : 3

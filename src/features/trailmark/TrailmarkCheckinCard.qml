@@ -73,7 +73,7 @@ GlassCard {
             visible: root.cubit.checkinMinutes > 0 && !root.cubit.todayCheckedIn
             height: visible ? note.height + 20 : 0
             radius: 10
-            color: Theme.alpha(Theme.warning, 0.12)
+            color: Theme.alpha(Theme.warning, Theme.noticeTint)
             Icon {
                 id: clock
                 x: 12

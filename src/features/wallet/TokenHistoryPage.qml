@@ -95,7 +95,7 @@ Item {
                 height: 34
                 width: chipText.implicitWidth + 24
                 radius: 17
-                color: selected ? Theme.alpha(Theme.accent, 0.12) : Theme.surface
+                color: selected ? Theme.alpha(Theme.accent, Theme.selectedTint) : Theme.surface
                 border.width: 1
                 border.color: selected ? Theme.accent : Theme.inputBorder
                 AppText {
@@ -136,7 +136,7 @@ Item {
             width: parent.width - 64
             spacing: 12
             visible: root.cubit && !root.cubit.loading && root.cubit.hasFailure && content.empty
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: WalletIcons.of("error"); size: 40; color: Theme.error; opacity: 0.8 }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: WalletIcons.of("error"); size: 40; color: Theme.error; opacity: Theme.failureIconOpacity }
             AppText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -160,7 +160,7 @@ Item {
             anchors.centerIn: parent
             spacing: 12
             visible: root.cubit && !root.cubit.loading && !root.cubit.hasFailure && content.empty
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: WalletIcons.of("receipt"); size: 44; color: Theme.textTertiary; opacity: 0.6 }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: WalletIcons.of("receipt"); size: 44; color: Theme.textTertiary; opacity: Theme.emptyStateOpacity }
             AppText {
                 text: qsTr("No transactions for this token yet")
                 color: Theme.textSecondary

@@ -271,7 +271,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: barColumn.implicitHeight + 28
-        color: Theme.alpha(Theme.surface, 0.92)
+        color: Theme.alpha(Theme.surface, Theme.bottomBarTint)
         Rectangle { width: parent.width; height: 1; color: Theme.inputBorder }
         Column {
             id: barColumn
@@ -389,7 +389,7 @@ Item {
         width: parent ? parent.width : 300
         height: bannerText.implicitHeight + 20
         radius: 10
-        borderColor: Theme.alpha(tone, 0.25)
+        borderColor: Theme.alpha(tone, Theme.bannerBorderTint)
         Icon { x: 12; anchors.verticalCenter: parent.verticalCenter; glyph: banner.glyph; size: 18; color: banner.tone }
         AppText {
             id: bannerText

@@ -48,11 +48,11 @@ Item {
             width: card.width - 32
             spacing: 0
             BillingRow { objectName: "planRow"; label: qsTr("Plan"); value: root.args ? root.args.planLabel : "" }
-            Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.5 }
+            Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: Theme.rowDividerOpacity }
             BillingRow { objectName: "amountRow"; label: qsTr("Amount"); value: root.args ? root.args.amountText : ""; highlight: true }
-            Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.5 }
+            Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: Theme.rowDividerOpacity }
             BillingRow { objectName: "balanceRow"; label: qsTr("Your balance"); value: root.args ? root.args.balanceText : "" }
-            Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.5 }
+            Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: Theme.rowDividerOpacity }
             BillingRow { objectName: "afterRow"; label: qsTr("After purchase"); value: root.args ? root.args.afterText : "" }
         }
     }
@@ -70,7 +70,7 @@ Item {
             text: qsTr("Confirm & Pay")
             busy: root.submitting
             enabled: root.args !== null && !root.submitting
-            opacity: enabled || root.submitting ? 1 : 0.5
+            opacity: enabled || root.submitting ? 1 : Theme.disabledOpacity
             onClicked: root.args.requestConfirm()
         }
         AppOutlinedButton {

@@ -64,8 +64,8 @@ Rectangle {
     Item {
         anchors.fill: parent
         layer.enabled: root.cacheGlows
-        Glow { objectName: "firstGlow"; tint: root.firstGlow; strength: 0.15; alignX: -0.6; alignY: -0.75; radiusFactor: 1.1 }
-        Glow { objectName: "secondGlow"; tint: root.secondGlow; strength: 0.09; alignX: 0.725; alignY: 0.65; radiusFactor: 1.2 }
+        Glow { objectName: "firstGlow"; tint: root.firstGlow; strength: Theme.firstGlowOpacity; alignX: -0.6; alignY: -0.75; radiusFactor: 1.1 }
+        Glow { objectName: "secondGlow"; tint: root.secondGlow; strength: Theme.secondGlowOpacity; alignX: 0.725; alignY: 0.65; radiusFactor: 1.2 }
     }
 
     Item {

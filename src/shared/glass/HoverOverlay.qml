@@ -20,7 +20,7 @@ Item {
         anchors.fill: parent
         radius: root.radius
         color: Theme.white
-        opacity: root.active && hover.hovered ? 0.06 : 0
+        opacity: root.active && hover.hovered ? Theme.hoverOverlayOpacity : 0
         Behavior on opacity { NumberAnimation { duration: Theme.hoverMs } }
     }
 }

@@ -57,7 +57,7 @@ AppSheetContainer {
         signal tapped()
         height: 40
         radius: 10
-        color: active ? Theme.alpha(Theme.accent, 0.06) : Theme.transparent
+        color: active ? Theme.alpha(Theme.accent, Theme.fieldTint) : Theme.transparent
         border.width: 1
         border.color: active ? Theme.accent : Theme.white15
         AppText {
@@ -85,7 +85,7 @@ AppSheetContainer {
             color: index === wheel.boldIndex ? Theme.white : Theme.white30
             style: Theme.Body
             font.weight: index === wheel.boldIndex ? Font.Bold : Font.Normal
-            opacity: 1.0 - Math.abs(B.Tumbler.displacement) / (wheel.visibleItemCount / 2) * 0.6
+            opacity: 1.0 - Math.abs(B.Tumbler.displacement) / (wheel.visibleItemCount / 2) * Theme.wheelEdgeFade
         }
     }
 
@@ -124,9 +124,9 @@ AppSheetContainer {
             width: parent.width
             height: 42
             radius: 10
-            color: Theme.alpha(Theme.accent, 0.06)
+            color: Theme.alpha(Theme.accent, Theme.fieldTint)
             border.width: 1
-            border.color: Theme.alpha(Theme.accent, 0.4)
+            border.color: Theme.alpha(Theme.accent, Theme.fieldBorderTint)
         }
         Row {
             anchors.fill: parent

@@ -76,7 +76,7 @@ FocusScope {
         id: barrier
         anchors.fill: parent
         color: Theme.black
-        opacity: slot.offset < root.height * 0.6 ? 0.54 * (1 - slot.offset / (root.height * 0.6)) : 0
+        opacity: slot.offset < root.height * 0.6 ? Theme.scrimOpacity * (1 - slot.offset / (root.height * 0.6)) : 0
     }
 
     Item {

@@ -11,7 +11,7 @@ Rectangle {
     signal tapped()
     readonly property color ink: enabled ? accent : Theme.textTertiary
     radius: 8
-    color: Theme.alpha(accent, enabled ? 0.14 : 0.06)
+    color: Theme.alpha(accent, enabled ? Theme.actionTint : Theme.actionDisabledTint)
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 12
     width: implicitWidth

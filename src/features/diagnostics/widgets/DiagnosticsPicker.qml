@@ -65,7 +65,7 @@ Rectangle {
                     style: Theme.Small
                     verticalAlignment: Text.AlignVCenter
                 }
-                background: Rectangle { color: option.highlighted ? Theme.alpha(Theme.accent, 0.12) : Theme.transparent }
+                background: Rectangle { color: option.highlighted ? Theme.alpha(Theme.accent, Theme.selectedTint) : Theme.transparent }
                 onTriggered: root.choose(option.modelData)
             }
         }

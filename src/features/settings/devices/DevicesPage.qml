@@ -91,7 +91,7 @@ Item {
         width: parent ? parent.width : 300
         height: cardColumn.implicitHeight + 28
         radius: 14
-        borderColor: session.isCurrent ? Theme.alpha(Theme.accent, 0.4) : Theme.glassBorder
+        borderColor: session.isCurrent ? Theme.alpha(Theme.accent, Theme.currentBorderTint) : Theme.glassBorder
         readonly property bool revoking: root.cubit.revokingId === session.id
 
         Row {
@@ -248,10 +248,10 @@ Item {
                 busy: root.cubit.isRevokingOthers
                 text: qsTr("Sign out other devices")
                 glyph: AccountIcons.logout
-                fill: Theme.alpha(Theme.error, 0.16)
+                fill: Theme.alpha(Theme.error, Theme.dangerButtonTint)
                 radius: 12
                 borderWidth: 1
-                borderColor: Theme.alpha(Theme.error, 0.5)
+                borderColor: Theme.alpha(Theme.error, Theme.outlineTint)
                 textColor: Theme.error
                 fontSize: Theme.bodySize
                 fadeWhenDisabled: true

@@ -16,7 +16,7 @@ Column {
         width: 56
         height: 56
         radius: 16
-        color: Theme.alpha(Theme.error, 0.18)
+        color: Theme.alpha(Theme.error, Theme.iconPlateTint)
         Icon {
             anchors.centerIn: parent
             glyph: AccountIcons.warning

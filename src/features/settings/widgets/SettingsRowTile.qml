@@ -128,7 +128,7 @@ Item {
             height: parent.height + above + below
             radius: root.cornerRadius
             color: Theme.white
-            opacity: root.tappable && hover.hovered ? 0.06 : 0
+            opacity: root.tappable && hover.hovered ? Theme.hoverOverlayOpacity : 0
             Behavior on opacity { NumberAnimation { duration: Theme.hoverMs } }
         }
     }

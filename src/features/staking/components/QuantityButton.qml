@@ -13,7 +13,7 @@ Rectangle {
     color: Theme.white06
     border.color: Theme.glassBorder
     border.width: 1
-    opacity: active ? 1 : 0.35
+    opacity: active ? 1 : Theme.atLimitOpacity
 
     AppText {
         anchors.centerIn: parent

@@ -15,7 +15,7 @@ GlassCard {
     property string dailyText
     property bool highlighted: false
     padding: 16
-    borderColor: highlighted ? Theme.alpha(Theme.accent, 0.6) : Theme.glassBorder
+    borderColor: highlighted ? Theme.alpha(Theme.accent, Theme.selectedBorderTint) : Theme.glassBorder
     implicitHeight: column.implicitHeight + 32
 
     Column {
@@ -26,7 +26,7 @@ GlassCard {
             width: chipText.implicitWidth + 16
             height: chipText.implicitHeight + 6
             radius: height / 2
-            color: card.highlighted ? Theme.alpha(Theme.accent, 0.18) : Theme.white08
+            color: card.highlighted ? Theme.alpha(Theme.accent, Theme.selectedStrongTint) : Theme.white08
             AppText {
                 id: chipText
                 anchors.centerIn: parent

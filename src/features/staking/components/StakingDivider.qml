@@ -6,5 +6,5 @@ Rectangle {
     width: parent ? parent.width : 0
     height: 1
     color: Theme.glassBorder
-    opacity: 0.5
+    opacity: Theme.rowDividerOpacity
 }

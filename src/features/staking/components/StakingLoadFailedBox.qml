@@ -12,8 +12,8 @@ Rectangle {
     width: parent ? parent.width : 300
     implicitHeight: content.implicitHeight + 24
     radius: 10
-    color: Theme.alpha(Theme.error, 0.12)
-    border.color: Theme.alpha(Theme.error, 0.45)
+    color: Theme.alpha(Theme.error, Theme.noticeTint)
+    border.color: Theme.alpha(Theme.error, Theme.noticeBorderTint)
     border.width: 1
 
     Icon {

@@ -10,8 +10,8 @@ Rectangle {
     width: parent ? parent.width : 300
     implicitHeight: line.implicitHeight + 24
     radius: 10
-    color: Theme.alpha(tone, 0.12)
-    border.color: Theme.alpha(tone, 0.45)
+    color: Theme.alpha(tone, Theme.noticeTint)
+    border.color: Theme.alpha(tone, Theme.noticeBorderTint)
     border.width: 1
 
     Icon {

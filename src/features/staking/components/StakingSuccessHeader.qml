@@ -15,7 +15,7 @@ Column {
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 88; height: 88; radius: 44
-        color: Theme.alpha(Theme.accent, 0.15)
+        color: Theme.alpha(Theme.accent, Theme.haloCoreTint)
         border.color: Theme.accent
         border.width: 2
         Icon {

@@ -108,7 +108,7 @@ Item {
                 width: parent.width
                 height: warningRow.implicitHeight + 28
                 radius: 16
-                borderColor: Theme.alpha(Theme.warning, 0.35)
+                borderColor: Theme.alpha(Theme.warning, Theme.alertBorderTint)
                 Row {
                     id: warningRow
                     x: 14

@@ -99,7 +99,7 @@ Item {
                         value: root.refund + " ORVA"
                         highlight: true
                     }
-                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.4 }
+                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: Theme.dividerOpacity }
                     RedemptionInfoRow {
                         objectName: "earnedRow"
                         width: parent.width
@@ -107,21 +107,21 @@ Item {
                         value: (root.record.totalEarnedPositive === true ? "-" : "") + root.earned + " ORVA"
                         valueColor: root.record.totalEarnedPositive === true ? Theme.error : Theme.textPrimary
                     }
-                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.4 }
+                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: Theme.dividerOpacity }
                     RedemptionInfoRow {
                         objectName: "planRow"
                         width: parent.width
                         label: qsTr("Plan")
                         value: root.record.tierName !== undefined ? String(root.record.tierName) : "Package"
                     }
-                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.4 }
+                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: Theme.dividerOpacity }
                     RedemptionInfoRow {
                         objectName: "packageNoRow"
                         width: parent.width
                         label: qsTr("Package No.")
                         value: "#" + (root.record.packageNo !== undefined ? String(root.record.packageNo) : "")
                     }
-                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.4 }
+                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: Theme.dividerOpacity }
                     RedemptionInfoRow {
                         objectName: "timeRow"
                         width: parent.width

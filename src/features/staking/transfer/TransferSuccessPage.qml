@@ -112,7 +112,7 @@ Item {
                         label: qsTr("ORVA Amount")
                         value: root.amount + " ORVA"
                     }
-                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: 0.4 }
+                    Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; opacity: Theme.dividerOpacity }
                     DetailRow {
                         objectName: "timeRow"
                         width: parent.width

@@ -234,7 +234,7 @@ Item {
                     width: visible ? chipText.implicitWidth + 14 : 0
                     height: 22
                     radius: 11
-                    color: Theme.alpha(Theme.accent, 0.12)
+                    color: Theme.alpha(Theme.accent, Theme.tagTint)
                     AppText {
                         id: chipText
                         anchors.centerIn: parent

@@ -85,7 +85,7 @@ Item {
         })
     }
 
-    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.background, 0.7) }
+    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.background, Theme.backdropDeepTint) }
     MouseArea { anchors.fill: parent } // modal
 
     GlassCard {
@@ -130,7 +130,7 @@ Item {
                 // The address in the code face once typed; the hint stays in the interface face.
                 field.font.family: addressField.text !== "" ? Theme.monoFontFamily : Theme.fontFamily
                 enabled: !root.editing
-                opacity: root.editing ? 0.5 : 1
+                opacity: root.editing ? Theme.disabledOpacity : 1
                 errorText: root.addressError
                 onTextEdited: root.addressError = ""
             }
@@ -142,7 +142,7 @@ Item {
                 placeholder: root.chosenNetwork === ""
                 error: root.networkError !== ""
                 tappable: !root.editing
-                opacity: root.editing ? 0.5 : 1
+                opacity: root.editing ? Theme.disabledOpacity : 1
                 onTapped: root.pick(qsTr("Network"),
                                     root.networks.map(function (n) { return { title: n.label, selected: n.id === root.chosenNetwork } }), false,
                                     function (i) { root.chosenNetwork = root.networks[i].id; root.networkError = "" })
@@ -161,7 +161,7 @@ Item {
                 width: parent.width
                 hint: qsTr("Network")
                 enabled: !root.editing
-                opacity: root.editing ? 0.5 : 1
+                opacity: root.editing ? Theme.disabledOpacity : 1
                 errorText: root.networkError
                 onTextEdited: root.networkError = ""
             }
@@ -170,7 +170,7 @@ Item {
                 objectName: "tokenPicker"
                 text: root.chosenToken
                 tappable: !root.editing && root.tokens.length > 0
-                opacity: root.editing ? 0.5 : 1
+                opacity: root.editing ? Theme.disabledOpacity : 1
                 onTapped: root.pick(qsTr("Token"),
                                     root.tokens.map(function (t) { return { title: t.title, subtitle: t.subtitle, symbol: t.symbol, iconUrl: t.iconUrl,
                                                                              selected: t.symbol.toUpperCase() === root.chosenToken.toUpperCase() } }), true,
@@ -246,7 +246,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             glyph: WalletIcons.of("chevronDown")
             size: 20
-            opacity: picker.tappable ? 1 : 0.5
+            opacity: picker.tappable ? 1 : Theme.disabledOpacity
         }
         HoverOverlay { anchors.fill: parent; radius: 12; active: picker.tappable }
         MouseArea { anchors.fill: parent; enabled: picker.tappable; onClicked: picker.tapped() }

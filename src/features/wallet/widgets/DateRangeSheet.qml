@@ -97,7 +97,7 @@ AppSheetContainer {
         signal tapped()
         height: 40
         radius: 10
-        color: current ? Theme.alpha(Theme.accent, 0.06) : Theme.transparent
+        color: current ? Theme.alpha(Theme.accent, Theme.fieldTint) : Theme.transparent
         border.width: 1
         border.color: current ? Theme.accent : Theme.white15
         AppText {
@@ -120,8 +120,8 @@ AppSheetContainer {
             width: parent.width
             height: 42
             radius: 10
-            color: Theme.alpha(Theme.accent, 0.06)
-            border.color: Theme.alpha(Theme.accent, 0.4)
+            color: Theme.alpha(Theme.accent, Theme.fieldTint)
+            border.color: Theme.alpha(Theme.accent, Theme.fieldBorderTint)
         }
         Row {
             anchors.fill: parent

@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 24
     implicitHeight: 34
     radius: 17
-    color: active ? Theme.alpha(Theme.accent, 0.12) : Theme.transparent
+    color: active ? Theme.alpha(Theme.accent, Theme.selectedTint) : Theme.transparent
     border.width: 1
     border.color: active ? Theme.accent : Theme.white30
 

@@ -110,7 +110,7 @@ Rectangle {
             id: arrow
             glyph: WalletIcons.of("chevronDown")
             size: 20
-            opacity: root.enabledTap ? 1 : 0.5
+            opacity: root.enabledTap ? 1 : Theme.disabledOpacity
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
         }

@@ -81,7 +81,7 @@ Rectangle {
                 height: 32
                 radius: 16
                 anchors.verticalCenter: parent.verticalCenter
-                color: Theme.alpha(tone, 0.15)
+                color: Theme.alpha(tone, Theme.badgeTint)
                 Icon {
                     anchors.centerIn: parent
                     glyph: WalletIcons.of(card.item.icon || "")
@@ -192,7 +192,7 @@ Rectangle {
                 visible: card.expandable
                 glyph: WalletIcons.of("chevronDown")
                 size: 20
-                color: Theme.alpha(Theme.textPrimary, 0.5)
+                color: Theme.alpha(Theme.textPrimary, Theme.faintIconTint)
                 anchors.verticalCenter: parent.verticalCenter
                 rotation: card.expanded ? 180 : 0
                 Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.InOutCubic } }
@@ -216,9 +216,9 @@ Rectangle {
                 width: parent.width
                 height: details.implicitHeight + 20
                 radius: 10
-                color: Theme.alpha(Theme.textPrimary, 0.04)
+                color: Theme.alpha(Theme.textPrimary, Theme.insetTint)
                 border.width: 1
-                border.color: Theme.alpha(Theme.textPrimary, 0.08)
+                border.color: Theme.alpha(Theme.textPrimary, Theme.insetBorderTint)
                 Column {
                     id: details
                     x: 12
@@ -258,7 +258,7 @@ Rectangle {
                         width: parent.width
                         height: 36
                         radius: 10
-                        color: Theme.alpha(Theme.accent, 0.1)
+                        color: Theme.alpha(Theme.accent, Theme.linkButtonTint)
                         Row {
                             anchors.centerIn: parent
                             spacing: 6
@@ -302,7 +302,7 @@ Rectangle {
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         height: 0.5
-        color: Theme.alpha(Theme.textPrimary, 0.08)
+        color: Theme.alpha(Theme.textPrimary, Theme.hairlineTint)
     }
 
     component DetailRow: Item {
@@ -352,7 +352,7 @@ Rectangle {
                     anchors.centerIn: parent
                     glyph: WalletIcons.of("copy")
                     size: 16
-                    color: Theme.alpha(Theme.textPrimary, 0.5)
+                    color: Theme.alpha(Theme.textPrimary, Theme.faintIconTint)
                 }
                 MouseArea {
                     anchors.fill: parent
