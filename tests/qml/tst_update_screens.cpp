@@ -133,9 +133,10 @@ private Q_SLOTS:
         composeUpdate(di());
         di().registerLazy<UpdateCubit>([this] { return std::make_shared<UpdateCubit>(*m_prefs, m_service, m_clock); });
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
-        m_root = m_screen.loadRoot("Item { width: 900; height: 700\n"
-                                   "  Column { width: 600; SoftwareUpdateGroup { objectName: \"group\"; width: 600 } }\n"
-                                   "  UpdateDialogHost {}\n  AppOverlayHost {}\n}\n");
+        m_root =
+            m_screen.loadRoot("Item { width: 900; height: 700\n"
+                              "  Column { width: 600; SoftwareUpdateGroup { objectName: \"group\"; width: 600 } }\n"
+                              "  UpdateDialogHost {}\n  AppOverlayHost {}\n}\n");
         QVERIFY(m_root);
         m_screen.show();
     }

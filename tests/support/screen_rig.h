@@ -69,9 +69,8 @@ public:
     {
         if (!size.isValid())
             size = m_size;
-        if (!makeRoot("Item { width: " + QByteArray::number(size.width()) +
-                      "; height: " + QByteArray::number(size.height()) + "\n" + page +
-                      "\nAppOverlayHost { anchors.fill: parent }\n}"))
+        if (!makeRoot("Item { width: " + QByteArray::number(size.width()) + "; height: " +
+                      QByteArray::number(size.height()) + "\n" + page + "\nAppOverlayHost { anchors.fill: parent }\n}"))
             return nullptr;
         return m_root->findChildren<QQuickItem *>().value(0);
     }
