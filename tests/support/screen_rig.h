@@ -17,6 +17,7 @@
 #include <QSize>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -106,8 +107,11 @@ public:
     void onEngine(std::function<void(QQmlEngine &)> prepare) { m_prepare = std::move(prepare); }
 
     // A fresh engine making `item` (a root item's QML, under the QtQuick and Orva imports) as the
-    // root; none, with the QML error logged, when it does not load.
-    QQuickItem *loadRoot(const QByteArray &item) { return makeRoot(item) ? rootItem() : nullptr; }
+    // root with the `initial` properties; none, with the QML error logged, when it does not load.
+    QQuickItem *loadRoot(const QByteArray &item, const QVariantMap &initial = {})
+    {
+        return makeRoot(item, initial) ? rootItem() : nullptr;
+    }
 
     // Puts the loaded root in a fresh window of `size` (the rig's size when none) and shows it.
     QQuickWindow *show(QSize size = {})
@@ -127,7 +131,7 @@ public:
     QQuickWindow *window() const { return m_window.get(); }
 
 private:
-    bool makeRoot(const QByteArray &item)
+    bool makeRoot(const QByteArray &item, const QVariantMap &initial = {})
     {
         close();
         m_engine = std::make_unique<QQmlEngine>();
@@ -138,7 +142,7 @@ private:
             m_prepare(*m_engine);
         QQmlComponent component(m_engine.get());
         component.setData("import QtQuick\nimport Orva\n" + item, QUrl(QStringLiteral("qrc:/%1/Root.qml").arg(m_test)));
-        m_root.reset(component.create());
+        m_root.reset(component.createWithInitialProperties(initial));
         if (!m_root)
             qWarning() << component.errorString();
         return m_root != nullptr;
