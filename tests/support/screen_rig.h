@@ -125,6 +125,7 @@ public:
     }
 
     ScreenApp &app() { return *m_app; }
+    bool started() const { return m_app != nullptr; }
     QQmlEngine *engine() const { return m_engine.get(); }
     QObject *root() const { return m_root.get(); }
     QQuickItem *rootItem() const { return qobject_cast<QQuickItem *>(m_root.get()); }
