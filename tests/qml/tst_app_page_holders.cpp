@@ -1,12 +1,11 @@
 #include "core/di/registry.h"
 #include "core/router/app_router.h"
 #include "fake_service.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 #include "test_util.h"
 
 #include <QCoroQml>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -36,9 +35,7 @@ int holdersOf(QObject *page, const char *type)
 class TstAppPageHolders final : public QObject {
     Q_OBJECT
     FakeService m_service;
-    std::unique_ptr<ScreenApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_root;
+    Screen::Rig m_rig{QStringLiteral("tst_app_page_holders"), {900, 800}, Screen::Language::Fixed};
 
 private Q_SLOTS:
     void initTestCase()
@@ -51,17 +48,16 @@ private Q_SLOTS:
     {
         m_service.state().clear();
         installHappyPath(m_service);
-        m_app = std::make_unique<ScreenApp>(&m_service);
+        m_rig.start(&m_service);
         di().get<AppRouter>().resetForTesting();
         di().get<AppRouter>().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
     }
 
     void cleanup()
     {
-        m_root.reset();
-        m_engine.reset();
+        m_rig.close();
         di().get<AppRouter>().resetForTesting();
-        m_app.reset();
+        m_rig.stop();
     }
 
     void ownedByThePageAndGoneWithIt_data()
@@ -124,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, seen);
         QFETCH(QVariant, expected);
 
-        QQuickItem *item = Screen::loadPage(m_engine, m_root, page, {900, 800}, QStringLiteral("tst_app_page_holders"));
+        QQuickItem *item = m_rig.load(page);
         QVERIFY(item);
         QPointer<QObject> holder = item->property(property.constData()).value<QObject *>();
         QVERIFY(holder);
@@ -144,13 +140,7 @@ private Q_SLOTS:
     // made once, from them.
     void routeValuesReachTheHolder()
     {
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nItem { width: 900; height: 800 }",
-                          QUrl(QStringLiteral("qrc:/tst_app_page_holders/Host.qml")));
-        m_root.reset(component.create());
-        auto *host = qobject_cast<QQuickItem *>(m_root.get());
+        QQuickItem *host = m_rig.loadRoot("Item { width: 900; height: 800 }");
         QVERIFY(host);
 
         AppRouter &router = di().get<AppRouter>();

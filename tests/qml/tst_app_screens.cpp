@@ -9,12 +9,10 @@
 #include "core/storage/token_storage.h"
 #include "platform/preferences.h"
 #include "platform/secure_store_memory.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 #include "shared/toast_center.h"
 
 #include <QCoroQml>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,17 +23,6 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 using namespace std::chrono_literals;
 
 namespace {
-const QByteArray kRoot = R"(
-import QtQuick
-import Orva
-Item {
-    width: 900; height: 700
-    RouterView { objectName: "routerView"; anchors.fill: parent }
-    StartupSplash { objectName: "startupSplash"; anchors.fill: parent }
-    AppOverlayHost { anchors.fill: parent }
-}
-)";
-
 QQuickItem *findItem(QObject *root, const char *name)
 {
     return root->findChild<QQuickItem *>(QLatin1String(name));
@@ -51,18 +38,14 @@ void click(QObject *button)
 class TstAppScreens final : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
-    std::unique_ptr<ScreenApp> m_app;
+    Screen::Rig m_rig{QStringLiteral("tst_app_screens")};
     std::shared_ptr<InMemorySecureStore> m_store;
     std::shared_ptr<Preferences> m_prefs;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_root;
 
     void start(bool consent, bool token)
     {
-        m_root.reset();
-        m_engine.reset();
         // The product's graph; the foundation's pieces these screens start from are this test's.
-        m_app = std::make_unique<ScreenApp>();
+        m_rig.start();
         m_prefs = std::make_shared<Preferences>(
             m_dir.filePath(QStringLiteral("p%1.ini").arg(QTest::currentDataTag() ? 0 : std::rand())));
         m_prefs->remove(PrefKeys::consentAccepted);
@@ -84,22 +67,12 @@ class TstAppScreens final : public QObject {
 
         di().get<AppRouter>().setHooks(routerHooks(di()));
 
-        m_root.reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        di().get<LanguageManager>().addEngine(m_engine.get());
-        QQmlComponent component(m_engine.get());
-        component.setData(kRoot, QUrl(QStringLiteral("qrc:/tst_app_screens/Root.qml")));
-        m_root.reset(component.create());
-        QVERIFY2(m_root, qPrintable(component.errorString()));
+        QVERIFY(m_rig.loadRouter(R"(StartupSplash { objectName: "startupSplash"; anchors.fill: parent })"));
     }
 
     QString currentPageName()
     {
-        auto *view = findItem(m_root.get(), "routerView");
-        if (!view)
-            return {};
-        auto *page = view->property("currentPage").value<QQuickItem *>();
+        QQuickItem *page = m_rig.routerPage();
         return page ? page->objectName() : QString();
     }
 
@@ -107,10 +80,9 @@ private Q_SLOTS:
     void initTestCase() { QCoro::Qml::registerTypes(); }
     void cleanup()
     {
-        m_root.reset();
-        m_engine.reset();
+        m_rig.close();
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
-        m_app.reset();
+        m_rig.stop();
     }
 
     void firstStartShowsConsentAndAgreeLeadsToLogin()
@@ -121,13 +93,13 @@ private Q_SLOTS:
 
         // Decline only warns.
         const int before = di().get<ToastCenter>().toasts().size();
-        click(findItem(m_root.get(), "declineButton"));
+        click(findItem(m_rig.root(), "declineButton"));
         QTRY_VERIFY(di().get<ToastCenter>().toasts().size() > before || before == ToastCenter::maxVisible);
         QCOMPARE(di().get<AppRouter>().path(), QStringLiteral("/consent"));
         QVERIFY(!m_prefs->contains(PrefKeys::consentAccepted));
 
         // A double click stores consent once and navigates once.
-        auto *agree = findItem(m_root.get(), "agreeButton");
+        auto *agree = findItem(m_rig.root(), "agreeButton");
         click(agree);
         click(agree);
         QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/login"));
@@ -140,7 +112,7 @@ private Q_SLOTS:
     {
         start(false, true);
         QTRY_COMPARE(currentPageName(), QStringLiteral("consentPage"));
-        click(findItem(m_root.get(), "agreeButton"));
+        click(findItem(m_rig.root(), "agreeButton"));
         QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/home"));
     }
 
@@ -148,7 +120,7 @@ private Q_SLOTS:
     {
         start(false, false);
         QTRY_COMPARE(currentPageName(), QStringLiteral("consentPage"));
-        auto *title = findItem(m_root.get(), "consentTitle");
+        auto *title = findItem(m_rig.root(), "consentTitle");
         QVERIFY(title);
         QCOMPARE(title->property("text").toString(), QStringLiteral("Your privacy & data"));
         di().get<LanguageManager>().setLanguage(QStringLiteral("vi_VN"));
@@ -162,7 +134,7 @@ private Q_SLOTS:
     void splashGoesAndPagesWithoutScreenShowAPlaceholder()
     {
         start(true, true);
-        auto *splash = findItem(m_root.get(), "startupSplash");
+        auto *splash = findItem(m_rig.root(), "startupSplash");
         QVERIFY(splash);
         QTRY_VERIFY(!splash->property("shown").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!splash->property("present").toBool(), 3000);
@@ -173,7 +145,7 @@ private Q_SLOTS:
         QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/staking/expired"));
         if (!QFile::exists(QLatin1Char(':') + QUrl(route->page).path())) {
             QTRY_COMPARE(currentPageName(), QStringLiteral("placeholderPage"));
-            auto *title = findItem(m_root.get(), "placeholderTitle");
+            auto *title = findItem(m_rig.root(), "placeholderTitle");
             QTRY_COMPARE(title->property("text").toString(), QStringLiteral("/staking/expired"));
         }
     }

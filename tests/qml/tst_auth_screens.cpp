@@ -17,13 +17,11 @@
 #include "features/locale/locale_cubit.h"
 #include "platform/preferences.h"
 #include "platform/secure_store_memory.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 #include "shared/toast_center.h"
 
 #include <QCoroQml>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -87,9 +85,7 @@ QString lastToast()
 
 class TstAuthScreens final : public QObject {
     Q_OBJECT
-    std::unique_ptr<ScreenApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    Screen::Rig m_screen{QStringLiteral("tst_auth_screens"), {900, 700}, Screen::Language::Fixed};
     QTemporaryDir m_dir;
 
     // Shows the page in a window (so fields can take the focus) with the given initial properties;
@@ -98,20 +94,10 @@ class TstAuthScreens final : public QObject {
     {
         // The page is made through a one-line document that imports the module, as the router does.
         const QString type = QString::fromLatin1(file).section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
-        QQmlComponent c(m_engine.get());
-        c.setData(QStringLiteral("import QtQuick\nimport Orva\n%1 {}\n").arg(type).toUtf8(),
-                  QUrl(QStringLiteral("qrc:/tst_auth_screens/") + type + QStringLiteral("Host.qml")));
-        if (c.isError()) {
-            for (const QQmlError &e : c.errors())
-                qWarning().noquote() << e.toString();
+        QQuickItem *page = m_screen.loadRoot(type.toUtf8() + " {}", props);
+        if (!page)
             return nullptr;
-        }
-        auto *page = qobject_cast<QQuickItem *>(c.createWithInitialProperties(props));
-        if (!page) {
-            qWarning() << c.errorString();
-            return nullptr;
-        }
-        page->setParentItem(m_window->contentItem());
+        m_screen.show();
         if (fullWindow)
             page->setSize(QSizeF(900, 700));
         return page;
@@ -122,24 +108,14 @@ private Q_SLOTS:
 
     void init()
     {
-        m_app = std::make_unique<ScreenApp>();
-        m_app->service.on("POST", "/auth/login",
-                          FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1003, "x", 401));
-        m_app->service.on("POST", "/auth/send-code", FakeService::Reply::envelope());
-        m_app->service.on("POST", "/auth/reset-password", FakeService::Reply::envelope());
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(900, 700);
-        m_window->show();
+        m_screen.start();
+        m_screen.app().service.on("POST", "/auth/login",
+                                  FakeService::Reply::envelope(QJsonValue(QJsonValue::Undefined), 1003, "x", 401));
+        m_screen.app().service.on("POST", "/auth/send-code", FakeService::Reply::envelope());
+        m_screen.app().service.on("POST", "/auth/reset-password", FakeService::Reply::envelope());
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-        m_engine.reset();
-        m_app.reset();
-    }
+    void cleanup() { m_screen.stop(); }
 
     void signInMarksFieldsAndSendsNothingWhenEmpty()
     {
@@ -151,9 +127,9 @@ private Q_SLOTS:
         QCOMPARE(errorOf(email), QStringLiteral("Email is required"));
         QCOMPARE(errorOf(password), QStringLiteral("Password is required"));
         QTRY_VERIFY(hasFocus(email));
-        QCOMPARE(m_app->service.countTo("/auth/login"), 0);
+        QCOMPARE(m_screen.app().service.countTo("/auth/login"), 0);
         // The marks follow a language switch at once.
-        di().get<LanguageManager>().addEngine(m_engine.get());
+        di().get<LanguageManager>().addEngine(m_screen.engine());
         di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         const QString viEmail = QCoreApplication::translate("AuthValidation", "Email is required");
         QVERIFY(viEmail != QStringLiteral("Email is required"));
@@ -170,7 +146,7 @@ private Q_SLOTS:
 
         // Without the Google settings the whole Google block is absent.
         QVERIFY(!find(page, "googleSignIn")->property("visible").toBool());
-        delete page;
+        m_screen.dropPage();
     }
 
     void signInRewritesPastedLinkAndShowsTheServiceText()
@@ -183,27 +159,27 @@ private Q_SLOTS:
         click(find(page, "signInButton"));
         QCOMPARE(email->property("text").toString(), QStringLiteral("ann@example.com"));
         QTRY_COMPARE(lastToast(), QStringLiteral("Invalid email or password"));
-        QCOMPARE(m_app->service.requestsTo("/auth/login").first().json().toObject().value("email").toString(),
+        QCOMPARE(m_screen.app().service.requestsTo("/auth/login").first().json().toObject().value("email").toString(),
                  QStringLiteral("ann@example.com"));
-        delete page;
+        m_screen.dropPage();
     }
 
     void rememberedCredentialsFillTheForm()
     {
-        m_app->store->entries.insert(TokenStorage::kEmailKey, "ann@example.com");
-        m_app->store->entries.insert(TokenStorage::kPasswordKey, "Secret1!");
+        m_screen.app().store->entries.insert(TokenStorage::kEmailKey, "ann@example.com");
+        m_screen.app().store->entries.insert(TokenStorage::kPasswordKey, "Secret1!");
         QQuickItem *page = show("features/auth/LoginPage.qml");
         QVERIFY(page);
         QTRY_COMPARE(find(page, "emailField")->property("text").toString(), QStringLiteral("ann@example.com"));
         QCOMPARE(find(page, "passwordField")->property("text").toString(), QStringLiteral("Secret1!"));
         QVERIFY(find(page, "rememberMe")->property("value").toBool());
-        delete page;
+        m_screen.dropPage();
     }
 
     void registrationDetailsStep()
     {
-        m_app->setConfig(EnvConfig::Keys::googleDesktopClientId, "cid");
-        m_app->setConfig(EnvConfig::Keys::googleDesktopClientSecret, "sec");
+        m_screen.app().setConfig(EnvConfig::Keys::googleDesktopClientId, "cid");
+        m_screen.app().setConfig(EnvConfig::Keys::googleDesktopClientSecret, "sec");
         QQuickItem *page = show("features/auth/RegisterPage.qml");
         QVERIFY(page);
         auto *google = page->property("googleCubit").value<LoginCubit *>();
@@ -247,8 +223,8 @@ private Q_SLOTS:
                          ->isLoading()); // the new code's request has its answer before the page goes
         QCOMPARE(find(page, "codeField")->property("text").toString(), QStringLiteral("123456"));
         QCOMPARE(find(page, "nicknameField")->property("text").toString(), QStringLiteral("ann lee"));
-        QCOMPARE(m_app->service.countTo("/auth/register"), 0);
-        delete page;
+        QCOMPARE(m_screen.app().service.countTo("/auth/register"), 0);
+        m_screen.dropPage();
     }
 
     void changePasswordReturnsTrue()
@@ -265,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(errorOf(find(page, "confirmPasswordField")), QStringLiteral("Passwords do not match"));
         click(find(page, "sendCodeButton"));
         QTRY_VERIFY(hasFocus(find(page, "confirmPasswordField")));
-        QCOMPARE(m_app->service.countTo("/auth/send-code"), 0);
+        QCOMPARE(m_screen.app().service.countTo("/auth/send-code"), 0);
         // Fixing the password re-checks the confirmation at once.
         type(find(page, "newPasswordField"), "New1!pasX");
         QCOMPARE(errorOf(find(page, "confirmPasswordField")), QString());
@@ -280,7 +256,7 @@ private Q_SLOTS:
         click(find(page, "resetPasswordButton"));
         QTRY_VERIFY(cubit->isSuccess());
         QCOMPARE(lastToast(), QStringLiteral("Password changed"));
-        delete page;
+        m_screen.dropPage();
     }
 
     void languagePickerAppliesOnlyOnConfirm()
@@ -299,7 +275,7 @@ private Q_SLOTS:
         click(find(sheet, "confirmLanguageButton"));
         QCOMPARE(locale.locale(), QStringLiteral("zh"));
         QCOMPARE(prefs->getString(PrefKeys::appLocale), std::optional<QString>("zh"));
-        delete sheet;
+        m_screen.dropPage();
         LocaleCubit back(prefs, nullptr, di().get<LanguageManager>(), [] { return QStringList{"en-US"}; });
         back.setLocale("en");
     }

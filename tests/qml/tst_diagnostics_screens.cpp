@@ -4,15 +4,13 @@
 #include "core/router/app_router.h"
 #include "features/diagnostics/app_log_collector.h"
 #include "features/diagnostics/dev_menu_controller.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
 #include <QCoroQml>
 #include <QDir>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -43,50 +41,29 @@ class TstDiagnosticsScreens final : public QObject {
     Q_OBJECT
     ConnectRoad::RoadRig m_rig;
     AppLogCollector m_appLogs{50};
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    std::unique_ptr<QObject> m_root;
+    // The screens' engine and window; the client here is this test's own composition.
+    Screen::Rig m_screen{QStringLiteral("tst_diagnostics_screens"), {1000, 760}, Screen::Language::Fixed};
     QString m_stored;
     int m_exitCode = -1;
     bool m_tokensDeletable = true;
 
-    QQuickItem *load(const QByteArray &item)
-    {
-        m_root.reset();
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(1000, 760);
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orva\nItem { width: 1000; height: 760\n" + item +
-                              "\nAppOverlayHost { anchors.fill: parent }\n}",
-                          QUrl(QStringLiteral("qrc:/tst_diagnostics_screens/Root.qml")));
-        m_root.reset(component.create());
-        if (!m_root) {
-            qWarning() << component.errorString();
-            return nullptr;
-        }
-        auto *rootItem = qobject_cast<QQuickItem *>(m_root.get());
-        rootItem->setParentItem(m_window->contentItem());
-        m_window->show();
-        return rootItem->childItems().value(0);
-    }
+    QQuickItem *load(const QByteArray &item) { return m_screen.loadShown(item); }
 
     void click(QQuickItem *item)
     {
         QVERIFY(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(m_screen.window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
     // With ORVA_SCREENSHOTS=<folder> (run under Xvfb), each step of interest is saved as a PNG to look at.
     void shoot(const char *name)
     {
         const QString folder = qEnvironmentVariable("ORVA_SCREENSHOTS");
-        if (folder.isEmpty() || !m_window)
+        if (folder.isEmpty() || !m_screen.window())
             return;
         QTest::qWait(300);
-        m_window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+        m_screen.window()->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
     }
 
     void tap(QQuickItem *root, const char *name)
@@ -99,10 +76,10 @@ class TstDiagnosticsScreens final : public QObject {
     // A press-move-release drag in steps, as a hand would make it.
     void drag(QPointF from, QPointF by)
     {
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from.toPoint());
+        QTest::mousePress(m_screen.window(), Qt::LeftButton, {}, from.toPoint());
         for (int step = 1; step <= 12; ++step)
-            QTest::mouseMove(m_window.get(), (from + by * step / 12.0).toPoint(), 10);
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, (from + by).toPoint(), 10);
+            QTest::mouseMove(m_screen.window(), (from + by * step / 12.0).toPoint(), 10);
+        QTest::mouseRelease(m_screen.window(), Qt::LeftButton, {}, (from + by).toPoint(), 10);
     }
 
     // Moves a log list up, away from its end, the way a reader would.
@@ -114,10 +91,10 @@ class TstDiagnosticsScreens final : public QObject {
         } else if (how == QLatin1String("wheel")) {
             // Notch by notch, as a mouse wheel turns.
             for (int i = 0; i < 8; ++i) {
-                QWheelEvent wheel(centre, m_window->mapToGlobal(centre), {}, QPoint(0, 120), Qt::NoButton,
+                QWheelEvent wheel(centre, m_screen.window()->mapToGlobal(centre), {}, QPoint(0, 120), Qt::NoButton,
                                   Qt::NoModifier, Qt::NoScrollPhase, false);
                 wheel.setTimestamp(quint64(QDateTime::currentMSecsSinceEpoch()));
-                QCoreApplication::sendEvent(m_window.get(), &wheel);
+                QCoreApplication::sendEvent(m_screen.window(), &wheel);
                 QTest::qWait(30);
             }
         } else { // the scroll bar's handle, dragged up
@@ -188,9 +165,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_root.reset();
-        m_window.reset();
-        m_engine.reset();
+        m_screen.close();
         di().reset();
     }
 
@@ -233,10 +208,10 @@ private Q_SLOTS:
         // A swipe to the left moves on to the next tab.
         QQuickItem *body = find(page, QStringLiteral("tabBody"));
         const QPoint from = body->mapToScene(QPointF(body->width() * 0.7, 200)).toPoint();
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+        QTest::mousePress(m_screen.window(), Qt::LeftButton, {}, from);
         for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(m_window.get(), from - QPoint(step * 30, 0), 5);
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from - QPoint(300, 0));
+            QTest::mouseMove(m_screen.window(), from - QPoint(step * 30, 0), 5);
+        QTest::mouseRelease(m_screen.window(), Qt::LeftButton, {}, from - QPoint(300, 0));
         QTRY_COMPARE(page->property("currentTab").toInt(), 1);
         QTRY_VERIFY(find(page, QStringLiteral("clashProxiesPanel")));
         QTRY_VERIFY(find(page, QStringLiteral("option_proxy_n2")));
@@ -300,7 +275,7 @@ private Q_SLOTS:
         // The crash-test action only in development builds.
         QCOMPARE(find(page, QStringLiteral("crashTestAction"))->isVisible(), !di().get<EnvConfig>().isProd());
         tap(page, "appLogsAction");
-        auto *root = qobject_cast<QQuickItem *>(m_root.get());
+        auto *root = m_screen.rootItem();
         QQuickItem *logs = find(root, QStringLiteral("appLogsPage"));
         QVERIFY(logs);
         QCOMPARE(logs->property("color").value<QColor>(), QColor(0x0E, 0x0F, 0x12));
@@ -322,7 +297,7 @@ private Q_SLOTS:
         shoot("dev_menu");
 
         tap(sheet, "devAppLogs");
-        auto *root = qobject_cast<QQuickItem *>(m_root.get());
+        auto *root = m_screen.rootItem();
         QQuickItem *logs = find(root, QStringLiteral("appLogsPage"));
         QVERIFY(logs);
         QCOMPARE(logs->property("color").value<QColor>(), QColor(0x21, 0x21, 0x21));
@@ -332,7 +307,7 @@ private Q_SLOTS:
         logs->deleteLater();
 
         sheet = load("DevMenuSheet { width: 600 }");
-        root = qobject_cast<QQuickItem *>(m_root.get());
+        root = m_screen.rootItem();
         tap(sheet, "devBaseUrl");
         QQuickItem *dialog = find(root, QStringLiteral("baseUrlDialog"));
         QVERIFY(dialog);
@@ -414,7 +389,7 @@ private Q_SLOTS:
             scrollBar = find(page, QStringLiteral("logsScrollBar"));
         } else {
             tap(page, "appLogsAction");
-            QQuickItem *logs = find(qobject_cast<QQuickItem *>(m_root.get()), QStringLiteral("appLogsPage"));
+            QQuickItem *logs = find(m_screen.rootItem(), QStringLiteral("appLogsPage"));
             QVERIFY(logs);
             list = find(logs, QStringLiteral("appLogsList"));
             scrollBar = find(logs, QStringLiteral("appLogsScrollBar"));

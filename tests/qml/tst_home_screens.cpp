@@ -12,7 +12,7 @@
 #include "features/routing/country_rules_cubit.h"
 #include "features/routing/country_rules_storage.h"
 #include "features/routing/routing_rules_cubit.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
@@ -34,8 +34,6 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 namespace {
 // The home tab over the product's own holders; the test picks their states.
 const QByteArray kRoot = R"(
-import QtQuick
-import Orva
 Item {
     id: root
     width: 900; height: 700
@@ -128,13 +126,11 @@ QString textOf(QObject *root, const QString &name)
 
 class TstHomeScreens final : public QObject {
     Q_OBJECT
-    std::unique_ptr<ScreenApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    Screen::Rig m_screen{QStringLiteral("tst_home_screens"), {900, 700}, Screen::Language::Fixed};
     QQuickItem *m_root = nullptr;
 
     QObject *host() { return find<QObject>(m_root, QStringLiteral("host")); }
-    FakeService &service() { return m_app->service; }
+    FakeService &service() { return m_screen.app().service; }
     ConnectCubit &connect() { return di().get<ConnectCubit>(); }
 
     // A connection state as only a live core would reach it.
@@ -182,7 +178,7 @@ class TstHomeScreens final : public QObject {
         QVERIFY(item);
         QTRY_VERIFY(item->isVisible());
         const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, p.toPoint());
+        QTest::mouseClick(m_screen.window(), Qt::LeftButton, {}, p.toPoint());
     }
 
     void settle() { QTest::qWait(350); }
@@ -190,7 +186,7 @@ class TstHomeScreens final : public QObject {
     // Opens the nodes sheet the way the home tab does; the sheet makes its own NodeCubit.
     QQuickItem *openNodesSheet(const char *url)
     {
-        QQmlComponent sheet(m_engine.get());
+        QQmlComponent sheet(m_screen.engine());
         sheet.setData("import Orva\nNodesSheet {}", QUrl(QString::fromLatin1(url)));
         if (!sheet.isReady())
             qWarning() << sheet.errorString();
@@ -219,7 +215,7 @@ class TstHomeScreens final : public QObject {
         service().on("GET", QStringLiteral("/rules/user"), FakeService::Reply::envelope(QJsonObject{}));
         service().on("PUT", QStringLiteral("/rules/user"),
                      [](const FakeService::Request &r) { return FakeService::Reply::envelope(r.json()); });
-        QQmlComponent page(m_engine.get());
+        QQmlComponent page(m_screen.engine());
         page.setData("import Orva\nRoutingRulesPage { width: 900; height: 700 }",
                      QUrl(QStringLiteral("qrc:/tst_home_screens/Page.qml")));
         std::unique_ptr<QObject> o(page.createWithInitialProperties({{"routeEntryId", routeEntryId}}));
@@ -238,35 +234,18 @@ class TstHomeScreens final : public QObject {
     // holder exists, e.g. to put values in storage that a holder reads when it is made.
     void buildScreen(const std::function<void()> &beforeHolders = {})
     {
-        m_app = std::make_unique<ScreenApp>();
+        m_screen.start();
         if (beforeHolders)
             beforeHolders();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(900, 700);
-        QQmlComponent c(m_engine.get());
-        c.setData(kRoot, QUrl(QStringLiteral("qrc:/tst_home_screens/Root.qml")));
-        QObject *o = c.create();
-        if (!o)
-            for (const auto &e : c.errors())
-                qWarning() << e.toString();
-        QVERIFY2(o, qPrintable(c.errorString()));
-        m_root = qobject_cast<QQuickItem *>(o);
-        m_root->setParentItem(m_window->contentItem());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_root = m_screen.loadRoot(kRoot);
+        QVERIFY(m_root);
+        QVERIFY(QTest::qWaitForWindowExposed(m_screen.show()));
     }
 
     void tearDownScreen()
     {
-        if (!m_root)
-            return;
-        delete m_root;
         m_root = nullptr;
-        m_window.reset();
-        m_engine.reset();
-        m_app.reset();
+        m_screen.stop();
     }
 
 private Q_SLOTS:
@@ -340,7 +319,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        if (m_app)
+        if (m_screen.started())
             di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         tearDownScreen();
     }
@@ -405,27 +384,28 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i) {
             showConnect(statuses[i], tokyo, false, QDateTime::currentDateTime().addSecs(-3725));
             QTest::qWait(1200);
-            QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/home_%1.png").arg(QLatin1String(names[i]))));
+            QVERIFY(m_screen.window()->grabWindow().save(dir +
+                                                         QStringLiteral("/home_%1.png").arg(QLatin1String(names[i]))));
         }
         // The home tab, the nodes sheet and a dialog over the region sheet in every language.
-        di().get<LanguageManager>().addEngine(m_engine.get());
+        di().get<LanguageManager>().addEngine(m_screen.engine());
         showConnect(ConnectStatus::Connected, tokyo, false, QDateTime::currentDateTime().addSecs(-3725));
         for (const char *language : {"en", "vi", "zh"}) {
             const QString tag = QString::fromLatin1(language);
             di().get<LanguageManager>().setLanguage(tag);
             QTest::qWait(800);
-            QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/home_%1.png").arg(tag)));
+            QVERIFY(m_screen.window()->grabWindow().save(dir + QStringLiteral("/home_%1.png").arg(tag)));
 
             QVERIFY(openNodesSheet("qrc:/tst_home_screens/Shot.qml"));
             QTest::qWait(600);
-            QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/nodes_sheet_%1.png").arg(tag)));
+            QVERIFY(m_screen.window()->grabWindow().save(dir + QStringLiteral("/nodes_sheet_%1.png").arg(tag)));
             tap(find(m_root, "sortFieldButton"));
             QTest::qWait(500);
-            QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/sort_menu_%1.png").arg(tag)));
-            QTest::keyClick(m_window.get(), Qt::Key_Escape);
+            QVERIFY(m_screen.window()->grabWindow().save(dir + QStringLiteral("/sort_menu_%1.png").arg(tag)));
+            QTest::keyClick(m_screen.window(), Qt::Key_Escape);
             QTest::qWait(300);
             // Dismissed over the barrier: picking a row would change the connection for the next pictures.
-            QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(450, 40));
+            QTest::mouseClick(m_screen.window(), Qt::LeftButton, {}, QPoint(450, 40));
             QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
 
             tap(find(m_root, "countryRulesCard"));
@@ -434,7 +414,7 @@ private Q_SLOTS:
             tap(find(m_root, "country_general"));
             QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
             QTest::qWait(600);
-            QVERIFY(m_window->grabWindow().save(dir + QStringLiteral("/dialog_%1.png").arg(tag)));
+            QVERIFY(m_screen.window()->grabWindow().save(dir + QStringLiteral("/dialog_%1.png").arg(tag)));
             tap(find(m_root, "dialogAction0"));
             QTRY_COMPARE(host()->property("openDialogs").toInt(), 0);
             tap(find(m_root, "country_VN"));
@@ -452,7 +432,7 @@ private Q_SLOTS:
             collectTexts(find(root, "tab"), QString(), out);
             return out;
         };
-        di().get<LanguageManager>().addEngine(m_engine.get());
+        di().get<LanguageManager>().addEngine(m_screen.engine());
         // Every card with something to say: a region (picked while disconnected, so nothing
         // reconnects), a profile, a quota and a connection to a picked node in global mode.
         await(di().get<CountryRulesCubit>().selectAsync(QStringLiteral("VN")));
@@ -470,11 +450,11 @@ private Q_SLOTS:
             di().get<LanguageManager>().setLanguage(QString::fromLatin1(language));
             const auto switched = texts(m_root);
 
-            QQmlComponent c(m_engine.get());
-            c.setData(kRoot, QUrl(QStringLiteral("qrc:/tst_home_screens/Fresh.qml")));
+            QQmlComponent c(m_screen.engine());
+            c.setData("import QtQuick\nimport Orva\n" + kRoot, QUrl(QStringLiteral("qrc:/tst_home_screens/Fresh.qml")));
             std::unique_ptr<QQuickItem> fresh(qobject_cast<QQuickItem *>(c.create()));
             QVERIFY2(fresh, qPrintable(c.errorString()));
-            fresh->setParentItem(m_window->contentItem());
+            fresh->setParentItem(m_screen.window()->contentItem());
             const auto expected = texts(fresh.get());
             QCOMPARE(switched.size(), expected.size());
             for (qsizetype i = 0; i < switched.size(); ++i)
@@ -628,7 +608,7 @@ private Q_SLOTS:
     // entry by its place.
     void sidebarEntries()
     {
-        QQmlComponent c(m_engine.get());
+        QQmlComponent c(m_screen.engine());
         c.setData("import Orva\nDesktopSidebar { height: 600; selectedIndex: 0; destinations: [\n"
                   "AppNavDestination { glyph: Icons.home; label: \"Home\" },\n"
                   "AppNavDestination { glyph: Icons.account; label: \"Account\" } ] }",
@@ -660,14 +640,14 @@ private Q_SLOTS:
     {
         const auto drag = [this](QQuickItem *area, int dy) {
             const QPoint from = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
-            QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+            QTest::mousePress(m_screen.window(), Qt::LeftButton, {}, from);
             const int steps = 10;
             for (int i = 1; i <= steps; ++i) {
                 QTest::qWait(30); // slow enough not to count as a fling
-                QTest::mouseMove(m_window.get(), from + QPoint(0, dy * i / steps));
+                QTest::mouseMove(m_screen.window(), from + QPoint(0, dy * i / steps));
             }
             QTest::qWait(200);
-            QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from + QPoint(0, dy));
+            QTest::mouseRelease(m_screen.window(), Qt::LeftButton, {}, from + QPoint(0, dy));
         };
 
         tap(find(m_root, "proxyModeCard"));
@@ -788,14 +768,14 @@ private Q_SLOTS:
             });
             const auto pullBy = [&](int dy, bool &shown) {
                 const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
-                QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+                QTest::mousePress(m_screen.window(), Qt::LeftButton, {}, from);
                 for (int i = 1; i <= 10; ++i) {
                     QTest::qWait(30);
-                    QTest::mouseMove(m_window.get(), from + QPoint(0, dy * i / 10));
+                    QTest::mouseMove(m_screen.window(), from + QPoint(0, dy * i / 10));
                     shown = shown || indicator->isVisible();
                 }
                 QTest::qWait(100);
-                QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from + QPoint(0, dy));
+                QTest::mouseRelease(m_screen.window(), Qt::LeftButton, {}, from + QPoint(0, dy));
                 settle();
             };
             bool shown = false;
@@ -822,7 +802,7 @@ private Q_SLOTS:
             // The sort menu draws its items with the theme: light text on the dark menu.
             tap(find(m_root, "sortFieldButton"));
             QQuickItem *byName = nullptr;
-            QTRY_VERIFY((byName = find(m_window->contentItem(), "sortByName")) && byName->isVisible());
+            QTRY_VERIFY((byName = find(m_screen.window()->contentItem(), "sortByName")) && byName->isVisible());
             auto *label = byName->property("contentItem").value<QQuickItem *>();
             QVERIFY(label);
             QVERIFY(label->property("color").value<QColor>().lightnessF() > 0.8);

@@ -1,7 +1,7 @@
 // The notification row is dragged with a real mouse in a shown window: a long swipe to the left
 // asks to delete, a short one springs back, and a row without an id never asks.
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include "screen_rig.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -12,26 +12,19 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
 class TstNotificationsSwipe final : public QObject {
     Q_OBJECT
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    // The row alone: no client, no overlay host.
+    Screen::Rig m_screen{QStringLiteral("tst_notifications_swipe"), {700, 300}, Screen::Language::Fixed};
 
     QQuickItem *showRow(bool hasId)
     {
-        QQmlComponent component(m_engine.get());
-        component.setData(QByteArrayLiteral("import QtQuick\nimport Orva\n"
-                                            "NotificationRow { width: 600; index: 0; itemId: 5; hasId: ") +
+        QQuickItem *row =
+            m_screen.loadRoot(QByteArrayLiteral("NotificationRow { width: 600; index: 0; itemId: 5; hasId: ") +
                               (hasId ? "true" : "false") +
-                              "; title: 'Deposit received'; content: '100 USDT'; createdAt: '2026-01-01 10:00'; "
-                              "expandable: true; expanded: false; glyph: 0xe7f4; plateColor: 'green'; "
-                              "detailRows: [] }",
-                          QUrl(QStringLiteral("qrc:/tst_notifications_swipe/Row.qml")));
-        auto *row = qobject_cast<QQuickItem *>(component.create());
-        if (!row) {
-            qWarning() << component.errorString();
+                              "; title: 'Deposit received'; content: '100 USDT'; createdAt: "
+                              "'2026-01-01 10:00'; expandable: true; expanded: false; glyph: 0xe7f4; "
+                              "plateColor: 'green'; detailRows: [] }");
+        if (!row || !QTest::qWaitForWindowExposed(m_screen.show()))
             return nullptr;
-        }
-        row->setParentItem(m_window->contentItem());
-        row->setParent(m_window.get());
         return row;
     }
 
@@ -39,10 +32,10 @@ class TstNotificationsSwipe final : public QObject {
     void drag(QQuickItem *row, int distance)
     {
         const QPoint start = row->mapToScene(QPointF(row->width() - 20, row->height() / 2)).toPoint();
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, start);
+        QTest::mousePress(m_screen.window(), Qt::LeftButton, {}, start);
         for (int dx = 10; dx <= distance; dx += 10)
-            QTest::mouseMove(m_window.get(), start - QPoint(dx, 0));
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, start - QPoint(distance, 0));
+            QTest::mouseMove(m_screen.window(), start - QPoint(dx, 0));
+        QTest::mouseRelease(m_screen.window(), Qt::LeftButton, {}, start - QPoint(distance, 0));
     }
 
     static QQuickItem *card(QQuickItem *row)
@@ -51,21 +44,7 @@ class TstNotificationsSwipe final : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(700, 300);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        m_engine.reset();
-    }
+    void cleanup() { m_screen.close(); }
 
     void swipe_data()
     {
@@ -98,11 +77,11 @@ private Q_SLOTS:
         QQuickItem *row = showRow(true);
         QVERIFY(row);
         const QPoint start = row->mapToScene(QPointF(row->width() - 20, row->height() / 2)).toPoint();
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, start);
+        QTest::mousePress(m_screen.window(), Qt::LeftButton, {}, start);
         for (int dx = 10; dx <= 200; dx += 10)
-            QTest::mouseMove(m_window.get(), start - QPoint(dx, 0));
+            QTest::mouseMove(m_screen.window(), start - QPoint(dx, 0));
         QVERIFY2(card(row)->x() < -100, qPrintable(QString::number(card(row)->x())));
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, start - QPoint(200, 0));
+        QTest::mouseRelease(m_screen.window(), Qt::LeftButton, {}, start - QPoint(200, 0));
     }
 };
 

@@ -15,7 +15,7 @@
 #include "features/premium/token_format_source.h"
 #include "platform/preferences.h"
 #include "platform/url_opener.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 #include "shared/billing/confirm_billing_args.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
@@ -24,8 +24,6 @@
 #include <QCoroTimer>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -62,16 +60,10 @@ class TstPremiumScreens final : public QObject {
     QTemporaryDir m_dir;
     FakeService m_service;
     std::unique_ptr<HttpClient> m_client;
-    std::unique_ptr<ScreenApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_root;
+    Screen::Rig m_rig{QStringLiteral("tst_premium"), {900, 760}};
     QStringList m_launched;
 
-    QQuickItem *load(const QByteArray &page)
-    {
-        return Screen::loadPage(m_engine, m_root, page, {900, 760}, QStringLiteral("tst_premium"),
-                                Screen::Language::Follows);
-    }
+    QQuickItem *load(const QByteArray &page) { return m_rig.load(page); }
 
     PendingCheckoutStorage &storage() { return di().get<PendingCheckoutStorage>(); }
 
@@ -91,7 +83,7 @@ private Q_SLOTS:
         m_launched.clear();
         // The whole client over the stand-in (the page background follows the real connection),
         // with the premium holders made over this test's client.
-        m_app = std::make_unique<ScreenApp>(&m_service);
+        m_rig.start(&m_service);
         di().registerLazy<UrlOpener>([this] {
             return std::make_shared<UrlOpener>([this](const QUrl &u) {
                 m_launched << u.toString();
@@ -118,10 +110,9 @@ private Q_SLOTS:
         // Pushes made from the page end while its engine is still alive.
         di().get<AppRouter>().go(QStringLiteral("/home"));
         QTest::qWait(20);
-        m_root.reset();
-        m_engine.reset();
+        m_rig.close();
         QTest::qWait(10);
-        m_app.reset();
+        m_rig.stop();
     }
 
     void subscriptionShowsPlansAndStartsCheckout()
@@ -139,7 +130,7 @@ private Q_SLOTS:
 
         // Subscribe → confirmation sheet → "Create Order" pushes the pending page with the plan.
         click(find(page, QStringLiteral("subscribeButton")));
-        QQuickItem *host = qobject_cast<QQuickItem *>(m_root.get());
+        QQuickItem *host = m_rig.rootItem();
         QTRY_VERIFY(find(host, QStringLiteral("createOrderButton")));
         click(find(host, QStringLiteral("createOrderButton")));
         QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/checkout-pending"));
@@ -159,7 +150,7 @@ private Q_SLOTS:
         QQuickItem *page = load("SubscriptionPage { anchors.fill: parent }");
         QTRY_VERIFY(shown(find(page, QStringLiteral("pendingBanner"))));
         click(find(page, QStringLiteral("subscribeButton")));
-        QQuickItem *host = qobject_cast<QQuickItem *>(m_root.get());
+        QQuickItem *host = m_rig.rootItem();
         QTRY_VERIFY(allText(host).contains(QStringLiteral("Order still pending")));
         QVERIFY(!find(host, QStringLiteral("createOrderButton")));
     }
@@ -171,8 +162,7 @@ private Q_SLOTS:
         storage().save(PendingCheckout{QStringLiteral("ORV-OLD"), QStringLiteral("monthly"), QStringLiteral("1 Month"),
                                        QStringLiteral("9.99"), QStringLiteral("https://pay.example/1"),
                                        QDateTime::currentDateTimeUtc(), false, std::nullopt});
-        QQuickItem *page = Screen::loadPage(m_engine, m_root, "SubscriptionPage { anchors.fill: parent }", {900, 700},
-                                            QStringLiteral("tst_premium"));
+        QQuickItem *page = m_rig.load("SubscriptionPage { anchors.fill: parent }", {900, 700});
         QVERIFY(page);
         QQuickItem *bar = find(page, QStringLiteral("purchaseBar"));
         QTRY_VERIFY(shown(bar));
@@ -203,7 +193,7 @@ private Q_SLOTS:
         QQuickItem *page = load("SubscriptionPage { anchors.fill: parent }");
         QTRY_VERIFY(shown(find(page, QStringLiteral("subscribeButton"))));
         click(find(page, QStringLiteral("subscribeButton")));
-        auto *host = qobject_cast<QQuickItem *>(m_root.get());
+        auto *host = m_rig.rootItem();
         QTRY_VERIFY(find(host, QStringLiteral("confirmSubscriptionSheet")));
         QQuickItem *sheet = find(host, QStringLiteral("confirmSubscriptionSheet"));
         QQuickItem *fill = find(sheet, QStringLiteral("sheetFill"));
@@ -249,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(allText(page).contains(QStringLiteral("You're Premium!")));
         QVERIFY(allText(page).contains(QStringLiteral("9.99 USDT")));
         QVERIFY(!storage().read());
-        m_root.reset();
+        m_rig.dropPage();
         QCOMPARE(di().get<CheckoutScreenTracker>().showingCount(), 0);
     }
 
@@ -340,7 +330,7 @@ private Q_SLOTS:
         m_service.state().insert(QStringLiteral("premium.history"), history);
         QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
         QTRY_VERIFY(shown(find(page, QStringLiteral("orderCard"))));
-        auto *root = qobject_cast<QQuickItem *>(m_root.get());
+        auto *root = m_rig.rootItem();
         QVERIFY(!find(root, QStringLiteral("orderDetailsSheet")));
         QList<QQuickItem *> cards;
         const auto collect = [&](const auto &self, QQuickItem *item) -> void {
@@ -436,10 +426,7 @@ private Q_SLOTS:
         auto *cubit = page->property("cubit").value<OrderHistoryCubit *>();
         QTRY_VERIFY(!cubit->loading());
         QTRY_VERIFY(shown(find(page, orders ? QStringLiteral("orderCard") : QStringLiteral("ordersEmpty"))));
-        QQuickWindow window;
-        window.resize(900, 760);
-        m_root->setProperty("parent", QVariant::fromValue<QObject *>(window.contentItem()));
-        window.show();
+        QQuickWindow &window = *m_rig.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto pull = [&window](int distance) { Screen::pullDown(&window, QPoint(450, 300), distance); };
         QObject *indicator = find(page, QStringLiteral("ordersPull"));
@@ -456,7 +443,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_service.countTo(QStringLiteral("/membership/orders")), before + 1);
         QVERIFY(indicator->property("refreshing").toBool()); // still loading
         QTRY_VERIFY(!indicator->property("refreshing").toBool());
-        m_root.reset();
+        m_rig.dropPage();
     }
 
     // The premium pages sit on the page background, whose glows follow the VPN state.
@@ -507,7 +494,7 @@ private Q_SLOTS:
                                     if (fail)
                                         throw std::runtime_error("Exception: <b>Not enough ORVA</b> (Exception: x)");
                                 });
-        m_engine.reset();
+        m_rig.close();
         QQuickItem *page = load("ConfirmBillingPage { anchors.fill: parent }");
         QVERIFY(page);
         page->setProperty("route", QVariant::fromValue(&args));
@@ -526,7 +513,7 @@ private Q_SLOTS:
         QCOMPARE(mayLeave, QVariant(true));
         di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         QTRY_VERIFY(allText(page).contains(QStringLiteral("Xác nhận thanh toán")));
-        m_root.reset();
+        m_rig.dropPage();
     }
     // Pictures of the premium pages in the three languages, for a person to look at (under a
     // display server; skipped unless ORVA_PREMIUM_SHOTS names a folder).
@@ -560,10 +547,7 @@ private Q_SLOTS:
                 di().get<LanguageManager>().setLanguage(lang);
                 QQuickItem *page = load(qml);
                 QVERIFY(page);
-                QQuickWindow window;
-                window.resize(900, 760);
-                qobject_cast<QQuickItem *>(m_root.get())->setParentItem(window.contentItem());
-                window.show();
+                QQuickWindow &window = *m_rig.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&window));
                 QTest::qWait(1500);
                 window.grabWindow().save(dir + u'/' + name + u'_' + lang + QStringLiteral(".png"));
@@ -572,7 +556,7 @@ private Q_SLOTS:
                     QTest::qWait(900);
                     window.grabWindow().save(dir + QStringLiteral("/details_") + lang + QStringLiteral(".png"));
                 }
-                m_root.reset();
+                m_rig.close();
             }
         }
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));

@@ -19,7 +19,7 @@
 #include "features/settings/identities/linked_accounts_cubit.h"
 #include "features/settings/settings_cubit.h"
 #include "platform/method_channel.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
@@ -28,8 +28,6 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -65,19 +63,14 @@ class TstSettingsScreens final : public QObject {
     Q_OBJECT
     FakeService m_service;
     std::unique_ptr<HttpClient> m_client;
-    std::unique_ptr<ScreenApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
     HotKeyStorage m_hotKeyStorage{nullptr};
-    std::unique_ptr<QObject> m_root;
+    Screen::Rig m_rig{QStringLiteral("tst_settings_screens"), {900, 700}, Screen::Language::Fixed};
     bool m_signedOut = false;
     bool m_userKnown = true;
     QTranslator m_translator;
 
     // Loads `page` (QML text of one page item) over an overlay host; returns the page.
-    QQuickItem *load(const QByteArray &page)
-    {
-        return Screen::loadPage(m_engine, m_root, page, {900, 700}, QStringLiteral("tst_settings_screens"));
-    }
+    QQuickItem *load(const QByteArray &page) { return m_rig.load(page); }
 
     SettingsCubit::Deps settingsDeps()
     {
@@ -113,7 +106,7 @@ private Q_SLOTS:
         m_signedOut = false;
         m_userKnown = true;
         // The product's graph, with the account holders over this test's client and sign-in calls.
-        m_app = std::make_unique<ScreenApp>(&m_service);
+        m_rig.start(&m_service);
         HttpClient *client = m_client.get();
         di().registerLazy<NotificationCubit>([client] {
             return std::make_shared<NotificationCubit>(
@@ -142,10 +135,9 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_root.reset();
-        m_engine.reset();
+        m_rig.close();
         di().reset();
-        m_app.reset();
+        m_rig.stop();
     }
 
     void settingsRowsAndSignOut()
@@ -219,10 +211,7 @@ private Q_SLOTS:
         QVERIFY(!cubit.hasMore());
 
         // The withdrawal card opens to its detail rows when tapped.
-        QQuickWindow window;
-        window.resize(900, 700);
-        m_root->setProperty("parent", QVariant::fromValue<QObject *>(window.contentItem()));
-        window.show();
+        QQuickWindow &window = *m_rig.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QQuickItem *row = nullptr;
         QMetaObject::invokeMethod(list, "positionViewAtBeginning");
@@ -263,10 +252,7 @@ private Q_SLOTS:
     {
         QQuickItem *page = load("NotificationPage { anchors.fill: parent }");
         QVERIFY(page);
-        QQuickWindow window;
-        window.resize(900, 700);
-        m_root->setProperty("parent", QVariant::fromValue<QObject *>(window.contentItem()));
-        window.show();
+        QQuickWindow &window = *m_rig.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto &cubit = di().get<NotificationCubit>();
         QTRY_COMPARE(cubit.count(), 20);
@@ -320,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(!find(page, QStringLiteral("devicesList"))->isVisible());
         // The failure's text, made by the holder, follows a language switch at once.
         QVERIFY(visibleTexts(page).contains(QStringLiteral("Network error")));
-        di().get<LanguageManager>().addEngine(m_engine.get());
+        di().get<LanguageManager>().addEngine(m_rig.engine());
         di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
         const QString vi = QCoreApplication::translate("Failure", "Network error");
         QVERIFY(vi != QStringLiteral("Network error"));

@@ -1,7 +1,6 @@
 #include "features/wallet/wallet_view_logic.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -48,24 +47,14 @@ QString day(const QDate &d)
 // day before east of it.
 class TstSharedDateSheets final : public QObject {
     Q_OBJECT
-    std::unique_ptr<ScreenApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_root;
     DateProbe m_probe;
+    Screen::Rig m_rig{QStringLiteral("tst_shared_date_sheets"), {420, 640}, Screen::Language::Fixed};
 
+    // The sheet alone, without the app's overlay host.
     QQuickItem *load(const QByteArray &sheet)
     {
-        m_root.reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_engine->rootContext()->setContextProperty(QStringLiteral("probe"), &m_probe);
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orva\nItem { width: 420; height: 640\n" + sheet + "\n}",
-                          QUrl(QStringLiteral("qrc:/tst_shared_date_sheets/Root.qml")));
-        m_root.reset(component.create());
-        if (!m_root)
-            qWarning() << component.errorString();
-        return m_root ? m_root->findChildren<QQuickItem *>().value(0) : nullptr;
+        QQuickItem *root = m_rig.loadRoot("Item { width: 420; height: 640\n" + sheet + "\n}");
+        return root ? root->findChildren<QQuickItem *>().value(0) : nullptr;
     }
     static int prop(QQuickItem *sheet, const char *item, const char *name)
     {
@@ -101,13 +90,17 @@ private Q_SLOTS:
             QCOMPARE(offset, 7 * 3600);
     }
 
-    void init() { m_app = std::make_unique<ScreenApp>(); }
+    void init()
+    {
+        m_rig.onEngine([this](QQmlEngine &engine) {
+            engine.rootContext()->setContextProperty(QStringLiteral("probe"), &m_probe);
+        });
+        m_rig.start();
+    }
 
     void cleanup()
     {
-        m_root.reset();
-        m_engine.reset();
-        m_app.reset();
+        m_rig.stop();
         m_probe.startDay = m_probe.endDay = {};
         m_probe.startTime = m_probe.endTime = {};
     }

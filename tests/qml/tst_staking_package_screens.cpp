@@ -9,7 +9,7 @@
 #include "features/staking/staking_cubit.h"
 #include "features/staking/subscribe_cubit.h"
 #include "features/wallet/wallet_cubit.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 #include "shared/billing/confirm_billing_args.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
@@ -18,8 +18,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -89,27 +87,11 @@ QByteArray qmlString(const QByteArray &json)
 class TstStakingPackageScreens final : public QObject {
     Q_OBJECT
     FakeService m_service;
-    std::unique_ptr<ScreenApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_root;
+    Screen::Rig m_rig{QStringLiteral("tst_staking_package_screens"), {900, 1400}};
 
-    QQuickItem *load(const QByteArray &page)
-    {
-        m_root.reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        di().get<LanguageManager>().addEngine(m_engine.get());
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 1400\n" + page +
-                              "\nAppOverlayHost { anchors.fill: parent }\n}",
-                          QUrl(QStringLiteral("qrc:/tst_staking_package_screens/Root.qml")));
-        m_root.reset(component.create());
-        if (!m_root)
-            qWarning() << component.errorString();
-        return m_root ? m_root->findChildren<QQuickItem *>().value(0) : nullptr;
-    }
+    QQuickItem *load(const QByteArray &page) { return m_rig.load(page); }
 
-    QQuickItem *rootItem() const { return qobject_cast<QQuickItem *>(m_root.get()); }
+    QQuickItem *rootItem() const { return m_rig.rootItem(); }
 
     template <typename T> T *cubitOf(QQuickItem *page) { return page ? page->property("cubit").value<T *>() : nullptr; }
 
@@ -127,7 +109,7 @@ private Q_SLOTS:
         m_service.state().clear();
         m_service.clearRequests();
         installHappyPath(m_service);
-        m_app = std::make_unique<ScreenApp>(&m_service);
+        m_rig.start(&m_service);
         di().get<ToastCenter>().clear();
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         di().get<AppRouter>().resetForTesting();
@@ -138,11 +120,10 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_root.reset();
-        m_engine.reset();
+        m_rig.close();
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         di().get<AppRouter>().resetForTesting();
-        m_app.reset();
+        m_rig.stop();
     }
 
     // Opening refreshes the wallet and loads the prices; the tier costs its ORVA price × 0.125 in
@@ -226,10 +207,7 @@ private Q_SLOTS:
         m_service.on("GET", QStringLiteral("/wallet/prices"),
                      FakeService::Reply::envelope(QJsonValue(), 5000, QStringLiteral("down"), 500));
         // The pages go before the registry that owns their singletons.
-        m_root.reset();
-        m_engine.reset();
-        m_app.reset();
-        m_app = std::make_unique<ScreenApp>(&m_service);
+        m_rig.start(&m_service);
         page = load("SubscribePackagePage { anchors.fill: parent; route: StakingRouteValues.subscribe(" +
                     qmlString(kStarter) + ") }");
         cubit = cubitOf<SubscribeCubit>(page);
@@ -379,7 +357,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(success, "mayLeave", Q_RETURN_ARG(QVariant, allowed));
         QVERIFY(!allowed.toBool());
         QTRY_COMPARE(path(), QStringLiteral("/home"));
-        m_root.reset(); // the page goes before the record
+        m_rig.dropPage(); // the page goes before the record
     }
 
     // Pages built by the router read the query and the attached record it hands them.
@@ -547,7 +525,7 @@ private Q_SLOTS:
         QCOMPARE(rowValue(success, QStringLiteral("renewFromRow")), QStringLiteral("Starter//#P-2"));
         QCOMPARE(rowValue(success, QStringLiteral("methodRow")), QStringLiteral("USDT"));
         QVERIFY(visibleText(success).contains(QStringLiteral("Gia hạn thành công")));
-        m_root.reset(); // the page goes before the record
+        m_rig.dropPage(); // the page goes before the record
     }
 
     void renewReceipt_data()

@@ -7,7 +7,7 @@
 #include "features/staking/redemption_cubit.h"
 #include "features/staking/renew_cubit.h"
 #include "features/staking/transfer_cubit.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 #include "shared/billing/confirm_billing_args.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
@@ -15,10 +15,7 @@
 #include <QCoroQml>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -65,33 +62,9 @@ using Screen::topRow;
 class TstStakingReturnsScreens final : public QObject {
     Q_OBJECT
     FakeService m_service;
-    std::unique_ptr<ScreenApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    std::unique_ptr<QObject> m_root;
+    Screen::Rig m_rig{QStringLiteral("tst_staking_returns")};
 
-    QQuickItem *load(const QByteArray &page)
-    {
-        m_root.reset();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        di().get<LanguageManager>().addEngine(m_engine.get());
-        QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Orva\nItem { width: 900; height: 700\n" + page +
-                              "\nAppOverlayHost { anchors.fill: parent }\n}",
-                          QUrl(QStringLiteral("qrc:/tst_staking_returns/Root.qml")));
-        m_root.reset(component.create());
-        if (!m_root) {
-            qWarning() << component.errorString();
-            return nullptr;
-        }
-        auto *rootItem = qobject_cast<QQuickItem *>(m_root.get());
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(900, 700);
-        rootItem->setParentItem(m_window->contentItem());
-        m_window->show();
-        return m_root->findChildren<QQuickItem *>().value(0);
-    }
+    QQuickItem *load(const QByteArray &page) { return m_rig.loadShown(page); }
 
     void routeTo(const QString &location)
     {
@@ -112,7 +85,7 @@ private Q_SLOTS:
     {
         m_service.clearRequests();
         installHappyPath(m_service);
-        m_app = std::make_unique<ScreenApp>(&m_service);
+        m_rig.start(&m_service);
         di().get<ToastCenter>().clear();
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         di().get<AppRouter>().resetForTesting();
@@ -123,12 +96,10 @@ private Q_SLOTS:
     {
         di().get<AppRouter>().go(QStringLiteral("/home"));
         QTest::qWait(20);
-        m_root.reset();
-        m_window.reset();
-        m_engine.reset();
+        m_rig.close();
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         QTest::qWait(10);
-        m_app.reset();
+        m_rig.stop();
     }
 
     void returnsListFiltersAndLanguage()
@@ -347,14 +318,14 @@ private Q_SLOTS:
 
         QQuickItem *field = find(page, QStringLiteral("amountField"));
         field->forceActiveFocus();
-        type(m_window.get(), "0,005");
+        type(m_rig.window(), "0,005");
         QCOMPARE(field->property("text").toString(), QStringLiteral("0.005"));
         QTRY_COMPARE(find(page, QStringLiteral("minimumHint"))->property("color").value<QColor>(),
                      QColor(0xEF, 0x44, 0x44));
         QVERIFY(!confirm->isEnabled());
         field->setProperty("text", QString());
         field->setProperty("accepted", QString());
-        type(m_window.get(), "20,5,");
+        type(m_rig.window(), "20,5,");
         QCOMPARE(field->property("text").toString(), QStringLiteral("20.5")); // the second separator is refused
         QVERIFY(confirm->isEnabled());
         click(confirm);

@@ -10,15 +10,13 @@
 #include "features/profile/profile_repository.h"
 #include "features/trailmark/trailmark_cubit.h"
 #include "features/trailmark/trailmark_repository.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
 #include <QCoroQml>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -35,16 +33,6 @@ using Screen::find;
 using Screen::toastMessages;
 using Screen::visibleTexts;
 
-const QByteArray kRoot = R"(
-import QtQuick
-import Orva
-Item {
-    width: 900; height: 700
-    RouterView { objectName: "routerView"; anchors.fill: parent }
-    AppOverlayHost { anchors.fill: parent }
-}
-)";
-
 QString text(QQuickItem *root, const QString &name)
 {
     QQuickItem *item = find(root, name);
@@ -57,33 +45,19 @@ class TstTrailmarkScreens final : public QObject {
     Q_OBJECT
     FakeService m_service;
     std::unique_ptr<HttpClient> m_client;
-    std::unique_ptr<ScreenApp> m_app;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_root;
+    Screen::Rig m_rig{QStringLiteral("tst_trailmark")};
 
     TrailmarkCubit &cubit() { return di().get<TrailmarkCubit>(); }
 
-    QQuickItem *page()
-    {
-        auto *view = m_root ? m_root->findChild<QQuickItem *>(QStringLiteral("routerView")) : nullptr;
-        return view ? view->property("currentPage").value<QQuickItem *>() : nullptr;
-    }
+    QQuickItem *page() { return m_rig.routerPage(); }
 
     // Opens `location` in a fresh window and waits until the programme has loaded.
     QQuickItem *open(const QString &location)
     {
         di().get<AppRouter>().go(location);
         [&] { QTRY_COMPARE_WITH_TIMEOUT(di().get<AppRouter>().location(), location, 2000); }();
-        if (!m_root) {
-            m_engine = std::make_unique<QQmlEngine>();
-            m_engine->addImportPath(QStringLiteral("qrc:/"));
-            di().get<LanguageManager>().addEngine(m_engine.get());
-            QQmlComponent component(m_engine.get());
-            component.setData(kRoot, QUrl(QStringLiteral("qrc:/tst_trailmark/Root.qml")));
-            m_root.reset(component.create());
-            if (!m_root)
-                qWarning() << component.errorString();
-        }
+        if (!m_rig.root())
+            m_rig.loadRouter();
         [&] { QTRY_VERIFY(page() && page()->objectName() != QLatin1String("placeholderPage")); }();
         [&] { QTRY_VERIFY(!cubit().loading()); }();
         return page();
@@ -117,7 +91,7 @@ private Q_SLOTS:
                 {QStringLiteral("membership"),
                  QJsonObject{{QStringLiteral("is_premium"), true}, {QStringLiteral("days_left"), 12}}}}));
         // The whole client over the stand-in, with the programme's holders made over this test's client.
-        m_app = std::make_unique<ScreenApp>(&m_service);
+        m_rig.start(&m_service);
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         HttpClient *client = m_client.get();
         di().registerLazy<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
@@ -140,10 +114,9 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_root.reset();
-        m_engine.reset();
+        m_rig.close();
         di().get<AppRouter>().resetForTesting();
-        m_app.reset();
+        m_rig.stop();
     }
 
     void programmePage()

@@ -6,14 +6,13 @@
 #include "features/update/update_cubit.h"
 #include "features/update/update_dialogs.h"
 #include "platform/preferences.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
 #include <QCoroQml>
 #include <QCoroSignal>
 #include <QDir>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -103,23 +102,9 @@ class TstUpdateScreens final : public QObject {
     std::unique_ptr<Preferences> m_prefs;
     ScriptedUpdates m_service;
     ManualClock m_clock;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    // The client here is this test's own composition; the rig holds the engine, root and window.
+    Screen::Rig m_screen{QStringLiteral("tst_update_screens"), {900, 700}};
     QQuickItem *m_root = nullptr;
-
-    QQuickItem *show(const QString &qml)
-    {
-        QQmlComponent c(m_engine.get());
-        c.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/tst_update_screens/Host.qml")));
-        auto *item = qobject_cast<QQuickItem *>(c.create());
-        if (!item) {
-            qWarning() << c.errorString();
-            return nullptr;
-        }
-        item->setParentItem(m_window->contentItem());
-        item->setSize(QSizeF(900, 700));
-        return item;
-    }
 
     UpdateCubit &cubit() { return di().get<UpdateCubit>(); }
 
@@ -130,7 +115,7 @@ class TstUpdateScreens final : public QObject {
         if (dir.isEmpty())
             return;
         QTest::qWait(300);
-        m_window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+        m_screen.window()->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
     }
     UpdateDialogs &dialogs() { return di().get<UpdateDialogs>(); }
 
@@ -147,26 +132,19 @@ private Q_SLOTS:
         // The product's dialog opener, VPN control included; the holder over the scripted service.
         composeUpdate(di());
         di().registerLazy<UpdateCubit>([this] { return std::make_shared<UpdateCubit>(*m_prefs, m_service, m_clock); });
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        di().get<LanguageManager>().addEngine(m_engine.get());
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(900, 700);
-        m_window->show();
         m_root =
-            show(QStringLiteral("import QtQuick\nimport Orva\nItem {\n"
-                                "  Column { width: 600; SoftwareUpdateGroup { objectName: \"group\"; width: 600 } }\n"
-                                "  UpdateDialogHost {}\n  AppOverlayHost {}\n}\n"));
+            m_screen.loadRoot("Item { width: 900; height: 700\n"
+                              "  Column { width: 600; SoftwareUpdateGroup { objectName: \"group\"; width: 600 } }\n"
+                              "  UpdateDialogHost {}\n  AppOverlayHost {}\n}\n");
         QVERIFY(m_root);
+        m_screen.show();
     }
 
     void cleanup()
     {
-        delete m_root;
+        m_screen.close();
         m_root = nullptr;
-        m_window.reset();
-        m_engine.reset();
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         di().reset();
     }
@@ -223,7 +201,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_service.installs, 1);
 
         // Tapping outside closes a dialog that is not forced.
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(880, 680));
+        QTest::mouseClick(m_screen.window(), Qt::LeftButton, {}, QPoint(880, 680));
         QTRY_VERIFY(!dialogs().isOpen());
     }
 
@@ -238,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(!find(m_root, "whatsNewHeading")->isVisible()); // notes of tags and spaces only
         QVERIFY(!visibleTexts(m_root).contains(QStringLiteral("Maybe Later")));
         QVERIFY(!dialogs().dismissible());
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(880, 680));
+        QTest::mouseClick(m_screen.window(), Qt::LeftButton, {}, QPoint(880, 680));
         QTest::qWait(20);
         QVERIFY(dialogs().isOpen());
         QVERIFY(!open.isReady());

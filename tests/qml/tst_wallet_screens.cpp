@@ -18,7 +18,7 @@
 #include "features/wallet/withdraw_form.h"
 #include "platform/secure_store_memory.h"
 #include "platform/url_opener.h"
-#include "screen_app.h"
+#include "screen_rig.h"
 #include "shared/theme.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
@@ -33,8 +33,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -89,20 +87,14 @@ class TstWalletScreens final : public QObject {
     Q_OBJECT
     FakeService m_service;
     std::unique_ptr<HttpClient> m_client;
-    std::unique_ptr<ScreenApp> m_app;
     std::shared_ptr<InMemorySecureStore> m_store = std::make_shared<InMemorySecureStore>();
     std::unique_ptr<TokenStorage> m_tokens;
     std::unique_ptr<AuthApi> m_authApi;
     std::unique_ptr<AuthRepository> m_auth;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_root;
+    Screen::Rig m_rig{QStringLiteral("tst_wallet_screens"), {900, 800}};
     QStringList m_opened; // links handed to the browser
 
-    QQuickItem *load(const QByteArray &page)
-    {
-        return Screen::loadPage(m_engine, m_root, page, {900, 800}, QStringLiteral("tst_wallet_screens"),
-                                Screen::Language::Follows);
-    }
+    QQuickItem *load(const QByteArray &page) { return m_rig.load(page); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -122,7 +114,7 @@ private Q_SLOTS:
         // The whole client over the stand-in (the page background follows the real connection),
         // with the wallet's holders made over this test's client.
         installHappyPath(m_service); // each case starts from the demo wallet as it was
-        m_app = std::make_unique<ScreenApp>(&m_service);
+        m_rig.start(&m_service);
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         HttpClient *client = m_client.get();
         Registry &r = di();
@@ -154,14 +146,13 @@ private Q_SLOTS:
         });
     }
 
-    QQuickItem *rootItem() const { return qobject_cast<QQuickItem *>(m_root.get()); }
+    QQuickItem *rootItem() const { return m_rig.rootItem(); }
 
     void cleanup()
     {
-        m_root.reset();
-        m_engine.reset();
+        m_rig.close();
         di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
-        m_app.reset();
+        m_rig.stop();
     }
 
     void historyFiltersAndLanguage()
@@ -229,10 +220,7 @@ private Q_SLOTS:
         auto *cubit = page->property("cubit").value<TokenHistoryCubit *>();
         QTRY_VERIFY(!cubit->loading());
         QTRY_VERIFY(find(page, QStringLiteral("historyEmpty"))->isVisible());
-        QQuickWindow window;
-        window.resize(900, 800);
-        m_root->setProperty("parent", QVariant::fromValue<QObject *>(window.contentItem()));
-        window.show();
+        QQuickWindow &window = *m_rig.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         m_service.on("GET", QStringLiteral("/wallet/transactions"),
                      FakeService::Reply::envelope(QJsonObject{{QStringLiteral("list"), QJsonArray()}}).after(300));
@@ -377,10 +365,7 @@ private Q_SLOTS:
         const QByteArray url = (m_service.baseUrl() + QStringLiteral("/logo.png")).toUtf8();
         QQuickItem *icon = load("TokenIcon { size: 36; symbol: \"usdt\"; iconUrl: \"" + url + "\" }");
         QVERIFY(icon);
-        QQuickWindow window;
-        window.resize(60, 60);
-        rootItem()->setParentItem(window.contentItem());
-        window.show();
+        QQuickWindow &window = *m_rig.show({60, 60});
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(find(rootItem(), QStringLiteral("tokenIconImage"))->isVisible());
         QVERIFY(!find(rootItem(), QStringLiteral("tokenIconFallback"))->isVisible());
@@ -688,10 +673,7 @@ private Q_SLOTS:
                 di().get<LanguageManager>().setLanguage(lang);
                 QQuickItem *page = load(qml);
                 QVERIFY(page);
-                QQuickWindow window;
-                window.resize(900, 800);
-                qobject_cast<QQuickItem *>(m_root.get())->setParentItem(window.contentItem());
-                window.show();
+                QQuickWindow &window = *m_rig.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&window));
                 QTest::qWait(1500);
                 if (name == u"withdraw") {
@@ -725,7 +707,7 @@ private Q_SLOTS:
                 } else {
                     window.grabWindow().save(dir + u'/' + name + u'_' + lang + QStringLiteral(".png"));
                 }
-                m_root.reset();
+                m_rig.close();
             }
         }
     }

@@ -101,30 +101,6 @@ private:
 // What a screen shows, as the screen tests load and read it.
 namespace Screen {
 
-enum class Language { Fixed, Follows };
-
-// A fresh `engine` showing `page` (QML lines) in an Item of `size` with the app's overlay host
-// above it; `root` owns what was made. The page is the root's first child item (none, with the
-// QML error logged, when it does not load). `test` names the page's source for messages.
-inline QQuickItem *loadPage(std::unique_ptr<QQmlEngine> &engine, std::unique_ptr<QObject> &root, const QByteArray &page,
-                            QSize size, const QString &test, Language language = Language::Fixed)
-{
-    root.reset();
-    engine = std::make_unique<QQmlEngine>();
-    engine->addImportPath(QStringLiteral("qrc:/")); // where the static module keeps its qmldir
-    if (language == Language::Follows)
-        di().get<LanguageManager>().addEngine(engine.get());
-    QQmlComponent component(engine.get());
-    component.setData("import QtQuick\nimport Orva\nItem { width: " + QByteArray::number(size.width()) +
-                          "; height: " + QByteArray::number(size.height()) + "\n" + page +
-                          "\nAppOverlayHost { anchors.fill: parent }\n}",
-                      QUrl(QStringLiteral("qrc:/%1/Root.qml").arg(test)));
-    root.reset(component.create());
-    if (!root)
-        qWarning() << component.errorString();
-    return root ? root->findChildren<QQuickItem *>().value(0) : nullptr;
-}
-
 // Walks the visual tree: items made by repeaters and views have no QObject parent.
 inline QQuickItem *find(QQuickItem *root, const QString &name)
 {
