@@ -40,6 +40,27 @@ using Screen::find;
 using Screen::shown;
 using Screen::toastMessages;
 
+// `count` completed orders ORV1, ORV2 ... of 9.9 for 30 days, named by `plan` (%1: the row number);
+// `paid` adds the token and network they were paid with.
+QVariantList completedOrders(int count, const QString &plan = QStringLiteral("1 Month"), bool paid = false)
+{
+    QVariantList out;
+    for (int i = 0; i < count; ++i) {
+        QVariantMap row{{QStringLiteral("id"), i + 1},
+                        {QStringLiteral("order_no"), QStringLiteral("ORV%1").arg(i + 1)},
+                        {QStringLiteral("plan_name"), plan.contains(QLatin1String("%1")) ? plan.arg(i + 1) : plan},
+                        {QStringLiteral("amount"), 9.9},
+                        {QStringLiteral("status"), QStringLiteral("completed")},
+                        {QStringLiteral("duration_days"), 30}};
+        if (paid) {
+            row.insert(QStringLiteral("token"), QStringLiteral("USDT"));
+            row.insert(QStringLiteral("network"), QStringLiteral("tron"));
+        }
+        out << row;
+    }
+    return out;
+}
+
 QString allText(QQuickItem *root)
 {
     return Screen::visibleTexts(root, {"QQuickText", "QQuickTextEdit"}).join(QLatin1Char('\n'));
@@ -317,16 +338,7 @@ private Q_SLOTS:
     // Tapping an order opens its details sheet (the card's row number reaches the handler).
     void orderCardOpensDetails()
     {
-        QVariantList history;
-        for (int i = 0; i < 2; ++i)
-            history << QVariantMap{{QStringLiteral("id"), i + 1},
-                                   {QStringLiteral("order_no"), QStringLiteral("ORV%1").arg(i + 1)},
-                                   {QStringLiteral("plan_name"), QStringLiteral("Plan %1").arg(i + 1)},
-                                   {QStringLiteral("amount"), 9.9},
-                                   {QStringLiteral("token"), QStringLiteral("USDT")},
-                                   {QStringLiteral("network"), QStringLiteral("tron")},
-                                   {QStringLiteral("status"), QStringLiteral("completed")},
-                                   {QStringLiteral("duration_days"), 30}};
+        const QVariantList history = completedOrders(2, QStringLiteral("Plan %1"), true);
         m_service.state().insert(QStringLiteral("premium.history"), history);
         QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
         QTRY_VERIFY(shown(find(page, QStringLiteral("orderCard"))));
@@ -354,14 +366,7 @@ private Q_SLOTS:
     // A further page is appended: the reader keeps their place in the list.
     void orderHistoryKeepsPlaceWhenAPageArrives()
     {
-        QVariantList history;
-        for (int i = 0; i < 30; ++i)
-            history << QVariantMap{{QStringLiteral("id"), i + 1},
-                                   {QStringLiteral("order_no"), QStringLiteral("ORV%1").arg(i + 1)},
-                                   {QStringLiteral("plan_name"), QStringLiteral("1 Month")},
-                                   {QStringLiteral("amount"), 9.9},
-                                   {QStringLiteral("status"), QStringLiteral("completed")},
-                                   {QStringLiteral("duration_days"), 30}};
+        const QVariantList history = completedOrders(30);
         m_service.state().insert(QStringLiteral("premium.history"), history);
         QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
         QQuickItem *list = find(page, QStringLiteral("ordersList"));
@@ -413,14 +418,7 @@ private Q_SLOTS:
     void orderHistoryPullToRefresh()
     {
         QFETCH(int, orders);
-        QVariantList history;
-        for (int i = 0; i < orders; ++i)
-            history << QVariantMap{{QStringLiteral("id"), i + 1},
-                                   {QStringLiteral("order_no"), QStringLiteral("ORV%1").arg(i + 1)},
-                                   {QStringLiteral("plan_name"), QStringLiteral("1 Month")},
-                                   {QStringLiteral("amount"), 9.9},
-                                   {QStringLiteral("status"), QStringLiteral("completed")},
-                                   {QStringLiteral("duration_days"), 30}};
+        const QVariantList history = completedOrders(orders);
         m_service.state().insert(QStringLiteral("premium.history"), history);
         QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
         auto *cubit = page->property("cubit").value<OrderHistoryCubit *>();
@@ -522,16 +520,7 @@ private Q_SLOTS:
         const QString dir = qEnvironmentVariable("ORVA_PREMIUM_SHOTS");
         if (dir.isEmpty())
             QSKIP("ORVA_PREMIUM_SHOTS not set");
-        QVariantList history;
-        for (int i = 0; i < 3; ++i)
-            history << QVariantMap{{QStringLiteral("id"), i + 1},
-                                   {QStringLiteral("order_no"), QStringLiteral("ORV%1").arg(i + 1)},
-                                   {QStringLiteral("plan_name"), QStringLiteral("1 Month")},
-                                   {QStringLiteral("amount"), 9.9},
-                                   {QStringLiteral("token"), QStringLiteral("USDT")},
-                                   {QStringLiteral("network"), QStringLiteral("tron")},
-                                   {QStringLiteral("status"), QStringLiteral("completed")},
-                                   {QStringLiteral("duration_days"), 30}};
+        const QVariantList history = completedOrders(3, QStringLiteral("1 Month"), true);
         const QList<QPair<QString, QByteArray>> pages = {
             {QStringLiteral("subscription"), "SubscriptionPage { anchors.fill: parent }"},
             {QStringLiteral("orders"), "OrderHistoryPage { anchors.fill: parent }"},

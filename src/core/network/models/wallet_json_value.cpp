@@ -116,14 +116,8 @@ private:
     // exact size when it closes: one allocation per container instead of one per doubling.
     Value object(int depth)
     {
-        if (depth > Value::maxDepth)
-            fail("nested too deeply");
-        ++m_p; // '{'
-        skipBlanks();
-        if (m_p != m_end && *m_p == '}') {
-            ++m_p;
+        if (opens('}', depth))
             return Value(Value::Object{});
-        }
         const size_t base = m_members.size();
         for (;;) {
             skipBlanks();
@@ -144,19 +138,39 @@ private:
                 same->second = std::move(v);
             else
                 m_members.emplace_back(std::move(key), std::move(v));
-            skipBlanks();
-            if (m_p == m_end)
-                fail("unexpected end");
-            if (*m_p == ',') {
-                ++m_p;
-                continue;
-            }
-            if (*m_p == '}') {
-                ++m_p;
+            if (closesAfterElement('}'))
                 return Value(takeFrom<Value::Object>(m_members, base));
-            }
-            fail("expected ',' or '}'");
         }
+    }
+
+    // Steps over a container's opening bracket; true when it closes at once (empty).
+    bool opens(char close, int depth)
+    {
+        if (depth > Value::maxDepth)
+            fail("nested too deeply");
+        ++m_p;
+        skipBlanks();
+        if (m_p != m_end && *m_p == close) {
+            ++m_p;
+            return true;
+        }
+        return false;
+    }
+
+    // After an element: false when a ',' announces the next one, true when the container closes.
+    bool closesAfterElement(char close)
+    {
+        skipBlanks();
+        if (m_p == m_end)
+            fail("unexpected end");
+        if (*m_p == ',') {
+            ++m_p;
+            return false;
+        }
+        if (*m_p != close)
+            fail(close == '}' ? "expected ',' or '}'" : "expected ',' or ']'");
+        ++m_p;
+        return true;
     }
 
     // The members or items read since `base` leave the shared stack as the finished container;
@@ -171,31 +185,15 @@ private:
 
     Value array(int depth)
     {
-        if (depth > Value::maxDepth)
-            fail("nested too deeply");
-        ++m_p; // '['
-        skipBlanks();
-        if (m_p != m_end && *m_p == ']') {
-            ++m_p;
+        if (opens(']', depth))
             return Value(Value::Array{});
-        }
         const size_t base = m_items.size();
         for (;;) {
             skipBlanks();
             Value v = value(depth);
             m_items.push_back(std::move(v));
-            skipBlanks();
-            if (m_p == m_end)
-                fail("unexpected end");
-            if (*m_p == ',') {
-                ++m_p;
-                continue;
-            }
-            if (*m_p == ']') {
-                ++m_p;
+            if (closesAfterElement(']'))
                 return Value(takeFrom<Value::Array>(m_items, base));
-            }
-            fail("expected ',' or ']'");
         }
     }
 
