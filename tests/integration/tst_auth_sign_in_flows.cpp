@@ -371,6 +371,54 @@ private Q_SLOTS:
         QCOMPARE(cubit.state(), RegisterState{});
     }
 
+    // A code flow's page closes its holder as it goes, or the holder goes with the page: the answer of
+    // a request under way then changes nothing and touches nothing.
+    void codeFlowDropsAnAnswerAfterItGoes_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("destroy");
+        QTest::newRow("registration closed") << false << false;
+        QTest::newRow("registration gone") << false << true;
+        QTest::newRow("reset closed") << true << false;
+        QTest::newRow("reset gone") << true << true;
+    }
+    void codeFlowDropsAnAnswerAfterItGoes()
+    {
+        QFETCH(bool, reset);
+        QFETCH(bool, destroy);
+        World w;
+        w.svc.on("POST", "/auth/send-code", FakeService::Reply::envelope().after(200));
+        std::unique_ptr<OtpFlowCubit> cubit;
+        QCoro::Task<void> task;
+        if (reset) {
+            auto forgot = std::make_unique<ForgotPasswordCubit>(*w.repo);
+            forgot->enterEmail("ann@example.com");
+            task = forgot->sendOtpAsync("New1!pass", "New1!pass");
+            cubit = std::move(forgot);
+        } else {
+            auto registration = std::make_unique<RegisterCubit>(*w.repo);
+            task = registration->sendOtpAsync("ann@example.com");
+            cubit = std::move(registration);
+        }
+        QVERIFY(cubit->isLoading());
+        QSignalSpy spy(cubit.get(), &OtpFlowCubit::stateChanged);
+        QTRY_COMPARE(w.svc.countTo("/auth/send-code"), 1);
+        if (destroy)
+            cubit.reset();
+        else
+            cubit->close();
+        await(std::move(task));
+        if (destroy)
+            return;
+        QCOMPARE(spy.size(), 0);
+        QVERIFY(cubit->isLoading());
+        QVERIFY(!cubit->hasError());
+        if (reset)
+            QCOMPARE(qobject_cast<ForgotPasswordCubit *>(cubit.get())->step(), ForgotPasswordCubit::Step::NewPassword);
+        else
+            QCOMPARE(qobject_cast<RegisterCubit *>(cubit.get())->step(), RegisterCubit::Step::Email);
+    }
+
     void standInServiceLetsANewcomerRegister()
     {
         FakeService svc;

@@ -259,6 +259,56 @@ private Q_SLOTS:
         m_screen.dropPage();
     }
 
+    void passwordResetGoesThroughEveryStep()
+    {
+        QQuickItem *page = show("features/auth/ForgotPasswordPage.qml");
+        QVERIFY(page);
+        auto *cubit = page->property("cubit").value<ForgotPasswordCubit *>();
+        QVERIFY(cubit);
+        QVERIFY(find(page, "forgotEmailStep"));
+
+        click(find(page, "continueButton"));
+        QCOMPARE(errorOf(find(page, "emailField")), QStringLiteral("Email is required"));
+        QTRY_VERIFY(hasFocus(find(page, "emailField")));
+        type(find(page, "emailField"), "ann@");
+        QCOMPARE(errorOf(find(page, "emailField")), QStringLiteral("Enter a valid email"));
+        type(find(page, "emailField"), " ann@example.com ");
+        QCOMPARE(errorOf(find(page, "emailField")), QString());
+        click(find(page, "continueButton"));
+        QVERIFY(find(page, "forgotPasswordStep"));
+        QTRY_VERIFY(!find(page, "forgotEmailStep")); // a step that was left goes away
+        QCOMPARE(cubit->email(), QStringLiteral("ann@example.com"));
+
+        // Back keeps what was typed on the way.
+        QVERIFY(find(page, "backButton")->property("visible").toBool());
+        click(find(page, "backButton"));
+        QVERIFY(find(page, "forgotEmailStep"));
+        QTRY_VERIFY(!find(page, "forgotPasswordStep"));
+        QCOMPARE(find(page, "emailField")->property("text").toString(), QStringLiteral(" ann@example.com "));
+        click(find(page, "continueButton"));
+        QTRY_VERIFY(find(page, "forgotPasswordStep"));
+
+        type(find(page, "newPasswordField"), "New1!pass");
+        type(find(page, "confirmPasswordField"), "New1!pass");
+        click(find(page, "sendCodeButton"));
+        QTRY_VERIFY(find(page, "forgotOtpStep"));
+        QCOMPARE(find(page, "codeSentTo")->property("text").toString(), QStringLiteral("Code sent to ann@example.com"));
+        type(find(page, "codeField"), "1234 567");
+        QCOMPARE(find(page, "codeField")->property("text").toString(), QStringLiteral("123456"));
+        click(find(page, "resetPasswordButton"));
+        QTRY_VERIFY(cubit->isSuccess());
+        QCOMPARE(lastToast(), QStringLiteral("Password reset successful"));
+        QCOMPARE(m_screen.app()
+                     .service.requestsTo("/auth/reset-password")
+                     .first()
+                     .json()
+                     .toObject()
+                     .value("code")
+                     .toString(),
+                 QStringLiteral("123456"));
+        m_screen.dropPage();
+    }
+
     void languagePickerAppliesOnlyOnConfirm()
     {
         auto prefs = std::make_shared<Preferences>(m_dir.filePath("locale.ini"));

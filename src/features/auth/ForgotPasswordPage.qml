@@ -5,23 +5,22 @@ import Orva
 // Password reset ("/forgot-password") and change ("/change-password?email=..."): the e-mail, the
 // new password, then the e-mailed code. In change mode the e-mail step is skipped and success
 // closes the screen with true, after which the settings screen signs the user out.
-Item {
+AuthFlowPage {
     id: page
     objectName: "forgotPasswordPage"
     property string email
     readonly property ForgotPasswordCubit cubit: ScreenHolders.forgotPassword(page)
     readonly property bool changeMode: email !== ""
-    // Field errors (-1: none): e-mail, new password, confirmation, code.
-    property int emailError: -1
+    // Field errors (-1: none) beside the e-mail's and the code's: new password, confirmation.
     property int passwordError: -1
     property int confirmError: -1
-    property int codeError: -1
-    property string emailText
     property string passwordText
     property string confirmText
-    property string codeText
-    readonly property bool loading: cubit.loading
-    readonly property int step: cubit.step
+
+    title: changeMode ? qsTr("Change password") : qsTr("Reset password")
+    loading: cubit.loading
+    currentStep: cubit.step === ForgotPasswordCubit.Otp ? otpStep
+               : cubit.step === ForgotPasswordCubit.NewPassword ? passwordStep : emailStep
 
     Component.onCompleted: {
         if (changeMode)
@@ -81,99 +80,27 @@ Item {
             cubit.confirm(codeText.trim())
     }
 
-    function focusField(name) {
-        const field = findChild(stepLoader.item, name)
-        if (field)
-            field.forceFieldFocus()
-    }
-
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = findChild(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function errorText(code) {
-        return code >= 0 ? AuthValidation.errorText(code, AuthValidation.revision) : ""
-    }
-
-    component Heading: AppText {
-        Layout.fillWidth: true
-        textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
-        color: Theme.textPrimary
-        style: Theme.Headline
-        font.weight: Font.Bold
-    }
-    component Note: AppText {
-        Layout.fillWidth: true
-        textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
-        color: Theme.textSecondary
-        style: Theme.Body
-    }
-
-    AppBackground {
-        anchors.fill: parent
-    }
-
-    SharedAppBar {
-        id: bar
-        title: page.changeMode ? qsTr("Change password") : qsTr("Reset password")
-        showBack: true
-    }
-
-    KeyboardDismiss {
-        anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-
-        AuthForm {
-            anchors.fill: parent
-            Loader {
-                id: stepLoader
-                Layout.fillWidth: true
-                sourceComponent: page.step === ForgotPasswordCubit.Otp ? otpStep
-                               : page.step === ForgotPasswordCubit.NewPassword ? passwordStep : emailStep
-            }
-        }
-    }
-
     Component {
         id: emailStep
         ColumnLayout {
+            id: step
             objectName: "forgotEmailStep"
+            required property ForgotPasswordPage host
             spacing: 14
-            Heading { text: qsTr("Forgot password?") }
-            Note { text: qsTr("Enter the email tied to your account") }
-            AppTextField {
-                objectName: "emailField"
+            AuthHeading { text: qsTr("Forgot password?") }
+            AuthNote { text: qsTr("Enter the email tied to your account") }
+            AuthEmailField {
                 Layout.fillWidth: true
+                host: step.host
                 hint: qsTr("Email")
-                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                enabled: !page.loading
-                text: page.emailText
-                errorText: page.errorText(page.emailError)
-                onTextEdited: (t) => {
-                    page.emailText = t
-                    page.emailError = t === "" ? -1 : AuthValidation.validateEmailField(t)
-                }
-                onSubmitted: page.submitEmail()
+                onSubmitted: step.host.submitEmail()
             }
             AppButton {
                 objectName: "continueButton"
                 Layout.fillWidth: true
                 text: qsTr("Continue")
-                enabled: !page.loading
-                onClicked: page.submitEmail()
+                enabled: !step.host.loading
+                onClicked: step.host.submitEmail()
             }
         }
     }
@@ -181,54 +108,56 @@ Item {
     Component {
         id: passwordStep
         ColumnLayout {
+            id: step
             objectName: "forgotPasswordStep"
+            required property ForgotPasswordPage host
             spacing: 14
-            Heading { text: qsTr("Choose a new password") }
+            AuthHeading { text: qsTr("Choose a new password") }
             AppTextField {
                 objectName: "newPasswordField"
                 Layout.fillWidth: true
                 hint: qsTr("New password")
                 obscure: true
-                enabled: !page.loading
-                text: page.passwordText
-                errorText: page.errorText(page.passwordError)
+                enabled: !step.host.loading
+                text: step.host.passwordText
+                errorText: step.host.errorText(step.host.passwordError)
                 onTextEdited: (t) => {
-                    page.passwordText = t
-                    page.passwordError = t === "" ? -1 : AuthValidation.validateNewPassword(t)
-                    if (page.confirmText !== "")
-                        page.confirmError = AuthValidation.validateConfirmPassword(page.confirmText, t)
+                    step.host.passwordText = t
+                    step.host.passwordError = t === "" ? -1 : AuthValidation.validateNewPassword(t)
+                    if (step.host.confirmText !== "")
+                        step.host.confirmError = AuthValidation.validateConfirmPassword(step.host.confirmText, t)
                 }
-                onSubmitted: page.focusField("confirmPasswordField")
+                onSubmitted: step.host.focusField("confirmPasswordField")
             }
             AppTextField {
                 objectName: "confirmPasswordField"
                 Layout.fillWidth: true
                 hint: qsTr("Confirm password")
                 obscure: true
-                enabled: !page.loading
-                text: page.confirmText
-                errorText: page.errorText(page.confirmError)
+                enabled: !step.host.loading
+                text: step.host.confirmText
+                errorText: step.host.errorText(step.host.confirmError)
                 onTextEdited: (t) => {
-                    page.confirmText = t
-                    page.confirmError = t === "" ? -1 : AuthValidation.validateConfirmPassword(t, page.passwordText)
+                    step.host.confirmText = t
+                    step.host.confirmError = t === "" ? -1 : AuthValidation.validateConfirmPassword(t, step.host.passwordText)
                 }
-                onSubmitted: page.submitPassword()
+                onSubmitted: step.host.submitPassword()
             }
             AppButton {
                 objectName: "sendCodeButton"
                 Layout.fillWidth: true
                 text: qsTr("Send code")
-                busy: page.loading
-                enabled: !page.loading
-                onClicked: page.submitPassword()
+                busy: step.host.loading
+                enabled: !step.host.loading
+                onClicked: step.host.submitPassword()
             }
             AuthTextButton {
                 objectName: "backButton"
                 Layout.alignment: Qt.AlignHCenter
-                visible: !page.changeMode
+                visible: !step.host.changeMode
                 text: qsTr("Back")
-                enabled: !page.loading
-                onClicked: page.cubit.back()
+                enabled: !step.host.loading
+                onClicked: step.host.cubit.back()
             }
         }
     }
@@ -236,45 +165,35 @@ Item {
     Component {
         id: otpStep
         ColumnLayout {
+            id: step
             objectName: "forgotOtpStep"
+            required property ForgotPasswordPage host
             spacing: 14
-            Heading { text: qsTr("Enter verification code") }
-            Note {
+            AuthHeading { text: qsTr("Enter verification code") }
+            AuthNote {
                 objectName: "codeSentTo"
-                text: qsTr("Code sent to %1").arg(page.cubit ? page.cubit.email : "")
+                text: qsTr("Code sent to %1").arg(step.host.cubit ? step.host.cubit.email : "")
             }
-            AppTextField {
-                id: codeField
-                objectName: "codeField"
+            AuthCodeField {
                 Layout.fillWidth: true
+                host: step.host
                 hint: qsTr("6-digit code")
-                inputMethodHints: Qt.ImhDigitsOnly
-                enabled: !page.loading
-                text: page.codeText
-                errorText: page.errorText(page.codeError)
-                onTextEdited: (t) => {
-                    const kept = AuthValidation.sanitizeCode(t)
-                    if (kept !== t)
-                        codeField.text = kept
-                    page.codeText = kept
-                    page.codeError = -1
-                }
-                onSubmitted: page.submitCode()
+                onSubmitted: step.host.submitCode()
             }
             AppButton {
                 objectName: "resetPasswordButton"
                 Layout.fillWidth: true
                 text: qsTr("Reset password")
-                busy: page.loading
-                enabled: !page.loading
-                onClicked: page.submitCode()
+                busy: step.host.loading
+                enabled: !step.host.loading
+                onClicked: step.host.submitCode()
             }
             AuthTextButton {
                 objectName: "backButton"
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Back")
-                enabled: !page.loading
-                onClicked: page.cubit.back()
+                enabled: !step.host.loading
+                onClicked: step.host.cubit.back()
             }
         }
     }

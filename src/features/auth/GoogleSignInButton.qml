@@ -3,15 +3,15 @@ import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Orva
 
-// "or" divider, an optional input and the outlined "Continue with Google" button. Nothing at all
-// when Google sign-in is not configured.
+// "or" divider, an optional input (the children given, e.g. an invite-code field) and the outlined
+// "Continue with Google" button. Nothing at all when Google sign-in is not configured.
 ColumnLayout {
     id: root
     objectName: "googleSignIn"
     property bool supported: false
     property bool busy: false
     property bool disabled: false
-    property Component input: null
+    default property alias input: inputSlot.data
     signal activated()
 
     visible: supported
@@ -31,11 +31,10 @@ ColumnLayout {
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.alpha(Theme.textPrimary, Theme.dividerLineTint) }
     }
 
-    Loader {
+    ColumnLayout {
+        id: inputSlot
         Layout.fillWidth: true
-        active: root.supported && root.input !== null
-        visible: active
-        sourceComponent: root.input
+        visible: root.supported && children.length > 0
     }
 
     Item {

@@ -4,27 +4,24 @@ import Orva
 
 // The sign-up screen ("/register"): an e-mailed code first, then the details that create the account;
 // Google sign-up with an optional invite code beside the first step.
-Item {
+AuthFlowPage {
     id: page
     objectName: "registerPage"
     readonly property RegisterCubit cubit: ScreenHolders.registration(page)
     readonly property LoginCubit googleCubit: ScreenHolders.login(page)
-    // Field errors (-1: none), in the order e-mail, code, nickname, password, invite, Google invite.
-    property int emailError: -1
-    property int codeError: -1
+    // Field errors (-1: none) beside the e-mail's and the code's: nickname, password, invite, Google invite.
     property int nicknameError: -1
     property int passwordError: -1
     property int inviteError: -1
     property int googleInviteError: -1
-    // The inputs live here so that they keep their text across the steps.
-    property string emailText
-    property string codeText
     property string nicknameText
     property string passwordText
     property string inviteText
     property string googleInviteText
-    readonly property bool loading: cubit.loading
-    readonly property bool detailsStep: cubit.step === RegisterCubit.Details
+
+    title: qsTr("Create account")
+    loading: cubit.loading
+    currentStep: cubit.step === RegisterCubit.Details ? detailsStep : emailStep
 
     Component.onDestruction: {
         cubit.close()
@@ -97,115 +94,45 @@ Item {
             cubit.submit(codeText.trim(), inviteText.trim(), nicknameText.trim(), passwordText)
     }
 
-    function focusField(name) {
-        const field = findChild(stepLoader.item, name)
-        if (field)
-            field.forceFieldFocus()
-    }
-
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = findChild(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function errorText(code) {
-        return code >= 0 ? AuthValidation.errorText(code, AuthValidation.revision) : ""
-    }
-
-    AppBackground {
-        anchors.fill: parent
-    }
-
-    SharedAppBar {
-        id: bar
-        title: qsTr("Create account")
-        showBack: true
-    }
-
-    KeyboardDismiss {
-        anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-
-        AuthForm {
-            anchors.fill: parent
-            Loader {
-                id: stepLoader
-                Layout.fillWidth: true
-                sourceComponent: page.detailsStep ? detailsStep : emailStep
-            }
-        }
-    }
-
     Component {
         id: emailStep
         ColumnLayout {
+            id: step
             objectName: "registerEmailStep"
+            required property RegisterPage host
             spacing: 14
-            AppText {
+            AuthHeading { text: qsTr("Enter your email") }
+            AuthNote { text: qsTr("We will send a 6-digit code to verify your account") }
+            AuthEmailField {
                 Layout.fillWidth: true
-                text: qsTr("Enter your email")
-                textFormat: Text.PlainText
-                color: Theme.textPrimary
-                style: Theme.Headline
-                font.weight: Font.Bold
-            }
-            AppText {
-                Layout.fillWidth: true
-                text: qsTr("We will send a 6-digit code to verify your account")
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                color: Theme.textSecondary
-                style: Theme.Body
-            }
-            AppTextField {
-                objectName: "emailField"
-                Layout.fillWidth: true
+                host: step.host
                 hint: qsTr("Email")
-                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                enabled: !page.loading
-                text: page.emailText
-                errorText: page.errorText(page.emailError)
-                onTextEdited: (t) => {
-                    page.emailText = t
-                    page.emailError = t === "" ? -1 : AuthValidation.validateEmailField(t)
-                }
-                onSubmitted: page.sendOtp()
+                onSubmitted: step.host.sendOtp()
             }
             AppButton {
                 objectName: "sendCodeButton"
                 Layout.fillWidth: true
                 text: qsTr("Send code")
-                busy: page.loading
-                enabled: !page.loading
-                onClicked: page.sendOtp()
+                busy: step.host.loading
+                enabled: !step.host.loading
+                onClicked: step.host.sendOtp()
             }
             GoogleSignInButton {
                 Layout.fillWidth: true
-                supported: page.googleCubit.googleSupported
-                busy: page.googleCubit.googleBusy
-                disabled: page.loading || page.googleCubit.googleBusy
-                onActivated: page.onGoogle()
-                input: Component {
-                    AppTextField {
-                        objectName: "googleInviteField"
-                        hint: qsTr("Invite code for Google (optional)")
-                        enabled: !page.loading
-                        text: page.googleInviteText
-                        errorText: page.errorText(page.googleInviteError)
-                        onTextEdited: (t) => {
-                            page.googleInviteText = t
-                            page.googleInviteError = AuthValidation.validateInviteCode(t)
-                        }
+                supported: step.host.googleCubit.googleSupported
+                busy: step.host.googleCubit.googleBusy
+                disabled: step.host.loading || step.host.googleCubit.googleBusy
+                onActivated: step.host.onGoogle()
+                AppTextField {
+                    objectName: "googleInviteField"
+                    Layout.fillWidth: true
+                    hint: qsTr("Invite code for Google (optional)")
+                    enabled: !step.host.loading
+                    text: step.host.googleInviteText
+                    errorText: step.host.errorText(step.host.googleInviteError)
+                    onTextEdited: (t) => {
+                        step.host.googleInviteText = t
+                        step.host.googleInviteError = AuthValidation.validateInviteCode(t)
                     }
                 }
             }
@@ -215,7 +142,9 @@ Item {
     Component {
         id: detailsStep
         ColumnLayout {
+            id: step
             objectName: "registerDetailsStep"
+            required property RegisterPage host
             spacing: 14
             RowLayout {
                 Layout.fillWidth: true
@@ -228,7 +157,7 @@ Item {
                 AppText {
                     objectName: "codeSentTo"
                     Layout.fillWidth: true
-                    text: qsTr("Code sent to %1").arg(page.cubit ? page.cubit.email : "")
+                    text: qsTr("Code sent to %1").arg(step.host.cubit ? step.host.cubit.email : "")
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     color: Theme.textSecondary
@@ -237,75 +166,63 @@ Item {
                 AuthTextButton {
                     objectName: "changeEmailButton"
                     text: qsTr("Change")
-                    enabled: !page.loading
-                    onClicked: page.cubit.resetToEmail()
+                    enabled: !step.host.loading
+                    onClicked: step.host.cubit.resetToEmail()
                 }
             }
-            AppTextField {
-                id: codeField
-                objectName: "codeField"
+            AuthCodeField {
                 Layout.fillWidth: true
+                host: step.host
                 hint: qsTr("6-digit code")
-                inputMethodHints: Qt.ImhDigitsOnly
-                enabled: !page.loading
-                text: page.codeText
-                errorText: page.errorText(page.codeError)
-                onTextEdited: (t) => {
-                    const kept = AuthValidation.sanitizeCode(t)
-                    if (kept !== t)
-                        codeField.text = kept
-                    page.codeText = kept
-                    page.codeError = -1
-                }
-                onSubmitted: page.focusField("nicknameField")
+                onSubmitted: step.host.focusField("nicknameField")
             }
             AppTextField {
                 objectName: "nicknameField"
                 Layout.fillWidth: true
                 hint: qsTr("Nickname")
-                enabled: !page.loading
-                text: page.nicknameText
-                errorText: page.errorText(page.nicknameError)
+                enabled: !step.host.loading
+                text: step.host.nicknameText
+                errorText: step.host.errorText(step.host.nicknameError)
                 onTextEdited: (t) => {
-                    page.nicknameText = t
-                    page.nicknameError = t === "" ? -1 : AuthValidation.validateNickname(t)
+                    step.host.nicknameText = t
+                    step.host.nicknameError = t === "" ? -1 : AuthValidation.validateNickname(t)
                 }
-                onSubmitted: page.focusField("passwordField")
+                onSubmitted: step.host.focusField("passwordField")
             }
             AppTextField {
                 objectName: "passwordField"
                 Layout.fillWidth: true
                 hint: qsTr("Password")
                 obscure: true
-                enabled: !page.loading
-                text: page.passwordText
-                errorText: page.errorText(page.passwordError)
+                enabled: !step.host.loading
+                text: step.host.passwordText
+                errorText: step.host.errorText(step.host.passwordError)
                 onTextEdited: (t) => {
-                    page.passwordText = t
-                    page.passwordError = t === "" ? -1 : AuthValidation.validatePassword(t)
+                    step.host.passwordText = t
+                    step.host.passwordError = t === "" ? -1 : AuthValidation.validatePassword(t)
                 }
-                onSubmitted: page.focusField("inviteField")
+                onSubmitted: step.host.focusField("inviteField")
             }
             AppTextField {
                 objectName: "inviteField"
                 Layout.fillWidth: true
                 hint: qsTr("Invite code (optional)")
-                enabled: !page.loading
-                text: page.inviteText
-                errorText: page.errorText(page.inviteError)
+                enabled: !step.host.loading
+                text: step.host.inviteText
+                errorText: step.host.errorText(step.host.inviteError)
                 onTextEdited: (t) => {
-                    page.inviteText = t
-                    page.inviteError = AuthValidation.validateInviteCode(t)
+                    step.host.inviteText = t
+                    step.host.inviteError = AuthValidation.validateInviteCode(t)
                 }
-                onSubmitted: page.submit()
+                onSubmitted: step.host.submit()
             }
             AppButton {
                 objectName: "createAccountButton"
                 Layout.fillWidth: true
                 text: qsTr("Create account")
-                busy: page.loading
-                enabled: !page.loading
-                onClicked: page.submit()
+                busy: step.host.loading
+                enabled: !step.host.loading
+                onClicked: step.host.submit()
             }
         }
     }

@@ -1,31 +1,10 @@
 #include "features/auth/forgot_password_cubit.h"
 
-#include "core/error/failure_helpers.h"
 #include "core/utils/guarded_task.h"
 #include "features/auth/auth_repository.h"
 
-#include <QPointer>
-
-ForgotPasswordCubit::ForgotPasswordCubit(AuthRepository &repository, QObject *parent)
-    : QObject(parent), m_repository(repository)
+ForgotPasswordCubit::ForgotPasswordCubit(AuthRepository &repository, QObject *parent) : OtpFlowCubit(repository, parent)
 {
-}
-
-void ForgotPasswordCubit::emitState(ForgotPasswordState s)
-{
-    if (m_closed)
-        return;
-    if (m_state.publish(std::move(s)))
-        Q_EMIT stateChanged();
-}
-
-QString ForgotPasswordCubit::errorText() const
-{
-    if (state().validationError)
-        return AuthValidation::text(*state().validationError);
-    if (state().failure)
-        return describeFailure(*state().failure);
-    return QString();
 }
 
 void ForgotPasswordCubit::skipToNewPassword(const QString &email)
@@ -55,15 +34,11 @@ QCoro::Task<void> ForgotPasswordCubit::sendOtpAsync(QString confirmation, QStrin
         emitState(state().copyWith({.validationError = AuthValidationError::invalidState}));
         co_return;
     }
-    emitState(state().copyWith({.loading = true}));
-    QPointer<ForgotPasswordCubit> self(this);
-    const Result<Unit> result = co_await m_repository.sendOtp(*state().email, OtpType::resetPassword);
-    if (!self)
-        co_return;
-    if (result)
-        emitState(state().copyWith({.step = ForgotStep::Otp, .newPassword = newPassword, .loading = false}));
-    else
-        emitState(state().copyWith({.loading = false, .failure = result.error()}));
+    const auto sent =
+        co_await request(m_state, [&] { return m_repository.sendOtp(*state().email, OtpType::resetPassword); });
+    if (sent)
+        emitState(
+            state().copyWith({.step = ForgotStep::Otp, .loading = false, .kept = Kept{.newPassword = newPassword}}));
 }
 
 QCoro::Task<void> ForgotPasswordCubit::confirmAsync(QString code)
@@ -76,17 +51,12 @@ QCoro::Task<void> ForgotPasswordCubit::confirmAsync(QString code)
         emitState(state().copyWith({.validationError = e}));
         co_return;
     }
-    emitState(state().copyWith({.loading = true}));
-    QPointer<ForgotPasswordCubit> self(this);
     // The rule above reads the code trimmed; the service gets it the same way.
     const QString trimmed = code.trimmed();
-    const Result<Unit> result = co_await m_repository.resetPassword(trimmed, *state().email, *state().newPassword);
-    if (!self)
-        co_return;
-    if (result)
+    const auto done = co_await request(
+        m_state, [&] { return m_repository.resetPassword(trimmed, *state().email, *state().newPassword); });
+    if (done)
         emitState(state().copyWith({.loading = false, .success = true}));
-    else
-        emitState(state().copyWith({.loading = false, .failure = result.error()}));
 }
 
 void ForgotPasswordCubit::sendOtp(const QString &confirmation, const QString &newPassword)

@@ -1,30 +1,10 @@
 #include "features/auth/register_cubit.h"
 
-#include "core/error/failure_helpers.h"
 #include "core/utils/guarded_task.h"
 #include "features/auth/auth_repository.h"
 
-#include <QPointer>
-
-RegisterCubit::RegisterCubit(AuthRepository &repository, QObject *parent) : QObject(parent), m_repository(repository)
+RegisterCubit::RegisterCubit(AuthRepository &repository, QObject *parent) : OtpFlowCubit(repository, parent)
 {
-}
-
-void RegisterCubit::emitState(RegisterState s)
-{
-    if (m_closed)
-        return;
-    if (m_state.publish(std::move(s)))
-        Q_EMIT stateChanged();
-}
-
-QString RegisterCubit::errorText() const
-{
-    if (state().validationError)
-        return AuthValidation::text(*state().validationError);
-    if (state().failure)
-        return describeFailure(*state().failure);
-    return QString();
 }
 
 QCoro::Task<void> RegisterCubit::sendOtpAsync(QString email)
@@ -38,15 +18,10 @@ QCoro::Task<void> RegisterCubit::sendOtpAsync(QString email)
         emitState(state().copyWith({.validationError = AuthValidationError::invalidEmail}));
         co_return;
     }
-    emitState(state().copyWith({.loading = true}));
-    QPointer<RegisterCubit> self(this);
-    const Result<Unit> result = co_await m_repository.sendOtp(normalized, OtpType::registerAccount);
-    if (!self)
-        co_return;
-    if (result)
+    const auto sent =
+        co_await request(m_state, [&] { return m_repository.sendOtp(normalized, OtpType::registerAccount); });
+    if (sent)
         emitState(state().copyWith({.step = RegisterStep::Details, .email = normalized, .loading = false}));
-    else
-        emitState(state().copyWith({.loading = false, .failure = result.error()}));
 }
 
 QCoro::Task<void> RegisterCubit::submitAsync(QString code, std::optional<QString> inviteCode, QString nickname,
@@ -64,16 +39,11 @@ QCoro::Task<void> RegisterCubit::submitAsync(QString code, std::optional<QString
         emitState(state().copyWith({.validationError = e}));
         co_return;
     }
-    emitState(state().copyWith({.loading = true}));
-    QPointer<RegisterCubit> self(this);
-    const Result<AuthUser> result =
-        co_await m_repository.registerAccount(code, *state().email, std::move(inviteCode), nickname, password);
-    if (!self)
-        co_return;
-    if (result)
-        emitState(state().copyWith({.loading = false, .success = true, .user = *result}));
-    else
-        emitState(state().copyWith({.loading = false, .failure = result.error()}));
+    const auto user = co_await request(m_state, [&] {
+        return m_repository.registerAccount(code, *state().email, std::move(inviteCode), nickname, password);
+    });
+    if (user)
+        emitState(state().copyWith({.loading = false, .success = true, .kept = Kept{.user = *user}}));
 }
 
 void RegisterCubit::sendOtp(const QString &email)
