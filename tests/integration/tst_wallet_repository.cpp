@@ -203,7 +203,7 @@ void TestWalletRepository::tokenListRefillsTheRegistry()
     Fixture f(true);
     QVERIFY(await(f.repository->getPaymentTokens()));
     QCOMPARE(f.registry->decimals(QStringLiteral("ETH")), std::optional<int>(18));
-    QCOMPARE(f.registry->formatDouble(QStringLiteral("ORVA"), 1.239), QStringLiteral("1.23"));
+    QCOMPARE(f.registry->formatAmount(QStringLiteral("ORVA"), QStringLiteral("1.239")), QStringLiteral("1.23"));
 
     f.service.on("GET", QStringLiteral("/wallet/tokens"), Reply::envelope(QJsonValue::Null, 401));
     QVERIFY(await(f.repository->getPaymentTokens()).error().isAuth());
@@ -213,7 +213,7 @@ void TestWalletRepository::tokenListRefillsTheRegistry()
                  Reply::envelope(QJsonObject{{QStringLiteral("tokens"), QJsonArray()}}));
     QVERIFY(await(f.repository->getPaymentTokens()));
     QVERIFY(f.registry->tokens().isEmpty());
-    QCOMPARE(f.registry->formatDouble(QStringLiteral("ORVA"), 1.23456), QStringLiteral("1.2345"));
+    QCOMPARE(f.registry->formatAmount(QStringLiteral("ORVA"), QStringLiteral("1.23456")), QStringLiteral("1.2345"));
 }
 
 void TestWalletRepository::withdrawalCodeIsBoundToItsDetails()

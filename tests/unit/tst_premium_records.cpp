@@ -2,6 +2,7 @@
 #include "core/network/models/premium_dto.h"
 #include "core/utils/clock.h"
 #include "core/utils/json_reader.h"
+#include "features/premium/order_history_cubit.h"
 #include "features/premium/pending_checkout_storage.h"
 #include "features/premium/premium_cubit.h"
 #include "features/premium/token_format_source.h"
@@ -27,14 +28,24 @@ QJsonValue jsonValue(const QString &text)
     return QJsonDocument::fromJson(("[" + text + "]").toUtf8()).array().at(0);
 }
 
+// USDT with the given decimals (none: a token list without USDT); every other token unknown.
 class FixedTokens final : public TokenFormatSource {
 public:
+    explicit FixedTokens(std::optional<int> usdtDecimals = 2) : m_usdt(usdtDecimals) {}
     std::optional<int> decimalsOf(const QString &symbol) const override
     {
-        return symbol.compare(QLatin1String("usdt"), Qt::CaseInsensitive) == 0 ? std::optional<int>(2) : std::nullopt;
+        return symbol.compare(QLatin1String("usdt"), Qt::CaseInsensitive) == 0 ? m_usdt : std::nullopt;
     }
     QString iconUrlOf(const QString &) const override { return {}; }
+
+private:
+    std::optional<int> m_usdt;
 };
+
+money::Decimal dec(const QString &text)
+{
+    return *money::Decimal::parse(text);
+}
 } // namespace
 
 class TstPremiumRecords final : public QObject {
@@ -45,14 +56,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("json");
         QTest::addColumn<qint64>("asInt");
         QTest::addColumn<QString>("asIntOrNull"); // "none" or the number
-        QTest::addColumn<double>("asDouble");
-        QTest::newRow("int text") << "\"12\"" << qint64(12) << "12" << 12.0;
-        QTest::newRow("fraction text") << "\"12.9\"" << qint64(12) << "12" << 12.9;
-        QTest::newRow("negative number") << "-3.7" << qint64(-3) << "-3" << -3.7;
-        QTest::newRow("not a number") << "\"abc\"" << qint64(0) << "none" << 0.0;
-        QTest::newRow("null") << "null" << qint64(0) << "none" << 0.0;
-        QTest::newRow("7.0 text") << "\"7.0\"" << qint64(7) << "7" << 7.0;
-        QTest::newRow("exponent") << "\"1e3\"" << qint64(1000) << "1000" << 1000.0;
+        QTest::addColumn<QString>("asDecimal");   // the amount's exact text
+        QTest::newRow("int text") << "\"12\"" << qint64(12) << "12"
+                                  << "12";
+        QTest::newRow("fraction text") << "\"12.9\"" << qint64(12) << "12"
+                                       << "12.9";
+        QTest::newRow("negative number") << "-3.7" << qint64(-3) << "-3"
+                                         << "-3.7";
+        QTest::newRow("not a number") << "\"abc\"" << qint64(0) << "none"
+                                      << "0";
+        QTest::newRow("null") << "null" << qint64(0) << "none"
+                              << "0";
+        QTest::newRow("bool") << "true" << qint64(0) << "none"
+                              << "0";
+        QTest::newRow("7.0 text") << "\"7.0\"" << qint64(7) << "7"
+                                  << "7";
+        QTest::newRow("exponent") << "\"1e3\"" << qint64(1000) << "1000"
+                                  << "1000";
+        // A number arrives as its digits, not as the binary fraction nearest to them.
+        QTest::newRow("number 0.1") << "0.1" << qint64(0) << "0"
+                                    << "0.1";
+        QTest::newRow("number, 15 digits") << "123456789.012345" << qint64(123456789) << "123456789"
+                                           << "123456789.012345";
+        QTest::newRow("tiny number") << "1e-7" << qint64(0) << "0"
+                                     << "0.0000001";
+        QTest::newRow("text, 18 decimals") << "\" 0.123456789012345678 \"" << qint64(0) << "0"
+                                           << "0.123456789012345678";
+        QTest::newRow("Infinity text") << "\"Infinity\"" << qint64(0) << "none"
+                                       << "0";
     }
     void lenientNumbers()
     {
@@ -61,25 +92,36 @@ private Q_SLOTS:
         QTEST(PremiumJson::asInt(v), "asInt");
         const auto n = PremiumJson::asIntOrNull(v);
         QTEST(n ? QString::number(*n) : QStringLiteral("none"), "asIntOrNull");
-        QTEST(PremiumJson::asDouble(v), "asDouble");
+        QTEST(PremiumJson::asDecimal(v).toString(), "asDecimal");
     }
 
     void priceValue_data()
     {
         QTest::addColumn<QString>("price");
-        QTest::addColumn<double>("value");
-        QTest::newRow("unit") << "12.5 USDT" << 12.5;
-        QTest::newRow("dollar and comma") << "$1,299.00" << 1299.0;
-        QTest::newRow("empty") << "" << 0.0;
-        QTest::newRow("two points") << "1.2.3" << 0.0;
-        QTest::newRow("word") << "Free" << 0.0;
+        QTest::addColumn<QString>("value");
+        QTest::newRow("unit") << "12.5 USDT"
+                              << "12.5";
+        QTest::newRow("dollar and comma") << "$1,299.00"
+                                          << "1299";
+        QTest::newRow("exact cents") << "9.99"
+                                     << "9.99";
+        QTest::newRow("sign dropped") << "-5 USDT"
+                                      << "5";
+        QTest::newRow("empty") << ""
+                               << "0";
+        QTest::newRow("point only") << "."
+                                    << "0";
+        QTest::newRow("two points") << "1.2.3"
+                                    << "0";
+        QTest::newRow("word") << "Free"
+                              << "0";
     }
     void priceValue()
     {
         QFETCH(QString, price);
         MembershipPlan p;
         p.price = price;
-        QTEST(p.priceUsdtValue(), "value");
+        QTEST(p.priceUsdt().toString(), "value");
     }
 
     // A wrong type in a strict field fails the whole record; lenient numbers never do.
@@ -89,7 +131,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(JsonReadError, MembershipStatusResponse::fromJson(parse(R"({"is_premium":"yes"})")));
         QVERIFY_THROWS_EXCEPTION(JsonReadError, GlimoraOrder::fromJson(parse(R"({"order_id":7})")));
         const auto order = MembershipOrder::fromJson(parse(R"({"amount":"9.90","id":"42"})"));
-        QCOMPARE(order.amount, 9.9);
+        QCOMPARE(order.amount, dec(QStringLiteral("9.9")));
         QCOMPARE(order.displayOrderNo(), QStringLiteral("#42"));
         QVERIFY(MembershipPlansResponse::fromJson(parse("{}")).plans.isEmpty());
         QVERIFY(PaymentMethodsResponse::fromData(parse(R"({"key":"glimora"})")).methods.isEmpty());
@@ -225,16 +267,122 @@ private Q_SLOTS:
         QCOMPARE(r->createdAt, now);
     }
 
-    void tokenAmounts()
+    // What the plan cards show of a price and what the checkout asks to pay, from the plan's price
+    // text. Rounding at decimals + 4 places first keeps a service's float noise from showing or
+    // from raising the price by a unit.
+    void planPrices_data()
     {
-        const UnknownTokens none;
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<int>("decimals"); // USDT's; -1: not in the token list (4)
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("toPay");
+        QTest::newRow("whole") << "10" << 2 << "10"
+                               << "10";
+        QTest::newRow("exact at the decimals") << "9.99" << 2 << "9.99"
+                                               << "9.99";
+        QTest::newRow("one unit above") << "1.101" << 2 << "1.1"
+                                        << "1.11";
+        QTest::newRow("below one unit") << "24.999" << 2 << "24.99"
+                                        << "25";
+        QTest::newRow("unknown token: 4 places") << "9.99999" << -1 << "9.9999"
+                                                 << "10";
+        QTest::newRow("tiny noise") << "1.000000001" << 2 << "1"
+                                    << "1";
+        QTest::newRow("noise at 4 places") << "1.0000004" << 2 << "1"
+                                           << "1";
+        QTest::newRow("float noise") << "9.990000000000002" << 2 << "9.99"
+                                     << "9.99";
+        QTest::newRow("noise below a unit") << "11.99999999" << 2 << "12"
+                                            << "12";
+        QTest::newRow("a real fraction at 4 places") << "1.000005" << 2 << "1"
+                                                     << "1.01";
+        QTest::newRow("8 decimals") << "0.123456789" << 8 << "0.12345678"
+                                    << "0.12345679";
+        QTest::newRow("large") << "123456789012.345" << 2 << "123456789012.34"
+                               << "123456789012.35";
+        QTest::newRow("beyond a double's digits") << "12345678901234567890.01" << 2 << "12345678901234567890.01"
+                                                  << "12345678901234567890.01";
+        QTest::newRow("zero") << "0.00" << 2 << "0"
+                              << "0";
+        QTest::newRow("not a number") << "Free" << 2 << "0"
+                                      << "0";
+    }
+    void planPrices()
+    {
+        QFETCH(QString, price);
+        QFETCH(int, decimals);
+        const FixedTokens tokens(decimals < 0 ? std::nullopt : std::optional<int>(decimals));
+        MembershipPlan plan;
+        plan.price = price;
+        const money::Decimal amount = plan.priceUsdt();
+        QTEST(TokenAmounts::format(tokens, QStringLiteral("USDT"), amount), "shown");
+        QTEST(TokenAmounts::formatCeil(tokens, QStringLiteral("usdt"), amount), "toPay");
+    }
+
+    void negativeAmounts()
+    {
         const FixedTokens usdt2;
-        QCOMPARE(TokenAmounts::formatDouble(none, QStringLiteral("USDT"), 9.99999), QStringLiteral("9.9999"));
-        QCOMPARE(TokenAmounts::formatDouble(none, QStringLiteral("USDT"), 10.0), QStringLiteral("10"));
-        QCOMPARE(TokenAmounts::formatDouble(usdt2, QStringLiteral("USDT"), 24.999), QStringLiteral("24.99"));
-        QCOMPARE(TokenAmounts::formatDouble(none, QString(), 0.0), QStringLiteral("0"));
-        QCOMPARE(TokenAmounts::formatDoubleCeil(usdt2, QStringLiteral("usdt"), 1.101), QStringLiteral("1.11"));
-        QCOMPARE(TokenAmounts::formatDoubleCeil(usdt2, QStringLiteral("usdt"), 1.1), QStringLiteral("1.1"));
+        QCOMPARE(TokenAmounts::format(usdt2, QStringLiteral("USDT"), dec(QStringLiteral("-1.23456"))),
+                 QStringLiteral("-1.23"));
+        QCOMPARE(TokenAmounts::formatCeil(usdt2, QStringLiteral("USDT"), dec(QStringLiteral("-1.23456"))),
+                 QStringLiteral("-1.23"));
+        QCOMPARE(TokenAmounts::format(usdt2, QStringLiteral("USDT"), dec(QStringLiteral("-0.001"))),
+                 QStringLiteral("0"));
+    }
+
+    void pricePerMonth_data()
+    {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<int>("decimals"); // -1: unknown (4)
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("even") << "12" << 12 << 2 << "1";
+        QTest::newRow("thirds cut") << "10" << 3 << -1 << "3.3333";
+        QTest::newRow("two thirds cut, not rounded") << "2" << 3 << -1 << "0.6666";
+        QTest::newRow("quarter") << "29.99" << 3 << 2 << "9.99";
+        QTest::newRow("year") << "59.99" << 12 << -1 << "4.9991";
+        QTest::newRow("rounded at 4 extra places") << "35.99999999" << 3 << 2 << "12";
+        QTest::newRow("zero months count as one") << "9.99" << 0 << 2 << "9.99";
+        QTest::newRow("no price") << "0" << 6 << 2 << "0";
+    }
+    void pricePerMonth()
+    {
+        QFETCH(QString, price);
+        QFETCH(int, months);
+        QFETCH(int, decimals);
+        const FixedTokens tokens(decimals < 0 ? std::nullopt : std::optional<int>(decimals));
+        QTEST(TokenAmounts::formatShare(tokens, QStringLiteral("USDT"), dec(price), months), "shown");
+    }
+
+    // Order amounts: two decimals, rounded half away from zero on the amount as sent.
+    void orderAmountNumber_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("trailing zero") << "9.90"
+                                       << "9.9";
+        QTest::newRow("whole") << "10"
+                               << "10";
+        QTest::newRow("text") << "\"12.5\""
+                              << "12.5";
+        QTest::newRow("half up") << "0.125"
+                                 << "0.13";
+        QTest::newRow("half above its double") << "12.345"
+                                               << "12.35";
+        // The nearest double to 1.005 lies below it (1.00499...); the amount itself is a half.
+        QTest::newRow("half below its double") << "1.005"
+                                               << "1.01";
+        QTest::newRow("zero") << "0"
+                              << "0";
+        QTest::newRow("not a number") << "\"n/a\""
+                                      << "0";
+        QTest::newRow("large") << "\"123456789012345678.994\""
+                               << "123456789012345678.99";
+    }
+    void orderAmountNumber()
+    {
+        QFETCH(QString, json);
+        QTEST(OrderHistoryCubit::amountNumber(PremiumJson::asDecimal(jsonValue(json))), "shown");
     }
 
     void monthsOfPlan_data()

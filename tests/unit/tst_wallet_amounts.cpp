@@ -54,13 +54,15 @@ private slots:
     void registryFormatsByListedDecimals();
 };
 
-// Every worked example of the display rules; some depend on double behaviour on purpose.
+// Every worked example of the display rules.
 void TestWalletAmounts::workedExamples_data()
 {
     QTest::addColumn<QString>("got");
     QTest::addColumn<QString>("expected");
     auto fa = [](const char *t, std::optional<int> d) { return formatAmount(QString::fromLatin1(t), d); };
-    auto num = [](double v) { return QString::number(v, 'g', 17); };
+    auto fd = [](const char *t, std::optional<int> d) { return formatAmount(dec(t), d); };
+    auto ceil = [](std::optional<int> d, const char *t) { return ceilAmount(d, dec(t)).toString(); };
+    auto cut = [](std::optional<int> d, const char *t) { return quantizeAmount(d, dec(t)).toString(); };
     QTest::newRow("fa none") << fa("1.23456789", none) << "1.2345";
     QTest::newRow("fa 2") << fa("1.23456789", 2) << "1.23";
     QTest::newRow("fa 0") << fa("1.23456789", 0) << "1";
@@ -77,35 +79,39 @@ void TestWalletAmounts::workedExamples_data()
     QTest::newRow("fa -0 no fraction left") << fa("-0.00001", 0) << "0";
     QTest::newRow("fa -0 exponent") << fa("-1e-9", 8) << "0";
     QTest::newRow("fa -0 leading zeros") << fa("-00.000001", 4) << "00";
-    QTest::newRow("fd -0") << formatDouble(4, -0.00001) << "0";
-    QTest::newRow("fd -0 d0") << formatDouble(0, -0.3) << "0";
+    QTest::newRow("fa -0 far below") << fa("-1e-20", 8) << "0";
+    QTest::newRow("fa zero written long") << fa("-0.000e5", 4) << "0";
+    QTest::newRow("fd -0") << fd("-0.00001", 4) << "0";
+    QTest::newRow("fd -0 d0") << fd("-0.3", 0) << "0";
     QTest::newRow("fa still negative") << fa("-0.00011", 4) << "-0.0001";
     QTest::newRow("fa tiny") << fa("0.00001", 4) << "0";
     QTest::newRow("fa 1e-7") << fa("1e-7", 8) << "0.0000001";
     QTest::newRow("fa 1E5") << fa("1E5", 4) << "100000";
+    // Written out exactly, not through a double (which would show 1234567891.23450005).
+    QTest::newRow("fa exponent, 14 digits") << fa("1.2345678912345e9", 8) << "1234567891.2345";
     QTest::newRow("fa comma") << fa("1,000.5", 4) << "1,000.5";
     QTest::newRow("fa comma d0") << fa("1,000.5", 0) << "1,000.5";
     QTest::newRow("fa abc") << fa("abc", 2) << "abc";
     QTest::newRow("fa clamp low") << fa("123.456", -3) << "123";
     QTest::newRow("fa clamp high") << fa("123.456", 12) << "123.456";
-    QTest::newRow("fd none") << formatDouble(none, 1.23456789) << "1.2345";
-    QTest::newRow("fd 1.999999") << formatDouble(2, 1.999999) << "1.99";
-    QTest::newRow("fd 1.9999999") << formatDouble(2, 1.9999999) << "2";
-    QTest::newRow("fd 1.005") << formatDouble(2, 1.005) << "1";
-    QTest::newRow("fd 0 2.7") << formatDouble(0, 2.7) << "2";
-    QTest::newRow("fd 0 -2.7") << formatDouble(0, -2.7) << "-2";
-    QTest::newRow("fd noise") << formatDouble(4, 0.1 + 0.2) << "0.3";
-    QTest::newRow("ceil 1.001") << num(ceilAmount(2, 1.001)) << num(1.01);
-    QTest::newRow("ceil 1.1") << num(ceilAmount(2, 1.1)) << num(1.1);
-    QTest::newRow("ceil 1.0000004") << num(ceilAmount(2, 1.0000004)) << num(1);
-    QTest::newRow("ceil 1.005") << num(ceilAmount(2, 1.005)) << num(1.01);
-    QTest::newRow("ceil 0 2.1") << num(ceilAmount(0, 2.1)) << num(3);
-    QTest::newRow("ceil negative") << num(ceilAmount(2, -1.23456)) << num(-1.23);
-    QTest::newRow("fdc 8") << formatDoubleCeil(8, 0.123456789) << "0.12345679";
-    QTest::newRow("q 4") << num(quantizeAmount(4, 1.23456789)) << num(1.2345);
-    QTest::newRow("q rounds at 8 first") << num(quantizeAmount(4, 0.999999999)) << num(1);
-    QTest::newRow("q negative") << num(quantizeAmount(2, -1.23456)) << num(-1.23);
-    QTest::newRow("q tiny") << num(quantizeAmount(8, 0.000000001)) << num(0);
+    QTest::newRow("fd none") << fd("1.23456789", none) << "1.2345";
+    QTest::newRow("fd 1.999999") << fd("1.999999", 2) << "1.99";
+    QTest::newRow("fd 1.9999999 cut, not rounded up") << fd("1.9999999", 2) << "1.99";
+    QTest::newRow("fd 1.005") << fd("1.005", 2) << "1";
+    QTest::newRow("fd 0 2.7") << fd("2.7", 0) << "2";
+    QTest::newRow("fd 0 -2.7") << fd("-2.7", 0) << "-2";
+    QTest::newRow("fd a double's noise") << fd("0.30000000000000004", 4) << "0.3";
+    QTest::newRow("fd large") << fd("1e22", 2) << "10000000000000000000000";
+    QTest::newRow("ceil 1.001") << ceil(2, "1.001") << "1.01";
+    QTest::newRow("ceil 1.1") << ceil(2, "1.1") << "1.1";
+    QTest::newRow("ceil 1.005") << ceil(2, "1.005") << "1.01";
+    QTest::newRow("ceil 0 2.1") << ceil(0, "2.1") << "3";
+    QTest::newRow("ceil negative") << ceil(2, "-1.23456") << "-1.23";
+    QTest::newRow("fdc 8") << formatAmountCeil(8, dec("0.123456789")) << "0.12345679";
+    QTest::newRow("q 4") << cut(4, "1.23456789") << "1.2345";
+    QTest::newRow("q negative") << cut(2, "-1.23456") << "-1.23";
+    QTest::newRow("q tiny") << cut(8, "0.000000001") << "0";
+    QTest::newRow("q large") << cut(2, "1e22") << "10000000000000000000000";
 }
 
 void TestWalletAmounts::workedExamples()
@@ -117,14 +123,8 @@ void TestWalletAmounts::workedExamples()
 
 void TestWalletAmounts::nonFiniteAndZero()
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    QCOMPARE(ceilAmount(2, nan), 0.0);
-    QCOMPARE(ceilAmount(2, inf), 0.0);
-    QCOMPARE(quantizeAmount(2, -inf), 0.0);
-    QCOMPARE(quantizeAmount(2, nan), 0.0);
-    QCOMPARE(formatDouble(8, 0.0), QStringLiteral("0"));
-    QCOMPARE(formatDouble(0, -0.0), QStringLiteral("0"));
+    QCOMPARE(formatAmount(Decimal(), 8), QStringLiteral("0"));
+    QCOMPARE(formatAmount(dec("-0.0"), 0), QStringLiteral("0"));
     QCOMPARE(formatAmount(std::nullopt, 2), QStringLiteral("0"));
     QCOMPARE(formatAmount(QString(), 2), QStringLiteral("0"));
     // Words and huge exponents give a display text, never a crash or a runaway.
@@ -134,8 +134,6 @@ void TestWalletAmounts::nonFiniteAndZero()
     QCOMPARE(formatAmount(QStringLiteral("1.5e21"), 2), QStringLiteral("1500000000000000000000"));
     QCOMPARE(formatAmount(QStringLiteral("123456789012345678901234567"), 0),
              QStringLiteral("123456789012345678901234567"));
-    QCOMPARE(formatDouble(2, 1e22), QStringLiteral("10000000000000000000000"));
-    QVERIFY(quantizeAmount(2, 1e22) <= 1e22);
 }
 
 void TestWalletAmounts::numberText_data()
@@ -424,22 +422,22 @@ void TestWalletAmounts::exactFormatting()
 void TestWalletAmounts::registryFormatsByListedDecimals()
 {
     TokenRegistry registry(nullptr);
-    QCOMPARE(registry.formatDouble(QStringLiteral("USDT"), 12.3456789), QStringLiteral("12.3456"));
+    QCOMPARE(registry.formatAmount(QStringLiteral("USDT"), QStringLiteral("12.3456789")), QStringLiteral("12.3456"));
     registry.setTokens({token(QString(), 2), token(QStringLiteral("USDT"), 2, QStringLiteral("https://x/usdt.png")),
                         token(QStringLiteral("ORVA"), std::nullopt)});
-    QCOMPARE(registry.formatDouble(QStringLiteral("USDT"), 12.3456789), QStringLiteral("12.34"));
+    QCOMPARE(registry.formatAmount(QStringLiteral("USDT"), QStringLiteral("12.3456789")), QStringLiteral("12.34"));
     QCOMPARE(registry.decimals(QStringLiteral("usdt")), std::optional<int>(2));
     QCOMPARE(registry.iconUrl(QStringLiteral("usdt")), std::optional<QString>(QStringLiteral("https://x/usdt.png")));
     // The empty symbol finds nothing, even though a token has an empty symbol.
     QCOMPARE(registry.decimals(QString()), std::nullopt);
     QCOMPARE(registry.iconUrl(QString()), std::nullopt);
     // A token without decimals formats like an unknown one: 4 places.
-    QCOMPARE(registry.formatDouble(QStringLiteral("ORVA"), 1.23456789), QStringLiteral("1.2345"));
-    QCOMPARE(registry.formatDouble(QStringLiteral("BTC"), 1.23456789), QStringLiteral("1.2345"));
-    QCOMPARE(registry.formatDoubleCeil(QStringLiteral("USDT"), 1.001), QStringLiteral("1.01"));
+    QCOMPARE(registry.formatAmount(QStringLiteral("ORVA"), QStringLiteral("1.23456789")), QStringLiteral("1.2345"));
+    QCOMPARE(registry.formatAmount(QStringLiteral("BTC"), QStringLiteral("1.23456789")), QStringLiteral("1.2345"));
+    QCOMPARE(formatAmountCeil(registry.decimals(QStringLiteral("USDT")), dec("1.001")), QStringLiteral("1.01"));
     QCOMPARE(registry.formatAmount(QStringLiteral("USDT"), QStringLiteral("1250.509999")), QStringLiteral("1250.5"));
     registry.setTokens({});
-    QCOMPARE(registry.formatDouble(QStringLiteral("USDT"), 12.3456789), QStringLiteral("12.3456"));
+    QCOMPARE(registry.formatAmount(QStringLiteral("USDT"), QStringLiteral("12.3456789")), QStringLiteral("12.3456"));
 }
 
 QTEST_GUILESS_MAIN(TestWalletAmounts)

@@ -34,21 +34,6 @@ std::optional<int> TokenRegistry::decimals(const QString &symbol) const
     return int(std::clamp<qint64>(*t->decimals, -1, 99));
 }
 
-QString TokenRegistry::formatDouble(const QString &symbol, double x) const
-{
-    return WalletFormat::formatDouble(decimals(symbol), x);
-}
-
-QString TokenRegistry::formatDoubleCeil(const QString &symbol, double x) const
-{
-    return WalletFormat::formatDoubleCeil(decimals(symbol), x);
-}
-
-double TokenRegistry::ceilAmount(const QString &symbol, double x) const
-{
-    return WalletFormat::ceilAmount(decimals(symbol), x);
-}
-
 QString TokenRegistry::formatAmount(const QString &symbol, const QString &amount) const
 {
     return WalletFormat::formatAmount(std::optional<QString>(amount), decimals(symbol));

@@ -33,15 +33,11 @@ public:
     // Lookups match the symbol case-insensitively; the empty symbol finds nothing.
     std::optional<QString> iconUrl(const QString &symbol) const;
     std::optional<int> decimals(const QString &symbol) const;
-    QString formatDouble(const QString &symbol, double x) const;
-    QString formatDoubleCeil(const QString &symbol, double x) const;
-    double ceilAmount(const QString &symbol, double x) const;
-    // Exact: a decimal text of the service (a balance, a price) shown with the token's decimals.
-    Q_INVOKABLE QString formatAmount(const QString &symbol, const QString &amount) const;
 
-    // For views: formatDouble, and the logo address or "" when unknown. Both change when the token
-    // list is replaced (tokensChanged), so bindings that call them follow.
-    Q_INVOKABLE QString format(const QString &symbol, double x) const { return formatDouble(symbol, x); }
+    // For views, which pass amounts as their exact text: a decimal text of the service (a balance,
+    // a price) shown with the token's decimals, and the logo address or "" when unknown. Both
+    // change when the token list is replaced (tokensChanged), so bindings that call them follow.
+    Q_INVOKABLE QString formatAmount(const QString &symbol, const QString &amount) const;
     Q_INVOKABLE QString iconUrlOf(const QString &symbol) const { return iconUrl(symbol).value_or(QString()); }
 
 Q_SIGNALS:

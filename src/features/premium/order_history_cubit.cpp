@@ -36,9 +36,9 @@ void OrderHistoryCubit::emitState(OrderHistoryState next)
         Q_EMIT stateChanged();
 }
 
-QString OrderHistoryCubit::amountNumber(double amount)
+QString OrderHistoryCubit::amountNumber(const money::Decimal &amount)
 {
-    return DateTimeUtils::stripTrailingZeros(QString::number(amount, 'f', 2));
+    return amount.roundedHalfAwayFromZero(2).toString();
 }
 
 QVariant OrderHistoryCubit::data(const QModelIndex &index, int role) const

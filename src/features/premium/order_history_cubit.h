@@ -76,8 +76,9 @@ public:
     int orderCount() const { return int(state().orders.size()); }
     int headerCount() const { return int(state().total.value_or(state().orders.size())); }
 
-    // "9.9", "10", "12.5": two decimals, trailing zeros cut (no token).
-    [[nodiscard]] static QString amountNumber(double amount);
+    // "9.9", "10", "12.5": rounded half away from zero at two decimals, trailing zeros cut (no
+    // token).
+    [[nodiscard]] static QString amountNumber(const money::Decimal &amount);
 
 Q_SIGNALS:
     void stateChanged();

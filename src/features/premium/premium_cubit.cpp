@@ -138,11 +138,11 @@ QVariantList PremiumCubit::planCells() const
 {
     QVariantList out;
     for (const MembershipPlan &p : state().plans) {
-        const double v = p.priceUsdtValue();
+        const money::Decimal v = p.priceUsdt();
         QVariantMap cell;
         cell.insert(QStringLiteral("id"), p.id);
         cell.insert(QStringLiteral("label"), p.duration);
-        cell.insert(QStringLiteral("price"), v > 0 ? TokenAmounts::formatDouble(m_tokens, kUsdt, v) : p.price);
+        cell.insert(QStringLiteral("price"), v > 0 ? TokenAmounts::format(m_tokens, kUsdt, v) : p.price);
         cell.insert(QStringLiteral("unit"), v > 0 ? kUsdt : QString());
         out.append(cell);
     }
@@ -164,13 +164,13 @@ QString PremiumCubit::selectedPlanLabel() const
 QString PremiumCubit::selectedPriceUsdt() const
 {
     const MembershipPlan *p = state().selectedPlan();
-    return TokenAmounts::formatDouble(m_tokens, kUsdt, p ? p->priceUsdtValue() : 0);
+    return TokenAmounts::format(m_tokens, kUsdt, p ? p->priceUsdt() : money::Decimal());
 }
 
 QString PremiumCubit::selectedPriceCeil() const
 {
     const MembershipPlan *p = state().selectedPlan();
-    return TokenAmounts::formatDoubleCeil(m_tokens, QString(), p ? p->priceUsdtValue() : 0);
+    return TokenAmounts::formatCeil(m_tokens, QString(), p ? p->priceUsdt() : money::Decimal());
 }
 
 int PremiumCubit::monthsOf(qint64 durationDays)
@@ -184,7 +184,7 @@ QString PremiumCubit::perMonthUsdt() const
     const MembershipPlan *p = state().selectedPlan();
     if (!p)
         return QString();
-    return TokenAmounts::formatDouble(m_tokens, kUsdt, p->priceUsdtValue() / monthsOf(p->durationDays));
+    return TokenAmounts::formatShare(m_tokens, kUsdt, p->priceUsdt(), monthsOf(p->durationDays));
 }
 
 QString PremiumCubit::savings() const

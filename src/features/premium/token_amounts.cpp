@@ -1,7 +1,8 @@
 #include "features/premium/token_format_source.h"
 
 #include <algorithm>
-#include <cmath>
+
+using money::Decimal;
 
 namespace {
 int decimalsFor(const TokenFormatSource &tokens, const QString &symbol)
@@ -9,45 +10,47 @@ int decimalsFor(const TokenFormatSource &tokens, const QString &symbol)
     const std::optional<int> d = symbol.isEmpty() ? std::nullopt : tokens.decimalsOf(symbol);
     return std::clamp(d.value_or(4), 0, 8);
 }
+
+// Digits beyond the token's decimals that still count; below them lies noise.
+constexpr int kGuardPlaces = 4;
+
+// total ÷ parts rounded half away from zero at `places` digits (parts >= 1).
+Decimal shareOf(const Decimal &total, int parts, int places)
+{
+    using Int = Decimal::Int;
+    Int num = total.units();
+    Int den = parts;
+    const int shift = places - total.scale();
+    if (shift >= 0)
+        num *= boost::multiprecision::pow(Int(10), unsigned(shift));
+    else
+        den *= boost::multiprecision::pow(Int(10), unsigned(-shift));
+    Int q, r;
+    boost::multiprecision::divide_qr(num, den, q, r); // toward zero
+    if (2 * boost::multiprecision::abs(r) >= den)
+        q += num.sign() < 0 ? -1 : 1;
+    return Decimal::fromUnits(std::move(q), places);
+}
 } // namespace
 
 namespace TokenAmounts {
 
-QString formatDouble(const TokenFormatSource &tokens, const QString &symbol, double amount)
+QString format(const TokenFormatSource &tokens, const QString &symbol, const Decimal &amount)
 {
-    if (amount == 0 || !std::isfinite(amount))
-        return QStringLiteral("0");
     const int decimals = decimalsFor(tokens, symbol);
-    QString text = QString::number(amount, 'f', decimals + 4);
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point >= 0) {
-        text.truncate(decimals == 0 ? point : point + 1 + decimals);
-        if (text.contains(QLatin1Char('.'))) {
-            while (text.endsWith(QLatin1Char('0')))
-                text.chop(1);
-            if (text.endsWith(QLatin1Char('.')))
-                text.chop(1);
-        }
-    }
-    if (text == QLatin1String("-0"))
-        return QStringLiteral("0");
-    return text;
+    return amount.roundedHalfAwayFromZero(decimals + kGuardPlaces).truncated(decimals).toString();
 }
 
-double ceilAmount(const TokenFormatSource &tokens, const QString &symbol, double amount)
+QString formatCeil(const TokenFormatSource &tokens, const QString &symbol, const Decimal &amount)
 {
-    if (amount == 0 || !std::isfinite(amount))
-        return 0;
     const int decimals = decimalsFor(tokens, symbol);
-    const double scale = std::pow(10.0, decimals);
-    // Cut float noise first: 1.1 * 100 is 110.00000000000001, which must not round up to 111.
-    const double scaled = QString::number(amount * scale, 'f', 4).toDouble();
-    return std::ceil(scaled) / scale;
+    return format(tokens, symbol, amount.roundedHalfAwayFromZero(decimals + kGuardPlaces).ceiled(decimals));
 }
 
-QString formatDoubleCeil(const TokenFormatSource &tokens, const QString &symbol, double amount)
+QString formatShare(const TokenFormatSource &tokens, const QString &symbol, const Decimal &total, int parts)
 {
-    return formatDouble(tokens, symbol, ceilAmount(tokens, symbol, amount));
+    const int decimals = decimalsFor(tokens, symbol);
+    return format(tokens, symbol, shareOf(total, std::max(parts, 1), decimals + kGuardPlaces));
 }
 
 } // namespace TokenAmounts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/money/decimal.h"
+
 #include <QString>
 
 #include <optional>
@@ -20,12 +22,17 @@ public:
     QString iconUrlOf(const QString &) const override { return {}; }
 };
 
-// Token amounts as every premium screen shows them.
+// Token amounts as every premium screen shows them, exactly. A price the service computed in
+// binary floating point can arrive as 9.990000000000002: each form first rounds half away from
+// zero at the token's decimals + 4 places, so such noise neither shows nor raises a price by a unit.
 namespace TokenAmounts {
-// The token's decimals (4 when unknown, clamped 0..8); written with decimals + 4 places, then cut
+// The token's decimals (4 when unknown, clamped 0..8); rounded at decimals + 4 places, then cut
 // (not rounded) to the decimals, trailing zeros and point removed; 0 gives "0".
-[[nodiscard]] QString formatDouble(const TokenFormatSource &tokens, const QString &symbol, double amount);
-// The amount rounded up to the token's decimals: amounts to pay.
-[[nodiscard]] double ceilAmount(const TokenFormatSource &tokens, const QString &symbol, double amount);
-[[nodiscard]] QString formatDoubleCeil(const TokenFormatSource &tokens, const QString &symbol, double amount);
+[[nodiscard]] QString format(const TokenFormatSource &tokens, const QString &symbol, const money::Decimal &amount);
+// The amount rounded up to the token's decimals, shown as format() shows it: amounts to pay.
+[[nodiscard]] QString formatCeil(const TokenFormatSource &tokens, const QString &symbol, const money::Decimal &amount);
+// An equal share of `total` over `parts` (a price per month), shown as format() shows an amount;
+// fewer than one part counts as one.
+[[nodiscard]] QString formatShare(const TokenFormatSource &tokens, const QString &symbol, const money::Decimal &total,
+                                  int parts);
 } // namespace TokenAmounts

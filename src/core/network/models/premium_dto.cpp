@@ -102,11 +102,11 @@ std::optional<qint64> asIntOrNull(const QJsonValue &v)
     return intFromText(textOf(v));
 }
 
-double asDouble(const QJsonValue &v)
+money::Decimal asDecimal(const QJsonValue &v)
 {
-    if (v.isDouble())
-        return v.toDouble();
-    return parseDecimal(textOf(v)).value_or(0);
+    // A JSON number has already become a double here: its shortest text that reads back the same
+    // double (textOf) is the service's own text for every amount of up to 15 significant digits.
+    return money::Decimal::parseOr0(textOf(v));
 }
 
 } // namespace PremiumJson
@@ -147,15 +147,15 @@ MembershipPlan MembershipPlan::fromJson(const QJsonValue &json)
     return p;
 }
 
-double MembershipPlan::priceUsdtValue() const
+money::Decimal MembershipPlan::priceUsdt() const
 {
     QString kept;
     for (QChar c : price)
         if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'))
             kept.append(c);
-    if (kept.isEmpty() || kept.count(QLatin1Char('.')) > 1)
-        return 0;
-    return parseDecimal(kept).value_or(0);
+    if (kept.count(QLatin1Char('.')) > 1)
+        return {};
+    return money::Decimal::parseOr0(kept);
 }
 
 MembershipPlansResponse MembershipPlansResponse::fromJson(const QJsonValue &json)
@@ -204,7 +204,7 @@ MembershipOrder MembershipOrder::fromJson(const QJsonValue &json)
     m.orderNo = str(f, "order_no");
     m.planId = str(f, "plan_id");
     m.planName = str(f, "plan_name");
-    m.amount = asDouble(o.value(QStringLiteral("amount")));
+    m.amount = asDecimal(o.value(QStringLiteral("amount")));
     m.token = str(f, "token");
     m.network = str(f, "network");
     m.durationDays = asInt(o.value(QStringLiteral("duration_days")));

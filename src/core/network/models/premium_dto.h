@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/error/failure.h"
+#include "core/money/decimal.h"
 
 // Server records of the premium area. Text, bool, list and date fields are strict (a wrong JSON
 // type throws JsonReadError and fails the whole record); numbers are read leniently.
@@ -17,8 +18,8 @@ namespace PremiumJson {
 [[nodiscard]] qint64 asInt(const QJsonValue &v);
 // As asInt, but null/absent and unreadable text give nothing.
 [[nodiscard]] std::optional<qint64> asIntOrNull(const QJsonValue &v);
-// A JSON number; else its text as a decimal; else 0.
-[[nodiscard]] double asDouble(const QJsonValue &v);
+// An amount: a JSON number, else its text as a decimal (blanks around it allowed); else 0.
+[[nodiscard]] money::Decimal asDecimal(const QJsonValue &v);
 } // namespace PremiumJson
 
 struct MembershipStatusResponse {
@@ -49,8 +50,8 @@ struct MembershipPlan {
     std::optional<bool> popular;
 
     [[nodiscard]] static MembershipPlan fromJson(const QJsonValue &json);
-    // The price's digits and points read as a number; 0 when that is empty or not a number.
-    double priceUsdtValue() const;
+    // The price's digits and points read as an exact number; 0 when that is empty or not a number.
+    money::Decimal priceUsdt() const;
 };
 
 struct MembershipPlansResponse {
@@ -87,7 +88,7 @@ struct MembershipOrder {
     QString orderNo;
     QString planId;
     QString planName;
-    double amount = 0;
+    money::Decimal amount;
     QString token;
     QString network;
     qint64 durationDays = 0;
