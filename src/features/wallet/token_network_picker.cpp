@@ -2,8 +2,8 @@
 
 #include "core/error/failure_helpers.h"
 #include "core/utils/guarded_task.h"
-#include "shared/holder_texts.h"
 #include "features/wallet/wallet_view_logic.h"
+#include "shared/holder_texts.h"
 
 #include <QPointer>
 #include <QSet>
