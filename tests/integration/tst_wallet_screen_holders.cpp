@@ -386,7 +386,7 @@ private Q_SLOTS:
         QVERIFY(!form->feeLoading());
         QCOMPARE(form->feeText(), switchToken ? QStringLiteral("0") : QStringLiteral("0.3"));
 
-        QSignalSpy changed(form.get(), &WithdrawForm::changed);
+        QSignalSpy changed(form.get(), &WithdrawForm::stateChanged);
         released = true;
         QTRY_VERIFY(!changed.isEmpty()); // the old answer has been handled
         QVERIFY(form->feeText() != u"9");

@@ -96,6 +96,23 @@ class TstWalletScreens final : public QObject {
 
     QQuickItem *load(const QByteArray &page) { return m_rig.load(page); }
 
+    // As load(), in a shown window, for tests that tap.
+    QQuickItem *loadShown(const QByteArray &page)
+    {
+        QQuickItem *item = m_rig.loadShown(page);
+        if (item && !QTest::qWaitForWindowExposed(m_rig.window()))
+            return nullptr;
+        return item;
+    }
+
+    // A finger's tap on `item`, in its middle or at `at` (its own coordinates), in the shown window.
+    void tap(QQuickItem *item, std::optional<QPointF> at = std::nullopt)
+    {
+        QVERIFY(item && m_rig.window());
+        const QPointF local = at.value_or(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_rig.window(), Qt::LeftButton, {}, item->mapToScene(local).toPoint());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -352,6 +369,72 @@ private Q_SLOTS:
         QCOMPARE(toastMessages().value(0), QStringLiteral("Address copied"));
     }
 
+    // The history's type chips and rows take real taps; a day heading follows a language switch.
+    void historyChipsAndRowsTakeTaps()
+    {
+        QQuickItem *page = loadShown("TokenHistoryPage { anchors.fill: parent }");
+        QVERIFY(page);
+        auto *cubit = page->property("cubit").value<TokenHistoryCubit *>();
+        QTRY_VERIFY(!cubit->loading() && cubit->count() > 0);
+        QTRY_VERIFY(find(page, QStringLiteral("dayHeading")));
+        const QString heading = find(page, QStringLiteral("dayHeading"))->property("text").toString();
+        QVERIFY2(heading == u"Today" || heading == u"Yesterday", qPrintable(heading));
+        di().get<LanguageManager>().setLanguage(QStringLiteral("vi"));
+        QTRY_COMPARE(find(page, QStringLiteral("dayHeading"))->property("text").toString(),
+                     heading == u"Today" ? QStringLiteral("Hôm nay") : QStringLiteral("Hôm qua"));
+
+        // The first card opens and closes under a tap on its header (the demo rows name a network).
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = find(page, QStringLiteral("transactionCard"))));
+        QVERIFY(card->property("expandable").toBool());
+        tap(card, QPointF(card->width() / 2, 20));
+        QVERIFY(card->property("expanded").toBool());
+        tap(card, QPointF(card->width() / 2, 20));
+        QVERIFY(!card->property("expanded").toBool());
+
+        QQuickItem *withdraw = find(page, QStringLiteral("typeChip_withdraw"));
+        QVERIFY(find(page, QStringLiteral("typeChip_all"))->property("selected").toBool());
+        QVERIFY(!withdraw->property("selected").toBool());
+        const qsizetype before = m_service.countTo(QStringLiteral("/wallet/transactions"));
+        tap(withdraw);
+        QCOMPARE(cubit->type(), WalletHistoryFilter::Withdraw);
+        QVERIFY(withdraw->property("selected").toBool());
+        QVERIFY(!find(page, QStringLiteral("typeChip_all"))->property("selected").toBool());
+        QTRY_COMPARE(m_service.countTo(QStringLiteral("/wallet/transactions")), before + 1);
+        QCOMPARE(m_service.requests().last().query.queryItemValue(QStringLiteral("type")), QStringLiteral("withdraw"));
+    }
+
+    // A tap on a wheel's row makes it current and moves the edited date with it (the end follows
+    // the start).
+    void dateWheelsTakeTaps_data()
+    {
+        QTest::addColumn<QString>("wheel");
+        QTest::addColumn<QDate>("start");
+        QTest::newRow("day") << "dayWheel" << QDate(2025, 5, 18);
+        QTest::newRow("month") << "monthWheel" << QDate(2025, 6, 17);
+        QTest::newRow("year") << "yearWheel" << QDate(2026, 5, 17);
+    }
+    void dateWheelsTakeTaps()
+    {
+        QFETCH(QString, wheel);
+        QFETCH(QDate, start);
+        QQuickItem *sheet = loadShown("DateRangeSheet { width: 400; initialStart: new Date(2025, 4, 17); "
+                                      "initialEnd: new Date(2025, 4, 20) }");
+        QVERIFY(sheet);
+        QQuickItem *turned = find(sheet, wheel);
+        QVERIFY(turned);
+        const auto chip = [sheet](const char *name) {
+            return Screen::visibleTexts(find(sheet, QString::fromLatin1(name))).join(u'|');
+        };
+        const int current = wheel == u"dayWheel" ? 16 : 4; // the 17th; May; 2025
+        QTRY_COMPARE(turned->property("currentIndex").toInt(), current);
+        tap(turned, QPointF(turned->width() / 2, 42 * 3 + 21)); // the row below the current one
+        QCOMPARE(turned->property("currentIndex").toInt(), current + 1);
+        QCOMPARE(turned->property("boldIndex").toInt(), current + 1);
+        QCOMPARE(chip("startChip"), start.toString(QStringLiteral("yyyy-MM-dd")));
+        QCOMPARE(chip("endChip"), std::max(start, QDate(2025, 5, 20)).toString(QStringLiteral("yyyy-MM-dd")));
+    }
+
     // A token logo is cut to a circle: the square image's corners stay clear, its middle shows.
     // Without a usable logo the letter disc stands in.
     void tokenLogoIsRound()
@@ -476,6 +559,122 @@ private Q_SLOTS:
                                   r.path == QStringLiteral("/wallet/addresses/") + entry.value("id").toString());
         QVERIFY(deleted);
         QTRY_VERIFY(find(page, QStringLiteral("addressEmpty"))->isVisible());
+    }
+
+    // An address row and its buttons take real taps: the row opens the entry (in pick mode it hands
+    // the entry back instead), the pencil opens it in both modes, the bin asks before deleting.
+    void addressRowTaps_data()
+    {
+        QTest::addColumn<QString>("target"); // tapped inside the first row; empty: the row itself
+        QTest::addColumn<bool>("pickMode");
+        QTest::addColumn<QString>("opens"); // what appears; empty: the entry is handed back
+        QTest::newRow("row") << QString() << false << "addressEntryDialog";
+        QTest::newRow("row, picking") << QString() << true << QString();
+        QTest::newRow("edit") << "editAddress" << false << "addressEntryDialog";
+        QTest::newRow("edit, picking") << "editAddress" << true << "addressEntryDialog";
+        QTest::newRow("delete") << "deleteAddress" << false << "dialogAction1";
+    }
+    void addressRowTaps()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, pickMode);
+        QFETCH(QString, opens);
+        QQuickItem *page =
+            loadShown("AddressBookPage { anchors.fill: parent; pickMode: " + QByteArray(pickMode ? "true" : "false") +
+                      "; property string pickedAddress; onPicked: (entry) => pickedAddress = "
+                      "entry.address }");
+        QVERIFY(page);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = find(page, QStringLiteral("addressRow"))));
+        tap(target.isEmpty() ? row : find(row, target));
+        if (opens.isEmpty()) {
+            QTRY_COMPARE(page->property("pickedAddress").toString(),
+                         QStringLiteral("TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE"));
+            QTest::qWait(100);
+            QVERIFY(!find(page, QStringLiteral("addressEntryDialog")));
+            return;
+        }
+        QTRY_VERIFY(find(rootItem(), opens) && find(rootItem(), opens)->isVisible());
+        QVERIFY(page->property("pickedAddress").toString().isEmpty());
+        if (opens == u"addressEntryDialog") // the row's entry, whose label alone can change
+            QVERIFY(!find(find(page, opens), QStringLiteral("addressInput"))->isEnabled());
+    }
+
+    // The deposit and withdraw screens' token and network rows: a tap offers the picker's tokens or
+    // networks in a sheet under the row's title, and the option tapped there is chosen.
+    void pickerRowsOfferTheirSheet_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QByteArray>("read"); // the holder's property that shows the choice
+        QTest::addColumn<QString>("shows");
+        const QByteArray deposit = "DepositPage { anchors.fill: parent; network: \"bsc\" }";
+        const QByteArray withdraw = "WithdrawPage { anchors.fill: parent }";
+        QTest::newRow("deposit token") << deposit << "depositTokenRow"
+                                       << "Currency" << 2 << 1 << QByteArray("selectedSymbol") << "ETH";
+        QTest::newRow("deposit network") << deposit << "depositNetworkRow"
+                                         << "Network" << 3 << 0 << QByteArray("networkLabel") << "TRC20";
+        QTest::newRow("withdraw token") << withdraw << "withdrawTokenRow"
+                                        << "Token" << 3 << 2 << QByteArray("symbol") << "ETH";
+        QTest::newRow("withdraw network, no token yet")
+            << withdraw << "withdrawNetworkRow"
+            << "Select a network" << 4 << 1 << QByteArray("networkId") << "bsc";
+    }
+    void pickerRowsOfferTheirSheet()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, row);
+        QFETCH(QString, title);
+        QFETCH(int, options);
+        QFETCH(int, chosen);
+        QFETCH(QByteArray, read);
+        QFETCH(QString, shows);
+        QQuickItem *page = loadShown(qml);
+        QVERIFY(page);
+        auto *picker = page->property(qml.startsWith("Deposit") ? "cubit" : "form").value<QObject *>();
+        QVERIFY(picker);
+        QTRY_VERIFY(!picker->property("tokensLoading").toBool() && !picker->property("networksLoading").toBool());
+        tap(find(page, row));
+        QList<QQuickItem *> offered;
+        QTRY_COMPARE((offered = findAll(rootItem(), QStringLiteral("sheetOption"))).size(), options);
+        QCOMPARE(find(rootItem(), QStringLiteral("sheetTitle"))->property("text").toString(), title);
+        QMetaObject::invokeMethod(offered[chosen], "tapped");
+        QTRY_VERIFY(findAll(rootItem(), QStringLiteral("sheetOption")).isEmpty());
+        QTRY_COMPARE(picker->property(read.constData()).toString(), shows);
+    }
+
+    // A list that failed shows its error in the row, and the row's Retry asks for it again.
+    void pickerRowsRetry_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("deposit tokens") << QByteArray("DepositPage { anchors.fill: parent }") << "/wallet/tokens"
+                                        << "depositTokenRow";
+        QTest::newRow("withdraw networks") << QByteArray("WithdrawPage { anchors.fill: parent }") << "/wallet/networks"
+                                           << "withdrawNetworkRow";
+    }
+    void pickerRowsRetry()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, path);
+        QFETCH(QString, row);
+        m_service.on("GET", path, FakeService::Reply::envelope(QJsonValue(), 3029, QStringLiteral("refused")));
+        QQuickItem *page = loadShown(qml);
+        QVERIFY(page);
+        QQuickItem *selector = find(page, row);
+        QQuickItem *retry = find(selector, QStringLiteral("selectorRetry"));
+        QTRY_VERIFY(Screen::shown(retry));
+        QVERIFY(!Screen::shown(find(selector, QStringLiteral("selectorLabel"))));
+        installHappyPath(m_service);
+        const qsizetype before = m_service.countTo(path);
+        tap(retry);
+        QTRY_COMPARE(m_service.countTo(path), before + 1);
+        QTRY_VERIFY(Screen::shown(find(selector, QStringLiteral("selectorLabel"))));
+        QVERIFY(!Screen::shown(retry));
     }
 
     // A refused save shows the service's reason and keeps the dialog open with what was typed;

@@ -8,19 +8,7 @@ Item {
     objectName: "depositPage"
     property string network: ""
     readonly property DepositCubit cubit: WalletScreens.deposit(root, network)
-    property var life: ({ alive: true })
 
-    Component.onDestruction: life.alive = false
-
-    function openSheet(title, options, withIcons, apply) {
-        const component = Qt.createComponent("widgets/OptionSheet.qml")
-        const life = root.life
-        Overlays.showAppSheet(component, { title: title, options: options, withIcons: withIcons }, true)
-            .then(function (index) {
-                if (life.alive && index !== undefined && index !== null)
-                    apply(index)
-            })
-    }
     function copyAddress() {
         if (!cubit || cubit.address === "")
             return
@@ -63,28 +51,27 @@ Item {
             spacing: 10
 
             Caption { text: qsTr("Currency") }
-            WalletSelector {
+            TokenNetworkRow {
                 objectName: "depositTokenRow"
-                loading: root.cubit && root.cubit.tokensLoading
-                errorText: root.cubit && root.cubit.hasTokensFailure ? root.cubit.tokensFailureText : ""
+                picker: root.cubit
+                forNetwork: false
+                sheetTitle: qsTr("Currency")
                 showIcon: true
                 iconSymbol: root.cubit ? root.cubit.selectedSymbol : ""
                 iconUrl: root.cubit ? root.cubit.selectedIconUrl : ""
                 label: root.cubit ? root.cubit.selectedSymbol : ""
-                onRetry: root.cubit.retryTokens()
-                onTapped: root.openSheet(qsTr("Currency"), root.cubit.tokens, true, function (i) { root.cubit.selectToken(i) })
             }
             Caption { text: qsTr("Network") }
-            WalletSelector {
+            TokenNetworkRow {
                 objectName: "depositNetworkRow"
-                loading: root.cubit && (root.cubit.tokensLoading || root.cubit.networksLoading)
-                errorText: root.cubit && root.cubit.hasNetworksFailure ? root.cubit.networksFailureText : ""
+                picker: root.cubit
+                forNetwork: true
+                sheetTitle: qsTr("Network")
+                // No network is offered before the token is known.
+                loading: root.cubit !== null && (root.cubit.tokensLoading || root.cubit.networksLoading)
                 label: root.cubit && root.cubit.hasNetwork ? root.cubit.networkLabel : qsTr("Select network")
                 placeholder: !(root.cubit && root.cubit.hasNetwork)
-                enabledTap: root.cubit && root.cubit.networkSelectable
-                onRetry: root.cubit.retryNetworks()
-                onTapped: root.openSheet(qsTr("Network"), Array.from(root.cubit.networks).map(function (n) { return { title: n.label, selected: n.selected } }), false,
-                                         function (i) { root.cubit.selectNetwork(i) })
+                enabledTap: root.cubit !== null && root.cubit.networkSelectable
             }
 
             Item { width: 1; height: 8 }

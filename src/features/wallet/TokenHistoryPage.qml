@@ -90,7 +90,9 @@ Item {
             delegate: Rectangle {
                 id: typeChip
                 required property var modelData
-                readonly property bool selected: root.cubit && root.cubit.type === modelData.value
+                // The chips sit in `filters`, on this page.
+                readonly property TokenHistoryCubit cubit: (ListView.view.parent.parent as TokenHistoryPage).cubit
+                readonly property bool selected: cubit !== null && cubit.type === modelData.value
                 objectName: "typeChip_" + modelData.key
                 height: 34
                 width: chipText.implicitWidth + 24
@@ -107,7 +109,7 @@ Item {
                     style: Theme.Label
                     font.weight: parent.selected ? Font.DemiBold : Font.Medium
                 }
-                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.cubit.selectType(typeChip.modelData.value) }
+                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: typeChip.cubit.selectType(typeChip.modelData.value) }
             }
         }
     }
@@ -189,37 +191,21 @@ Item {
                 if (!content.empty && contentHeight > 0 && contentY - originY + height >= contentHeight - 300)
                     root.cubit.startLoadMore()
             }
-            delegate: Loader {
-                id: rowLoader
-                required property var record
-                readonly property var modelData: record
+            // The list sits in `content`, on this page.
+            delegate: WalletHistoryRow {
                 width: ListView.view.width
-                sourceComponent: record.heading ? headingRow : cardRow
-                Component {
-                    id: headingRow
-                    AppText {
-                        objectName: "dayHeading"
-                        text: root.headingText(rowLoader.modelData.day, rowLoader.modelData.key)
-                        topPadding: 6
-                        color: Theme.textSecondary
-                        font.family: Theme.fontFamily
-                        style: Theme.Label
-                        font.weight: Font.DemiBold
-                    }
-                }
-                Component {
-                    id: cardRow
-                    WalletTransactionCard { item: rowLoader.modelData }
-                }
+                headingText: record.heading ? (ListView.view.parent.parent as TokenHistoryPage).headingText(record.day, record.key) : ""
             }
             footer: Item {
+                id: footer
+                readonly property TokenHistoryPage page: ListView.view.parent.parent as TokenHistoryPage
                 width: ListView.view.width
                 height: 40
                 AppProgressRing {
                     anchors.centerIn: parent
                     width: 20
                     height: 20
-                    visible: root.cubit && root.cubit.loadingMore
+                    visible: footer.page !== null && footer.page.cubit !== null && footer.page.cubit.loadingMore
                     running: visible
                 }
             }

@@ -10,19 +10,6 @@ Item {
     property WalletCubit walletCubit: null
     readonly property WithdrawForm form: WalletScreens.withdrawForm(root)
     property Item subPage: null
-    property var life: ({ alive: true })
-
-    Component.onDestruction: life.alive = false
-
-    function openSheet(title, options, withIcons, apply) {
-        const component = Qt.createComponent("widgets/OptionSheet.qml")
-        const life = root.life
-        Overlays.showAppSheet(component, { title: title, options: options, withIcons: withIcons }, true)
-            .then(function (index) {
-                if (life.alive && index !== undefined && index !== null)
-                    apply(index)
-            })
-    }
     function writeAmount() {
         if (amountField.text !== form.amountText) {
             amountField.text = form.amountText
@@ -41,7 +28,8 @@ Item {
     }
     function openSubPage(component, props) {
         closeSubPage()
-        subPage = component.createObject(root, props)
+        subPage = component.createObject(root, props) as Item
+        return subPage
     }
     function closeSubPage() {
         if (subPage) {
@@ -50,19 +38,30 @@ Item {
         }
     }
     function openAddressBook() {
-        openSubPage(addressBookPage, { pickMode: true, network: form.hasNetwork ? form.networkId : "" })
+        const book = openSubPage(addressBookPage, { pickMode: true, network: form.hasNetwork ? form.networkId : "" }) as AddressBookPage
+        book.closed.connect(root.closeSubPage)
+        book.picked.connect(function (entry) {
+            const address = entry.address || ""
+            root.closeSubPage()
+            root.setAddress(address)
+        })
     }
     function send() {
         const details = form.send()
         if (!details.valid) // nothing to send: the form is not complete
             return
         forceActiveFocus()
-        openSubPage(confirmPage, { details: details })
+        const confirm = openSubPage(confirmPage, { details: details }) as WithdrawConfirmPage
+        confirm.closed.connect(root.closeSubPage)
+        confirm.succeeded.connect(function () {
+            root.closeSubPage()
+            AppRouter.pop()
+        })
     }
 
     Connections {
         target: root.form
-        function onChanged() { root.writeAmount() }
+        function onStateChanged() { root.writeAmount() }
     }
 
     AppBackground { anchors.fill: parent }
@@ -92,17 +91,16 @@ Item {
             spacing: 10
 
             Caption { text: qsTr("Token") }
-            WalletSelector {
+            TokenNetworkRow {
                 objectName: "withdrawTokenRow"
-                loading: root.form && root.form.tokensLoading
-                errorText: root.form && root.form.hasTokensFailure ? root.form.tokensFailureText : ""
+                picker: root.form
+                forNetwork: false
+                sheetTitle: qsTr("Token")
                 showIcon: root.form && root.form.hasToken
                 iconSymbol: root.form ? root.form.symbol : ""
                 iconUrl: root.form ? root.form.tokenIconUrl : ""
                 label: root.form && root.form.hasToken ? root.form.symbol : qsTr("Token")
                 placeholder: !(root.form && root.form.hasToken)
-                onRetry: root.form.retryTokens()
-                onTapped: root.openSheet(qsTr("Token"), root.form.tokens, true, function (i) { root.form.selectToken(i) })
             }
 
             Caption { text: qsTr("Send to") }
@@ -154,10 +152,11 @@ Item {
             }
 
             Caption { text: qsTr("Select a network") }
-            WalletSelector {
+            TokenNetworkRow {
                 objectName: "withdrawNetworkRow"
-                loading: root.form && root.form.networksLoading
-                errorText: root.form && root.form.hasNetworksFailure ? root.form.networksFailureText : ""
+                picker: root.form
+                forNetwork: true
+                sheetTitle: qsTr("Select a network")
                 readonly property bool offered: root.form && root.form.networkCount > 0
                 label: {
                     if (!root.form) return ""
@@ -170,10 +169,6 @@ Item {
                 }
                 placeholder: !offered || !root.form.hasNetwork
                 enabledTap: offered
-                onRetry: root.form.retryNetworks()
-                onTapped: root.openSheet(qsTr("Select a network"),
-                                         Array.from(root.form.networks).map(function (n) { return { title: n.label, selected: n.selected } }), false,
-                                         function (i) { root.form.selectNetwork(i) })
             }
 
             Caption { text: qsTr("Amount") }
@@ -335,16 +330,12 @@ Item {
         }
     }
 
+    // The sub-pages' signals are connected where they are made, in openAddressBook() and send().
     Component {
         id: confirmPage
         WithdrawConfirmPage {
             anchors.fill: parent
             z: 10
-            onClosed: root.closeSubPage()
-            onSucceeded: {
-                root.closeSubPage()
-                AppRouter.pop()
-            }
         }
     }
     Component {
@@ -352,12 +343,6 @@ Item {
         AddressBookPage {
             anchors.fill: parent
             z: 10
-            onClosed: root.closeSubPage()
-            onPicked: function (entry) {
-                const address = entry.address || ""
-                root.closeSubPage()
-                root.setAddress(address)
-            }
         }
     }
 

@@ -3,106 +3,24 @@
 #include "core/error/failure_helpers.h"
 #include "core/utils/guarded_task.h"
 #include "features/wallet/wallet_view_logic.h"
+#include "shared/holder_texts.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
-#include <QSet>
 
 DepositCubit::DepositCubit(std::shared_ptr<WalletRepository> repository, std::optional<QString> preferredNetwork,
                            QObject *parent)
-    : QObject(parent), m_repository(std::move(repository)), m_preferred(std::move(preferredNetwork))
+    : TokenNetworkPicker(std::move(repository), Side::Deposit, parent), m_preferred(std::move(preferredNetwork))
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool DepositCubit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        Q_EMIT textsChanged();
-    return QObject::eventFilter(watched, event);
 }
 
 void DepositCubit::emitState(DepositState next)
 {
-    const bool failuresChanged = next.tokensFailure != state().tokensFailure ||
-                                 next.networksFailure != state().networksFailure ||
-                                 next.depositFailure != state().depositFailure;
-    if (!m_state.publish(std::move(next)))
-        return;
-    Q_EMIT stateChanged();
-    if (failuresChanged)
-        Q_EMIT textsChanged();
+    publishState(this, m_state, std::move(next), &DepositState::depositFailure);
 }
 
 void DepositCubit::start()
 {
-    guardedTask(fetchPaymentTokens(), "deposit tokens");
-    guardedTask(fetchNetworks(), "deposit networks");
-}
-
-void DepositCubit::retryTokens()
-{
-    guardedTask(fetchPaymentTokens(), "deposit tokens");
-}
-
-void DepositCubit::retryNetworks()
-{
-    guardedTask(fetchNetworks(), "deposit networks");
-}
-
-QCoro::Task<> DepositCubit::fetchPaymentTokens()
-{
-    QPointer<DepositCubit> self(this);
-    auto repository = m_repository;
-    DepositState loading = state();
-    loading.tokensLoading = true;
-    loading.tokensFailure.reset();
-    emitState(std::move(loading));
-    const auto result = co_await repository->getPaymentTokens();
-    if (!self)
-        co_return;
-    DepositState next = state();
-    next.tokensLoading = false;
-    if (!result) {
-        next.tokensFailure = result.error();
-        emitState(std::move(next));
-        co_return;
-    }
-    QList<PaymentToken> offered;
-    for (const PaymentToken &t : result->tokens) {
-        if (t.depositEnabled.value_or(false))
-            offered << t;
-    }
-    if (offered.isEmpty())
-        offered = result->tokens;
-    next.tokens = offered;
-    if (!next.selectedToken && !next.tokens.isEmpty())
-        next.selectedToken = next.tokens.first();
-    filterNetworksByToken(std::move(next));
-}
-
-QCoro::Task<> DepositCubit::fetchNetworks()
-{
-    QPointer<DepositCubit> self(this);
-    auto repository = m_repository;
-    DepositState loading = state();
-    loading.networksLoading = true;
-    loading.networksFailure.reset();
-    emitState(std::move(loading));
-    const auto result = co_await repository->getNetworks();
-    if (!self)
-        co_return;
-    DepositState next = state();
-    next.networksLoading = false;
-    if (!result) {
-        next.networksFailure = result.error();
-        emitState(std::move(next));
-        co_return;
-    }
-    next.allNetworks = result->networks;
-    filterNetworksByToken(std::move(next));
+    loadLists();
 }
 
 std::optional<NetworkInfo> DepositCubit::resolveInitialNetwork(const QList<NetworkInfo> &list) const
@@ -118,43 +36,45 @@ std::optional<NetworkInfo> DepositCubit::resolveInitialNetwork(const QList<Netwo
     return list.first();
 }
 
-void DepositCubit::filterNetworksByToken(DepositState next)
+void DepositCubit::listArrived(TokenNetworkChoice next)
 {
-    QList<NetworkInfo> offered;
-    if (!next.selectedToken) {
-        offered = next.allNetworks;
-    } else {
-        QSet<QString> ids;
-        for (const TokenNetworkInfo &n : next.selectedToken->networks) {
-            if (n.network)
-                ids.insert(*n.network);
-        }
-        for (const NetworkInfo &n : next.allNetworks) {
-            if (n.network && ids.contains(*n.network))
-                offered << n;
-        }
-    }
-    std::optional<NetworkInfo> choice;
-    if (next.selectedNetwork) {
-        for (const NetworkInfo &n : offered) {
-            if (n.network == next.selectedNetwork->network)
-                choice = n;
-        }
-    }
+    settle(std::move(next));
+}
+
+void DepositCubit::settle(TokenNetworkChoice next)
+{
+    next.offerNetworksOfToken();
+    std::optional<NetworkInfo> choice = next.offered(next.network);
     if (!choice)
-        choice = resolveInitialNetwork(offered);
-    next.networks = offered;
-    next.selectedNetwork = choice;
-    emitState(std::move(next));
-    if (state().selectedNetwork)
+        choice = resolveInitialNetwork(next.networks);
+    next.network = choice;
+    publishChoice(std::move(next));
+    if (this->choice().network)
         requestAddress();
+}
+
+void DepositCubit::tokenChosen(TokenNetworkChoice next)
+{
+    // An address answer under way belongs to the old token: it must not land under the new one.
+    ++m_depositRequest;
+    DepositState cleared = state();
+    cleared.deposit.reset();
+    cleared.depositLoading = false;
+    emitState(std::move(cleared));
+    settle(std::move(next));
+}
+
+void DepositCubit::networkChosen(TokenNetworkChoice next)
+{
+    publishChoice(std::move(next));
+    requestAddress();
 }
 
 void DepositCubit::requestAddress()
 {
-    const DepositState &s = state();
-    const QString network = s.selectedNetwork ? s.selectedNetwork->network.value_or(QString()) : QString();
-    const QString token = s.selectedToken ? s.selectedToken->symbol.value_or(QString()).toUpper() : QString();
+    const TokenNetworkChoice &c = choice();
+    const QString network = c.network ? c.network->network.value_or(QString()) : QString();
+    const QString token = c.token ? c.token->symbol.value_or(QString()).toUpper() : QString();
     guardedTask(fetchDepositInfo(network, token), "deposit address");
 }
 
@@ -182,66 +102,14 @@ QCoro::Task<> DepositCubit::fetchDepositInfo(QString network, QString token)
     emitState(std::move(next));
 }
 
-void DepositCubit::selectToken(int index)
-{
-    if (index < 0 || index >= state().tokens.size())
-        return;
-    DepositState next = state();
-    const PaymentToken &token = next.tokens[index];
-    if (next.selectedToken && token.symbol == next.selectedToken->symbol)
-        return;
-    next.selectedToken = token;
-    next.selectedNetwork.reset();
-    next.deposit.reset();
-    // An address answer under way belongs to the old token: it must not land under the new one.
-    ++m_depositRequest;
-    next.depositLoading = false;
-    filterNetworksByToken(std::move(next));
-}
-
-void DepositCubit::selectNetwork(int index)
-{
-    if (index < 0 || index >= state().networks.size())
-        return;
-    DepositState next = state();
-    next.selectedNetwork = next.networks[index];
-    emitState(std::move(next));
-    requestAddress();
-}
-
-QString DepositCubit::tokensFailureText() const
-{
-    return state().tokensFailure ? describeFailure(*state().tokensFailure) : QString();
-}
-
-QString DepositCubit::networksFailureText() const
-{
-    return state().networksFailure ? describeFailure(*state().networksFailure) : QString();
-}
-
 QString DepositCubit::depositFailureText() const
 {
     return state().depositFailure ? describeFailure(*state().depositFailure) : QString();
 }
 
-QVariantList DepositCubit::tokens() const
-{
-    QVariantList out;
-    const std::optional<PaymentToken> &selected = state().selectedToken;
-    for (const PaymentToken &t : state().tokens) {
-        const QString icon = t.iconUrl.value_or(QString());
-        out << QVariantMap{{QStringLiteral("symbol"), t.symbol.value_or(QString())},
-                           {QStringLiteral("title"), t.symbol.value_or(QString()).toUpper()},
-                           {QStringLiteral("subtitle"), t.displayName.value_or(QString())},
-                           {QStringLiteral("iconUrl"), WalletView::isWebAddress(icon) ? icon : QString()},
-                           {QStringLiteral("selected"), selected && t.symbol == selected->symbol}};
-    }
-    return out;
-}
-
 QString DepositCubit::selectedSymbol() const
 {
-    const std::optional<PaymentToken> &selected = state().selectedToken;
+    const std::optional<PaymentToken> &selected = choice().token;
     if (!selected || !selected->symbol)
         return QStringLiteral("USDT");
     return selected->symbol->toUpper();
@@ -249,25 +117,19 @@ QString DepositCubit::selectedSymbol() const
 
 QString DepositCubit::selectedIconUrl() const
 {
-    const QString icon = state().selectedToken ? state().selectedToken->iconUrl.value_or(QString()) : QString();
+    const QString icon = choice().token ? choice().token->iconUrl.value_or(QString()) : QString();
     return WalletView::isWebAddress(icon) ? icon : QString();
 }
 
-QVariantList DepositCubit::networks() const
+QString DepositCubit::networkOptionLabel(const NetworkInfo &network) const
 {
-    QVariantList out;
-    const std::optional<NetworkInfo> &selected = state().selectedNetwork;
-    for (const NetworkInfo &n : state().networks) {
-        out << QVariantMap{{QStringLiteral("label"), WalletView::depositNetworkLabel(n.network, n.name)},
-                           {QStringLiteral("selected"), selected && n.network == selected->network}};
-    }
-    return out;
+    return WalletView::depositNetworkLabel(network.network, network.name);
 }
 
 QString DepositCubit::networkLabel() const
 {
-    const std::optional<NetworkInfo> &selected = state().selectedNetwork;
-    return selected ? WalletView::depositNetworkLabel(selected->network, selected->name) : QString();
+    const std::optional<NetworkInfo> &selected = choice().network;
+    return selected ? networkOptionLabel(*selected) : QString();
 }
 
 QString DepositCubit::noticeToken() const
@@ -279,5 +141,5 @@ QString DepositCubit::noticeToken() const
 
 QString DepositCubit::shareLabel() const
 {
-    return state().selectedNetwork ? networkLabel() : selectedSymbol();
+    return choice().network ? networkLabel() : selectedSymbol();
 }

@@ -4,24 +4,15 @@
 #include "core/utils/guarded_task.h"
 #include "core/utils/token_registry.h"
 #include "features/wallet/wallet_view_logic.h"
+#include "shared/holder_texts.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 
 TokenHistoryCubit::TokenHistoryCubit(std::shared_ptr<WalletRepository> repository,
                                      std::shared_ptr<TokenRegistry> registry, QString token, QObject *parent)
     : QObject(parent), m_repository(std::move(repository)), m_registry(std::move(registry)), m_token(std::move(token))
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool TokenHistoryCubit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        Q_EMIT textsChanged();
-    return QObject::eventFilter(watched, event);
+    LanguageChangeRelay::follow(this);
 }
 
 void TokenHistoryCubit::emitState(TokenHistoryState next)

@@ -97,9 +97,6 @@ Q_SIGNALS:
     void textsChanged();
     void firstPageFinished();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // Publishes `next`; the rows are rebuilt from it.
     void emitState(TokenHistoryState next);

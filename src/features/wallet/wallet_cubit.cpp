@@ -2,39 +2,22 @@
 
 #include "core/error/failure_helpers.h"
 #include "core/utils/guarded_task.h"
+#include "shared/holder_texts.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 
 WalletCubit::WalletCubit(std::shared_ptr<WalletRepository> repository, QObject *parent)
     : QObject(parent), m_repository(std::move(repository))
 {
-    // Texts built here follow a language switch: installing a translator sends LanguageChange
-    // to the application object.
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
+    LanguageChangeRelay::follow(this);
 }
 
 WalletCubit::~WalletCubit() = default;
 
-bool WalletCubit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        Q_EMIT textsChanged();
-    return QObject::eventFilter(watched, event);
-}
-
 void WalletCubit::emitState(WalletState next)
 {
-    if (m_closed)
-        return;
-    const bool failureChanged = next.failure != state().failure;
-    if (!m_state.publish(std::move(next)))
-        return;
-    Q_EMIT stateChanged();
-    if (failureChanged)
-        Q_EMIT textsChanged();
+    if (!m_closed)
+        publishState(this, m_state, std::move(next), &WalletState::failure);
 }
 
 bool WalletCubit::pageHasMore(const TransactionsResponse &page)

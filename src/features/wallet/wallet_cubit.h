@@ -78,9 +78,6 @@ Q_SIGNALS:
     void stateChanged();
     void textsChanged();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void emitState(WalletState next);
 

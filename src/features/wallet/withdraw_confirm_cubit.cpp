@@ -6,9 +6,8 @@
 #include "core/utils/wallet_formatter.h"
 #include "features/auth/auth_repository.h"
 #include "features/wallet/wallet_cubit.h"
+#include "shared/holder_texts.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 
 using money::Decimal;
@@ -41,15 +40,7 @@ WithdrawConfirmCubit::WithdrawConfirmCubit(AuthRepository &auth, std::shared_ptr
             m_timer.stop();
         emitState(std::move(next));
     });
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool WithdrawConfirmCubit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        Q_EMIT textsChanged();
-    return QObject::eventFilter(watched, event);
+    LanguageChangeRelay::follow(this);
 }
 
 std::optional<int> WithdrawConfirmCubit::decimals() const
@@ -106,12 +97,7 @@ QVariantMap WithdrawConfirmCubit::metadata() const
 
 void WithdrawConfirmCubit::emitState(WithdrawConfirmState next)
 {
-    const bool failureChanged = next.failure != state().failure;
-    if (!m_state.publish(std::move(next)))
-        return;
-    Q_EMIT stateChanged();
-    if (failureChanged)
-        Q_EMIT textsChanged();
+    publishState(this, m_state, std::move(next), &WithdrawConfirmState::failure);
 }
 
 WithdrawConfirmState WithdrawConfirmCubit::withError(WithdrawConfirmError::Value error,

@@ -103,9 +103,6 @@ Q_SIGNALS:
     void feeChanged();
     void succeeded();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QCoro::Task<> handleFeeChanged();
     void emitState(WithdrawConfirmState next);

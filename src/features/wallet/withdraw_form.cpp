@@ -7,179 +7,100 @@
 #include "features/wallet/wallet_cubit.h"
 #include "features/wallet/wallet_view_logic.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
-#include <QSet>
 
 using money::Decimal;
 
 WithdrawForm::WithdrawForm(std::shared_ptr<WalletRepository> repository, WalletCubit &wallet, QObject *parent)
-    : QObject(parent), m_repository(std::move(repository)), m_wallet(&wallet)
+    : TokenNetworkPicker(std::move(repository), Side::Withdraw, parent), m_wallet(&wallet)
 {
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(debounceMs);
     connect(&m_debounce, &QTimer::timeout, this, [this] { guardedTask(fetchEstimateFee(), "fee estimate"); });
-    connect(m_wallet, &WalletCubit::stateChanged, this, &WithdrawForm::changed);
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool WithdrawForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        Q_EMIT textsChanged();
-    return QObject::eventFilter(watched, event);
+    connect(m_wallet, &WalletCubit::stateChanged, this, &WithdrawForm::stateChanged);
 }
 
 void WithdrawForm::publish()
 {
-    Q_EMIT changed();
+    Q_EMIT stateChanged();
     Q_EMIT textsChanged();
 }
 
 void WithdrawForm::start()
 {
-    guardedTask(fetchPaymentTokens(), "withdraw tokens");
-    guardedTask(fetchNetworks(), "withdraw networks");
+    loadLists();
     if (!m_wallet->hasBalance())
         m_wallet->startRefresh();
     m_wallet->startEnsureRefData();
 }
 
-void WithdrawForm::retryTokens()
+void WithdrawForm::narrowNetworks(TokenNetworkChoice &next)
 {
-    guardedTask(fetchPaymentTokens(), "withdraw tokens");
+    next.offerNetworksOfToken();
+    if (next.network && !next.offered(next.network)) {
+        next.network.reset();
+        retireEstimate();
+    }
+    if (next.networks.size() == 1 && !next.network)
+        next.network = next.networks.first();
 }
 
-void WithdrawForm::retryNetworks()
+void WithdrawForm::listArrived(TokenNetworkChoice next)
 {
-    guardedTask(fetchNetworks(), "withdraw networks");
-}
-
-QCoro::Task<> WithdrawForm::fetchPaymentTokens()
-{
-    QPointer<WithdrawForm> self(this);
-    auto repository = m_repository;
-    m_tokensLoading = true;
-    m_tokensFailure.reset();
-    publish();
-    const auto result = co_await repository->getPaymentTokens();
-    if (!self)
-        co_return;
-    m_tokensLoading = false;
-    if (!result) {
-        m_tokensFailure = result.error();
-        publish();
-        co_return;
-    }
-    m_tokens.clear();
-    for (const PaymentToken &t : result->tokens) {
-        if (t.withdrawEnabled.value_or(false))
-            m_tokens << t;
-    }
-    if (m_tokens.size() == 1)
-        m_token = m_tokens.first();
-    filterNetworksByToken();
+    narrowNetworks(next);
+    publishChoice(std::move(next));
     publish();
 }
 
-QCoro::Task<> WithdrawForm::fetchNetworks()
+void WithdrawForm::tokenChosen(TokenNetworkChoice next)
 {
-    QPointer<WithdrawForm> self(this);
-    auto repository = m_repository;
-    m_networksLoading = true;
-    m_networksFailure.reset();
-    publish();
-    const auto result = co_await repository->getNetworks();
-    if (!self)
-        co_return;
-    m_networksLoading = false;
-    if (!result) {
-        m_networksFailure = result.error();
-        publish();
-        co_return;
-    }
-    m_allNetworks = result->networks;
-    filterNetworksByToken();
-    publish();
-}
-
-void WithdrawForm::filterNetworksByToken()
-{
-    if (!m_token) {
-        m_networks = m_allNetworks;
-    } else {
-        QSet<QString> ids;
-        for (const TokenNetworkInfo &n : m_token->networks) {
-            if (n.network)
-                ids.insert(*n.network);
-        }
-        m_networks.clear();
-        for (const NetworkInfo &n : m_allNetworks) {
-            if (n.network && ids.contains(*n.network))
-                m_networks << n;
-        }
-    }
-    if (m_network) {
-        const bool kept = std::any_of(m_networks.cbegin(), m_networks.cend(),
-                                      [&](const NetworkInfo &n) { return n.network == m_network->network; });
-        if (!kept) {
-            m_network.reset();
-            retireEstimate();
-        }
-    }
-    if (m_networks.size() == 1 && !m_network)
-        m_network = m_networks.first();
-}
-
-void WithdrawForm::selectToken(int index)
-{
-    if (index < 0 || index >= m_tokens.size() || !m_tokens[index].withdrawEnabled.value_or(false))
-        return;
-    m_token = m_tokens[index];
-    m_network.reset();
     m_autoDetected = false;
     retireEstimate();
-    filterNetworksByToken();
+    narrowNetworks(next);
+    publishChoice(std::move(next));
     validateAddress();
     scheduleEstimateFee();
     publish();
 }
 
-void WithdrawForm::selectNetwork(int index)
+void WithdrawForm::networkChosen(TokenNetworkChoice next)
 {
-    if (index < 0 || index >= m_networks.size())
-        return;
-    m_network = m_networks[index];
     m_autoDetected = false;
     retireEstimate();
+    publishChoice(std::move(next));
     validateAddress();
     scheduleEstimateFee();
     publish();
+}
+
+QString WithdrawForm::networkOptionLabel(const NetworkInfo &network) const
+{
+    return network.name.value_or(network.network.value_or(QString()));
 }
 
 void WithdrawForm::setAddress(const QString &text)
 {
     m_address = text;
     const QString address = text.trimmed();
-    if (address.isEmpty() || m_networks.isEmpty()) {
+    if (address.isEmpty() || choice().networks.isEmpty()) {
         m_addressError.reset();
         publish();
         return;
     }
     const NetworkInfo *match = nullptr;
-    for (const NetworkInfo &n : m_networks) {
+    for (const NetworkInfo &n : choice().networks) {
         if (n.matchesAddress(address)) {
             match = &n;
             break;
         }
     }
     if (match) {
-        if (!m_network || m_network->network != match->network) {
-            m_network = *match;
+        if (!choice().network || choice().network->network != match->network) {
+            TokenNetworkChoice next = choice();
+            next.network = *match;
             m_autoDetected = true;
             retireEstimate();
+            publishChoice(std::move(next));
         }
         validateAddress();
         scheduleEstimateFee();
@@ -194,10 +115,11 @@ void WithdrawForm::validateAddress()
 {
     const QString address = m_address.trimmed();
     m_addressError.reset();
-    if (address.isEmpty() || !m_network)
+    const std::optional<NetworkInfo> &network = choice().network;
+    if (address.isEmpty() || !network)
         return;
-    if (m_network->addressRegex && !m_network->addressRegex->isEmpty() && !m_network->matchesAddress(address))
-        m_addressError = m_network->name.value_or(m_network->network.value_or(QString()));
+    if (network->addressRegex && !network->addressRegex->isEmpty() && !network->matchesAddress(address))
+        m_addressError = network->name.value_or(network->network.value_or(QString()));
 }
 
 bool WithdrawForm::setAmount(const QString &text)
@@ -260,9 +182,9 @@ QCoro::Task<> WithdrawForm::fetchEstimateFee()
     const QString address = m_address.trimmed();
     const QString amountText = normalizedAmount();
     const QString network = networkId();
-    const QString token = m_token ? m_token->symbol.value_or(QString()) : QString();
-    if (address.isEmpty() || amountText.isEmpty() || !m_network || !m_network->network || !m_token ||
-        !m_token->symbol) {
+    const QString token = choice().token ? choice().token->symbol.value_or(QString()) : QString();
+    if (address.isEmpty() || amountText.isEmpty() || !choice().network || !choice().network->network ||
+        !choice().token || !choice().token->symbol) {
         m_estimate.reset();
         publish();
         co_return;
@@ -293,17 +215,17 @@ void WithdrawForm::startMax()
 QCoro::Task<> WithdrawForm::fillMaxAmount()
 {
     const Decimal avail = available();
-    if (avail <= 0 || !m_network)
+    if (avail <= 0 || !choice().network)
         co_return;
     QPointer<WithdrawForm> self(this);
     const QString address = m_address.trimmed();
-    if (!address.isEmpty() && m_token && m_token->symbol && m_network->network) {
+    if (!address.isEmpty() && choice().token && choice().token->symbol && choice().network->network) {
         auto repository = m_repository;
         const quint64 request = ++m_estimateRequest;
         m_feeLoading = true;
         publish();
-        const auto result =
-            co_await repository->estimateWithdrawFee(address, availableText(), *m_network->network, *m_token->symbol);
+        const auto result = co_await repository->estimateWithdrawFee(
+            address, availableText(), *choice().network->network, *choice().token->symbol);
         if (!self)
             co_return;
         applyEstimate(request, result);
@@ -322,13 +244,13 @@ WithdrawalRoute WithdrawForm::send() const
 {
     const QString address = m_address.trimmed();
     const Decimal cut = WalletFormat::quantizeAmount(tokenDecimals(), amount());
-    if (!canSend() || address.isEmpty() || !m_network || cut <= 0)
+    if (!canSend() || address.isEmpty() || !choice().network || cut <= 0)
         return {};
     WithdrawDetails d;
     d.address = address;
     d.amount = cut;
     d.network = networkId();
-    d.token = m_token ? m_token->symbol.value_or(QStringLiteral("USDT")) : QStringLiteral("USDT");
+    d.token = choice().token ? choice().token->symbol.value_or(QStringLiteral("USDT")) : QStringLiteral("USDT");
     d.saveToAddressBook = m_save;
     if (m_estimate && m_estimate->feeAmount)
         d.expectedFee = *m_estimate->feeAmount;
@@ -341,9 +263,9 @@ WithdrawalRoute WithdrawForm::send() const
 
 std::optional<int> WithdrawForm::tokenDecimals() const
 {
-    if (!m_token || !m_token->decimals)
+    if (!choice().token || !choice().token->decimals)
         return std::nullopt;
-    return int(std::clamp<qint64>(*m_token->decimals, 0, 8));
+    return int(std::clamp<qint64>(*choice().token->decimals, 0, 8));
 }
 
 QString WithdrawForm::formatCrypto(const Decimal &x) const
@@ -353,20 +275,20 @@ QString WithdrawForm::formatCrypto(const Decimal &x) const
 
 QString WithdrawForm::symbol() const
 {
-    return m_token ? m_token->symbol.value_or(QString()) : QStringLiteral("USDT");
+    return choice().token ? choice().token->symbol.value_or(QString()) : QStringLiteral("USDT");
 }
 
 QString WithdrawForm::tokenIconUrl() const
 {
-    const QString icon = m_token ? m_token->iconUrl.value_or(QString()) : QString();
+    const QString icon = choice().token ? choice().token->iconUrl.value_or(QString()) : QString();
     return WalletView::isWebAddress(icon) ? icon : QString();
 }
 
 std::optional<TokenNetworkInfo> WithdrawForm::tokenNetworkEntry() const
 {
-    if (!m_token || !m_network)
+    if (!choice().token || !choice().network)
         return std::nullopt;
-    return m_token->getNetworkInfo(m_network->network.value_or(QString()));
+    return choice().token->getNetworkInfo(choice().network->network.value_or(QString()));
 }
 
 QString WithdrawForm::minimumText() const
@@ -457,48 +379,14 @@ QString WithdrawForm::neededText() const
 
 bool WithdrawForm::ready() const
 {
-    return m_token && m_network && !m_address.trimmed().isEmpty() && !m_addressError && amount() > 0;
+    return choice().token && choice().network && !m_address.trimmed().isEmpty() && !m_addressError && amount() > 0;
 }
 
 bool WithdrawForm::canSend() const
 {
-    if (!m_token || m_address.trimmed().isEmpty() || !m_network || m_amountText.trimmed().isEmpty() || m_addressError)
+    if (!choice().token || m_address.trimmed().isEmpty() || !choice().network || m_amountText.trimmed().isEmpty() ||
+        m_addressError)
         return false;
     const Decimal a = amount();
     return a > 0 && a >= minimum() && a + feeInToken() <= available();
-}
-
-QString WithdrawForm::tokensFailureText() const
-{
-    return m_tokensFailure ? describeFailure(*m_tokensFailure) : QString();
-}
-
-QString WithdrawForm::networksFailureText() const
-{
-    return m_networksFailure ? describeFailure(*m_networksFailure) : QString();
-}
-
-QVariantList WithdrawForm::tokens() const
-{
-    QVariantList out;
-    for (const PaymentToken &t : m_tokens) {
-        const QString icon = t.iconUrl.value_or(QString());
-        out << QVariantMap{{QStringLiteral("symbol"), t.symbol.value_or(QString())},
-                           {QStringLiteral("title"), t.symbol.value_or(QString()).toUpper()},
-                           {QStringLiteral("subtitle"), t.displayName.value_or(QString())},
-                           {QStringLiteral("iconUrl"), WalletView::isWebAddress(icon) ? icon : QString()},
-                           {QStringLiteral("selected"), m_token && t.symbol == m_token->symbol}};
-    }
-    return out;
-}
-
-QVariantList WithdrawForm::networks() const
-{
-    QVariantList out;
-    for (const NetworkInfo &n : m_networks) {
-        out << QVariantMap{{QStringLiteral("label"), n.name.value_or(n.network.value_or(QString()))},
-                           {QStringLiteral("id"), n.network.value_or(QString())},
-                           {QStringLiteral("selected"), m_network && n.network == m_network->network}};
-    }
-    return out;
 }

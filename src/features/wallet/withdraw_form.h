@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/money/decimal.h"
+#include "features/wallet/token_network_picker.h"
 #include "features/wallet/wallet_repository.h"
 #include "features/wallet/wallet_route_values.h"
 
 #include <QObject>
 #include <QQmlEngine>
 #include <QTimer>
-#include <QVariantList>
 
 #include <memory>
 #include <optional>
@@ -19,64 +19,49 @@ class WalletCubit;
 // estimate in another token than the withdrawal keeps its own symbol and takes no part in Max,
 // Remaining, Total deduction, the balance warning or the send rule. Each estimate request is
 // numbered and only the newest one's answer is applied; choosing another token or network retires
-// the one under way.
-class WithdrawForm final : public QObject {
+// the one under way. Tokens and networks load and are chosen through the shared picker.
+class WithdrawForm final : public TokenNetworkPicker {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made per screen by WalletScreens")
     Q_DISABLE_COPY_MOVE(WithdrawForm)
-    Q_PROPERTY(bool tokensLoading READ tokensLoading NOTIFY changed)
-    Q_PROPERTY(bool hasTokensFailure READ hasTokensFailure NOTIFY changed)
-    Q_PROPERTY(QString tokensFailureText READ tokensFailureText NOTIFY textsChanged)
-    Q_PROPERTY(QVariantList tokens READ tokens NOTIFY changed)
-    Q_PROPERTY(bool hasToken READ hasToken NOTIFY changed)
-    Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
-    Q_PROPERTY(QString tokenIconUrl READ tokenIconUrl NOTIFY changed)
-    Q_PROPERTY(bool networksLoading READ networksLoading NOTIFY changed)
-    Q_PROPERTY(bool hasNetworksFailure READ hasNetworksFailure NOTIFY changed)
-    Q_PROPERTY(QString networksFailureText READ networksFailureText NOTIFY textsChanged)
-    Q_PROPERTY(QVariantList networks READ networks NOTIFY changed)
-    Q_PROPERTY(int networkCount READ networkCount NOTIFY changed)
-    Q_PROPERTY(bool hasNetwork READ hasNetwork NOTIFY changed)
-    Q_PROPERTY(QString networkName READ networkName NOTIFY changed)
-    Q_PROPERTY(QString networkId READ networkId NOTIFY changed)
-    Q_PROPERTY(bool networkAutoDetected READ networkAutoDetected NOTIFY changed)
-    Q_PROPERTY(QString address READ address NOTIFY changed)
-    Q_PROPERTY(bool hasAddressError READ hasAddressError NOTIFY changed)
-    Q_PROPERTY(QString addressErrorName READ addressErrorName NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
-    Q_PROPERTY(QString minimumText READ minimumText NOTIFY changed)
-    Q_PROPERTY(QString availableText READ availableText NOTIFY changed)
-    Q_PROPERTY(bool availableHighlighted READ availableHighlighted NOTIFY changed)
-    Q_PROPERTY(bool showRemaining READ showRemaining NOTIFY changed)
-    Q_PROPERTY(QString remainingText READ remainingText NOTIFY changed)
-    Q_PROPERTY(bool minimumWarning READ minimumWarning NOTIFY changed)
-    Q_PROPERTY(bool balanceWarning READ balanceWarning NOTIFY changed)
-    Q_PROPERTY(QString neededText READ neededText NOTIFY changed)
-    Q_PROPERTY(QString amountReceivedText READ amountReceivedText NOTIFY changed)
-    Q_PROPERTY(bool ready READ ready NOTIFY changed)
-    Q_PROPERTY(bool feeLoading READ feeLoading NOTIFY changed)
-    Q_PROPERTY(QString feeText READ feeText NOTIFY changed)
-    Q_PROPERTY(QString feeSymbol READ feeSymbol NOTIFY changed)
-    Q_PROPERTY(bool showTotal READ showTotal NOTIFY changed)
-    Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
-    Q_PROPERTY(bool canSend READ canSend NOTIFY changed)
-    Q_PROPERTY(bool saveToAddressBook READ saveToAddressBook WRITE setSaveToAddressBook NOTIFY changed)
+    Q_PROPERTY(bool hasToken READ hasToken NOTIFY stateChanged)
+    Q_PROPERTY(QString symbol READ symbol NOTIFY stateChanged)
+    Q_PROPERTY(QString tokenIconUrl READ tokenIconUrl NOTIFY stateChanged)
+    Q_PROPERTY(int networkCount READ networkCount NOTIFY stateChanged)
+    Q_PROPERTY(QString networkName READ networkName NOTIFY stateChanged)
+    Q_PROPERTY(QString networkId READ networkId NOTIFY stateChanged)
+    Q_PROPERTY(bool networkAutoDetected READ networkAutoDetected NOTIFY stateChanged)
+    Q_PROPERTY(QString address READ address NOTIFY stateChanged)
+    Q_PROPERTY(bool hasAddressError READ hasAddressError NOTIFY stateChanged)
+    Q_PROPERTY(QString addressErrorName READ addressErrorName NOTIFY stateChanged)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY stateChanged)
+    Q_PROPERTY(QString minimumText READ minimumText NOTIFY stateChanged)
+    Q_PROPERTY(QString availableText READ availableText NOTIFY stateChanged)
+    Q_PROPERTY(bool availableHighlighted READ availableHighlighted NOTIFY stateChanged)
+    Q_PROPERTY(bool showRemaining READ showRemaining NOTIFY stateChanged)
+    Q_PROPERTY(QString remainingText READ remainingText NOTIFY stateChanged)
+    Q_PROPERTY(bool minimumWarning READ minimumWarning NOTIFY stateChanged)
+    Q_PROPERTY(bool balanceWarning READ balanceWarning NOTIFY stateChanged)
+    Q_PROPERTY(QString neededText READ neededText NOTIFY stateChanged)
+    Q_PROPERTY(QString amountReceivedText READ amountReceivedText NOTIFY stateChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
+    Q_PROPERTY(bool feeLoading READ feeLoading NOTIFY stateChanged)
+    Q_PROPERTY(QString feeText READ feeText NOTIFY stateChanged)
+    Q_PROPERTY(QString feeSymbol READ feeSymbol NOTIFY stateChanged)
+    Q_PROPERTY(bool showTotal READ showTotal NOTIFY stateChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY stateChanged)
+    Q_PROPERTY(bool canSend READ canSend NOTIFY stateChanged)
+    Q_PROPERTY(bool saveToAddressBook READ saveToAddressBook WRITE setSaveToAddressBook NOTIFY stateChanged)
 public:
     static constexpr int debounceMs = 500;
 
     WithdrawForm(std::shared_ptr<WalletRepository> repository, WalletCubit &wallet, QObject *parent = nullptr);
 
-    QCoro::Task<> fetchPaymentTokens();
-    QCoro::Task<> fetchNetworks();
     QCoro::Task<> fetchEstimateFee();
     QCoro::Task<> fillMaxAmount();
 
     Q_INVOKABLE void start();
-    Q_INVOKABLE void retryTokens();
-    Q_INVOKABLE void retryNetworks();
-    Q_INVOKABLE void selectToken(int index);
-    Q_INVOKABLE void selectNetwork(int index);
     // Every change of the address field, and a picked address-book entry.
     Q_INVOKABLE void setAddress(const QString &text);
     // Every edit of the amount field, under the shared amount rule (AmountInput): an edit with
@@ -87,21 +72,12 @@ public:
     // The confirmation step's withdrawal; not valid when nothing is to be confirmed.
     Q_INVOKABLE WithdrawalRoute send() const;
 
-    bool tokensLoading() const { return m_tokensLoading; }
-    bool hasTokensFailure() const { return m_tokensFailure.has_value(); }
-    QString tokensFailureText() const;
-    QVariantList tokens() const;
-    bool hasToken() const { return m_token.has_value(); }
+    bool hasToken() const { return choice().token.has_value(); }
     QString symbol() const;
     QString tokenIconUrl() const;
-    bool networksLoading() const { return m_networksLoading; }
-    bool hasNetworksFailure() const { return m_networksFailure.has_value(); }
-    QString networksFailureText() const;
-    QVariantList networks() const;
-    int networkCount() const { return int(m_networks.size()); }
-    bool hasNetwork() const { return m_network.has_value(); }
-    QString networkName() const { return m_network ? m_network->name.value_or(QString()) : QString(); }
-    QString networkId() const { return m_network ? m_network->network.value_or(QString()) : QString(); }
+    int networkCount() const { return int(choice().networks.size()); }
+    QString networkName() const { return choice().network ? choice().network->name.value_or(QString()) : QString(); }
+    QString networkId() const { return choice().network ? choice().network->network.value_or(QString()) : QString(); }
     bool networkAutoDetected() const { return m_autoDetected; }
     QString address() const { return m_address; }
     bool hasAddressError() const { return m_addressError.has_value() && !m_address.trimmed().isEmpty(); }
@@ -137,16 +113,17 @@ public:
     std::optional<int> tokenDecimals() const;
     bool estimatePending() const { return m_debounce.isActive(); }
 
-Q_SIGNALS:
-    void changed();
-    void textsChanged();
-
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void listArrived(TokenNetworkChoice next) override;
+    void tokenChosen(TokenNetworkChoice next) override;
+    void networkChosen(TokenNetworkChoice next) override;
+    QString networkOptionLabel(const NetworkInfo &network) const override;
 
 private:
+    // Offers the networks of `next`'s token; a chosen network the token lacks is dropped (and its
+    // estimate retired), and an only network is chosen.
+    void narrowNetworks(TokenNetworkChoice &next);
     void publish();
-    void filterNetworksByToken();
     void validateAddress();
     void scheduleEstimateFee();
     void retireEstimate();
@@ -154,19 +131,9 @@ private:
     QString normalizedAmount() const;
     void applyEstimate(quint64 request, const Result<EstimateFeeResponse> &result);
 
-    std::shared_ptr<WalletRepository> m_repository;
     WalletCubit *m_wallet;
     QString m_address;
     QString m_amountText;
-    QList<PaymentToken> m_tokens;
-    std::optional<PaymentToken> m_token;
-    bool m_tokensLoading = true;
-    std::optional<Failure> m_tokensFailure;
-    QList<NetworkInfo> m_allNetworks;
-    QList<NetworkInfo> m_networks;
-    std::optional<NetworkInfo> m_network;
-    bool m_networksLoading = true;
-    std::optional<Failure> m_networksFailure;
     bool m_autoDetected = false;
     std::optional<QString> m_addressError; // the network's name when the address is invalid
     std::optional<EstimateFeeResponse> m_estimate;

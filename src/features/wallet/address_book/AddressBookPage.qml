@@ -183,6 +183,8 @@ Item {
             delegate: GlassCard {
                 id: addressRow
                 required property var modelData
+                // The list sits in `area`, on this page.
+                readonly property AddressBookPage page: ListView.view.parent.parent as AddressBookPage
                 objectName: "addressRow"
                 width: ListView.view.width
                 height: 64
@@ -248,8 +250,8 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: root.tapRow(addressRow.modelData)
-                    onPressAndHold: root.openDialog(addressRow.modelData)
+                    onClicked: addressRow.page.tapRow(addressRow.modelData)
+                    onPressAndHold: addressRow.page.openDialog(addressRow.modelData)
                 }
                 Icon {
                     id: editButton
@@ -260,7 +262,7 @@ Item {
                     glyph: WalletIcons.of("edit")
                     size: 20
                     color: Theme.textSecondary
-                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.openDialog(addressRow.modelData) }
+                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: addressRow.page.openDialog(addressRow.modelData) }
                 }
                 Icon {
                     id: deleteButton
@@ -271,7 +273,7 @@ Item {
                     glyph: WalletIcons.of("delete")
                     size: 20
                     color: Theme.error
-                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.confirmDelete(addressRow.modelData) }
+                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: addressRow.page.confirmDelete(addressRow.modelData) }
                 }
             }
         }

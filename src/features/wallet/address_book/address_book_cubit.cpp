@@ -2,35 +2,20 @@
 
 #include "core/error/failure_helpers.h"
 #include "core/utils/guarded_task.h"
+#include "shared/holder_texts.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 
 AddressBookCubit::AddressBookCubit(std::shared_ptr<WalletRepository> repository, QObject *parent)
     : QObject(parent), m_repository(std::move(repository))
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool AddressBookCubit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        Q_EMIT textsChanged();
-    return QObject::eventFilter(watched, event);
+    LanguageChangeRelay::follow(this);
 }
 
 void AddressBookCubit::emitState(AddressBookState next)
 {
-    if (m_closed)
-        return;
-    const bool failureChanged = next.failure != state().failure;
-    if (!m_state.publish(std::move(next)))
-        return;
-    Q_EMIT stateChanged();
-    if (failureChanged)
-        Q_EMIT textsChanged();
+    if (!m_closed)
+        publishState(this, m_state, std::move(next), &AddressBookState::failure);
 }
 
 QCoro::Task<> AddressBookCubit::loadAddresses()
@@ -52,39 +37,27 @@ QCoro::Task<> AddressBookCubit::loadAddresses()
 
 QCoro::Task<bool> AddressBookCubit::createAddress(QString address, QString label, QString network, QString token)
 {
-    if (m_closed)
-        co_return false;
-    QPointer<AddressBookCubit> self(this);
-    const quint64 session = m_session;
-    auto repository = m_repository;
-    emitState(state().copyWith({.isSubmitting = true, .clearFailure = true}));
-    // Named, not braced inside the co_await: GCC 12 destroys such a temporary twice.
     CreateAddressRequest request{std::move(address), std::move(label), std::move(network), std::move(token)};
-    const auto result = co_await repository->createAddress(std::move(request));
-    if (!self || m_closed || session != m_session)
-        co_return false;
-    const Result<Unit> outcome = result ? Result<Unit>(Unit{}) : Result<Unit>(fail(result.error()));
-    co_return finishMutation(outcome);
+    return mutate([request = std::move(request)](WalletRepository &repository) mutable {
+        return repository.createAddress(std::move(request));
+    });
 }
 
 QCoro::Task<bool> AddressBookCubit::updateAddress(qint64 id, QString address, QString label, QString network,
                                                   QString token)
 {
-    if (m_closed)
-        co_return false;
-    QPointer<AddressBookCubit> self(this);
-    const quint64 session = m_session;
-    auto repository = m_repository;
-    emitState(state().copyWith({.isSubmitting = true, .clearFailure = true}));
     UpdateAddressRequest request{std::move(address), std::move(label), std::move(network), std::move(token)};
-    const auto result = co_await repository->updateAddress(id, std::move(request));
-    if (!self || m_closed || session != m_session)
-        co_return false;
-    const Result<Unit> outcome = result ? Result<Unit>(Unit{}) : Result<Unit>(fail(result.error()));
-    co_return finishMutation(outcome);
+    return mutate([id, request = std::move(request)](WalletRepository &repository) mutable {
+        return repository.updateAddress(id, std::move(request));
+    });
 }
 
 QCoro::Task<bool> AddressBookCubit::deleteAddress(qint64 id)
+{
+    return mutate([id](WalletRepository &repository) { return repository.deleteAddress(id); });
+}
+
+template <typename Call> QCoro::Task<bool> AddressBookCubit::mutate(Call call)
 {
     if (m_closed)
         co_return false;
@@ -92,10 +65,10 @@ QCoro::Task<bool> AddressBookCubit::deleteAddress(qint64 id)
     const quint64 session = m_session;
     auto repository = m_repository;
     emitState(state().copyWith({.isSubmitting = true, .clearFailure = true}));
-    const auto result = co_await repository->deleteAddress(id);
+    const auto result = co_await call(*repository);
     if (!self || m_closed || session != m_session)
         co_return false;
-    co_return finishMutation(result);
+    co_return finishMutation(result ? Result<Unit>(Unit{}) : Result<Unit>(fail(result.error())));
 }
 
 bool AddressBookCubit::finishMutation(const Result<Unit> &result)

@@ -54,11 +54,11 @@ Q_SIGNALS:
     void stateChanged();
     void textsChanged();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void emitState(AddressBookState next);
+    // Runs one change of the book (`call` asks the repository) as submitting; a success reads the
+    // list again. False when it failed or the book closed meanwhile.
+    template <typename Call> QCoro::Task<bool> mutate(Call call);
     bool finishMutation(const Result<Unit> &result);
 
     std::shared_ptr<WalletRepository> m_repository;

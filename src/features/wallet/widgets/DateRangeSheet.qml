@@ -125,70 +125,36 @@ AppSheetContainer {
         }
         Row {
             anchors.fill: parent
-            Wheel {
+            DateWheel {
                 id: years
                 objectName: "yearWheel"
                 // Only the user's turns change the dates; the jumps of syncWheels do not.
                 onMovementEnded: root.wheelChanged()
+                onTapped: root.wheelChanged()
                 width: parent.width * 3 / 9
                 model: root.maxYear - 2020
-                labelOf: function (i) { return String(2021 + i) }
+                labels: Array.from({ length: root.maxYear - 2020 }, (_, i) => String(2021 + i))
                 boldIndex: root.edited.getFullYear() - 2021
             }
-            Wheel {
+            DateWheel {
                 id: months
                 objectName: "monthWheel"
                 onMovementEnded: root.wheelChanged()
+                onTapped: root.wheelChanged()
                 width: parent.width * 4 / 9
                 model: 12
-                property var names: root.monthNames(LanguageManager.language)
-                labelOf: function (i) { return names[i] }
+                labels: root.monthNames(LanguageManager.language)
                 boldIndex: root.edited.getMonth()
             }
-            Wheel {
+            DateWheel {
                 id: days
                 objectName: "dayWheel"
                 onMovementEnded: root.wheelChanged()
+                onTapped: root.wheelChanged()
                 width: parent.width * 2 / 9
                 model: 31
-                labelOf: function (i) { return String(i + 1) }
+                labels: Array.from({ length: 31 }, (_, i) => String(i + 1))
                 boldIndex: root.edited.getDate() - 1
-            }
-        }
-    }
-
-    component Wheel: ListView {
-        id: wheel
-        property var labelOf
-        property int boldIndex: -1
-        height: 42 * 5
-        clip: true
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
-        preferredHighlightBegin: 42 * 2
-        preferredHighlightEnd: 42 * 3
-        highlightMoveDuration: 0
-        boundsBehavior: Flickable.StopAtBounds
-        delegate: Component {
-            AppText {
-                id: wheelItem
-                required property int index
-                width: ListView.view ? ListView.view.width : 0
-                height: 42
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                text: wheel.labelOf ? wheel.labelOf(index) : ""
-                color: index === wheel.boldIndex ? Theme.textPrimary : Theme.white30
-                font.family: Theme.fontFamily
-                style: Theme.TitleSmall
-                font.bold: index === wheel.boldIndex
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        wheel.currentIndex = wheelItem.index
-                        root.wheelChanged()
-                    }
-                }
             }
         }
     }
