@@ -563,6 +563,14 @@
     </message>
 </context>
 <context>
+    <name>ReceiptPage</name>
+    <message>
+        <location filename="../shared/ReceiptPage.qml" line="136"/>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
     <name>SessionExpiredHandler</name>
     <message>
         <location filename="../core/utils/session_expired_handler.cpp" line="91"/>
