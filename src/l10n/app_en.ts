@@ -4322,6 +4322,20 @@
     </message>
 </context>
 <context>
+    <name>StakingPaymentSection</name>
+    <message>
+        <location filename="../features/staking/components/StakingPaymentSection.qml" line="21"/>
+        <location filename="../features/staking/components/StakingPaymentSection.qml" line="32"/>
+        <source>Payment Method</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <location filename="../features/staking/components/StakingPaymentSection.qml" line="50"/>
+        <source>Insufficient balance</source>
+        <translation>Insufficient balance</translation>
+    </message>
+</context>
+<context>
     <name>StakingPackages</name>
     <message>
         <location filename="../features/staking/subscribe_cubit.cpp" line="21"/>

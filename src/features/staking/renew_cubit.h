@@ -77,10 +77,6 @@ class RenewCubit final : public StakingPaymentCubit {
     Q_PROPERTY(int diffSign READ diffSign NOTIFY stateChanged)
     Q_PROPERTY(QString amountToPayOrvaText READ amountToPayOrvaText NOTIFY stateChanged)
     Q_PROPERTY(QString refundText READ refundText NOTIFY stateChanged)
-    // The amount in the chosen token; "" when its price is unknown.
-    Q_PROPERTY(QString totalInTokenText READ totalInTokenText NOTIFY stateChanged)
-    Q_PROPERTY(bool insufficient READ insufficient NOTIFY stateChanged)
-    Q_PROPERTY(bool priceUnavailable READ priceUnavailable NOTIFY stateChanged)
     Q_PROPERTY(bool canRenew READ canRenew NOTIFY stateChanged)
 public:
     RenewCubit(StakingPaymentDeps deps, std::optional<StakingPackageItem> package, QObject *parent = nullptr);
@@ -93,7 +89,9 @@ public:
     money::Decimal priceDiff() const { return newPrincipal() - oldPrincipal(); }
     money::Decimal amountToPayOrva() const;
     money::Decimal refundOrva() const;
-    std::optional<money::Decimal> totalInToken() const { return inSelectedToken(amountToPayOrva()); }
+    money::Decimal orvaToPay() const override { return amountToPayOrva(); }
+    // Only a new period that costs more is paid for.
+    bool needsPayment() const override { return diffSign() > 0; }
 
     QString previousName() const;
     QString newName() const;
@@ -113,9 +111,6 @@ public:
     int diffSign() const;
     QString amountToPayOrvaText() const { return fmtOrva(amountToPayOrva()); }
     QString refundText() const { return fmtOrva(refundOrva()); }
-    QString totalInTokenText() const;
-    bool insufficient() const;
-    bool priceUnavailable() const;
     bool canRenew() const;
 
     // The renewal's first confirmation: true when the dialog may open (the screen is busy until

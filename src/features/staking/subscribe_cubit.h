@@ -81,10 +81,6 @@ class SubscribeCubit final : public StakingPaymentCubit {
     Q_PROPERTY(bool canIncrease READ canIncrease NOTIFY stateChanged)
     Q_PROPERTY(bool soldOut READ soldOut CONSTANT)
     Q_PROPERTY(QString orvaToPayText READ orvaToPayText NOTIFY stateChanged)
-    // The total in the chosen token; "" when its price is unknown.
-    Q_PROPERTY(QString tokenToPayText READ tokenToPayText NOTIFY stateChanged)
-    Q_PROPERTY(bool insufficient READ insufficient NOTIFY stateChanged)
-    Q_PROPERTY(bool priceUnavailable READ priceUnavailable NOTIFY stateChanged)
     Q_PROPERTY(bool canSubscribe READ canSubscribe NOTIFY stateChanged)
 public:
     SubscribeCubit(StakingPaymentDeps deps, std::optional<StakingTierItem> tier, QObject *parent = nullptr);
@@ -104,14 +100,11 @@ public:
     bool canIncrease() const { return state().quantity < maxQuantity(); }
     bool soldOut() const;
     QString orvaToPayText() const { return fmtOrva(orvaTotal()); }
-    QString tokenToPayText() const;
-    bool insufficient() const;
-    bool priceUnavailable() const;
     bool canSubscribe() const;
 
     money::Decimal unitPriceOrva() const;
     money::Decimal orvaTotal() const { return unitPriceOrva() * money::Decimal(state().quantity); }
-    std::optional<money::Decimal> totalInToken() const { return inSelectedToken(orvaTotal()); }
+    money::Decimal orvaToPay() const override { return orvaTotal(); }
     // "Staking Time (7 day)", "1 month", "6 months", in the active language.
     QString periodLabel() const;
 
