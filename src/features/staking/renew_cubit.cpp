@@ -58,19 +58,15 @@ int sensibleDays(std::optional<qint64> d)
 } // namespace
 
 RenewSuccessInfo::RenewSuccessInfo(const StakingPaymentCubit &format, const Input &in, QObject *parent)
-    : QObject(parent)
+    : StakingReceipt(format, in.paymentMethod,
+                     {in.response.newPackageNo, in.response.principal, in.response.startAt, in.response.endAt}, parent)
 {
     const StakingRenewResponse &r = in.response;
-    m_symbol = in.paymentMethod.toUpper();
     const Decimal diff = r.priceDiff.value_or(Decimal());
     m_isRefund = diff.isNegative();
     const Decimal paid = r.amountPaid.value_or(Decimal());
     m_amountPaid = format.fmtFor(m_symbol, paid > Decimal() ? paid : Decimal());
     m_refund = format.fmtOrva(m_isRefund ? -diff : Decimal());
-    m_packageNo = u'#' + (r.newPackageNo && !r.newPackageNo->isEmpty() ? *r.newPackageNo : QStringLiteral("—"));
-    m_principal = format.fmtOrva(r.principal.value_or(Decimal()));
-    m_startDate = StakingFigures::localDate(r.startAt);
-    m_endDate = StakingFigures::localDate(r.endAt);
     m_apy = StakingFigures::stripped(in.annualRatePercent, 2);
     m_renewFrom = in.renewFromLabel;
     std::optional<Decimal> rate = in.exchangeRate;

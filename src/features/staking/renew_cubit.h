@@ -2,28 +2,21 @@
 
 #include "core/network/models/staking_dto.h"
 #include "features/staking/staking_payment_cubit.h"
+#include "features/staking/staking_receipt.h"
 
 #include <QObject>
 #include <QQmlEngine>
 
-// What the renewal paid or refunded, for the renew success page (read-only, written out).
-class RenewSuccessInfo final : public QObject {
+// What the renewal paid or refunded, for the renew success page. The rate is "" when no rate
+// row is shown (paid in ORVA, a refund, or no rate known).
+class RenewSuccessInfo final : public StakingReceipt {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the renew screen")
     Q_DISABLE_COPY_MOVE(RenewSuccessInfo)
-    Q_PROPERTY(QString symbol MEMBER m_symbol CONSTANT)
     Q_PROPERTY(bool isRefund MEMBER m_isRefund CONSTANT)
-    Q_PROPERTY(QString amountPaidText MEMBER m_amountPaid CONSTANT)
     Q_PROPERTY(QString refundText MEMBER m_refund CONSTANT)
-    Q_PROPERTY(QString packageNoText MEMBER m_packageNo CONSTANT)
-    Q_PROPERTY(QString principalText MEMBER m_principal CONSTANT)
-    Q_PROPERTY(QString startDate MEMBER m_startDate CONSTANT)
-    Q_PROPERTY(QString endDate MEMBER m_endDate CONSTANT)
-    Q_PROPERTY(QString apyText MEMBER m_apy CONSTANT)
     Q_PROPERTY(QString renewFromLabel MEMBER m_renewFrom CONSTANT)
-    // "" when no rate row is shown (paid in ORVA, a refund, or no rate known).
-    Q_PROPERTY(QString rateText MEMBER m_rate CONSTANT)
 public:
     struct Input {
         money::Decimal annualRatePercent;
@@ -35,17 +28,9 @@ public:
     RenewSuccessInfo(const StakingPaymentCubit &format, const Input &in, QObject *parent = nullptr);
 
 private:
-    QString m_symbol;
     bool m_isRefund = false;
-    QString m_amountPaid;
     QString m_refund;
-    QString m_packageNo;
-    QString m_principal;
-    QString m_startDate;
-    QString m_endDate;
-    QString m_apy;
     QString m_renewFrom;
-    QString m_rate;
 };
 
 // The renew screen: the package's previous period against a new one at its tier's current price;

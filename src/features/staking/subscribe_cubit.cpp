@@ -44,10 +44,10 @@ QCoro::Task<void> purchaseAndShow(PurchaseOrder o)
 } // namespace
 
 SubscribeSuccessInfo::SubscribeSuccessInfo(const StakingPaymentCubit &format, const Input &in, QObject *parent)
-    : QObject(parent)
+    : StakingReceipt(format, in.paymentMethod,
+                     {in.result.packageNo, in.result.principal, in.result.startAt, in.result.endAt}, parent)
 {
     const StakingPurchaseResponse &r = in.result;
-    m_symbol = in.paymentMethod.toUpper();
     m_paidWithOrva = m_symbol == QLatin1String("ORVA");
     const Decimal orvaTotal = in.unitPriceOrva * Decimal(in.quantity);
     const Decimal paidByService = r.amountPaid.value_or(Decimal());
@@ -57,16 +57,12 @@ SubscribeSuccessInfo::SubscribeSuccessInfo(const StakingPaymentCubit &format, co
         rate = StakingFigures::divide(paid, orvaTotal);
     m_orvaTotal = format.fmtOrva(orvaTotal);
     m_plan = r.tierName && !r.tierName->isEmpty() ? *r.tierName : QStringLiteral("—");
-    m_packageNo = u'#' + (r.packageNo && !r.packageNo->isEmpty() ? *r.packageNo : QStringLiteral("—"));
-    m_principal = format.fmtOrva(r.principal.value_or(Decimal()));
     m_dailyReward = format.fmtOrva(r.dailyReward.value_or(Decimal()));
     m_apy = StakingFigures::stripped(in.annualRate.value_or(Decimal()) * Decimal(100), 2);
     m_quantity = in.quantity;
     m_unitPrice = format.fmtOrva(in.unitPriceOrva);
     m_rate = rate ? format.fmtFor(m_symbol, *rate) : QString();
     m_amountPaid = format.fmtFor(m_symbol, paid);
-    m_startDate = StakingFigures::localDate(r.startAt);
-    m_endDate = StakingFigures::localDate(r.endAt);
     m_packageId = r.packageId.value_or(0);
 }
 

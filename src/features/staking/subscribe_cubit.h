@@ -2,31 +2,23 @@
 
 #include "core/network/models/staking_dto.h"
 #include "features/staking/staking_payment_cubit.h"
+#include "features/staking/staking_receipt.h"
 
 #include <QObject>
 #include <QQmlEngine>
 
-// What the purchase showed and the service answered, for the subscribe success page (read-only,
-// every amount already written out).
-class SubscribeSuccessInfo final : public QObject {
+// What the purchase showed and the service answered, for the subscribe success page.
+class SubscribeSuccessInfo final : public StakingReceipt {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the subscribe screen")
     Q_DISABLE_COPY_MOVE(SubscribeSuccessInfo)
-    Q_PROPERTY(QString symbol MEMBER m_symbol CONSTANT)
     Q_PROPERTY(bool paidWithOrva MEMBER m_paidWithOrva CONSTANT)
     Q_PROPERTY(QString orvaTotalText MEMBER m_orvaTotal CONSTANT)
     Q_PROPERTY(QString planText MEMBER m_plan CONSTANT)
-    Q_PROPERTY(QString packageNoText MEMBER m_packageNo CONSTANT)
-    Q_PROPERTY(QString principalText MEMBER m_principal CONSTANT)
     Q_PROPERTY(QString dailyRewardText MEMBER m_dailyReward CONSTANT)
-    Q_PROPERTY(QString apyText MEMBER m_apy CONSTANT)
     Q_PROPERTY(int quantity MEMBER m_quantity CONSTANT)
     Q_PROPERTY(QString unitPriceText MEMBER m_unitPrice CONSTANT)
-    Q_PROPERTY(QString rateText MEMBER m_rate CONSTANT)
-    Q_PROPERTY(QString amountPaidText MEMBER m_amountPaid CONSTANT)
-    Q_PROPERTY(QString startDate MEMBER m_startDate CONSTANT)
-    Q_PROPERTY(QString endDate MEMBER m_endDate CONSTANT)
     Q_PROPERTY(qint64 packageId MEMBER m_packageId CONSTANT)
 public:
     struct Input {
@@ -41,20 +33,12 @@ public:
     SubscribeSuccessInfo(const StakingPaymentCubit &format, const Input &in, QObject *parent = nullptr);
 
 private:
-    QString m_symbol;
     bool m_paidWithOrva = false;
     QString m_orvaTotal;
     QString m_plan;
-    QString m_packageNo;
-    QString m_principal;
     QString m_dailyReward;
-    QString m_apy;
     int m_quantity = 1;
     QString m_unitPrice;
-    QString m_rate;
-    QString m_amountPaid;
-    QString m_startDate;
-    QString m_endDate;
     qint64 m_packageId = 0;
 };
 
