@@ -1,5 +1,7 @@
-// The kit's paged list page over a plain model: which part it shows in each state of the list,
-// when it asks for the next page, and that its pull indicator stays until the load has ended.
+// The kit's page forms. The paged list over a plain model: which part it shows in each state of
+// the list, when it asks for the next page, and that its pull indicator stays until the load has
+// ended. The receipt: what it shows, and that it leads home.
+#include "core/router/app_router.h"
 #include "screen_rig.h"
 
 #include <QQuickItem>
@@ -9,9 +11,9 @@
 
 Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 
-class TstSharedPagedList final : public QObject {
+class TstSharedKitPages final : public QObject {
     Q_OBJECT
-    Screen::Rig m_screen{QStringLiteral("tst_shared_paged_list"), {400, 600}, Screen::Language::Fixed};
+    Screen::Rig m_screen{QStringLiteral("tst_shared_kit_pages"), {400, 600}, Screen::Language::Fixed};
 
     // `rows` rows of 60 under a 600 high page.
     QQuickItem *load(int rows, bool hasMore, bool loading, bool failed = false)
@@ -26,7 +28,12 @@ class TstSharedPagedList final : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_screen.start(); }
+    void initTestCase()
+    {
+        m_screen.start();
+        // Consent given and signed in: the router lets every page open.
+        di().get<AppRouter>().setHooks({[] { return true; }, []() -> QCoro::Task<bool> { co_return true; }});
+    }
     void cleanup() { m_screen.close(); }
 
     // One part at a time: the spinner only while the first rows load (rows that are there stay
@@ -117,7 +124,39 @@ private Q_SLOTS:
         QVERIFY(!pull->property("refreshing").toBool());
         QVERIFY(!pull->isVisible());
     }
+
+    // Done and every way back lead home, never to the page below the receipt (the one that paid).
+    void receiptLeadsHome_data()
+    {
+        QTest::addColumn<bool>("done");
+        QTest::newRow("done") << true;
+        QTest::newRow("back") << false;
+    }
+    void receiptLeadsHome()
+    {
+        QFETCH(bool, done);
+        AppRouter &router = di().get<AppRouter>();
+        router.go(QStringLiteral("/home"));
+        QTRY_COMPARE(router.path(), QStringLiteral("/home"));
+        router.push(QStringLiteral("/staking/expired"));
+        router.push(QStringLiteral("/staking/transfer"));
+        QTRY_COMPARE(router.stack().size(), 3);
+        const int entry = router.stack().constLast().toMap().value(QStringLiteral("id")).toInt();
+        QQuickItem *page = m_screen.load("ReceiptPage { anchors.fill: parent; title: 'Paid'; heading: 'Transfer "
+                                         "Successful'; figure: '-5'; symbol: 'ORVA'; routeEntryId: " +
+                                         QByteArray::number(entry) + "\n Text { text: 'a row' } }");
+        QVERIFY(page);
+        const QStringList texts = Screen::visibleTexts(page);
+        for (const char *text : {"Paid", "Transfer Successful", "-5", "ORVA", "a row", "Done"})
+            QVERIFY2(texts.contains(QLatin1String(text)), text);
+        if (done)
+            QMetaObject::invokeMethod(Screen::find(page, QStringLiteral("doneButton")), "clicked");
+        else
+            router.pop();
+        QTRY_COMPARE(router.path(), QStringLiteral("/home"));
+        QCOMPARE(router.stack().size(), 1);
+    }
 };
 
-QTEST_MAIN(TstSharedPagedList)
-#include "tst_shared_paged_list.moc"
+QTEST_MAIN(TstSharedKitPages)
+#include "tst_shared_kit_pages.moc"
