@@ -22,7 +22,6 @@ Item {
     property alias listTopMargin: list.topMargin
     property alias listBottomMargin: list.bottomMargin
     property real sideMargin: 24
-    readonly property ListView view: list
 
     // The holder's state.
     property int count: 0
