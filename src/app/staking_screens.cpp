@@ -16,6 +16,20 @@
 
 namespace {
 
+// The paying screens open their pages through the app's router.
+class RouterStakingNavigation final : public StakingNavigation {
+public:
+    explicit RouterStakingNavigation(AppRouter &router) : m_router(router) {}
+    QCoro::Task<QVariant> push(QString location, QVariant extra) override
+    {
+        return m_router.pushAsync(std::move(location), std::move(extra));
+    }
+    void replaceTop(QString location, QVariant extra) override { m_router.replace(location, extra); }
+
+private:
+    AppRouter &m_router;
+};
+
 StakingPaymentDeps paymentDeps()
 {
     StakingPaymentDeps d;
@@ -24,8 +38,7 @@ StakingPaymentDeps paymentDeps()
     d.repository = di().shared<StakingRepository>();
     d.tokens = &di().get<TokenRegistry>();
     d.clock = &Clock::system();
-    d.push = [](QString location, QVariant extra) { return di().get<AppRouter>().pushAsync(location, extra); };
-    d.replaceTop = [](QString location, QVariant extra) { di().get<AppRouter>().replace(location, extra); };
+    d.navigation = std::make_shared<RouterStakingNavigation>(di().get<AppRouter>());
     return d;
 }
 

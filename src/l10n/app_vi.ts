@@ -563,6 +563,14 @@
     </message>
 </context>
 <context>
+    <name>ReceiptPage</name>
+    <message>
+        <location filename="../shared/ReceiptPage.qml" line="136"/>
+        <source>Done</source>
+        <translation>Xong</translation>
+    </message>
+</context>
+<context>
     <name>SessionExpiredHandler</name>
     <message>
         <location filename="../core/utils/session_expired_handler.cpp" line="91"/>
@@ -4306,6 +4314,20 @@
         <location filename="../features/staking/components/StakingLoadFailedBox.qml" line="55"/>
         <source>Retry</source>
         <translation>Thử lại</translation>
+    </message>
+</context>
+<context>
+    <name>StakingPaymentSection</name>
+    <message>
+        <location filename="../features/staking/components/StakingPaymentSection.qml" line="21"/>
+        <location filename="../features/staking/components/StakingPaymentSection.qml" line="32"/>
+        <source>Payment Method</source>
+        <translation>Phương thức thanh toán</translation>
+    </message>
+    <message>
+        <location filename="../features/staking/components/StakingPaymentSection.qml" line="50"/>
+        <source>Insufficient balance</source>
+        <translation>Số dư không đủ</translation>
     </message>
 </context>
 <context>

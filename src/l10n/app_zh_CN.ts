@@ -563,6 +563,14 @@
     </message>
 </context>
 <context>
+    <name>ReceiptPage</name>
+    <message>
+        <location filename="../shared/ReceiptPage.qml" line="136"/>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
     <name>SessionExpiredHandler</name>
     <message>
         <location filename="../core/utils/session_expired_handler.cpp" line="91"/>
@@ -4306,6 +4314,20 @@
         <location filename="../features/staking/components/StakingLoadFailedBox.qml" line="55"/>
         <source>Retry</source>
         <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>StakingPaymentSection</name>
+    <message>
+        <location filename="../features/staking/components/StakingPaymentSection.qml" line="21"/>
+        <location filename="../features/staking/components/StakingPaymentSection.qml" line="32"/>
+        <source>Payment Method</source>
+        <translation>支付方式</translation>
+    </message>
+    <message>
+        <location filename="../features/staking/components/StakingPaymentSection.qml" line="50"/>
+        <source>Insufficient balance</source>
+        <translation>余额不足</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,22 @@ using money::Decimal;
 class TstStakingRoad final : public QObject {
     Q_OBJECT
 
+    // Records the pages the screens open instead of opening them; the confirm-billing page is
+    // gone at once.
+    struct RecordingNavigation final : StakingNavigation {
+        QList<std::pair<QString, QObject *>> pushed;   // location, extra
+        QList<std::pair<QString, QObject *>> replaced; // location, extra
+        QCoro::Task<QVariant> push(QString location, QVariant extra) override
+        {
+            pushed.append({location, extra.value<QObject *>()});
+            co_return QVariant();
+        }
+        void replaceTop(QString location, QVariant extra) override
+        {
+            replaced.append({location, extra.value<QObject *>()});
+        }
+    };
+
     struct Rig {
         QTemporaryDir dir;
         FakeService service;
@@ -37,8 +53,9 @@ class TstStakingRoad final : public QObject {
         std::shared_ptr<StakingRepository> repository;
         std::shared_ptr<WalletCubit> wallet;
         std::shared_ptr<StakingCubit> staking;
-        QList<std::pair<QString, QObject *>> pushed;   // location, extra
-        QList<std::pair<QString, QObject *>> replaced; // location, extra
+        std::shared_ptr<RecordingNavigation> navigation = std::make_shared<RecordingNavigation>();
+        QList<std::pair<QString, QObject *>> &pushed = navigation->pushed;
+        QList<std::pair<QString, QObject *>> &replaced = navigation->replaced;
 
         Rig()
         {
@@ -64,13 +81,7 @@ class TstStakingRoad final : public QObject {
             d.repository = repository;
             d.tokens = tokens.get();
             d.clock = &Clock::system();
-            d.push = [this](QString location, QVariant extra) -> QCoro::Task<QVariant> {
-                pushed.append({location, extra.value<QObject *>()});
-                co_return QVariant();
-            };
-            d.replaceTop = [this](QString location, QVariant extra) {
-                replaced.append({location, extra.value<QObject *>()});
-            };
+            d.navigation = navigation;
             return d;
         }
 

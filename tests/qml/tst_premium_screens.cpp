@@ -363,6 +363,24 @@ private Q_SLOTS:
         QVERIFY(sheet.contains(QStringLiteral("TRC20")));
     }
 
+    // A finger's tap on a card reaches it through everything the list page lays over the list.
+    void orderCardOpensDetailsOnAMouseTap()
+    {
+        m_service.state().insert(QStringLiteral("premium.history"),
+                                 completedOrders(2, QStringLiteral("Plan %1"), true));
+        QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
+        QQuickWindow &window = *m_rig.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY(shown(card = find(page, QStringLiteral("orderCard"))));
+        QTest::qWait(50); // the list has settled
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+                          card->mapToScene(QPointF(card->width() / 2, card->height() / 2)).toPoint());
+        QQuickItem *sheet = nullptr;
+        QTRY_VERIFY(shown(sheet = find(m_rig.rootItem(), QStringLiteral("orderDetailsSheet"))));
+        QVERIFY(allText(sheet).contains(QStringLiteral("Order Details")));
+    }
+
     // A further page is appended: the reader keeps their place in the list.
     void orderHistoryKeepsPlaceWhenAPageArrives()
     {

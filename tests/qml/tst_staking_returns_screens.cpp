@@ -236,6 +236,21 @@ private Q_SLOTS:
         QCOMPARE(cubit->packageId(), Q_INT64_C(9007199254740993));
     }
 
+    // A mouse click on a row's button reaches it through everything the list page lays over the
+    // list, and renews that package.
+    void expiredRowRenewsOnAMouseClick()
+    {
+        routeTo(QStringLiteral("/staking/expired"));
+        QQuickItem *page = load("ExpiredPackagesPage { anchors.fill: parent }");
+        QVERIFY(QTest::qWaitForWindowExposed(m_rig.window()));
+        QQuickItem *renew = nullptr;
+        QTRY_VERIFY(shown(renew = find(page, QStringLiteral("renewButton"))));
+        QTest::qWait(50); // the list has settled
+        QTest::mouseClick(m_rig.window(), Qt::LeftButton, {},
+                          renew->mapToScene(QPointF(renew->width() / 2, renew->height() / 2)).toPoint());
+        QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/staking/renew"));
+    }
+
     void expiredPackagesFailureAndEmpty()
     {
         m_service.on("GET", QStringLiteral("/staking/packages"), Reply::dropped());

@@ -3,79 +3,51 @@ import Orva
 
 // "/staking/expired": the packages waiting for renewal (the first 50), each with its countdown to
 // automatic redemption, a link to its earnings and a button to renew it. Pull down to reload.
-Item {
+PagedListPage {
     id: root
     objectName: "expiredPackagesPage"
     readonly property ExpiredPackagesCubit cubit: StakingScreens.expiredPackages(root)
 
-    SharedAppBar {
-        id: bar
-        title: qsTr("Expired Packages")
-        showBack: true
-    }
+    title: qsTr("Expired Packages")
+    listName: "expiredList"
+    spinnerName: "expiredSpinner"
+    pullName: "expiredPull"
+    emptyName: "expiredEmpty"
+    emptyText: qsTr("No expired packages")
+    sideMargin: 16
+    spacing: 12
+    listTopMargin: 4
+    listBottomMargin: 16
 
-    Item {
-        anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+    count: cubit.count
+    loading: cubit.loading
+    failed: cubit.failed
+    onRefresh: cubit.reload()
 
-        AppProgressRing {
-            objectName: "expiredSpinner"
-            anchors.centerIn: parent
-            width: 32
-            height: 32
-            visible: root.cubit.loading
-            running: visible
-        }
-
-        Column {
-            objectName: "expiredError"
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 48, 360)
-            spacing: 14
-            visible: !root.cubit.loading && root.cubit.failed
-            AppText {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: qsTr("Something went wrong. Please try again.")
-                color: Theme.textSecondary
-            }
-            AppOutlinedButton {
-                objectName: "expiredRetry"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Retry")
-                textColor: Theme.accent
-                onClicked: root.cubit.reload()
-            }
-        }
-
+    Column {
+        objectName: "expiredError"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 360)
+        spacing: 14
+        visible: root.failedEmpty
         AppText {
-            objectName: "expiredEmpty"
-            anchors.centerIn: parent
-            visible: !root.cubit.loading && !root.cubit.failed && root.cubit.count === 0
-            text: qsTr("No expired packages")
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("Something went wrong. Please try again.")
             color: Theme.textSecondary
         }
-
-        ListView {
-            id: list
-            objectName: "expiredList"
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            visible: !root.cubit.loading && !root.cubit.failed && root.cubit.count > 0
-            clip: true
-            spacing: 12
-            boundsBehavior: Flickable.DragAndOvershootBounds
-            model: root.cubit
-            onDragEnded: if (contentY < -70) root.cubit.reload()
-            topMargin: 4
-            bottomMargin: 16
-            delegate: ExpiredPackageRow {
-                width: ListView.view.width
-            }
+        AppOutlinedButton {
+            objectName: "expiredRetry"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Retry")
+            textColor: Theme.accent
+            onClicked: root.cubit.reload()
         }
+    }
+
+    model: cubit
+    delegate: ExpiredPackageRow {
+        width: ListView.view.width
     }
 }

@@ -4,7 +4,7 @@ import Orva
 // "/staking/renew" (route value: the package): the previous period beside the new one at the
 // tier's current price; the difference is paid with a chosen token, or refunded. "Renew Package"
 // asks once in a dialog, then on the confirm-billing page, whose payment shows the receipt.
-Item {
+StakingPaymentPage {
     id: root
     objectName: "renewPackagePage"
     property renewRoute route
@@ -13,18 +13,6 @@ Item {
     readonly property bool paying: cubit !== null && cubit.diffSign > 0
 
     Component.onDestruction: life.alive = false
-
-    function openTokenPicker() {
-        if (!cubit || cubit.tokenOptions.length === 0)
-            return
-        const options = cubit.tokenOptions
-        const life = root.life
-        Overlays.showAppSheet(tokenSheet, { title: qsTr("Payment Method"), options: options, withIcons: true }, true)
-            .then(function (index) {
-                if (life.alive && index !== undefined && index !== null && options[index])
-                    root.cubit.selectToken(options[index].symbol)
-            })
-    }
 
     function renew() {
         if (!cubit || !cubit.beginRenew())
@@ -47,190 +35,125 @@ Item {
         })
     }
 
-    Component { id: tokenSheet; OptionSheet {} }
+    title: qsTr("Renew Package")
+    actionName: "renewButton"
+    actionText: qsTr("Renew Package")
+    actionEnabled: root.cubit !== null && root.cubit.canRenew
+    onActionTapped: root.renew()
 
-    AppBackground { anchors.fill: parent }
-
-    SharedAppBar {
-        id: bar
-        title: qsTr("Renew Package")
-        showBack: true
+    RenewPeriodCard {
+        objectName: "previousPeriod"
+        width: parent.width
+        height: implicitHeight
+        label: qsTr("Previous Period")
+        planName: root.cubit ? root.cubit.previousName : ""
+        principalText: root.cubit ? root.cubit.oldPrincipalText : "0"
+        days: root.cubit ? root.cubit.previousDays : 180
+        dateText: root.cubit ? root.cubit.previousDates : "—"
+        apyText: root.cubit ? root.cubit.apyText : "0"
+        nodesText: root.cubit ? root.cubit.previousNodesText : "—"
+        dailyText: root.cubit ? root.cubit.previousDailyText : "0"
+    }
+    RenewPeriodCard {
+        objectName: "newPeriod"
+        width: parent.width
+        height: implicitHeight
+        highlighted: true
+        label: qsTr("New Period")
+        planName: root.cubit ? root.cubit.newName : ""
+        principalText: root.cubit ? root.cubit.newPrincipalText : "0"
+        days: root.cubit ? root.cubit.newDays : 180
+        dateText: root.cubit ? root.cubit.newDates : ""
+        apyText: root.cubit ? root.cubit.apyText : "0"
+        nodesText: root.cubit ? root.cubit.newNodesText : "—"
+        dailyText: root.cubit ? root.cubit.newDailyText : "0"
     }
 
-    Flickable {
-        id: scroller
-        anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: footer.top
-        contentHeight: column.implicitHeight + 32
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
+    StakingLoadFailedBox {
+        objectName: "loadFailedBox"
+        balanceFailed: root.cubit !== null && root.cubit.balanceFailed
+        plansFailed: root.cubit !== null && root.cubit.plansFailed
+        onRetry: root.cubit.retry()
+    }
 
+    StakingPaymentSection {
+        objectName: "paymentSection"
+        width: parent.width
+        visible: root.paying
+        cubit: root.cubit
+    }
+
+    GlassCard {
+        id: breakdown
+        objectName: "priceBreakdown"
+        width: parent.width
+        padding: 16
+        height: rows.implicitHeight + 32
         Column {
-            id: column
-            y: 12
-            width: Math.min(scroller.width - 48, 560)
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 14
-
-            RenewPeriodCard {
-                objectName: "previousPeriod"
-                width: parent.width
-                height: implicitHeight
-                label: qsTr("Previous Period")
-                planName: root.cubit ? root.cubit.previousName : ""
-                principalText: root.cubit ? root.cubit.oldPrincipalText : "0"
-                days: root.cubit ? root.cubit.previousDays : 180
-                dateText: root.cubit ? root.cubit.previousDates : "—"
-                apyText: root.cubit ? root.cubit.apyText : "0"
-                nodesText: root.cubit ? root.cubit.previousNodesText : "—"
-                dailyText: root.cubit ? root.cubit.previousDailyText : "0"
+            id: rows
+            width: breakdown.width - 32
+            StakingPriceRow { label: qsTr("Principal"); value: (root.cubit ? root.cubit.oldPrincipalText : "0") + " ORVA" }
+            StakingDivider {}
+            StakingPriceRow { label: qsTr("New Period"); value: (root.cubit ? root.cubit.newPrincipalText : "0") + " ORVA" }
+            StakingDivider {}
+            StakingPriceRow {
+                objectName: "renewFromRow"
+                label: qsTr("Renew from")
+                value: root.cubit ? root.cubit.planName + "//#" + root.cubit.packageNoText : ""
             }
-            RenewPeriodCard {
-                objectName: "newPeriod"
-                width: parent.width
-                height: implicitHeight
-                highlighted: true
-                label: qsTr("New Period")
-                planName: root.cubit ? root.cubit.newName : ""
-                principalText: root.cubit ? root.cubit.newPrincipalText : "0"
-                days: root.cubit ? root.cubit.newDays : 180
-                dateText: root.cubit ? root.cubit.newDates : ""
-                apyText: root.cubit ? root.cubit.apyText : "0"
-                nodesText: root.cubit ? root.cubit.newNodesText : "—"
-                dailyText: root.cubit ? root.cubit.newDailyText : "0"
+            StakingDivider {}
+            StakingPriceRow {
+                objectName: "refundRow"
+                visible: root.cubit !== null && root.cubit.diffSign < 0
+                total: true
+                positive: true
+                label: qsTr("Refund amount")
+                value: (root.cubit ? root.cubit.refundText : "0") + " ORVA"
             }
-
-            StakingLoadFailedBox {
-                objectName: "loadFailedBox"
-                balanceFailed: root.cubit !== null && root.cubit.balanceFailed
-                plansFailed: root.cubit !== null && root.cubit.plansFailed
-                onRetry: root.cubit.retry()
-            }
-
-            Column {
-                objectName: "paymentSection"
-                width: parent.width
-                spacing: 14
+            StakingPriceRow {
+                objectName: "amountToPayRow"
                 visible: root.paying
-                AppText {
-                    style: Theme.Subtitle
-                    text: qsTr("Payment Method")
-                    font.weight: Font.DemiBold
-                }
-                PaymentMethodButton {
-                    objectName: "paymentMethodButton"
-                    width: parent.width
-                    height: 56
-                    symbol: root.cubit ? root.cubit.selectedSymbol : ""
-                    iconUrl: root.cubit ? root.cubit.selectedIconUrl : ""
-                    onTapped: root.openTokenPicker()
-                }
-                StakingBalanceRow {
-                    symbol: root.cubit ? root.cubit.selectedSymbol : ""
-                    balanceText: root.cubit ? root.cubit.balanceText : "0"
-                }
-                StakingNoticeBox {
-                    objectName: "insufficientBox"
-                    visible: root.cubit !== null && root.cubit.insufficient
-                    text: qsTr("Insufficient balance")
-                }
+                label: qsTr("Amount to pay")
+                value: (root.cubit ? root.cubit.amountToPayOrvaText : "0") + " ORVA"
             }
-
-            GlassCard {
-                id: breakdown
-                objectName: "priceBreakdown"
-                width: parent.width
-                padding: 16
-                height: rows.implicitHeight + 32
-                Column {
-                    id: rows
-                    width: breakdown.width - 32
-                    StakingPriceRow { label: qsTr("Principal"); value: (root.cubit ? root.cubit.oldPrincipalText : "0") + " ORVA" }
-                    StakingDivider {}
-                    StakingPriceRow { label: qsTr("New Period"); value: (root.cubit ? root.cubit.newPrincipalText : "0") + " ORVA" }
-                    StakingDivider {}
-                    StakingPriceRow {
-                        objectName: "renewFromRow"
-                        label: qsTr("Renew from")
-                        value: root.cubit ? root.cubit.planName + "//#" + root.cubit.packageNoText : ""
-                    }
-                    StakingDivider {}
-                    StakingPriceRow {
-                        objectName: "refundRow"
-                        visible: root.cubit !== null && root.cubit.diffSign < 0
-                        total: true
-                        positive: true
-                        label: qsTr("Refund amount")
-                        value: (root.cubit ? root.cubit.refundText : "0") + " ORVA"
-                    }
-                    StakingPriceRow {
-                        objectName: "amountToPayRow"
-                        visible: root.paying
-                        label: qsTr("Amount to pay")
-                        value: (root.cubit ? root.cubit.amountToPayOrvaText : "0") + " ORVA"
-                    }
-                    StakingPriceRow {
-                        objectName: "orvaTotalRow"
-                        visible: root.paying && root.cubit.isOrvaSelected
-                        total: true
-                        positive: false
-                        label: qsTr("Amount to pay")
-                        value: (root.cubit ? root.cubit.amountToPayOrvaText : "0") + " ORVA"
-                    }
-                    StakingPriceRow {
-                        objectName: "rateRow"
-                        visible: root.paying && !root.cubit.isOrvaSelected
-                        label: qsTr("Exchange rate")
-                        value: root.cubit === null ? "" : "1 ORVA ≈ " + (root.cubit.rateText.length > 0
-                               ? root.cubit.rateText + " " + root.cubit.selectedSymbol : "-- " + root.cubit.selectedSymbol)
-                    }
-                    StakingPriceRow {
-                        objectName: "tokenTotalRow"
-                        visible: root.paying && !root.cubit.isOrvaSelected
-                        total: true
-                        positive: false
-                        label: qsTr("Amount to pay") + " (" + (root.cubit ? root.cubit.selectedSymbol : "") + ")"
-                        value: root.cubit === null ? "" : (root.cubit.totalInTokenText.length > 0
-                               ? root.cubit.totalInTokenText + " " + root.cubit.selectedSymbol : "--")
-                    }
-                    StakingPriceRow {
-                        objectName: "priceDifferenceRow"
-                        visible: root.cubit !== null && root.cubit.diffSign === 0 && !root.cubit.plansFailed
-                        label: qsTr("Price difference")
-                        value: "0 ORVA"
-                    }
-                }
+            StakingPriceRow {
+                objectName: "orvaTotalRow"
+                visible: root.paying && root.cubit.isOrvaSelected
+                total: true
+                positive: false
+                label: qsTr("Amount to pay")
+                value: (root.cubit ? root.cubit.amountToPayOrvaText : "0") + " ORVA"
             }
-
-            StakingNoticeBox {
-                objectName: "freeRenewalNote"
-                // Without the plans the new price is unknown, not free.
+            StakingPriceRow {
+                objectName: "rateRow"
+                visible: root.paying && !root.cubit.isOrvaSelected
+                label: qsTr("Exchange rate")
+                value: root.cubit === null ? "" : "1 ORVA ≈ " + (root.cubit.rateText.length > 0
+                       ? root.cubit.rateText + " " + root.cubit.selectedSymbol : "-- " + root.cubit.selectedSymbol)
+            }
+            StakingPriceRow {
+                objectName: "tokenTotalRow"
+                visible: root.paying && !root.cubit.isOrvaSelected
+                total: true
+                positive: false
+                label: qsTr("Amount to pay") + " (" + (root.cubit ? root.cubit.selectedSymbol : "") + ")"
+                value: root.cubit === null ? "" : (root.cubit.totalInTokenText.length > 0
+                       ? root.cubit.totalInTokenText + " " + root.cubit.selectedSymbol : "--")
+            }
+            StakingPriceRow {
+                objectName: "priceDifferenceRow"
                 visible: root.cubit !== null && root.cubit.diffSign === 0 && !root.cubit.plansFailed
-                warning: false
-                text: qsTr("Free renewal. The cost of the new package is equal to or less than your old package.")
+                label: qsTr("Price difference")
+                value: "0 ORVA"
             }
         }
     }
 
-    Item {
-        id: footer
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: 84
-        AppButton {
-            objectName: "renewButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(parent.width - 48, 560)
-            height: 52
-            text: qsTr("Renew Package")
-            enabled: root.cubit !== null && root.cubit.canRenew
-            fill: enabled ? Theme.accent : Theme.disabledFill
-            textColor: enabled ? Theme.pageBase : Theme.textTertiary
-            onClicked: root.renew()
-        }
+    StakingNoticeBox {
+        objectName: "freeRenewalNote"
+        // Without the plans the new price is unknown, not free.
+        visible: root.cubit !== null && root.cubit.diffSign === 0 && !root.cubit.plansFailed
+        warning: false
+        text: qsTr("Free renewal. The cost of the new package is equal to or less than your old package.")
     }
 }

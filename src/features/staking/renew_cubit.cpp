@@ -4,21 +4,15 @@
 #include "core/utils/guarded_task.h"
 #include "features/staking/staking_cubit.h"
 #include "features/staking/staking_figures.h"
+#include "features/staking/staking_payment_flow.h"
 #include "shared/billing/confirm_billing_args.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
 
-#include <stdexcept>
-
 using money::Decimal;
 
 namespace {
-
-QString fallbackText()
-{
-    return QCoreApplication::translate("StakingPackages", "Something went wrong. Please try again.");
-}
 
 struct RenewOrder {
     QPointer<RenewCubit> screen;
@@ -27,31 +21,24 @@ struct RenewOrder {
     QString symbol;
     Decimal annualRatePercent;
     QString renewFromLabel;
-    std::function<void(QString, QVariant)> replaceTop;
+    std::shared_ptr<StakingNavigation> navigation;
 };
 
 // The confirm-billing page's payment: renews, then shows the receipt in that page's place.
 QCoro::Task<void> renewAndShow(RenewOrder o)
 {
-    if (!o.staking)
-        throw std::runtime_error(fallbackText().toStdString());
-    const auto result = co_await o.staking->renewPackage(o.packageId, o.symbol.toLower());
-    if (!result) {
-        const QString text = o.screen ? o.screen->takeStakingFailure() : QString();
-        throw std::runtime_error((text.isEmpty() ? fallbackText() : text).toStdString());
-    }
-    if (!o.screen)
-        co_return;
-    auto *info = new RenewSuccessInfo(
-        *o.screen, {o.annualRatePercent, o.screen->orvaIn(o.symbol), o.symbol, o.renewFromLabel, *result}, o.screen);
-    QJSEngine::setObjectOwnership(info, QJSEngine::CppOwnership);
-    if (o.replaceTop)
-        o.replaceTop(QStringLiteral("/staking/renew-success"), QVariant::fromValue<QObject *>(info));
+    return payAndShowReceipt<StakingRenewResponse>(
+        o.screen.data(), o.staking, o.navigation, QStringLiteral("/staking/renew-success"),
+        [o](StakingCubit &staking) { return staking.renewPackage(o.packageId, o.symbol.toLower()); },
+        [o](StakingPaymentCubit &screen, const StakingRenewResponse &result) -> QObject * {
+            return new RenewSuccessInfo(
+                screen, {o.annualRatePercent, screen.orvaIn(o.symbol), o.symbol, o.renewFromLabel, result}, &screen);
+        });
 }
 
-QCoro::Task<> pushPage(std::function<QCoro::Task<QVariant>(QString, QVariant)> push, QVariant extra)
+QCoro::Task<> pushPage(std::shared_ptr<StakingNavigation> navigation, QVariant extra)
 {
-    co_await push(QStringLiteral("/staking/confirm-billing"), std::move(extra));
+    co_await navigation->push(QStringLiteral("/staking/confirm-billing"), std::move(extra));
 }
 
 QString nonEmpty(const std::optional<QString> &a, const std::optional<QString> &b)
@@ -71,19 +58,15 @@ int sensibleDays(std::optional<qint64> d)
 } // namespace
 
 RenewSuccessInfo::RenewSuccessInfo(const StakingPaymentCubit &format, const Input &in, QObject *parent)
-    : QObject(parent)
+    : StakingReceipt(format, in.paymentMethod,
+                     {in.response.newPackageNo, in.response.principal, in.response.startAt, in.response.endAt}, parent)
 {
     const StakingRenewResponse &r = in.response;
-    m_symbol = in.paymentMethod.toUpper();
     const Decimal diff = r.priceDiff.value_or(Decimal());
     m_isRefund = diff.isNegative();
     const Decimal paid = r.amountPaid.value_or(Decimal());
     m_amountPaid = format.fmtFor(m_symbol, paid > Decimal() ? paid : Decimal());
     m_refund = format.fmtOrva(m_isRefund ? -diff : Decimal());
-    m_packageNo = u'#' + (r.newPackageNo && !r.newPackageNo->isEmpty() ? *r.newPackageNo : QStringLiteral("—"));
-    m_principal = format.fmtOrva(r.principal.value_or(Decimal()));
-    m_startDate = StakingFigures::localDate(r.startAt);
-    m_endDate = StakingFigures::localDate(r.endAt);
     m_apy = StakingFigures::stripped(in.annualRatePercent, 2);
     m_renewFrom = in.renewFromLabel;
     std::optional<Decimal> rate = in.exchangeRate;
@@ -231,23 +214,6 @@ int RenewCubit::diffSign() const
     return d.isZero() ? 0 : (d.isNegative() ? -1 : 1);
 }
 
-QString RenewCubit::totalInTokenText() const
-{
-    const auto t = totalInToken();
-    return t ? fmt(*t) : QString();
-}
-
-bool RenewCubit::priceUnavailable() const
-{
-    return diffSign() > 0 && !totalInToken();
-}
-
-bool RenewCubit::insufficient() const
-{
-    const auto total = totalInToken();
-    return ready() && diffSign() > 0 && total && *total > selectedBalance();
-}
-
 bool RenewCubit::canRenew() const
 {
     return hasPackage() && ready() && !busy() && !insufficient() && !priceUnavailable();
@@ -268,7 +234,7 @@ void RenewCubit::endDialog()
 
 void RenewCubit::confirmRenewal()
 {
-    if (!m_package || !m_deps.push || priceUnavailable())
+    if (!m_package || !m_deps.navigation || priceUnavailable())
         return;
     const QString symbol = selectedSymbol();
     const bool paying = !priceDiff().isNegative();
@@ -287,10 +253,10 @@ void RenewCubit::confirmRenewal()
                      symbol,
                      annualRate().value_or(Decimal()) * Decimal(100),
                      name + QStringLiteral("//#") + packageNoText(),
-                     m_deps.replaceTop};
+                     m_deps.navigation};
     ConfirmBillingArgs::Action action = [order]() { return renewAndShow(order); };
     auto *args = new ConfirmBillingArgs(planLabel, amountText, balanceText, afterText, std::move(action), this);
     QJSEngine::setObjectOwnership(args, QJSEngine::CppOwnership);
     // Not awaited: the renew screen is usable again once the dialog has closed.
-    guardedTask(pushPage(m_deps.push, QVariant::fromValue<QObject *>(args)), "staking renew confirmation");
+    guardedTask(pushPage(m_deps.navigation, QVariant::fromValue<QObject *>(args)), "staking renew confirmation");
 }

@@ -2,28 +2,21 @@
 
 #include "core/network/models/staking_dto.h"
 #include "features/staking/staking_payment_cubit.h"
+#include "features/staking/staking_receipt.h"
 
 #include <QObject>
 #include <QQmlEngine>
 
-// What the renewal paid or refunded, for the renew success page (read-only, written out).
-class RenewSuccessInfo final : public QObject {
+// What the renewal paid or refunded, for the renew success page. The rate is "" when no rate
+// row is shown (paid in ORVA, a refund, or no rate known).
+class RenewSuccessInfo final : public StakingReceipt {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the renew screen")
     Q_DISABLE_COPY_MOVE(RenewSuccessInfo)
-    Q_PROPERTY(QString symbol MEMBER m_symbol CONSTANT)
     Q_PROPERTY(bool isRefund MEMBER m_isRefund CONSTANT)
-    Q_PROPERTY(QString amountPaidText MEMBER m_amountPaid CONSTANT)
     Q_PROPERTY(QString refundText MEMBER m_refund CONSTANT)
-    Q_PROPERTY(QString packageNoText MEMBER m_packageNo CONSTANT)
-    Q_PROPERTY(QString principalText MEMBER m_principal CONSTANT)
-    Q_PROPERTY(QString startDate MEMBER m_startDate CONSTANT)
-    Q_PROPERTY(QString endDate MEMBER m_endDate CONSTANT)
-    Q_PROPERTY(QString apyText MEMBER m_apy CONSTANT)
     Q_PROPERTY(QString renewFromLabel MEMBER m_renewFrom CONSTANT)
-    // "" when no rate row is shown (paid in ORVA, a refund, or no rate known).
-    Q_PROPERTY(QString rateText MEMBER m_rate CONSTANT)
 public:
     struct Input {
         money::Decimal annualRatePercent;
@@ -35,17 +28,9 @@ public:
     RenewSuccessInfo(const StakingPaymentCubit &format, const Input &in, QObject *parent = nullptr);
 
 private:
-    QString m_symbol;
     bool m_isRefund = false;
-    QString m_amountPaid;
     QString m_refund;
-    QString m_packageNo;
-    QString m_principal;
-    QString m_startDate;
-    QString m_endDate;
-    QString m_apy;
     QString m_renewFrom;
-    QString m_rate;
 };
 
 // The renew screen: the package's previous period against a new one at its tier's current price;
@@ -77,10 +62,6 @@ class RenewCubit final : public StakingPaymentCubit {
     Q_PROPERTY(int diffSign READ diffSign NOTIFY stateChanged)
     Q_PROPERTY(QString amountToPayOrvaText READ amountToPayOrvaText NOTIFY stateChanged)
     Q_PROPERTY(QString refundText READ refundText NOTIFY stateChanged)
-    // The amount in the chosen token; "" when its price is unknown.
-    Q_PROPERTY(QString totalInTokenText READ totalInTokenText NOTIFY stateChanged)
-    Q_PROPERTY(bool insufficient READ insufficient NOTIFY stateChanged)
-    Q_PROPERTY(bool priceUnavailable READ priceUnavailable NOTIFY stateChanged)
     Q_PROPERTY(bool canRenew READ canRenew NOTIFY stateChanged)
 public:
     RenewCubit(StakingPaymentDeps deps, std::optional<StakingPackageItem> package, QObject *parent = nullptr);
@@ -93,7 +74,9 @@ public:
     money::Decimal priceDiff() const { return newPrincipal() - oldPrincipal(); }
     money::Decimal amountToPayOrva() const;
     money::Decimal refundOrva() const;
-    std::optional<money::Decimal> totalInToken() const { return inSelectedToken(amountToPayOrva()); }
+    money::Decimal orvaToPay() const override { return amountToPayOrva(); }
+    // Only a new period that costs more is paid for.
+    bool needsPayment() const override { return diffSign() > 0; }
 
     QString previousName() const;
     QString newName() const;
@@ -113,9 +96,6 @@ public:
     int diffSign() const;
     QString amountToPayOrvaText() const { return fmtOrva(amountToPayOrva()); }
     QString refundText() const { return fmtOrva(refundOrva()); }
-    QString totalInTokenText() const;
-    bool insufficient() const;
-    bool priceUnavailable() const;
     bool canRenew() const;
 
     // The renewal's first confirmation: true when the dialog may open (the screen is busy until

@@ -55,6 +55,23 @@ bool StakingPaymentCubit::eventFilter(QObject *watched, QEvent *event)
 
 StakingPaymentCubit::~StakingPaymentCubit() = default;
 
+QString StakingPaymentCubit::totalInTokenText() const
+{
+    const auto total = totalInToken();
+    return total ? fmt(*total) : QString();
+}
+
+bool StakingPaymentCubit::insufficient() const
+{
+    const auto total = totalInToken();
+    return ready() && needsPayment() && total && *total > selectedBalance();
+}
+
+bool StakingPaymentCubit::priceUnavailable() const
+{
+    return needsPayment() && !totalInToken();
+}
+
 void StakingPaymentCubit::emitState(StakingPaymentState next)
 {
     if (m_state.publish(std::move(next)))

@@ -3,6 +3,7 @@
 #include "core/money/decimal.h"
 #include "core/network/models/wallet_dto.h"
 #include "core/state/state_holder.h"
+#include "features/staking/staking_navigation.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <QQmlEngine>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,16 +21,15 @@ class TokenRegistry;
 class WalletCubit;
 
 // What a paying staking screen is given: the app-wide wallet and staking holders, the prices, the
-// token formats, the clock, and the two moves it makes (push a page and wait until it is gone;
-// put a page in place of the top one).
+// token formats, the clock, and the pages it opens. A screen without navigation shows figures only.
 struct StakingPaymentDeps {
     WalletCubit *wallet = nullptr;
     StakingCubit *staking = nullptr;
     std::shared_ptr<StakingRepository> repository;
     TokenRegistry *tokens = nullptr;
     const Clock *clock = nullptr;
-    std::function<QCoro::Task<QVariant>(QString location, QVariant extra)> push;
-    std::function<void(QString location, QVariant extra)> replaceTop;
+    // Shared with the payments under way, which show their receipt after the screen has gone.
+    std::shared_ptr<StakingNavigation> navigation;
 };
 
 // What a paying screen chose and loaded itself; the balance, tiers and token list it shows are
@@ -72,6 +71,10 @@ class StakingPaymentCubit : public QObject {
     // One ORVA in USDT; "" when unknown.
     Q_PROPERTY(QString orvaPriceUsdtText READ orvaPriceUsdtText NOTIFY stateChanged)
     Q_PROPERTY(QVariantList tokenOptions READ tokenOptions NOTIFY stateChanged)
+    // What the screen asks to pay, in the chosen token; "" when that token's price is unknown.
+    Q_PROPERTY(QString totalInTokenText READ totalInTokenText NOTIFY stateChanged)
+    Q_PROPERTY(bool insufficient READ insufficient NOTIFY stateChanged)
+    Q_PROPERTY(bool priceUnavailable READ priceUnavailable NOTIFY stateChanged)
 public:
     StakingPaymentCubit(StakingPaymentDeps deps, QObject *parent = nullptr);
     ~StakingPaymentCubit() override;
@@ -112,6 +115,17 @@ public:
     QString fmtOrva(const money::Decimal &v) const;
     QString fmtFor(const QString &symbol, const money::Decimal &v) const;
     bool opened() const { return state().opened; }
+
+    // The ORVA amount the screen asks to pay (none here: a screen that only formats figures), and
+    // whether anything is to be paid at all.
+    virtual money::Decimal orvaToPay() const { return {}; }
+    virtual bool needsPayment() const { return true; }
+    std::optional<money::Decimal> totalInToken() const { return inSelectedToken(orvaToPay()); }
+    QString totalInTokenText() const;
+    // The chosen token's balance is below the amount, once the balance has loaded.
+    bool insufficient() const;
+    // The amount cannot be priced in the chosen token.
+    bool priceUnavailable() const;
     // The user's sentence for the staking holder's last failure, which it then forgets.
     QString takeStakingFailure() const;
 

@@ -4,22 +4,17 @@
 #include "core/utils/guarded_task.h"
 #include "features/staking/staking_cubit.h"
 #include "features/staking/staking_figures.h"
+#include "features/staking/staking_payment_flow.h"
 #include "shared/billing/confirm_billing_args.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
 
 #include <cmath>
-#include <stdexcept>
 
 using money::Decimal;
 
 namespace {
-
-QString fallbackText()
-{
-    return QCoreApplication::translate("StakingPackages", "Something went wrong. Please try again.");
-}
 
 struct PurchaseOrder {
     QPointer<SubscribeCubit> screen;
@@ -30,36 +25,29 @@ struct PurchaseOrder {
     Decimal unitOrva;
     std::optional<Decimal> orvaRate;
     Decimal tokenTotal;
-    std::function<void(QString, QVariant)> replaceTop;
+    std::shared_ptr<StakingNavigation> navigation;
 };
 
-// The confirm-billing page's payment: buys, then shows the receipt in that page's place. A failure
-// throws the user's sentence, which the page shows.
+// The confirm-billing page's payment: buys, then shows the receipt in that page's place.
 QCoro::Task<void> purchaseAndShow(PurchaseOrder o)
 {
-    if (!o.staking)
-        throw std::runtime_error(fallbackText().toStdString());
-    const auto result = co_await o.staking->purchasePackage(o.tier.id, o.symbol.toLower(), o.quantity);
-    if (!result) {
-        const QString text = o.screen ? o.screen->takeStakingFailure() : QString();
-        throw std::runtime_error((text.isEmpty() ? fallbackText() : text).toStdString());
-    }
-    if (!o.screen)
-        co_return; // the subscribe screen has gone: nothing to show the receipt over
-    auto *info = new SubscribeSuccessInfo(
-        *o.screen, {o.tier.annualRate, o.symbol, o.quantity, *result, o.tokenTotal, o.orvaRate, o.unitOrva}, o.screen);
-    QJSEngine::setObjectOwnership(info, QJSEngine::CppOwnership);
-    if (o.replaceTop)
-        o.replaceTop(QStringLiteral("/staking/subscribe-success"), QVariant::fromValue<QObject *>(info));
+    return payAndShowReceipt<StakingPurchaseResponse>(
+        o.screen.data(), o.staking, o.navigation, QStringLiteral("/staking/subscribe-success"),
+        [o](StakingCubit &staking) { return staking.purchasePackage(o.tier.id, o.symbol.toLower(), o.quantity); },
+        [o](StakingPaymentCubit &screen, const StakingPurchaseResponse &result) -> QObject * {
+            return new SubscribeSuccessInfo(
+                screen, {o.tier.annualRate, o.symbol, o.quantity, result, o.tokenTotal, o.orvaRate, o.unitOrva},
+                &screen);
+        });
 }
 
 } // namespace
 
 SubscribeSuccessInfo::SubscribeSuccessInfo(const StakingPaymentCubit &format, const Input &in, QObject *parent)
-    : QObject(parent)
+    : StakingReceipt(format, in.paymentMethod,
+                     {in.result.packageNo, in.result.principal, in.result.startAt, in.result.endAt}, parent)
 {
     const StakingPurchaseResponse &r = in.result;
-    m_symbol = in.paymentMethod.toUpper();
     m_paidWithOrva = m_symbol == QLatin1String("ORVA");
     const Decimal orvaTotal = in.unitPriceOrva * Decimal(in.quantity);
     const Decimal paidByService = r.amountPaid.value_or(Decimal());
@@ -69,16 +57,12 @@ SubscribeSuccessInfo::SubscribeSuccessInfo(const StakingPaymentCubit &format, co
         rate = StakingFigures::divide(paid, orvaTotal);
     m_orvaTotal = format.fmtOrva(orvaTotal);
     m_plan = r.tierName && !r.tierName->isEmpty() ? *r.tierName : QStringLiteral("—");
-    m_packageNo = u'#' + (r.packageNo && !r.packageNo->isEmpty() ? *r.packageNo : QStringLiteral("—"));
-    m_principal = format.fmtOrva(r.principal.value_or(Decimal()));
     m_dailyReward = format.fmtOrva(r.dailyReward.value_or(Decimal()));
     m_apy = StakingFigures::stripped(in.annualRate.value_or(Decimal()) * Decimal(100), 2);
     m_quantity = in.quantity;
     m_unitPrice = format.fmtOrva(in.unitPriceOrva);
     m_rate = rate ? format.fmtFor(m_symbol, *rate) : QString();
     m_amountPaid = format.fmtFor(m_symbol, paid);
-    m_startDate = StakingFigures::localDate(r.startAt);
-    m_endDate = StakingFigures::localDate(r.endAt);
     m_packageId = r.packageId.value_or(0);
 }
 
@@ -141,23 +125,6 @@ Decimal SubscribeCubit::unitPriceOrva() const
     return m_tier ? m_tier->price.value_or(Decimal()) : Decimal();
 }
 
-QString SubscribeCubit::tokenToPayText() const
-{
-    const auto total = totalInToken();
-    return total ? fmt(*total) : QString();
-}
-
-bool SubscribeCubit::priceUnavailable() const
-{
-    return !totalInToken().has_value();
-}
-
-bool SubscribeCubit::insufficient() const
-{
-    const auto total = totalInToken();
-    return ready() && total && *total > selectedBalance();
-}
-
 bool SubscribeCubit::canSubscribe() const
 {
     return ready() && !busy() && !soldOut() && !priceUnavailable() && !insufficient();
@@ -199,7 +166,7 @@ void SubscribeCubit::startSubscribe()
 
 QCoro::Task<> SubscribeCubit::subscribe()
 {
-    if (!canSubscribe() || !m_tier || !m_deps.push)
+    if (!canSubscribe() || !m_tier || !m_deps.navigation)
         co_return;
     setBusy(true);
     QPointer<SubscribeCubit> self(this);
@@ -220,7 +187,7 @@ QCoro::Task<> SubscribeCubit::subscribe()
                         unitOrva,
                         symbol != QLatin1String("ORVA") ? orvaRate : std::nullopt,
                         tokenTotal,
-                        m_deps.replaceTop};
+                        m_deps.navigation};
     // Not a coroutine itself: the purchase's frame keeps its own copy, whatever happens to this one.
     ConfirmBillingArgs::Action action = [order]() { return purchaseAndShow(order); };
     auto *args = new ConfirmBillingArgs(tier.name + QStringLiteral(" / ") + periodLabel(), fmt(total) + u' ' + symbol,
@@ -228,7 +195,8 @@ QCoro::Task<> SubscribeCubit::subscribe()
                                         std::move(action), this);
     QJSEngine::setObjectOwnership(args, QJSEngine::CppOwnership);
     try {
-        co_await m_deps.push(QStringLiteral("/staking/confirm-billing"), QVariant::fromValue<QObject *>(args));
+        co_await m_deps.navigation->push(QStringLiteral("/staking/confirm-billing"),
+                                         QVariant::fromValue<QObject *>(args));
     } catch (...) {
         if (self)
             self->setBusy(false);

@@ -2,31 +2,23 @@
 
 #include "core/network/models/staking_dto.h"
 #include "features/staking/staking_payment_cubit.h"
+#include "features/staking/staking_receipt.h"
 
 #include <QObject>
 #include <QQmlEngine>
 
-// What the purchase showed and the service answered, for the subscribe success page (read-only,
-// every amount already written out).
-class SubscribeSuccessInfo final : public QObject {
+// What the purchase showed and the service answered, for the subscribe success page.
+class SubscribeSuccessInfo final : public StakingReceipt {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the subscribe screen")
     Q_DISABLE_COPY_MOVE(SubscribeSuccessInfo)
-    Q_PROPERTY(QString symbol MEMBER m_symbol CONSTANT)
     Q_PROPERTY(bool paidWithOrva MEMBER m_paidWithOrva CONSTANT)
     Q_PROPERTY(QString orvaTotalText MEMBER m_orvaTotal CONSTANT)
     Q_PROPERTY(QString planText MEMBER m_plan CONSTANT)
-    Q_PROPERTY(QString packageNoText MEMBER m_packageNo CONSTANT)
-    Q_PROPERTY(QString principalText MEMBER m_principal CONSTANT)
     Q_PROPERTY(QString dailyRewardText MEMBER m_dailyReward CONSTANT)
-    Q_PROPERTY(QString apyText MEMBER m_apy CONSTANT)
     Q_PROPERTY(int quantity MEMBER m_quantity CONSTANT)
     Q_PROPERTY(QString unitPriceText MEMBER m_unitPrice CONSTANT)
-    Q_PROPERTY(QString rateText MEMBER m_rate CONSTANT)
-    Q_PROPERTY(QString amountPaidText MEMBER m_amountPaid CONSTANT)
-    Q_PROPERTY(QString startDate MEMBER m_startDate CONSTANT)
-    Q_PROPERTY(QString endDate MEMBER m_endDate CONSTANT)
     Q_PROPERTY(qint64 packageId MEMBER m_packageId CONSTANT)
 public:
     struct Input {
@@ -41,20 +33,12 @@ public:
     SubscribeSuccessInfo(const StakingPaymentCubit &format, const Input &in, QObject *parent = nullptr);
 
 private:
-    QString m_symbol;
     bool m_paidWithOrva = false;
     QString m_orvaTotal;
     QString m_plan;
-    QString m_packageNo;
-    QString m_principal;
     QString m_dailyReward;
-    QString m_apy;
     int m_quantity = 1;
     QString m_unitPrice;
-    QString m_rate;
-    QString m_amountPaid;
-    QString m_startDate;
-    QString m_endDate;
     qint64 m_packageId = 0;
 };
 
@@ -81,10 +65,6 @@ class SubscribeCubit final : public StakingPaymentCubit {
     Q_PROPERTY(bool canIncrease READ canIncrease NOTIFY stateChanged)
     Q_PROPERTY(bool soldOut READ soldOut CONSTANT)
     Q_PROPERTY(QString orvaToPayText READ orvaToPayText NOTIFY stateChanged)
-    // The total in the chosen token; "" when its price is unknown.
-    Q_PROPERTY(QString tokenToPayText READ tokenToPayText NOTIFY stateChanged)
-    Q_PROPERTY(bool insufficient READ insufficient NOTIFY stateChanged)
-    Q_PROPERTY(bool priceUnavailable READ priceUnavailable NOTIFY stateChanged)
     Q_PROPERTY(bool canSubscribe READ canSubscribe NOTIFY stateChanged)
 public:
     SubscribeCubit(StakingPaymentDeps deps, std::optional<StakingTierItem> tier, QObject *parent = nullptr);
@@ -104,14 +84,11 @@ public:
     bool canIncrease() const { return state().quantity < maxQuantity(); }
     bool soldOut() const;
     QString orvaToPayText() const { return fmtOrva(orvaTotal()); }
-    QString tokenToPayText() const;
-    bool insufficient() const;
-    bool priceUnavailable() const;
     bool canSubscribe() const;
 
     money::Decimal unitPriceOrva() const;
     money::Decimal orvaTotal() const { return unitPriceOrva() * money::Decimal(state().quantity); }
-    std::optional<money::Decimal> totalInToken() const { return inSelectedToken(orvaTotal()); }
+    money::Decimal orvaToPay() const override { return orvaTotal(); }
     // "Staking Time (7 day)", "1 month", "6 months", in the active language.
     QString periodLabel() const;
 

@@ -64,10 +64,12 @@ Item {
 
             Repeater {
                 model: root.trailmarkCubit.products
+                // The programme holder is app-wide: a tile names it directly rather than reaching
+                // out to the page.
                 delegate: TrailmarkProductTile {
                     required property var model
                     width: parent.width
-                    cubit: root.trailmarkCubit
+                    cubit: TrailmarkCubit
                     productId: model.productId
                     amount: model.amount
                     price: model.price

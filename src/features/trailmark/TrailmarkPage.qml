@@ -178,7 +178,6 @@ Item {
                 }
                 TrailmarkTasksSection {
                     width: parent.width
-                    cubit: root.trailmarkCubit
                 }
             }
         }

@@ -1,10 +1,11 @@
 import QtQuick
 import Orva
 
-// The task list under its heading; a closing line once every task is claimed.
+// The task list under its heading; a closing line once every task is claimed. It shows the
+// app-wide programme holder, which its rows name directly too.
 GlassCard {
     id: root
-    required property TrailmarkCubit cubit
+    readonly property TrailmarkCubit cubit: TrailmarkCubit
     objectName: "tasksSection"
     height: body.height + 40
     padding: 20
@@ -30,7 +31,7 @@ GlassCard {
                 Rectangle { width: parent.width; height: 1; color: Theme.glassBorder; visible: entry.index > 0 }
                 TrailmarkTaskTile {
                     width: parent.width
-                    cubit: root.cubit
+                    cubit: TrailmarkCubit
                     index: entry.index
                     taskId: entry.model.taskId
                     name: entry.model.name
