@@ -36,8 +36,9 @@ public:
     std::optional<QString> configJson() const override { return config; }
     QCoro::Task<ClashApiResult> coreConnections() override
     {
-        co_return ClashApiResult{QStringLiteral("GET"), QStringLiteral("/connections"), connectionsStatus,
-                                 connectionsBody, std::nullopt, {}};
+        co_return ClashApiResult{QStringLiteral("GET"), QStringLiteral("/connections"),
+                                 connectionsStatus,     connectionsBody,
+                                 std::nullopt,          {}};
     }
     QCoro::Task<> toggle() override
     {
