@@ -1,5 +1,6 @@
 #include "bench_mode.h"
 #include "connect_road_rig.h"
+#include "fake_membership.h"
 #include "features/connect/free_quota_service.h"
 #include "test_util.h"
 
@@ -90,12 +91,9 @@ private Q_SLOTS:
         QVERIFY(rig.setUp());
         // The rig polls fast for its tests; here every holder runs with the product's timings.
         rig.statsStore = std::make_unique<ClashStatsStore>(*rig.clashApi, *rig.cubit);
-        FreeQuotaService::ProfileReaders profile;
-        profile.hasProfile = [] { return true; };
-        profile.isPremium = [] { return false; };
-        profile.premiumExpiresAt = [] { return std::optional<QString>(); };
-        profile.refreshProfile = []() -> QCoro::Task<> { co_return; };
-        auto quota = std::make_unique<FreeQuotaService>(*rig.nodeRepository, *rig.cubit, profile);
+        FakeMembership member; // a signed-in user without membership
+        member.loaded = true;
+        auto quota = std::make_unique<FreeQuotaService>(*rig.nodeRepository, *rig.cubit, member);
         await(quota->fetchOnce());
 
         own(rig.cubit.get(), QStringLiteral("ConnectCubit"));

@@ -1,4 +1,5 @@
 #include "bench_mode.h"
+#include "fake_desktop.h"
 #include "features/desktop/menu_bar_service.h"
 #include "platform/method_channel.h"
 #include "test_util.h"
@@ -64,18 +65,13 @@ private Q_SLOTS:
                                       ++m_messages;
                                       co_return ChannelReply::success();
                                   });
-        ConnectState state;
-        state.status = ConnectStatus::Connected;
-        state.connectedAt = QDateTime::currentDateTimeUtc();
-        MenuBarService::Deps d;
-        d.connectState = [&] { return state; };
-        d.stats = [] { return MenuBarService::Stats{42, 1000, 200}; };
-        d.coreRequest = [](QString m, QString p) -> QCoro::Task<ClashApiResult> {
-            co_return ClashApiResult{
-                m, p, 200, QStringLiteral(R"({"downloadTotal":1,"uploadTotal":2,"connections":[]})"), std::nullopt, {}};
-        };
-        d.fetchNodes = []() -> QCoro::Task<std::optional<QList<VpnNode>>> { co_return QList<VpnNode>{}; };
-        MenuBarService service(channels, std::move(d));
+        FakeDesktop desktop;
+        desktop.state.status = ConnectStatus::Connected;
+        desktop.state.connectedAt = QDateTime::currentDateTimeUtc();
+        desktop.liveStats = {42, 1000, 200};
+        desktop.connectionsBody = QStringLiteral(R"({"downloadTotal":1,"uploadTotal":2,"connections":[]})");
+        desktop.fetched = QList<VpnNode>{};
+        MenuBarService service(channels, desktop, desktop, desktop);
         m_service = &service;
         await(service.init());
 

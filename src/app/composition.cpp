@@ -118,6 +118,7 @@ void requireRegistrations(Registry &r)
     r.require<ClashApiClient>();
     r.require<Tunlink>();
     r.require<ConnectCubit>();
+    r.require<MembershipSource>();
     r.require<FreeQuotaService>();
     r.require<CountryRulesCubit>();
     r.require<ClashLogStore>();
@@ -143,14 +144,20 @@ void requireRegistrations(Registry &r)
     r.require<StakingCubit>();
     r.require<StakingRepository>();
     r.require<LinkedAccountsCubit>();
-    r.require<DeleteAccountCubit::Deps>();
+    r.require<AccountSession>();
+    r.require<SessionExit>();
+    r.require<AccountReset>();
     r.require<AccountTools::Deps>();
     // Diagnostics
     r.require<AppLogCollector>();
-    r.require<DevMenuController::Deps>();
+    r.require<ApiAddressSettings>();
+    r.require<ClientRestart>();
     // Desktop
     r.require<MethodChannelHost>();
     r.require<HotKeyStorage>();
+    r.require<DesktopConnection>();
+    r.require<TrayAccount>();
+    r.require<DesktopShell>();
     r.require<HotKeyService>();
     r.require<MenuBarService>();
     r.require<DeepLinkService>();

@@ -28,6 +28,27 @@
 #include "platform/preferences.h"
 #include "tunlink/tunlink.h"
 
+namespace {
+// The quota's view of the profile; it reads the holder when asked, as the profile is made later.
+class ProfileMembership final : public MembershipSource {
+public:
+    explicit ProfileMembership(Registry &r) : m_r(r) {}
+    bool hasProfile() const override { return m_r.get<ProfileCubit>().hasProfile(); }
+    bool isPremium() const override { return m_r.get<ProfileCubit>().isPremium(); }
+    std::optional<QString> premiumExpiresAt() const override
+    {
+        const auto &loaded = m_r.get<ProfileCubit>().state().profile;
+        if (!loaded)
+            return std::nullopt;
+        return loaded->membership.expiresAt;
+    }
+    QCoro::Task<> refresh() override { return m_r.get<ProfileCubit>().loadAsync(); }
+
+private:
+    Registry &m_r;
+};
+} // namespace
+
 // The connection and what it is made of: nodes, routing rules, the tunnel configuration, the VPN
 // core's API, its logs and traffic, and the free-time quota. The connection and the quota read each
 // other and the profile, so those readers look their holder up when they run.
@@ -58,18 +79,10 @@ void composeConnect(Registry &r, const CompositionInputs &in)
             [&r]() -> std::optional<qint64> { return r.get<FreeQuotaService>().freshRemainingSeconds(); },
             std::move(options));
     });
+    r.registerLazy<MembershipSource>([&r] { return std::make_shared<ProfileMembership>(r); });
     r.registerLazy<FreeQuotaService>([&r] {
-        FreeQuotaService::ProfileReaders profile;
-        profile.hasProfile = [&r] { return r.get<ProfileCubit>().hasProfile(); };
-        profile.isPremium = [&r] { return r.get<ProfileCubit>().isPremium(); };
-        profile.premiumExpiresAt = [&r]() -> std::optional<QString> {
-            const auto &loaded = r.get<ProfileCubit>().state().profile;
-            if (!loaded)
-                return std::nullopt;
-            return loaded->membership.expiresAt;
-        };
-        profile.refreshProfile = [&r]() -> QCoro::Task<> { return r.get<ProfileCubit>().loadAsync(); };
-        return std::make_shared<FreeQuotaService>(r.get<NodeRepository>(), r.get<ConnectCubit>(), std::move(profile));
+        return std::make_shared<FreeQuotaService>(r.get<NodeRepository>(), r.get<ConnectCubit>(),
+                                                  r.get<MembershipSource>());
     });
     r.registerLazy<CountryRulesCubit>([&r] {
         return std::make_shared<CountryRulesCubit>(r.get<VpnConfigLoader>(), r.get<ConnectCubit>(),

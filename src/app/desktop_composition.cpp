@@ -35,48 +35,71 @@
 
 namespace {
 
-std::function<QCoro::Task<>()> showAndFocusWindow(Registry &r)
-{
-    return [&r]() -> QCoro::Task<> {
-        WindowControl &window = r.get<WindowControl>();
-        window.show();
-        window.focus();
-        co_return;
-    };
-}
+// The desktop channels' views of the rest of the client. Each reads the registry when called, as
+// the holders behind them are made on first use.
+class RegistryDesktopConnection final : public DesktopConnection {
+public:
+    explicit RegistryDesktopConnection(Registry &r) : m_r(r) {}
+    ConnectState connectState() const override { return m_r.get<ConnectCubit>().state(); }
+    Stats stats() const override
+    {
+        const ClashStatsStore &s = m_r.get<ClashStatsStore>();
+        return Stats{s.latency(), s.downRate(), s.upRate()};
+    }
+    std::optional<QString> configJson() const override { return m_r.get<VpnConfigLoader>().cachedConfigJson(); }
+    QCoro::Task<ClashApiResult> coreConnections() override
+    {
+        return m_r.get<ClashApiClient>().request(QStringLiteral("GET"), QStringLiteral("/connections"));
+    }
+    QCoro::Task<> toggle() override { return m_r.get<ConnectCubit>().toggleAsync(); }
+    QCoro::Task<> selectSmart() override { return m_r.get<ConnectCubit>().selectSmartAsync(); }
+    void selectNode(const VpnNode &node) override { m_r.get<ConnectCubit>().selectNode(node); }
+    QCoro::Task<> disconnectForQuit() override { return m_r.get<ConnectCubit>().disconnectForQuit(); }
 
-MenuBarService::Deps menuBarDeps(Registry &r)
-{
-    MenuBarService::Deps d;
-    d.connectState = [&r] { return r.get<ConnectCubit>().state(); };
-    d.stats = [&r] {
-        const ClashStatsStore &s = r.get<ClashStatsStore>();
-        return MenuBarService::Stats{s.latency(), s.downRate(), s.upRate()};
-    };
-    d.email = [&r] { return r.get<ProfileCubit>().email(); };
-    d.isPremium = [&r] { return r.get<ProfileCubit>().isPremium(); };
-    d.readNodeCache = [&r] { return r.get<NodeStorage>().readNodeCache(); };
-    d.fetchNodes = [&r]() -> QCoro::Task<std::optional<QList<VpnNode>>> {
-        auto result = co_await r.get<NodeRepository>().fetchNodes();
+private:
+    Registry &m_r;
+};
+
+class RegistryTrayAccount final : public TrayAccount {
+public:
+    explicit RegistryTrayAccount(Registry &r) : m_r(r) {}
+    QString email() const override { return m_r.get<ProfileCubit>().email(); }
+    bool isPremium() const override { return m_r.get<ProfileCubit>().isPremium(); }
+    std::optional<NodeCache> nodeCache() const override { return m_r.get<NodeStorage>().readNodeCache(); }
+    QCoro::Task<std::optional<QList<VpnNode>>> fetchNodes() override
+    {
+        auto result = co_await m_r.get<NodeRepository>().fetchNodes();
         if (!result)
             co_return std::nullopt;
         co_return std::optional<QList<VpnNode>>(*result);
-    };
-    d.configJson = [&r] { return r.get<VpnConfigLoader>().cachedConfigJson(); };
-    d.coreRequest = [&r](QString method, QString path) { return r.get<ClashApiClient>().request(method, path); };
-    d.toggle = [&r] { return r.get<ConnectCubit>().toggleAsync(); };
-    d.selectSmart = [&r] { return r.get<ConnectCubit>().selectSmartAsync(); };
-    d.selectNode = [&r](const VpnNode &node) { r.get<ConnectCubit>().selectNode(node); };
-    d.disconnectForQuit = [&r] { return r.get<ConnectCubit>().disconnectForQuit(); };
-    d.openSettings = [&r] {
-        AppRouter &router = r.get<AppRouter>();
+    }
+
+private:
+    Registry &m_r;
+};
+
+class RegistryDesktopShell final : public DesktopShell {
+public:
+    explicit RegistryDesktopShell(Registry &r) : m_r(r) {}
+    QCoro::Task<bool> signedIn() override { return m_r.get<TokenStorage>().hasToken(); }
+    QCoro::Task<> showWindow() override
+    {
+        WindowControl &window = m_r.get<WindowControl>();
+        window.show();
+        window.focus();
+        co_return;
+    }
+    void openSettings() override
+    {
+        AppRouter &router = m_r.get<AppRouter>();
         if (router.path() != QLatin1String("/settings"))
             router.push(QStringLiteral("/settings"));
-    };
-    d.signedIn = [&r] { return r.get<TokenStorage>().hasToken(); };
-    d.showWindow = showAndFocusWindow(r);
-    return d;
-}
+    }
+    void infoToast(const QString &message) override { m_r.get<ToastCenter>().show(ToastCenter::Kind::Info, message); }
+
+private:
+    Registry &m_r;
+};
 
 } // namespace
 
@@ -84,18 +107,16 @@ void composeDesktop(Registry &r)
 {
     r.registerLazy<MethodChannelHost>([] { return std::make_shared<MethodChannelHost>(); });
     r.registerLazy<HotKeyStorage>([&r] { return std::make_shared<HotKeyStorage>(r.shared<Preferences>()); });
+    r.registerLazy<DesktopConnection>([&r] { return std::make_shared<RegistryDesktopConnection>(r); });
+    r.registerLazy<TrayAccount>([&r] { return std::make_shared<RegistryTrayAccount>(r); });
+    r.registerLazy<DesktopShell>([&r] { return std::make_shared<RegistryDesktopShell>(r); });
     r.registerLazy<HotKeyService>([&r] {
-        HotKeyService::Deps d;
-        d.signedIn = [&r] { return r.get<TokenStorage>().hasToken(); };
-        d.connectStatus = [&r] { return r.get<ConnectCubit>().state().status; };
-        d.toggle = [&r] { AppStartup::startGuarded(r.get<ConnectCubit>().toggleAsync(), "Shortcut toggle"); };
-        d.showWindow = showAndFocusWindow(r);
-        d.infoToast = [&r](const QString &message) { r.get<ToastCenter>().show(ToastCenter::Kind::Info, message); };
-        return std::make_shared<HotKeyService>(r.get<MethodChannelHost>(), std::move(d), r.get<HotKeyStorage>(),
-                                               Clock::system());
+        return std::make_shared<HotKeyService>(r.get<MethodChannelHost>(), r.get<DesktopConnection>(),
+                                               r.get<DesktopShell>(), r.get<HotKeyStorage>(), Clock::system());
     });
     r.registerLazy<MenuBarService>([&r] {
-        auto service = std::make_shared<MenuBarService>(r.get<MethodChannelHost>(), menuBarDeps(r));
+        auto service = std::make_shared<MenuBarService>(r.get<MethodChannelHost>(), r.get<DesktopConnection>(),
+                                                        r.get<TrayAccount>(), r.get<DesktopShell>());
         MenuBarService *s = service.get();
         QObject::connect(&r.get<ConnectCubit>(), &ConnectCubit::stateChanged, s,
                          &MenuBarService::onConnectStateChanged);

@@ -15,43 +15,58 @@
 
 namespace {
 
-DevMenuController::Deps devMenuDeps(Registry &r)
-{
-    DevMenuController::Deps d;
-    d.effectiveBaseUrl = [&r] { return r.get<EnvConfig>().apiBaseUrl(); };
-    d.builtInBaseUrl = EnvConfig::builtInApiBaseUrl();
-    d.fallbackBaseUrl = [] {
+// The developer menu's address setting is the configuration's override.
+class EnvApiAddressSettings final : public ApiAddressSettings {
+public:
+    explicit EnvApiAddressSettings(Registry &r) : m_r(r) {}
+    QString effective() const override { return m_r.get<EnvConfig>().apiBaseUrl(); }
+    QString withoutOverride() const override
+    {
         const QString asset = EnvConfig::readBuiltInAsset().value(EnvConfig::Keys::apiBaseUrl).trimmed();
         return asset.isEmpty() ? EnvConfig::builtInApiBaseUrl() : asset;
-    };
-    d.setOverride = [&r](const QString &url) { return r.get<EnvConfig>().setOverrideApiBaseUrl(url); };
-    d.clearOverride = [&r] { return r.get<EnvConfig>().clearOverrideApiBaseUrl(); };
-    d.clearTokens = [&r]() -> QCoro::Task<bool> {
-        const auto cleared = co_await r.get<TokenStorage>().clear();
+    }
+    QString builtIn() const override { return EnvConfig::builtInApiBaseUrl(); }
+    Stored setOverride(const QString &url) override { return m_r.get<EnvConfig>().setOverrideApiBaseUrl(url); }
+    Stored clearOverride() override { return m_r.get<EnvConfig>().clearOverrideApiBaseUrl(); }
+
+private:
+    Registry &m_r;
+};
+
+class RegistryClientRestart final : public ClientRestart {
+public:
+    explicit RegistryClientRestart(Registry &r) : m_r(r) {}
+    QCoro::Task<bool> clearTokens() override
+    {
+        const auto cleared = co_await m_r.get<TokenStorage>().clear();
         if (!cleared)
             qCWarning(lcAuth) << "the stored tokens could not be removed; the API address stays";
         co_return cleared.has_value();
-    };
-    d.stopVpn = [&r]() -> QCoro::Task<> {
-        if (!r.isMade<ConnectCubit>())
+    }
+    void announce(const QString &message) override { m_r.get<ToastCenter>().show(ToastCenter::Kind::Success, message); }
+    QCoro::Task<> stopVpn() override
+    {
+        if (!m_r.isMade<ConnectCubit>())
             co_return;
         try {
-            co_await r.get<ConnectCubit>().disconnectForQuit();
+            co_await m_r.get<ConnectCubit>().disconnectForQuit();
         } catch (const std::exception &e) {
             qCWarning(lcVpn) << "stopping the VPN core before the restart failed:" << e.what();
         }
-    };
-    d.flushLog = [&r]() -> QCoro::Task<> {
+    }
+    QCoro::Task<> flushLog() override
+    {
         try {
-            co_await r.get<LogStorageService>().flush();
+            co_await m_r.get<LogStorageService>().flush();
         } catch (const std::exception &e) {
             qCWarning(lcCore) << "the diagnostic log could not be flushed before the restart:" << e.what();
         }
-    };
-    d.toastSuccess = [&r](const QString &message) { r.get<ToastCenter>().show(ToastCenter::Kind::Success, message); };
-    d.exitProcess = [](int code) { QCoreApplication::exit(code); };
-    return d;
-}
+    }
+    void exitProcess(int code) override { QCoreApplication::exit(code); }
+
+private:
+    Registry &m_r;
+};
 
 } // namespace
 
@@ -60,7 +75,8 @@ DevMenuController::Deps devMenuDeps(Registry &r)
 void composeDiagnostics(Registry &r)
 {
     r.registerLazy<AppLogCollector>([] { return std::make_shared<AppLogCollector>(AppLogCollector::kDefaultLimit); });
-    r.registerLazy<DevMenuController::Deps>([&r] { return std::make_shared<DevMenuController::Deps>(devMenuDeps(r)); });
+    r.registerLazy<ApiAddressSettings>([&r] { return std::make_shared<EnvApiAddressSettings>(r); });
+    r.registerLazy<ClientRestart>([&r] { return std::make_shared<RegistryClientRestart>(r); });
     if (r.isRegistered<ExchangeLogger>()) {
         std::weak_ptr<AppLogCollector> collector = r.shared<AppLogCollector>();
         r.get<ExchangeLogger>().setSink([collector](const QString &line) {

@@ -5,16 +5,16 @@
 #include "core/config/env_config.h"
 #include "core/di/registry.h"
 #include "core/network/clash_api_client.h"
+#include "core/utils/clock.h"
 #include "features/connect/clash_log_store.h"
 #include "features/diagnostics/diagnostics_text.h"
+#include "platform/app_folders.h"
 #include "shared/toast_center.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QJSEngine>
-#include <QStandardPaths>
 
 namespace {
 
@@ -33,13 +33,9 @@ void copyText(const QString &text)
 
 ClashLogsExport *DiagnosticsScreens::logsExport(QObject *owner)
 {
-    ClashLogsExport::Deps d;
-    d.downloadsFolder = [] { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); };
-    d.documentsFolder = [] { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); };
-    d.copyText = &copyText;
-    d.now = [] { return QDateTime::currentDateTime(); };
-    d.toast = &toast;
-    return ownedByPage(owner, std::make_unique<ClashLogsExport>(di().get<ClashLogStore>(), std::move(d)));
+    return ownedByPage(owner,
+                       std::make_unique<ClashLogsExport>(di().get<ClashLogStore>(), AppFolders::platformDefault(),
+                                                         Clock::system(), &copyText, &toast));
 }
 
 ClashProxiesCubit *DiagnosticsScreens::proxies(QObject *owner)
@@ -60,7 +56,8 @@ ClashConsoleCubit *DiagnosticsScreens::console(QObject *owner)
 
 DevMenuController *DiagnosticsScreens::devMenu(QObject *owner)
 {
-    return ownedByPage(owner, std::make_unique<DevMenuController>(di().get<DevMenuController::Deps>()));
+    return ownedByPage(owner,
+                       std::make_unique<DevMenuController>(di().get<ApiAddressSettings>(), di().get<ClientRestart>()));
 }
 
 QString DiagnosticsScreens::envLine() const

@@ -80,9 +80,9 @@ HomeShellHooks homeShellHooks(Registry &r)
     h.reconcilePremium = callOn(r, &FreeQuotaService::reconcilePremium);
     if (CheckoutResumeSource *c = registered<CheckoutResumeSource>(r)) {
         h.pendingCheckoutOrder = [c]() -> QCoro::Task<std::optional<QString>> { co_return c->pendingOrder(); };
-        h.dismissedCheckoutOrder = c->dismissedOrder;
-        h.checkoutScreensShowing = c->screensShowing;
-        h.pushAndWait = c->pushAndWait;
+        h.dismissedCheckoutOrder = [c] { return c->dismissedOrder(); };
+        h.checkoutScreensShowing = [c] { return c->screensShowing(); };
+        h.pushAndWait = [c](QString location) { return c->pushAndWait(std::move(location)); };
     }
     return h;
 }

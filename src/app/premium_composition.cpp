@@ -14,6 +14,29 @@
 
 #include <QUrl>
 
+namespace {
+// The home shell's way back to a checkout the user left: the stored order, the pages showing it,
+// and the router.
+class PendingCheckoutResume final : public CheckoutResumeSource {
+public:
+    explicit PendingCheckoutResume(Registry &r) : m_r(r) {}
+    std::optional<QString> pendingOrder() const override
+    {
+        const auto record = m_r.get<PendingCheckoutStorage>().read();
+        return record ? std::optional<QString>(record->outTradeNo) : std::nullopt;
+    }
+    std::optional<QString> dismissedOrder() const override
+    {
+        return m_r.get<PendingCheckoutStorage>().dismissedOutTradeNo();
+    }
+    int screensShowing() const override { return m_r.get<CheckoutScreenTracker>().showingCount(); }
+    QCoro::Task<> pushAndWait(QString location) override { co_await m_r.get<AppRouter>().pushAsync(location); }
+
+private:
+    Registry &m_r;
+};
+} // namespace
+
 void composePremium(Registry &r)
 {
     r.registerLazy<PremiumApi>([&r] { return std::make_shared<HttpPremiumApi>(r.get<DioClient>().httpClient()); });
@@ -25,13 +48,5 @@ void composePremium(Registry &r)
     if (!r.isRegistered<TokenFormatSource>())
         r.registerLazy<TokenFormatSource>([] { return std::make_shared<UnknownTokens>(); });
 
-    auto resume = std::make_shared<CheckoutResumeSource>();
-    resume->pendingOrder = [&r]() -> std::optional<QString> {
-        const auto record = r.get<PendingCheckoutStorage>().read();
-        return record ? std::optional<QString>(record->outTradeNo) : std::nullopt;
-    };
-    resume->dismissedOrder = [&r] { return r.get<PendingCheckoutStorage>().dismissedOutTradeNo(); };
-    resume->screensShowing = [&r] { return r.get<CheckoutScreenTracker>().showingCount(); };
-    resume->pushAndWait = [&r](QString location) -> QCoro::Task<> { co_await r.get<AppRouter>().pushAsync(location); };
-    r.registerReady<CheckoutResumeSource>(resume);
+    r.registerReady<CheckoutResumeSource>(std::make_shared<PendingCheckoutResume>(r));
 }

@@ -37,5 +37,6 @@ RoutingRulesCubit *ScreenHolders::routingRules(QObject *owner)
 }
 DeleteAccountCubit *ScreenHolders::deleteAccount(QObject *owner, const QString &email)
 {
-    return ownedByPage(owner, std::make_unique<DeleteAccountCubit>(di().get<DeleteAccountCubit::Deps>(), email));
+    return ownedByPage(owner, std::make_unique<DeleteAccountCubit>(di().get<AccountSession>(), di().get<SessionExit>(),
+                                                                   di().get<AccountReset>(), email));
 }

@@ -52,9 +52,8 @@ void composeSession(Registry &r)
 
 ConsentController *ScreenHolders::consent(QObject *owner)
 {
-    return ownedByPage(owner, std::make_unique<ConsentController>(ConsentController::Deps{
-                                  [] { di().get<ConsentStorage>().accept(); },
-                                  [] { return StartupChecks::hasStoredToken(di().shared<TokenStorage>()); },
-                                  [](const QString &location) { di().get<AppRouter>().go(location); },
-                              }));
+    return ownedByPage(owner,
+                       std::make_unique<ConsentController>(di().get<ConsentStorage>(), di().get<AppRouter>(), [] {
+                           return StartupChecks::hasStoredToken(di().shared<TokenStorage>());
+                       }));
 }

@@ -25,49 +25,53 @@
 
 namespace {
 
-std::function<void()> goToSignIn(Registry &r)
-{
-    return [&r] { r.get<AppRouter>().go(QStringLiteral("/login")); };
-}
-
-SettingsCubit::Deps settingsDeps(Registry &r)
-{
-    SettingsCubit::Deps d;
-    d.getMe = [&r] { return r.get<AuthRepository>().getMe(); };
-    d.readAccessToken = [&r]() -> QCoro::Task<std::optional<QString>> {
-        const auto stored = co_await r.get<TokenStorage>().readAccess();
+// The account the settings screens act on: the auth repository, the token store and the service's
+// sign-out call.
+class RegistryAccountSession final : public AccountSession {
+public:
+    explicit RegistryAccountSession(Registry &r) : m_r(r) {}
+    QCoro::Task<Result<AuthUser>> getMe() override { return m_r.get<AuthRepository>().getMe(); }
+    QCoro::Task<std::optional<QString>> readAccessToken() override
+    {
+        const auto stored = co_await m_r.get<TokenStorage>().readAccess();
         if (!stored)
             co_return std::nullopt;
         co_return *stored;
-    };
-    d.tellService = [&r](std::optional<QString> accessToken) -> QCoro::Task<> {
-        const auto answer = co_await r.get<AuthApi>().logout(std::move(accessToken));
+    }
+    QCoro::Task<> tellServiceSignedOut(std::optional<QString> accessToken) override
+    {
+        const auto answer = co_await m_r.get<AuthApi>().logout(std::move(accessToken));
         if (!answer)
             qCInfo(lcAccount) << "the service was not told about the sign-out";
-    };
-    d.clearTokens = [&r]() -> QCoro::Task<> {
-        const auto cleared = co_await r.get<TokenStorage>().clear();
+    }
+    QCoro::Task<> clearTokens() override
+    {
+        const auto cleared = co_await m_r.get<TokenStorage>().clear();
         if (!cleared)
             qCWarning(lcAccount) << "the stored tokens could not be removed at sign-out";
-    };
-    d.reset = accountReset(r);
-    d.leaveWhenClosed = goToSignIn(r);
-    d.holdQuit = [&r] { return r.get<SessionEndWatch>().begin(); };
-    return d;
-}
+    }
+    QCoro::Task<Result<Unit>> sendDeletionCode(QString email) override
+    {
+        return m_r.get<AuthRepository>().sendOtp(std::move(email), OtpType::deleteAccount);
+    }
+    QCoro::Task<Result<Unit>> deleteAccount(QString code) override
+    {
+        return m_r.get<AuthRepository>().deleteAccount(std::move(code));
+    }
 
-DeleteAccountCubit::Deps deleteAccountDeps(Registry &r)
-{
-    DeleteAccountCubit::Deps d;
-    d.sendCode = [&r](QString email) {
-        return r.get<AuthRepository>().sendOtp(std::move(email), OtpType::deleteAccount);
-    };
-    d.deleteAccount = [&r](QString code) { return r.get<AuthRepository>().deleteAccount(std::move(code)); };
-    d.reset = accountReset(r);
-    d.leaveWhenClosed = goToSignIn(r);
-    d.holdQuit = [&r] { return r.get<SessionEndWatch>().begin(); };
-    return d;
-}
+private:
+    Registry &m_r;
+};
+
+class RouterSessionExit final : public SessionExit {
+public:
+    explicit RouterSessionExit(Registry &r) : m_r(r) {}
+    void leaveForSignIn() override { m_r.get<AppRouter>().go(QStringLiteral("/login")); }
+    std::shared_ptr<void> holdQuit() override { return m_r.get<SessionEndWatch>().begin(); }
+
+private:
+    Registry &m_r;
+};
 
 AccountTools::Deps accountToolsDeps(Registry &r)
 {
@@ -104,14 +108,18 @@ void composeSettings(Registry &r)
 {
     r.registerLazy<SessionRepository>([&r] { return std::make_shared<SessionRepository>(r.shared<SessionApi>()); });
     r.registerLazy<IdentityRepository>([&r] { return std::make_shared<IdentityRepository>(r.shared<IdentityApi>()); });
-    r.registerFactory<SettingsCubit>([&r] { return std::make_unique<SettingsCubit>(settingsDeps(r)); });
+    r.registerLazy<AccountSession>([&r] { return std::make_shared<RegistryAccountSession>(r); });
+    // What sign-out and account deletion run to forget the user, the same steps for both.
+    r.registerLazy<AccountReset>([&r] { return std::make_shared<AccountReset>(accountReset(r)); });
+    r.registerLazy<SessionExit>([&r] { return std::make_shared<RouterSessionExit>(r); });
+    r.registerFactory<SettingsCubit>([&r] {
+        return std::make_unique<SettingsCubit>(r.get<AccountSession>(), r.get<SessionExit>(), r.get<AccountReset>());
+    });
     r.registerFactory<DevicesCubit>(
         [&r] { return std::make_unique<DevicesCubit>(r.shared<SessionRepository>(), r.get<LanguageManager>()); });
     r.registerFactory<LinkedAccountsCubit>([&r] {
         return std::make_unique<LinkedAccountsCubit>(r.shared<IdentityRepository>(), r.get<LanguageManager>());
     });
-    r.registerLazy<DeleteAccountCubit::Deps>(
-        [&r] { return std::make_shared<DeleteAccountCubit::Deps>(deleteAccountDeps(r)); });
     r.registerLazy<AccountTools::Deps>([&r] { return std::make_shared<AccountTools::Deps>(accountToolsDeps(r)); });
 }
 

@@ -47,6 +47,31 @@ void forwardToHomeShell(UpdateCubit &cubit)
         QObject::connect(gate, &StartupGate::readyChanged, &cubit, forward);
 }
 
+// The connection as the installer sees it; it may be absent in a composition without the VPN.
+class ConnectInstallVpnControl final : public InstallVpnControl {
+public:
+    bool active() const override
+    {
+        if (!di().isRegistered<ConnectCubit>())
+            return false;
+        const ConnectStatus s = di().get<ConnectCubit>().status();
+        return s == ConnectStatus::Connected || s == ConnectStatus::Connecting;
+    }
+    QCoro::Task<> stop() override
+    {
+        if (!di().isRegistered<ConnectCubit>())
+            co_return;
+        ConnectCubit &connect = di().get<ConnectCubit>();
+        if (connect.status() == ConnectStatus::Connected) {
+            QCoro::Task<> stop = connect.disconnect();
+            co_await stop;
+        } else if (connect.status() == ConnectStatus::Connecting) {
+            QCoro::Task<> stop = connect.cancelConnect();
+            co_await stop;
+        }
+    }
+};
+
 } // namespace
 
 void composeUpdate(Registry &r)
@@ -82,27 +107,10 @@ void composeUpdate(Registry &r)
         forwardToHomeShell(*cubit);
         return cubit;
     });
+    r.registerLazy<InstallVpnControl>([] { return std::make_shared<ConnectInstallVpnControl>(); });
     r.registerLazy<UpdateDialogs>([] {
-        UpdateDialogs::VpnControl vpn;
-        vpn.active = [] {
-            if (!di().isRegistered<ConnectCubit>())
-                return false;
-            const ConnectStatus s = di().get<ConnectCubit>().status();
-            return s == ConnectStatus::Connected || s == ConnectStatus::Connecting;
-        };
-        vpn.stop = []() -> QCoro::Task<> {
-            if (!di().isRegistered<ConnectCubit>())
-                co_return;
-            ConnectCubit &connect = di().get<ConnectCubit>();
-            if (connect.status() == ConnectStatus::Connected) {
-                QCoro::Task<> stop = connect.disconnect();
-                co_await stop;
-            } else if (connect.status() == ConnectStatus::Connecting) {
-                QCoro::Task<> stop = connect.cancelConnect();
-                co_await stop;
-            }
-        };
-        return std::make_shared<UpdateDialogs>(di().get<UpdateCubit>(), di().get<ToastCenter>(), vpn);
+        return std::make_shared<UpdateDialogs>(di().get<UpdateCubit>(), di().get<ToastCenter>(),
+                                               di().get<InstallVpnControl>());
     });
     r.registerReady<HomeUpdateDialog>(std::make_shared<HomeUpdateDialog>(HomeUpdateDialog{[]() -> QCoro::Task<> {
         const AppVersion &v = di().get<AppVersion>();

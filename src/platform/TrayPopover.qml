@@ -8,10 +8,10 @@ Rectangle {
     id: root
     required property TrayHost host
     readonly property var st: host.status
-    readonly property string statusName: st.status !== undefined ? String(st.status) : "disconnected"
-    readonly property bool on: statusName === "connected" || statusName === "connecting"
+    readonly property int kind: host.statusKind
+    readonly property bool on: kind === TrayStatus.Connected || kind === TrayStatus.Connecting
 
-    readonly property bool connected: statusName === "connected"
+    readonly property bool connected: kind === TrayStatus.Connected
     readonly property string account: st.account !== undefined ? String(st.account) : ""
     readonly property string proxyText: st.proxyHost && st.proxyPort ? st.proxyHost + ":" + st.proxyPort : ""
     property bool justCopied: false
@@ -56,11 +56,11 @@ Rectangle {
     }
 
     function statusLabel() {
-        switch (statusName) {
-        case "connected": return root.label("statusConnected")
-        case "connecting": return root.label("statusConnecting")
-        case "disconnecting": return root.label("statusDisconnecting")
-        case "error": return root.label("statusError")
+        switch (kind) {
+        case TrayStatus.Connected: return root.label("statusConnected")
+        case TrayStatus.Connecting: return root.label("statusConnecting")
+        case TrayStatus.Disconnecting: return root.label("statusDisconnecting")
+        case TrayStatus.Error: return root.label("statusError")
         default: return root.label("statusDisconnected")
         }
     }
@@ -99,8 +99,8 @@ Rectangle {
             Rectangle {
                 width: 10; height: 10; radius: 5
                 anchors.verticalCenter: parent.verticalCenter
-                color: root.statusName === "connected" ? Theme.accent
-                       : root.statusName === "error" ? Theme.error : Theme.textTertiary
+                color: root.kind === TrayStatus.Connected ? Theme.accent
+                       : root.kind === TrayStatus.Error ? Theme.error : Theme.textTertiary
             }
             AppText {
                 objectName: "trayStatus"
@@ -135,22 +135,23 @@ Rectangle {
             columnSpacing: 12
             rowSpacing: 3
             Repeater {
+                // Each row's whole text is made here, so the row reads nothing of the popover.
                 model: [
-                    ["latency", root.num(root.st.latencyMs) > 0 ? root.num(root.st.latencyMs) + " ms" : "—"],
-                    ["session", root.session()],
-                    ["download", root.rate(root.st.downRate)],
-                    ["upload", root.rate(root.st.upRate)],
-                    ["downloadTotal", root.bytes(root.st.downloadTotal)],
-                    ["uploadTotal", root.bytes(root.st.uploadTotal)],
-                    ["connections", String(root.num(root.st.connections))],
-                    ["memory", root.bytes(root.st.memory)],
-                    ["mode", root.modeLabel()]
+                    root.label("latency") + ": " + (root.num(root.st.latencyMs) > 0 ? root.num(root.st.latencyMs) + " ms" : "—"),
+                    root.label("session") + ": " + root.session(),
+                    root.label("download") + ": " + root.rate(root.st.downRate),
+                    root.label("upload") + ": " + root.rate(root.st.upRate),
+                    root.label("downloadTotal") + ": " + root.bytes(root.st.downloadTotal),
+                    root.label("uploadTotal") + ": " + root.bytes(root.st.uploadTotal),
+                    root.label("connections") + ": " + String(root.num(root.st.connections)),
+                    root.label("memory") + ": " + root.bytes(root.st.memory),
+                    root.label("mode") + ": " + root.modeLabel()
                 ]
                 delegate: AppText {
-                    required property var modelData
+                    required property string modelData
                     textFormat: Text.PlainText
                     width: (parent.width - (parent as Grid).columnSpacing) / 2
-                    text: root.label(modelData[0]) + ": " + modelData[1]
+                    text: modelData
                     elide: Text.ElideRight
                     color: Theme.textSecondary
                     style: Theme.Small
@@ -186,11 +187,11 @@ Rectangle {
             objectName: "trayToggle"
             width: parent.width; height: 38; radius: 10
             color: root.on ? Theme.error : Theme.accent
-            opacity: root.statusName === "disconnecting" ? Theme.disabledOpacity : 1
+            opacity: root.kind === TrayStatus.Disconnecting ? Theme.disabledOpacity : 1
             AppText {
                 textFormat: Text.PlainText
                 anchors.centerIn: parent
-                text: root.statusName === "connecting" ? root.label("cancel")
+                text: root.kind === TrayStatus.Connecting ? root.label("cancel")
                       : root.on ? root.label("disconnect") : root.label("connect")
                 color: Theme.background
                 style: Theme.Body
@@ -198,7 +199,7 @@ Rectangle {
             }
             MouseArea {
                 anchors.fill: parent
-                enabled: root.statusName !== "disconnecting"
+                enabled: root.kind !== TrayStatus.Disconnecting
                 onClicked: root.host.toggle()
             }
         }
@@ -209,49 +210,12 @@ Rectangle {
             color: Theme.textTertiary
             style: Theme.Small
         }
-        ListView {
+        TrayNodeList {
             objectName: "trayNodes"
+            host: root.host
             width: parent.width
             height: parent.height - y - 40
-            clip: true
             model: [{ id: "", name: root.label("smart"), code: "", latencyMs: -1, locked: false }, ...root.host.nodes]
-            delegate: Rectangle {
-                id: nodeRow
-                required property var modelData
-                width: ListView.view.width
-                height: 30
-                radius: 6
-                color: (modelData.id === root.host.selectedId) ? Theme.alpha(Theme.accent, Theme.selectedStrongTint) : Theme.transparent
-                opacity: modelData.locked ? Theme.mutedOpacity : 1
-                Row {
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: 8
-                    spacing: 8
-                    Image {
-                        width: 20; height: 15
-                        source: root.host.flagSource(nodeRow.modelData.code)
-                        visible: status === Image.Ready
-                    }
-                    AppText {
-                        textFormat: Text.PlainText
-                        text: nodeRow.modelData.name
-                        color: Theme.textPrimary
-                        style: Theme.Label
-                    }
-                    AppText {
-                        textFormat: Text.PlainText
-                        visible: nodeRow.modelData.latencyMs >= 0
-                        text: nodeRow.modelData.latencyMs + " ms"
-                        color: Theme.textTertiary
-                        style: Theme.Small
-                    }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: !nodeRow.modelData.locked
-                    onClicked: root.host.selectNode(nodeRow.modelData.id)
-                }
-            }
         }
         Row {
             spacing: 16

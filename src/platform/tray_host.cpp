@@ -14,9 +14,9 @@
 #include <QTimer>
 
 namespace {
-bool isDisconnectAction(const QString &status)
+bool isDisconnectAction(TrayStatus status)
 {
-    return status == QLatin1String("connected") || status == QLatin1String("connecting");
+    return status == TrayStatus::Connected || status == TrayStatus::Connecting;
 }
 } // namespace
 
@@ -49,6 +49,7 @@ ChannelReply TrayHost::receive(const QString &method, const QVariant &argument)
         Q_EMIT labelsChanged();
     } else if (method == QLatin1String("update")) {
         m_status = map;
+        m_statusKind = TrayStatusText::fromWire(map.value(QStringLiteral("status")));
         refreshMenu();
         Q_EMIT statusChanged();
     } else if (method == QLatin1String("flag")) {
@@ -115,22 +116,16 @@ void TrayHost::refreshMenu()
 {
     if (!m_menu)
         return;
-    const QString status = m_status.value(QStringLiteral("status")).toString();
+    const TrayStatus status = m_statusKind;
     m_openAction->setText(label(QStringLiteral("openApp")));
     m_toggleAction->setText(
         label(isDisconnectAction(status) ? QStringLiteral("disconnect") : QStringLiteral("connect")));
-    m_toggleAction->setEnabled(status != QLatin1String("disconnecting"));
+    m_toggleAction->setEnabled(status != TrayStatus::Disconnecting);
     m_settingsAction->setText(label(QStringLiteral("settings")));
     m_quitAction->setText(label(QStringLiteral("quit")));
-    if (m_icon) {
-        static const QHash<QString, QString> statusKeys{{"connected", "statusConnected"},
-                                                        {"connecting", "statusConnecting"},
-                                                        {"disconnected", "statusDisconnected"},
-                                                        {"disconnecting", "statusDisconnecting"},
-                                                        {"error", "statusError"}};
+    if (m_icon)
         m_icon->setToolTip(label(QStringLiteral("appName")) + QStringLiteral(" — ") +
-                           label(statusKeys.value(status, QStringLiteral("statusDisconnected"))));
-    }
+                           label(TrayStatusText::labelKey(status)));
 }
 
 void TrayHost::call(const QString &method, QVariant argument)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/method_channel.h"
+#include "platform/tray_status.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -29,6 +30,8 @@ class TrayHost final : public QObject {
     Q_DISABLE_COPY_MOVE(TrayHost)
     Q_PROPERTY(QVariantMap labels READ labels NOTIFY labelsChanged)
     Q_PROPERTY(QVariantMap status READ status NOTIFY statusChanged)
+    // The "status" entry of the last "update", as a kind.
+    Q_PROPERTY(TrayStatusEnum::TrayStatus statusKind READ statusKind NOTIFY statusChanged)
     Q_PROPERTY(QVariantList nodes READ nodes NOTIFY nodesChanged)
     Q_PROPERTY(QString selectedId READ selectedId NOTIFY nodesChanged)
 public:
@@ -47,6 +50,7 @@ public:
 
     QVariantMap labels() const { return m_labels; }
     QVariantMap status() const { return m_status; }
+    TrayStatus statusKind() const { return m_statusKind; }
     QVariantList nodes() const { return m_nodes; }
     QString selectedId() const { return m_selectedId; }
     QSystemTrayIcon *icon() const { return m_icon.get(); }
@@ -82,6 +86,7 @@ private:
     Actions m_actions;
     QVariantMap m_labels;
     QVariantMap m_status;
+    TrayStatus m_statusKind = TrayStatus::Disconnected;
     QVariantList m_nodes;
     QString m_selectedId;
     QHash<QString, QByteArray> m_flags;

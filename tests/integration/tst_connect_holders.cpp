@@ -1,6 +1,7 @@
 #include "connect_road_rig.h"
 #include "core/language/language_manager.h"
 #include "core/utils/clock.h"
+#include "fake_membership.h"
 #include "features/connect/connection_for_nodes.h"
 #include "features/connect/free_quota_service.h"
 #include "features/node/node_cubit.h"
@@ -130,7 +131,8 @@ private Q_SLOTS:
         ManualClock clock;
         FreeQuotaTimings timings;
         timings.tickPeriod = 20ms;
-        FreeQuotaService quota(*rig.nodeRepository, *rig.cubit, {}, &clock, timings);
+        FakeMembership membership; // no profile yet: the quota judges no membership
+        FreeQuotaService quota(*rig.nodeRepository, *rig.cubit, membership, &clock, timings);
         QSignalSpy events(&quota, &FreeQuotaService::quotaEvent);
         rig.freeSeconds = 302;
 

@@ -54,8 +54,9 @@ class TstConnectRoadSessionEnd final : public QObject {
             guardedTask(di().get<SessionExpiredHandler>().handle(), "Session expiry");
             break;
         case SessionEnd::Deletion: {
-            auto deletion = std::make_unique<DeleteAccountCubit>(di().get<DeleteAccountCubit::Deps>(),
-                                                                 QStringLiteral("demo@orva.test"));
+            auto deletion =
+                std::make_unique<DeleteAccountCubit>(di().get<AccountSession>(), di().get<SessionExit>(),
+                                                     di().get<AccountReset>(), QStringLiteral("demo@orva.test"));
             deletion->startConfirm(QStringLiteral("123456"));
             page = std::move(deletion);
             break;

@@ -1,9 +1,11 @@
 #include "connect_road_rig.h"
 #include "core/network/clash_api_client.h"
+#include "core/utils/clock.h"
 #include "features/diagnostics/clash_connections_cubit.h"
 #include "features/diagnostics/clash_console_cubit.h"
 #include "features/diagnostics/clash_logs_export.h"
 #include "features/diagnostics/clash_proxies_cubit.h"
+#include "platform/app_folders.h"
 #include "test_util.h"
 
 #include <QAbstractItemModelTester>
@@ -22,6 +24,18 @@ struct Toast {
     ToastCenter::Kind kind;
     QString message;
     QString description;
+};
+
+// Folders a test moves between exports (a downloads folder that goes away, or cannot be made).
+class MovableFolders final : public AppFolders {
+public:
+    QString downloadsPath;
+    QString documentsPath;
+    QString temporary() const override { return {}; }
+    QString downloads() const override { return downloadsPath; }
+    QString applicationSupport() const override { return {}; }
+    QString documents() const override { return documentsPath; }
+    QString executableDir() const override { return {}; }
 };
 } // namespace
 
@@ -312,16 +326,15 @@ private Q_SLOTS:
         ConnectRoad::RoadRig rig;
         QVERIFY(rig.setUp());
         QTemporaryDir out;
-        QString downloads = out.filePath(QStringLiteral("dl"));
+        auto folders = std::make_shared<MovableFolders>();
+        QString &downloads = folders->downloadsPath;
+        downloads = out.filePath(QStringLiteral("dl"));
+        folders->documentsPath = out.filePath(QStringLiteral("docs"));
         QDir().mkpath(downloads);
         QString copied;
-        ClashLogsExport::Deps d;
-        d.downloadsFolder = [&] { return downloads; };
-        d.documentsFolder = [&] { return out.filePath(QStringLiteral("docs")); };
-        d.copyText = [&](const QString &t) { copied = t; };
-        d.now = [] { return QDateTime(QDate(2025, 3, 7), QTime(9, 5, 3)); };
-        d.toast = toaster();
-        ClashLogsExport exporter(*rig.logStore, d);
+        const ManualClock clock(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 3)));
+        ClashLogsExport exporter(
+            *rig.logStore, folders, clock, [&](const QString &t) { copied = t; }, toaster());
 
         QCOMPARE(exporter.exportLogs(false), QString());
         QCOMPARE(m_toasts.last().message, QStringLiteral("No logs to export"));

@@ -49,12 +49,38 @@ QCoro::Task<> afterDelay(int ms, std::weak_ptr<int> alive, std::function<void()>
         record();
 }
 
-struct Journal {
+// The account and the client around a sign-out or a deletion, recording what was done in order.
+struct Journal final : AccountSession, SessionExit {
     std::shared_ptr<int> alive = std::make_shared<int>(0);
     QStringList steps;
     std::optional<QString> storedToken = QStringLiteral("tok-1");
     std::optional<QString> tokenSentWith;
     bool failProfile = false;
+    // The service's answers.
+    std::function<QCoro::Task<Result<AuthUser>>()> me;
+    std::function<QCoro::Task<Result<Unit>>(QString email)> codeAnswer;
+    std::function<QCoro::Task<Result<Unit>>(QString code)> deletionAnswer;
+
+    QCoro::Task<Result<AuthUser>> getMe() override { return me(); }
+    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return storedToken; }
+    QCoro::Task<> tellServiceSignedOut(std::optional<QString> token) override
+    {
+        // The request leaves after the tokens are already gone.
+        return afterDelay(20, alive, [this, token] {
+            tokenSentWith = token;
+            steps << QStringLiteral("service told");
+        });
+    }
+    QCoro::Task<> clearTokens() override
+    {
+        storedToken.reset();
+        steps << QStringLiteral("tokens cleared");
+        co_return;
+    }
+    QCoro::Task<Result<Unit>> sendDeletionCode(QString email) override { return codeAnswer(std::move(email)); }
+    QCoro::Task<Result<Unit>> deleteAccount(QString code) override { return deletionAnswer(std::move(code)); }
+    void leaveForSignIn() override { steps << QStringLiteral("left for sign-in"); }
+    std::shared_ptr<void> holdQuit() override { return nullptr; }
 
     AccountReset reset()
     {
@@ -82,28 +108,6 @@ struct Journal {
         });
         return r;
     }
-
-    SettingsCubit::Deps settingsDeps(std::function<QCoro::Task<Result<AuthUser>>()> getMe = {})
-    {
-        SettingsCubit::Deps d;
-        d.getMe = std::move(getMe);
-        d.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return storedToken; };
-        d.tellService = [this](std::optional<QString> token) -> QCoro::Task<> {
-            // The request leaves after the tokens are already gone.
-            return afterDelay(20, alive, [this, token] {
-                tokenSentWith = token;
-                steps << QStringLiteral("service told");
-            });
-        };
-        d.clearTokens = [this]() -> QCoro::Task<> {
-            storedToken.reset();
-            steps << QStringLiteral("tokens cleared");
-            co_return;
-        };
-        d.reset = reset();
-        d.leaveWhenClosed = [this] { steps << QStringLiteral("left for sign-in"); };
-        return d;
-    }
 };
 
 QCoro::Task<Result<AuthUser>> userAfter(int ms, Result<AuthUser> result)
@@ -130,7 +134,7 @@ private Q_SLOTS:
     {
         Journal j;
         j.failProfile = true; // one broken step must not keep the others from running
-        SettingsCubit cubit(j.settingsDeps());
+        SettingsCubit cubit(j, j, j.reset());
         QList<std::pair<bool, bool>> flags;
         connect(&cubit, &SettingsCubit::stateChanged, [&] { flags.append({cubit.loggingOut(), cubit.loggedOut()}); });
         await(cubit.logout());
@@ -147,7 +151,7 @@ private Q_SLOTS:
     void secondSignOutWhileOneRunsDoesNothing()
     {
         Journal j;
-        SettingsCubit cubit(j.settingsDeps());
+        SettingsCubit cubit(j, j, j.reset());
         auto first = cubit.logout();
         await(cubit.logout());
         await(std::move(first));
@@ -157,7 +161,7 @@ private Q_SLOTS:
     void signOutFinishesWhenTheScreenGoes()
     {
         Journal j;
-        auto *cubit = new SettingsCubit(j.settingsDeps());
+        auto *cubit = new SettingsCubit(j, j, j.reset());
         auto running = cubit->logout();
         delete cubit;
         await(std::move(running));
@@ -204,7 +208,8 @@ private Q_SLOTS:
     void loadProfile()
     {
         Journal j;
-        SettingsCubit cubit(j.settingsDeps([] { return userAfter(5, alice()); }));
+        j.me = [] { return userAfter(5, alice()); };
+        SettingsCubit cubit(j, j, j.reset());
         QCOMPARE(cubit.locationWithEmail(QStringLiteral("/change-password")), QString());
         await(cubit.loadProfile());
         QVERIFY(!cubit.profileLoading());
@@ -213,7 +218,9 @@ private Q_SLOTS:
                  QStringLiteral("/delete-account?email=al%2Bice%40example.com"));
 
         // A failure keeps the user and is stored without being shown.
-        SettingsCubit failing(j.settingsDeps([] { return userAfter(5, fail(Failure::network())); }));
+        Journal failingService;
+        failingService.me = [] { return userAfter(5, fail(Failure::network())); };
+        SettingsCubit failing(failingService, failingService, failingService.reset());
         await(failing.loadProfile());
         QVERIFY(failing.state().failure && failing.state().failure->isNetwork());
         QVERIFY(!failing.hasUser());
@@ -222,7 +229,8 @@ private Q_SLOTS:
     void closingDuringProfileLoadPublishesNothing()
     {
         Journal j;
-        SettingsCubit cubit(j.settingsDeps([] { return userAfter(30, alice()); }));
+        j.me = [] { return userAfter(30, alice()); };
+        SettingsCubit cubit(j, j, j.reset());
         auto load = cubit.loadProfile();
         cubit.close();
         await(std::move(load));
@@ -233,24 +241,21 @@ private Q_SLOTS:
     {
         Journal j;
         QStringList sent;
-        DeleteAccountCubit::Deps d;
-        d.sendCode = [&](QString email) -> QCoro::Task<Result<Unit>> {
+        j.codeAnswer = [&](QString email) -> QCoro::Task<Result<Unit>> {
             sent << email;
             Result<Unit> answer = Unit{};
             if (sent.size() == 1)
                 answer = fail(Failure::network());
             co_return answer;
         };
-        d.deleteAccount = [&](QString code) -> QCoro::Task<Result<Unit>> {
+        j.deletionAnswer = [&](QString code) -> QCoro::Task<Result<Unit>> {
             sent << code;
             if (code == QLatin1String("000000"))
                 co_return fail(Failure::server(QStringLiteral("expired"), 3019));
             j.storedToken.reset();
             co_return Unit{};
         };
-        d.reset = j.reset();
-        d.leaveWhenClosed = [&] { j.steps << QStringLiteral("left for sign-in"); };
-        DeleteAccountCubit cubit(d, QStringLiteral("a@b.co"));
+        DeleteAccountCubit cubit(j, j, j.reset(), QStringLiteral("a@b.co"));
         QStringList errors;
         connect(&cubit, &DeleteAccountCubit::errorRaised, [&](const QString &text) { errors << text; });
 
@@ -282,14 +287,11 @@ private Q_SLOTS:
     void deletionResetsEvenWhenTheScreenClosed()
     {
         Journal j;
-        DeleteAccountCubit::Deps d;
-        d.deleteAccount = [](QString) -> QCoro::Task<Result<Unit>> {
+        j.deletionAnswer = [](QString) -> QCoro::Task<Result<Unit>> {
             co_await later(20);
             co_return Unit{};
         };
-        d.reset = j.reset();
-        d.leaveWhenClosed = [&] { j.steps << QStringLiteral("left for sign-in"); };
-        auto *cubit = new DeleteAccountCubit(d, QStringLiteral("a@b.co"));
+        auto *cubit = new DeleteAccountCubit(j, j, j.reset(), QStringLiteral("a@b.co"));
         auto running = cubit->confirm(QStringLiteral("123456"));
         delete cubit;
         await(std::move(running));

@@ -1,3 +1,4 @@
+#include "features/desktop/menu_bar_service.h"
 #include "platform/method_channel.h"
 #include "platform/tray_host.h"
 #include "test_util.h"
@@ -173,6 +174,72 @@ private Q_SLOTS:
         // Images of rich text load on their own thread: give them time to go out, then count.
         QTest::qWait(500);
         QCOMPARE(fetches, 0);
+    }
+
+    // The status arrives as the channel's text and is read as a kind: each one shows its own text
+    // and decides what the toggle says and whether it answers; text the channel does not know reads
+    // as not connected.
+    void popoverShowsEachStatus_data()
+    {
+        QTest::addColumn<QVariant>("sent");
+        QTest::addColumn<TrayStatus>("kind");
+        QTest::addColumn<QString>("statusText");
+        QTest::addColumn<QString>("toggleText");
+        QTest::addColumn<bool>("toggleEnabled");
+        QTest::newRow("connected") << QVariant("connected") << TrayStatus::Connected << "Connected"
+                                   << "Disconnect" << true;
+        QTest::newRow("connecting") << QVariant("connecting") << TrayStatus::Connecting << "Connecting"
+                                    << "Cancel" << true;
+        QTest::newRow("disconnecting") << QVariant("disconnecting") << TrayStatus::Disconnecting << "Disconnecting"
+                                       << "Connect" << false;
+        QTest::newRow("disconnected") << QVariant("disconnected") << TrayStatus::Disconnected << "Not connected"
+                                      << "Connect" << true;
+        QTest::newRow("error") << QVariant("error") << TrayStatus::Error << "Error"
+                               << "Connect" << true;
+        QTest::newRow("enum key spelling") << QVariant("Connected") << TrayStatus::Disconnected << "Not connected"
+                                           << "Connect" << true;
+        QTest::newRow("unknown") << QVariant("paused") << TrayStatus::Disconnected << "Not connected"
+                                 << "Connect" << true;
+        QTest::newRow("absent") << QVariant() << TrayStatus::Disconnected << "Not connected"
+                                << "Connect" << true;
+    }
+    void popoverShowsEachStatus()
+    {
+        QFETCH(QVariant, sent);
+        QFETCH(TrayStatus, kind);
+        QFETCH(QString, statusText);
+        QFETCH(QString, toggleText);
+        QFETCH(bool, toggleEnabled);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        TrayHost host(*m_channels, TrayHost::Actions{});
+        await(host.install(&engine));
+        const MethodChannel client(MethodChannel::menuBar, *m_channels);
+        // The client's own texts, so a status whose label key the client does not send shows up here.
+        await(client.invokeMethod(QStringLiteral("labels"), MenuBarService::labels()));
+        QVariantMap update{{"smartMode", true}};
+        if (sent.isValid())
+            update.insert(QStringLiteral("status"), sent);
+        await(client.invokeMethod(QStringLiteral("update"), update));
+        QCOMPARE(host.statusKind(), kind);
+
+        host.setPopoverShown(true);
+        QTRY_VERIFY(host.popover()->rootObject());
+        QQuickItem *root = host.popover()->rootObject();
+        QCOMPARE(root->findChild<QObject *>("trayStatus")->property("text").toString(), statusText);
+        auto *toggle = root->findChild<QQuickItem *>("trayToggle");
+        QVERIFY(toggle);
+        QStringList toggleTexts;
+        bool answers = false;
+        for (QQuickItem *child : toggle->childItems()) {
+            if (child->inherits("QQuickText"))
+                toggleTexts << child->property("text").toString();
+            else if (child->inherits("QQuickMouseArea"))
+                answers = child->property("enabled").toBool(); // the mouse area's own flag
+        }
+        QCOMPARE(toggleTexts, QStringList{toggleText});
+        QCOMPARE(answers, toggleEnabled);
+        QCOMPARE(root->findChild<QQuickItem *>("trayDetails")->isVisible(), kind == TrayStatus::Connected);
     }
 
     // A tray popover goes away when the user turns to another window (it must not linger behind it

@@ -2,6 +2,7 @@
 #include "connect_road_rig.h"
 #include "core/di/registry.h"
 #include "core/router/app_router.h"
+#include "fake_dev_menu_host.h"
 #include "features/diagnostics/app_log_collector.h"
 #include "features/diagnostics/dev_menu_controller.h"
 #include "screen_rig.h"
@@ -34,6 +35,16 @@ template <typename T> std::shared_ptr<T> borrowed(T &object)
     return std::shared_ptr<T>(&object, [](T *) {});
 }
 
+// The restart notice goes where the user sees it.
+class ToastingDevMenuHost final : public FakeDevMenuHost {
+public:
+    void announce(const QString &message) override
+    {
+        FakeDevMenuHost::announce(message);
+        di().get<ToastCenter>().show(ToastCenter::Kind::Success, message);
+    }
+};
+
 } // namespace
 
 // The diagnostics screen and the developer menu as a user sees them, over a connected stand-in core.
@@ -43,9 +54,7 @@ class TstDiagnosticsScreens final : public QObject {
     AppLogCollector m_appLogs{50};
     // The screens' engine and window; the client here is this test's own composition.
     Screen::Rig m_screen{QStringLiteral("tst_diagnostics_screens"), {1000, 760}, Screen::Language::Fixed};
-    QString m_stored;
-    int m_exitCode = -1;
-    bool m_tokensDeletable = true;
+    std::shared_ptr<ToastingDevMenuHost> m_host;
 
     QQuickItem *load(const QByteArray &item) { return m_screen.loadShown(item); }
 
@@ -143,24 +152,10 @@ private Q_SLOTS:
             {{EnvConfig::Keys::clashApiBaseUrl, QStringLiteral("http://127.0.0.1:%1").arg(m_rig.apiPort)}})));
         di().registerReady<AppVersion>(std::make_shared<AppVersion>(
             AppVersion{QStringLiteral("ORVA VPN"), QStringLiteral("2.4.1"), QStringLiteral("37")}));
-        DevMenuController::Deps d;
-        d.effectiveBaseUrl = [this] {
-            return m_stored.isEmpty() ? QStringLiteral("https://api.example.com/api/v1") : m_stored;
-        };
-        d.builtInBaseUrl = QStringLiteral("https://api.example.com/api/v1");
-        d.setOverride = [this](const QString &url) -> DevMenuController::Stored {
-            m_stored = url;
-            return {};
-        };
-        d.clearOverride = [this]() -> DevMenuController::Stored {
-            m_stored.clear();
-            return {};
-        };
-        d.clearTokens = [this]() -> QCoro::Task<bool> { co_return m_tokensDeletable; };
-        d.toastSuccess = [](const QString &m) { di().get<ToastCenter>().show(ToastCenter::Kind::Success, m); };
-        d.exitProcess = [this](int code) { m_exitCode = code; };
-        d.restartDelay = std::chrono::milliseconds(20);
-        di().registerReady<DevMenuController::Deps>(std::make_shared<DevMenuController::Deps>(d));
+        m_host = std::make_shared<ToastingDevMenuHost>();
+        m_host->current = m_host->builtInUrl;
+        di().registerReady<ApiAddressSettings>(m_host);
+        di().registerReady<ClientRestart>(m_host);
     }
 
     void cleanup()
@@ -317,25 +312,25 @@ private Q_SLOTS:
         tap(dialog, "baseUrlSave");
         QTRY_VERIFY(find(dialog, QStringLiteral("baseUrlError"))->isVisible());
         shoot("base_url_error");
-        QVERIFY(m_stored.isEmpty());
+        QVERIFY(m_host->stored.isEmpty());
 
         // Another origin: the tokens go first; when they cannot, the address stays and the dialog
         // says why.
-        m_tokensDeletable = false;
+        m_host->tokensDeletable = false;
         field->setProperty("text", QStringLiteral("http://127.0.0.1:8080/api/v1"));
         tap(dialog, "baseUrlSave");
         QTRY_COMPARE(find(dialog, QStringLiteral("baseUrlError"))->property("text").toString(),
                      DevMenuController::kTokensNotClearedText);
         shoot("base_url_tokens_kept");
-        QVERIFY(m_stored.isEmpty());
+        QVERIFY(m_host->stored.isEmpty());
         QVERIFY(find(root, QStringLiteral("baseUrlDialog")));
 
-        m_tokensDeletable = true;
+        m_host->tokensDeletable = true;
         tap(dialog, "baseUrlSave");
-        QTRY_COMPARE(m_stored, QStringLiteral("http://127.0.0.1:8080/api/v1"));
+        QTRY_COMPARE(m_host->stored, QStringLiteral("http://127.0.0.1:8080/api/v1"));
         QTRY_VERIFY(!find(root, QStringLiteral("baseUrlDialog")));
         QVERIFY(toastMessages().contains(QStringLiteral("Saved \u2014 restarting\u2026")));
-        QTRY_COMPARE(m_exitCode, 0);
+        QTRY_COMPARE(m_host->exitCode, 0);
     }
 
     // A reader who scrolled up in a log list, whichever way, stays on the lines they read while new

@@ -72,20 +72,44 @@ class TstSettingsScreens final : public QObject {
     // Loads `page` (QML text of one page item) over an overlay host; returns the page.
     QQuickItem *load(const QByteArray &page) { return m_rig.load(page); }
 
-    SettingsCubit::Deps settingsDeps()
-    {
-        SettingsCubit::Deps d;
-        d.getMe = [this]() -> QCoro::Task<Result<AuthUser>> {
-            if (!m_userKnown)
+    // The signed-in account as these screens reach it: "who am I" answers from the flags above;
+    // the deletion code and the deletion succeed and are recorded.
+    class ScreenAccount final : public AccountSession, public SessionExit {
+    public:
+        explicit ScreenAccount(TstSettingsScreens &test) : m_test(test) {}
+        QStringList calls; // e-mails the deletion code went to, codes the deletion carried
+
+        QCoro::Task<Result<AuthUser>> getMe() override
+        {
+            if (!m_test.m_userKnown)
                 co_return fail(Failure::network());
             co_return alice();
-        };
-        d.clearTokens = [this]() -> QCoro::Task<> {
-            m_signedOut = true;
+        }
+        QCoro::Task<std::optional<QString>> readAccessToken() override { co_return std::nullopt; }
+        QCoro::Task<> tellServiceSignedOut(std::optional<QString>) override { co_return; }
+        QCoro::Task<> clearTokens() override
+        {
+            m_test.m_signedOut = true;
             co_return;
-        };
-        return d;
-    }
+        }
+        QCoro::Task<Result<Unit>> sendDeletionCode(QString email) override
+        {
+            calls << email;
+            co_return Unit{};
+        }
+        QCoro::Task<Result<Unit>> deleteAccount(QString code) override
+        {
+            calls << code;
+            m_test.m_signedOut = true; // the tokens are gone with the account
+            co_return Unit{};
+        }
+        void leaveForSignIn() override {}
+        std::shared_ptr<void> holdQuit() override { return nullptr; }
+
+    private:
+        TstSettingsScreens &m_test;
+    };
+    std::shared_ptr<ScreenAccount> m_account;
 
 private Q_SLOTS:
     void initTestCase()
@@ -122,10 +146,16 @@ private Q_SLOTS:
                 std::make_shared<IdentityRepository>(std::make_shared<IdentityApi>(*client)),
                 di().get<LanguageManager>());
         });
-        di().registerFactory<SettingsCubit>([this] { return std::make_unique<SettingsCubit>(settingsDeps()); });
+        m_account = std::make_shared<ScreenAccount>(*this);
+        di().registerReady<AccountSession>(m_account);
+        di().registerReady<SessionExit>(m_account);
+        di().registerReady<AccountReset>(std::make_shared<AccountReset>());
+        di().registerFactory<SettingsCubit>(
+            [this] { return std::make_unique<SettingsCubit>(*m_account, *m_account, AccountReset()); });
         // The shortcut row reads the app-wide shortcut service; no runner holds the channel here.
-        di().registerReady<HotKeyService>(std::make_shared<HotKeyService>(
-            di().get<MethodChannelHost>(), HotKeyService::Deps{}, m_hotKeyStorage, Clock::system()));
+        di().registerReady<HotKeyService>(
+            std::make_shared<HotKeyService>(di().get<MethodChannelHost>(), di().get<DesktopConnection>(),
+                                            di().get<DesktopShell>(), m_hotKeyStorage, Clock::system()));
         di().get<AppRouter>().resetForTesting();
         AppRouter::Hooks hooks = routerHooks(di());
         hooks.consentGiven = [] { return true; };
@@ -330,18 +360,7 @@ private Q_SLOTS:
 
     void deleteAccountSteps()
     {
-        QStringList calls;
-        DeleteAccountCubit::Deps d;
-        d.sendCode = [&](QString email) -> QCoro::Task<Result<Unit>> {
-            calls << email;
-            co_return Unit{};
-        };
-        d.deleteAccount = [&](QString code) -> QCoro::Task<Result<Unit>> {
-            calls << code;
-            m_signedOut = true; // the tokens are gone with the account
-            co_return Unit{};
-        };
-        di().registerReady<DeleteAccountCubit::Deps>(std::make_shared<DeleteAccountCubit::Deps>(d));
+        const QStringList &calls = m_account->calls;
         QQuickItem *page = load("DeleteAccountPage { anchors.fill: parent; email: \"a@b.co\" }");
         QVERIFY(find(page, QStringLiteral("confirmStep"))->isVisible());
         QVERIFY(visibleTexts(page).contains(QStringLiteral("a@b.co")));

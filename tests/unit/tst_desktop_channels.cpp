@@ -1,6 +1,7 @@
 #include "core/config/preference_keys.h"
 #include "core/language/language_manager.h"
 #include "core/utils/clock.h"
+#include "fake_desktop.h"
 #include "features/desktop/deep_link_service.h"
 #include "features/desktop/hot_key_combo.h"
 #include "features/desktop/hot_key_service.h"
@@ -182,7 +183,8 @@ private Q_SLOTS:
         }
         HotKeyStorage storage(nullptr);
         ManualClock clock(QDateTime::fromMSecsSinceEpoch(1'000'000, Qt::UTC));
-        HotKeyService service(*m_channels, {}, storage, clock);
+        FakeDesktop desktop;
+        HotKeyService service(*m_channels, desktop, desktop, storage, clock);
         await(service.init());
         await(service.init()); // once per run
         QCOMPARE(service.status(), status);
@@ -199,42 +201,31 @@ private Q_SLOTS:
         FakeRunner runner(MethodChannel::hotKey, *m_channels);
         HotKeyStorage storage(nullptr);
         ManualClock clock(QDateTime::fromMSecsSinceEpoch(1'000'000, Qt::UTC));
-        ConnectStatus status = ConnectStatus::Connected;
-        bool signedIn = true;
-        int toggles = 0, shows = 0;
-        QStringList toasts;
-        HotKeyService::Deps d;
-        d.signedIn = [&]() -> QCoro::Task<bool> { co_return signedIn; };
-        d.connectStatus = [&] { return status; };
-        d.toggle = [&] { ++toggles; };
-        d.showWindow = [&]() -> QCoro::Task<> {
-            ++shows;
-            co_return;
-        };
-        d.infoToast = [&](const QString &m) { toasts << m; };
-        HotKeyService service(*m_channels, std::move(d), storage, clock);
+        FakeDesktop desktop;
+        desktop.state.status = ConnectStatus::Connected;
+        HotKeyService service(*m_channels, desktop, desktop, storage, clock);
         await(service.init());
 
         QVERIFY(runner.call(QStringLiteral("onHotKey")).isSuccess());
-        QCOMPARE(toggles, 1);
-        QCOMPARE(toasts, QStringList{QStringLiteral("Disconnecting…")});
+        QCOMPARE(desktop.toggles, 1);
+        QCOMPARE(desktop.toasts, QStringList{QStringLiteral("Disconnecting…")});
         clock.advanceMs(500); // too soon
         runner.call(QStringLiteral("onHotKey"));
-        QCOMPARE(toggles, 1);
+        QCOMPARE(desktop.toggles, 1);
         clock.advanceMs(300); // exactly 800 ms after the handled one
-        status = ConnectStatus::Disconnecting;
+        desktop.state.status = ConnectStatus::Disconnecting;
         runner.call(QStringLiteral("onHotKey")); // ignored, and opens no new window
-        QCOMPARE(toggles, 1);
-        status = ConnectStatus::Disconnected;
+        QCOMPARE(desktop.toggles, 1);
+        desktop.state.status = ConnectStatus::Disconnected;
         runner.call(QStringLiteral("onHotKey"));
-        QCOMPARE(toggles, 2);
-        QCOMPARE(toasts.last(), QStringLiteral("Connecting…"));
+        QCOMPARE(desktop.toggles, 2);
+        QCOMPARE(desktop.toasts.last(), QStringLiteral("Connecting…"));
 
         clock.advanceMs(800);
-        signedIn = false;
+        desktop.signedInAnswer = false;
         runner.call(QStringLiteral("onHotKey"));
-        QCOMPARE(toggles, 2);
-        QCOMPARE(shows, 1);
+        QCOMPARE(desktop.toggles, 2);
+        QCOMPARE(desktop.shows, 1);
 
         const ChannelReply unknown = runner.call(QStringLiteral("frob"));
         QCOMPARE(unknown, ChannelReply::error(QStringLiteral("unimplemented"),
@@ -430,52 +421,18 @@ private Q_SLOTS:
     void trayMessages()
     {
         FakeRunner runner(MethodChannel::menuBar, *m_channels);
-        ConnectState state;
+        FakeDesktop desktop;
+        ConnectState &state = desktop.state;
         state.smartMode = false;
         state.selectedNode = node(QStringLiteral("a"), kVn);
-        bool premium = false;
-        bool signedIn = true;
-        int toggles = 0, shows = 0, quits = 0, smart = 0;
-        QStringList selected;
-        QList<VpnNode> fetched{node(QStringLiteral("a"), kVn, false, 40), node(QStringLiteral("p"), kJp, true),
-                               node(QStringLiteral("x"), QStringLiteral("EU"))};
-        MenuBarService::Deps d;
-        d.connectState = [&] { return state; };
-        d.stats = [] { return MenuBarService::Stats{55, 10.5, 2.5}; };
-        d.email = [] { return QStringLiteral("u@example.com"); };
-        d.isPremium = [&] { return premium; };
-        d.readNodeCache = [] { return std::optional<NodeCache>(); };
-        d.fetchNodes = [&]() -> QCoro::Task<std::optional<QList<VpnNode>>> { co_return fetched; };
-        d.configJson = [] { return std::optional<QString>(); };
-        d.coreRequest = [](QString m, QString p) -> QCoro::Task<ClashApiResult> {
-            co_return ClashApiResult{
-                m,
-                p,
-                200,
-                QStringLiteral(R"({"downloadTotal":1234.9,"uploadTotal":99,"memory":7,"connections":[{},{}]})"),
-                std::nullopt,
-                {}};
-        };
-        d.toggle = [&]() -> QCoro::Task<> {
-            ++toggles;
-            co_return;
-        };
-        d.selectSmart = [&]() -> QCoro::Task<> {
-            ++smart;
-            state.smartMode = true;
-            co_return;
-        };
-        d.selectNode = [&](const VpnNode &n) { selected << n.id; };
-        d.disconnectForQuit = [&]() -> QCoro::Task<> {
-            ++quits;
-            co_return;
-        };
-        d.signedIn = [&]() -> QCoro::Task<bool> { co_return signedIn; };
-        d.showWindow = [&]() -> QCoro::Task<> {
-            ++shows;
-            co_return;
-        };
-        MenuBarService service(*m_channels, std::move(d));
+        desktop.fetched =
+            QList<VpnNode>{node(QStringLiteral("a"), kVn, false, 40), node(QStringLiteral("p"), kJp, true),
+                           node(QStringLiteral("x"), QStringLiteral("EU"))};
+        desktop.liveStats = {55, 10.5, 2.5};
+        desktop.accountEmail = QStringLiteral("u@example.com");
+        desktop.connectionsBody =
+            QStringLiteral(R"({"downloadTotal":1234.9,"uploadTotal":99,"memory":7,"connections":[{},{}]})");
+        MenuBarService service(*m_channels, desktop, desktop, desktop);
 
         // Before init nothing is sent and calls go unanswered.
         QCOMPARE(runner.call(QStringLiteral("toggle")), ChannelReply::notImplemented());
@@ -531,14 +488,14 @@ private Q_SLOTS:
         runner.call(QStringLiteral("selectNode"), QStringLiteral("p"));
         runner.call(QStringLiteral("selectNode"), QStringLiteral("nope"));
         runner.call(QStringLiteral("selectNode"), QStringLiteral("x"));
-        QCOMPARE(selected, QStringList{QStringLiteral("x")});
+        QCOMPARE(desktop.selected, QStringList{QStringLiteral("x")});
         QTRY_COMPARE(runner.methods().count(QStringLiteral("nodes")), 3);
         QCOMPARE(runner.methods().count(QStringLiteral("update")), 3);
         runner.call(QStringLiteral("selectNode"), 42);
-        QCOMPARE(smart, 1);
-        premium = true;
+        QCOMPARE(desktop.smartPicks, 1);
+        desktop.premium = true;
         runner.call(QStringLiteral("selectNode"), QStringLiteral("p"));
-        QCOMPARE(selected.last(), QStringLiteral("p"));
+        QCOMPARE(desktop.selected.last(), QStringLiteral("p"));
 
         // Leaving the connected state clears the figures.
         state.status = ConnectStatus::Disconnected;
@@ -548,11 +505,11 @@ private Q_SLOTS:
 
         // toggle needs a signed-in user; signed out it shows the window.
         runner.call(QStringLiteral("toggle"));
-        QCOMPARE(toggles, 1);
-        signedIn = false;
+        QCOMPARE(desktop.toggles, 1);
+        desktop.signedInAnswer = false;
         runner.call(QStringLiteral("toggle"));
-        QCOMPARE(toggles, 1);
-        QCOMPARE(shows, 1);
+        QCOMPARE(desktop.toggles, 1);
+        QCOMPARE(desktop.shows, 1);
 
         QSignalSpy ready(&service, &MenuBarService::trayReadyChanged);
         runner.call(QStringLiteral("trayReady"), 1);
@@ -561,7 +518,7 @@ private Q_SLOTS:
         QVERIFY(service.trayReady());
         QCOMPARE(ready.count(), 1);
         QVERIFY(runner.call(QStringLiteral("prepareQuit")).isSuccess());
-        QCOMPARE(quits, 1);
+        QCOMPARE(desktop.quits, 1);
         QCOMPARE(runner.call(QStringLiteral("bogus")),
                  ChannelReply::error(QStringLiteral("unimplemented"),
                                      QStringLiteral("MenuBarService: unknown method bogus")));
@@ -570,9 +527,8 @@ private Q_SLOTS:
     void trayLabelsFollowTheLanguage()
     {
         FakeRunner runner(MethodChannel::menuBar, *m_channels);
-        MenuBarService::Deps d;
-        d.connectState = [] { return ConnectState{}; };
-        MenuBarService service(*m_channels, std::move(d));
+        FakeDesktop desktop;
+        MenuBarService service(*m_channels, desktop, desktop, desktop);
         LanguageManager languages{nullptr};
         QObject::connect(&languages, &LanguageManager::languageChanged, &service, &MenuBarService::onLanguageChanged);
         languages.setLanguage(QStringLiteral("en"));
@@ -595,9 +551,8 @@ private Q_SLOTS:
     {
         FakeRunner runner(MethodChannel::menuBar, *m_channels);
         runner.answer = [](const QString &, const QVariant &) { return ChannelReply::error(QStringLiteral("x")); };
-        MenuBarService::Deps d;
-        d.connectState = [] { return ConnectState{}; };
-        MenuBarService service(*m_channels, std::move(d));
+        FakeDesktop desktop;
+        MenuBarService service(*m_channels, desktop, desktop, desktop);
         await(service.init());
         QCOMPARE(runner.methods(), (QStringList{"labels", "update"}));
         m_channels->setRunnerHandler(MethodChannel::menuBar, {}); // no runner at all
@@ -610,25 +565,20 @@ private Q_SLOTS:
     void trayTickSendsOnlyChanges()
     {
         FakeRunner runner(MethodChannel::menuBar, *m_channels);
-        ConnectState state;
-        state.status = ConnectStatus::Connected;
-        MenuBarService::Stats stats{40, 100.0, 50.0};
-        MenuBarService::Deps d;
-        d.connectState = [&] { return state; };
-        d.stats = [&] { return stats; };
-        d.configJson = [] {
-            return std::optional<QString>(QStringLiteral(R"({"inbounds":[{"type":"mixed","listen_port":3090}]})"));
-        };
+        FakeDesktop desktop;
+        desktop.state.status = ConnectStatus::Connected;
+        desktop.liveStats = {40, 100.0, 50.0};
+        desktop.config = QStringLiteral(R"({"inbounds":[{"type":"mixed","listen_port":3090}]})");
         MenuBarTimings timings;
         timings.statusPeriod = std::chrono::milliseconds(10);
-        MenuBarService service(*m_channels, std::move(d), TrayFlags(), timings);
+        MenuBarService service(*m_channels, desktop, desktop, desktop, TrayFlags(), timings);
         await(service.init());
         QCOMPARE(runner.methods().count(QStringLiteral("update")), 1);
         QCOMPARE(runner.last(QStringLiteral("update")).value("proxyPort"), QVariant(QStringLiteral("3090")));
 
         QTest::qWait(80); // several ticks, nothing new
         QCOMPARE(runner.methods().count(QStringLiteral("update")), 1);
-        stats.downRate = 2048.0;
+        desktop.liveStats.downRate = 2048.0;
         QTRY_COMPARE(runner.methods().count(QStringLiteral("update")), 2);
         QCOMPARE(runner.last(QStringLiteral("update")).value("downRate").toDouble(), 2048.0);
         QTest::qWait(50);

@@ -1,6 +1,7 @@
 #include "app/composition.h"
 #include "core/di/registry.h"
 #include "core/network/exchange_logger.h"
+#include "fake_dev_menu_host.h"
 #include "features/connect/clash_log_entry.h"
 #include "features/diagnostics/app_log_collector.h"
 #include "features/diagnostics/clash_connections_cubit.h"
@@ -264,47 +265,12 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(bool, tokensCleared);
 
-        QString current = before;
-        QString storedValue;
-        QStringList steps;
-        int exitCode = -1;
-        DevMenuController::Deps d;
-        d.effectiveBaseUrl = [&] { return current; };
-        d.fallbackBaseUrl = [] { return QStringLiteral("https://api.example.com"); };
-        d.setOverride = [&](const QString &url) -> DevMenuController::Stored {
-            storedValue = url;
-            current = url;
-            steps << QStringLiteral("stored");
-            return {};
-        };
-        d.clearOverride = [&]() -> DevMenuController::Stored {
-            storedValue = QStringLiteral("<cleared>");
-            current = QStringLiteral("https://api.example.com");
-            steps << QStringLiteral("stored");
-            return {};
-        };
-        d.clearTokens = [&]() -> QCoro::Task<bool> {
-            steps << QStringLiteral("tokens");
-            co_return true;
-        };
-        d.stopVpn = [&]() -> QCoro::Task<> {
-            QTimer t;
-            t.setSingleShot(true);
-            t.start(30);
-            co_await t; // the stop takes a while; the exit waits for it
-            steps << QStringLiteral("vpn");
-        };
-        d.flushLog = [&]() -> QCoro::Task<> {
-            steps << QStringLiteral("flush");
-            co_return;
-        };
-        d.toastSuccess = [&](const QString &m) { steps << m; };
-        d.exitProcess = [&](int code) {
-            steps << QStringLiteral("exit");
-            exitCode = code;
-        };
-        d.restartDelay = 20ms;
-        DevMenuController controller(d);
+        FakeDevMenuHost host;
+        host.current = before;
+        host.vpnStopTakes = 30ms; // the stop takes a while; the exit waits for it
+        const QStringList &steps = host.steps;
+        const QString &storedValue = host.stored;
+        DevMenuController controller(host, host, 20ms);
         QCOMPARE(controller.effectiveBaseUrl(), before);
         QCOMPARE(controller.save(typed), error);
         if (!error.isEmpty()) {
@@ -314,7 +280,7 @@ private Q_SLOTS:
             return;
         }
         QTRY_COMPARE(storedValue, stored);
-        QTRY_COMPARE(exitCode, 0);
+        QTRY_COMPARE(host.exitCode, 0);
         // The address is stored only once the tokens of the old origin are gone.
         QStringList expected;
         if (tokensCleared)
@@ -331,39 +297,22 @@ private Q_SLOTS:
     // the tokens must not travel there.
     void tokensClearedWhenOnlyTheNextStartMoves()
     {
-        bool cleared = false;
-        bool exited = false;
-        DevMenuController::Deps d;
-        d.effectiveBaseUrl = [] { return QStringLiteral("http://127.0.0.1:5000"); };
-        d.setOverride = [](const QString &) -> DevMenuController::Stored { return {}; };
-        d.clearTokens = [&]() -> QCoro::Task<bool> {
-            cleared = true;
-            co_return true;
-        };
-        d.exitProcess = [&](int) { exited = true; };
-        d.restartDelay = 1ms;
-        DevMenuController controller(d);
+        FakeDevMenuHost host;
+        host.current = QStringLiteral("http://127.0.0.1:5000");
+        DevMenuController controller(host, host, 1ms);
         QCOMPARE(controller.save(QStringLiteral("http://localhost:5000")), QString());
-        QTRY_VERIFY(exited);
-        QVERIFY(cleared);
+        QTRY_COMPARE(host.exitCode, 0);
+        QCOMPARE(host.steps.first(), QStringLiteral("tokens"));
     }
 
     // Tokens that cannot be deleted keep the old address: nothing is stored, the client does not
     // restart, and the dialog says why.
     void addressKeptWhenTheTokensStay()
     {
-        QString storedValue;
-        bool exited = false;
-        DevMenuController::Deps d;
-        d.effectiveBaseUrl = [] { return QStringLiteral("https://api.example.com"); };
-        d.setOverride = [&](const QString &url) -> DevMenuController::Stored {
-            storedValue = url;
-            return {};
-        };
-        d.clearTokens = []() -> QCoro::Task<bool> { co_return false; };
-        d.exitProcess = [&](int) { exited = true; };
-        d.restartDelay = 1ms;
-        DevMenuController controller(d);
+        FakeDevMenuHost host;
+        host.current = QStringLiteral("https://api.example.com");
+        host.tokensDeletable = false;
+        DevMenuController controller(host, host, 1ms);
         QSignalSpy failed(&controller, &DevMenuController::saveFailed);
         QCOMPARE(controller.save(QStringLiteral("https://staging.example.com")), QString());
         QTRY_COMPARE(failed.count(), 1);
@@ -371,26 +320,21 @@ private Q_SLOTS:
         QVERIFY(!controller.saving());
         QVERIFY(!controller.restarting());
         QTest::qWait(20);
-        QVERIFY(storedValue.isEmpty());
-        QVERIFY(!exited);
+        QVERIFY(host.stored.isEmpty());
+        QCOMPARE(host.exitCode, -1);
     }
 
     void saveRefusedByTheStore()
     {
-        DevMenuController::Deps d;
-        d.effectiveBaseUrl = [] { return QStringLiteral("https://api.example.com"); };
-        d.setOverride = [](const QString &) -> DevMenuController::Stored {
-            return std::unexpected(
-                EnvConfigError{EnvConfigError::Kind::NoPreferences, {}, QStringLiteral("no store"), {}});
-        };
-        bool exited = false;
-        d.exitProcess = [&](int) { exited = true; };
-        d.restartDelay = 1ms;
-        DevMenuController controller(d);
-        QCOMPARE(controller.save(QStringLiteral("https://b.example")),
+        FakeDevMenuHost host;
+        host.current = QStringLiteral("https://api.example.com");
+        host.refusal = EnvConfigError{EnvConfigError::Kind::NoPreferences, {}, QStringLiteral("no store"), {}};
+        DevMenuController controller(host, host, 1ms);
+        // Same origin, so the store is asked at once and its refusal is the field's error.
+        QCOMPARE(controller.save(QStringLiteral("https://api.example.com/v2")),
                  QStringLiteral("Settings unavailable \u2014 cannot save the override"));
         QTest::qWait(20);
-        QVERIFY(!exited);
+        QCOMPARE(host.exitCode, -1);
         QVERIFY(!controller.restarting());
     }
 };

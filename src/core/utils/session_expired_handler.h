@@ -9,7 +9,8 @@
 class TokenStorage;
 
 // The steps of ending a session that belong to other parts of the app. The composition root sets
-// them; a step left unset is skipped with a log line.
+// them; a step left unset is skipped with a log line. Hooks rather than an interface: `core/` knows
+// no area, and each step is another area's (connection, quota, profile, router, toasts, quit watch).
 struct SessionExpiredHooks {
     std::function<QCoro::Task<void>()> disconnectVpn;      // ConnectCubit.disconnect
     std::function<QCoro::Task<void>()> resetVpn;           // ConnectCubit.reset

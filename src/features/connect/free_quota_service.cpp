@@ -23,9 +23,9 @@ QDateTime parseExpiry(const QString &text)
 }
 } // namespace
 
-FreeQuotaService::FreeQuotaService(NodeRepository &nodes, ConnectCubit &connect, ProfileReaders profile, Clock *clock,
-                                   FreeQuotaTimings timings, QObject *parent)
-    : QObject(parent), m_nodes(nodes), m_connect(&connect), m_profile(std::move(profile)),
+FreeQuotaService::FreeQuotaService(NodeRepository &nodes, ConnectCubit &connect, MembershipSource &membership,
+                                   Clock *clock, FreeQuotaTimings timings, QObject *parent)
+    : QObject(parent), m_nodes(nodes), m_connect(&connect), m_membership(membership),
       m_clock(clock ? clock : &Clock::system()), m_timings(timings)
 {
     m_fetchTimer.setInterval(m_timings.fetchPeriod);
@@ -42,8 +42,7 @@ FreeQuotaService::FreeQuotaService(NodeRepository &nodes, ConnectCubit &connect,
             armExpiryTimer(m_expiryAt); // a long wait is armed in steps
             return;
         }
-        if (m_profile.refreshProfile)
-            guardedTask(m_profile.refreshProfile(), "Refreshing the profile");
+        guardedTask(m_membership.refresh(), "Refreshing the profile");
     });
 
     QObject::connect(&connect, &ConnectCubit::stateChanged, this, &FreeQuotaService::onConnectState);
@@ -209,14 +208,14 @@ std::optional<qint64> FreeQuotaService::freshRemainingSeconds() const
 void FreeQuotaService::reconcilePremium()
 {
     m_expiryTimer.stop();
-    if (!m_profile.hasProfile || !m_profile.hasProfile())
+    if (!m_membership.hasProfile())
         return;
     if (!isPremium()) {
         handleExpiry();
         return;
     }
     m_premiumExpiryHandled = false;
-    const std::optional<QString> text = m_profile.premiumExpiresAt ? m_profile.premiumExpiresAt() : std::nullopt;
+    const std::optional<QString> text = m_membership.premiumExpiresAt();
     if (!text || text->isEmpty())
         return;
     const QDateTime at = parseExpiry(*text);
@@ -226,8 +225,7 @@ void FreeQuotaService::reconcilePremium()
         // The same past expiry asks for at most one refresh.
         if (m_refreshedForExpiry != text) {
             m_refreshedForExpiry = text;
-            if (m_profile.refreshProfile)
-                guardedTask(m_profile.refreshProfile(), "Refreshing the profile");
+            guardedTask(m_membership.refresh(), "Refreshing the profile");
         }
         return;
     }

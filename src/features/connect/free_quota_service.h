@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/clock.h"
+#include "features/connect/membership_source.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -56,14 +57,7 @@ class FreeQuotaService final : public QObject {
     Q_PROPERTY(QVariant totalSeconds READ totalValue NOTIFY changed)
 
 public:
-    struct ProfileReaders {
-        std::function<bool()> hasProfile;
-        std::function<bool()> isPremium;
-        std::function<std::optional<QString>()> premiumExpiresAt;
-        std::function<QCoro::Task<>()> refreshProfile;
-    };
-
-    FreeQuotaService(NodeRepository &nodes, ConnectCubit &connect, ProfileReaders profile, Clock *clock = nullptr,
+    FreeQuotaService(NodeRepository &nodes, ConnectCubit &connect, MembershipSource &membership, Clock *clock = nullptr,
                      FreeQuotaTimings timings = {}, QObject *parent = nullptr);
     ~FreeQuotaService() override;
 
@@ -98,11 +92,11 @@ private:
     void raise(QuotaEvent event);
     void handleExpiry();
     void armExpiryTimer(const QDateTime &at);
-    bool isPremium() const { return m_profile.isPremium && m_profile.isPremium(); }
+    bool isPremium() const { return m_membership.isPremium(); }
 
     NodeRepository &m_nodes;
     QPointer<ConnectCubit> m_connect;
-    ProfileReaders m_profile;
+    MembershipSource &m_membership;
     Clock *m_clock;
     FreeQuotaTimings m_timings;
 

@@ -1,10 +1,14 @@
 #include "features/consent/consent_controller.h"
 
 #include "base/logging.h"
+#include "core/router/app_router.h"
+#include "core/storage/consent_storage.h"
 
 #include <QPointer>
 
-ConsentController::ConsentController(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps))
+ConsentController::ConsentController(ConsentStorage &consent, AppRouter &router, SignedInCheck signedIn,
+                                     QObject *parent)
+    : QObject(parent), m_consent(consent), m_router(router), m_signedIn(std::move(signedIn))
 {
 }
 
@@ -26,10 +30,10 @@ QCoro::Task<> ConsentController::agreeAsync()
     emitState(ConsentState{.submitting = true});
     QPointer<ConsentController> self(this);
 
-    m_deps.accept();
-    const Deps deps = m_deps;
-    const bool signedIn = co_await deps.signedIn();
+    m_consent.accept();
+    const SignedInCheck signedInCheck = m_signedIn;
+    const bool signedIn = co_await signedInCheck();
     if (!self)
         co_return;
-    deps.goTo(signedIn ? QStringLiteral("/home") : QStringLiteral("/login"));
+    m_router.go(signedIn ? QStringLiteral("/home") : QStringLiteral("/login"));
 }

@@ -8,6 +8,9 @@
 
 #include <functional>
 
+class AppRouter;
+class ConsentStorage;
+
 struct ConsentState final {
     bool submitting = false;
 
@@ -23,13 +26,10 @@ class ConsentController : public QObject {
     Q_DISABLE_COPY_MOVE(ConsentController)
     Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
 public:
-    struct Deps {
-        std::function<void()> accept;                // stores the agreement
-        std::function<QCoro::Task<bool>()> signedIn; // whether a token is stored
-        std::function<void(const QString &)> goTo;   // replaces the route stack
-    };
+    // Whether a token is stored; the composition root's one answer, shared with start-up and the router.
+    using SignedInCheck = std::function<QCoro::Task<bool>()>;
 
-    explicit ConsentController(Deps deps, QObject *parent = nullptr);
+    ConsentController(ConsentStorage &consent, AppRouter &router, SignedInCheck signedIn, QObject *parent = nullptr);
 
     const ConsentState &state() const { return m_state.get(); }
     bool submitting() const { return state().submitting; }
@@ -42,6 +42,8 @@ Q_SIGNALS:
 private:
     void emitState(ConsentState next);
 
-    Deps m_deps;
+    ConsentStorage &m_consent;
+    AppRouter &m_router;
+    SignedInCheck m_signedIn;
     StateHolder<ConsentState> m_state;
 };

@@ -17,6 +17,8 @@ class DeepLinkService final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DeepLinkService)
 public:
+    // Two holders' calls (the checkout pages' tracker and the live home shell, which is no registry
+    // object) wired by the composition root; tests script them without a real checkout page.
     struct Operations {
         std::function<bool()> pendingScreenShowing;
         std::function<void()> pollNow;

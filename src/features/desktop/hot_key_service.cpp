@@ -1,13 +1,14 @@
 #include "features/desktop/hot_key_service.h"
 
 #include "core/utils/clock.h"
+#include "core/utils/guarded_task.h"
 #include "features/desktop/hot_key_storage.h"
 
 #include <QPointer>
 
-HotKeyService::HotKeyService(MethodChannelHost &channels, Deps deps, const HotKeyStorage &storage, const Clock &clock,
-                             QObject *parent)
-    : QObject(parent), m_deps(std::move(deps)), m_storage(storage), m_clock(clock),
+HotKeyService::HotKeyService(MethodChannelHost &channels, DesktopConnection &connection, DesktopShell &shell,
+                             const HotKeyStorage &storage, const Clock &clock, QObject *parent)
+    : QObject(parent), m_connection(connection), m_shell(shell), m_storage(storage), m_clock(clock),
       m_channel(MethodChannel::hotKey, channels), m_current(storage.read())
 {
 }
@@ -86,23 +87,20 @@ QCoro::Task<> HotKeyService::handlePress()
         }
     } clear{this};
 
-    const bool signedIn = m_deps.signedIn ? co_await m_deps.signedIn() : false;
+    const bool signedIn = co_await m_shell.signedIn();
     if (!clear.self)
         co_return;
     if (!signedIn) {
         m_lastPress = now;
-        if (m_deps.showWindow)
-            co_await m_deps.showWindow();
+        co_await m_shell.showWindow();
         co_return;
     }
-    const ConnectStatus status = m_deps.connectStatus ? m_deps.connectStatus() : ConnectStatus::Disconnected;
+    const ConnectStatus status = m_connection.connectState().status;
     if (status == ConnectStatus::Disconnecting)
         co_return;
     m_lastPress = now;
-    if (m_deps.infoToast) {
-        const bool stopping = status == ConnectStatus::Connected || status == ConnectStatus::Connecting;
-        m_deps.infoToast(stopping ? tr("Disconnecting…") : tr("Connecting…"));
-    }
-    if (m_deps.toggle)
-        m_deps.toggle();
+    const bool stopping = status == ConnectStatus::Connected || status == ConnectStatus::Connecting;
+    m_shell.infoToast(stopping ? tr("Disconnecting…") : tr("Connecting…"));
+    // Started, not awaited: a press answers the runner before the VPN has changed.
+    guardedTask(m_connection.toggle(), "Shortcut toggle");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "features/connect/connect_state.h"
+#include "features/desktop/desktop_connection.h"
+#include "features/desktop/desktop_shell.h"
 #include "features/desktop/hot_key_combo.h"
 #include "platform/method_channel.h"
 
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QQmlEngine>
 
-#include <functional>
 #include <optional>
 
 class Clock;
@@ -28,18 +28,8 @@ class HotKeyService final : public QObject {
 public:
     static constexpr qint64 kDebounceMs = 800;
 
-    struct Deps {
-        std::function<QCoro::Task<bool>()> signedIn;
-        std::function<ConnectStatus()> connectStatus;
-        // Started, not awaited: a press answers the runner before the VPN has changed.
-        std::function<void()> toggle;
-        // Shows and focuses the main window.
-        std::function<QCoro::Task<>()> showWindow;
-        std::function<void(const QString &message)> infoToast;
-    };
-
-    HotKeyService(MethodChannelHost &channels, Deps deps, const HotKeyStorage &storage, const Clock &clock,
-                  QObject *parent = nullptr);
+    HotKeyService(MethodChannelHost &channels, DesktopConnection &connection, DesktopShell &shell,
+                  const HotKeyStorage &storage, const Clock &clock, QObject *parent = nullptr);
     ~HotKeyService() override;
     static HotKeyService *create(QQmlEngine *, QJSEngine *);
 
@@ -61,7 +51,8 @@ private:
     QCoro::Task<ChannelReply> onCall(QString method, QVariant arguments);
     QCoro::Task<std::optional<bool>> registerCombo();
 
-    Deps m_deps;
+    DesktopConnection &m_connection;
+    DesktopShell &m_shell;
     const HotKeyStorage &m_storage;
     const Clock &m_clock;
     MethodChannel m_channel;

@@ -2,6 +2,7 @@
 
 #include "core/utils/guarded_task.h"
 #include "features/connect/local_proxy_info.h"
+#include "platform/tray_status.h"
 #include "shared/kit.h"
 
 #include <QJsonArray>
@@ -17,6 +18,23 @@ QString codeOf(const std::optional<QString> &flag)
     return KitText::isoCodeFromFlagEmoji(*flag).value_or(QString());
 }
 
+TrayStatus trayStatusOf(ConnectStatus status)
+{
+    switch (status) {
+    case ConnectStatus::Connecting:
+        return TrayStatus::Connecting;
+    case ConnectStatus::Connected:
+        return TrayStatus::Connected;
+    case ConnectStatus::Disconnecting:
+        return TrayStatus::Disconnecting;
+    case ConnectStatus::Error:
+        return TrayStatus::Error;
+    case ConnectStatus::Disconnected:
+        break;
+    }
+    return TrayStatus::Disconnected;
+}
+
 qint64 truncatedNumber(const QJsonObject &o, const QString &key)
 {
     const QJsonValue v = o.value(key);
@@ -28,9 +46,10 @@ qint64 truncatedNumber(const QJsonObject &o, const QString &key)
 }
 } // namespace
 
-MenuBarService::MenuBarService(MethodChannelHost &channels, Deps deps, TrayFlags flags, MenuBarTimings timings,
-                               QObject *parent)
-    : QObject(parent), m_deps(std::move(deps)), m_flags(std::move(flags)), m_channel(MethodChannel::menuBar, channels)
+MenuBarService::MenuBarService(MethodChannelHost &channels, DesktopConnection &connection, TrayAccount &account,
+                               DesktopShell &shell, TrayFlags flags, MenuBarTimings timings, QObject *parent)
+    : QObject(parent), m_connection(connection), m_account(account), m_shell(shell), m_flags(std::move(flags)),
+      m_channel(MethodChannel::menuBar, channels)
 {
     m_statusTimer.setInterval(timings.statusPeriod);
     m_detailTimer.setInterval(timings.detailPeriod);
@@ -83,34 +102,34 @@ QVariantMap MenuBarService::labels()
 
 bool MenuBarService::connected() const
 {
-    return m_deps.connectState().status == ConnectStatus::Connected;
+    return m_connection.connectState().status == ConnectStatus::Connected;
 }
 
 QVariantMap MenuBarService::statusRecord() const
 {
-    const ConnectState s = m_deps.connectState();
+    const ConnectState s = m_connection.connectState();
     const bool on = s.status == ConnectStatus::Connected;
-    const Stats stats = on && m_deps.stats ? m_deps.stats() : Stats{};
+    const DesktopConnection::Stats stats = on ? m_connection.stats() : DesktopConnection::Stats{};
     const std::optional<VpnNode> &node = s.selectedNode;
     QString host, port;
     if (on) {
         // The configuration is read again only when it changed, not on every 1 s push.
-        const std::optional<QString> config = m_deps.configJson ? m_deps.configJson() : std::nullopt;
+        const std::optional<QString> config = m_connection.configJson();
         if (!m_endpointOf || m_endpointOf->config != config)
             m_endpointOf = EndpointCache{config, LocalProxyInfo::fromConfigJson(config)};
         host = m_endpointOf->endpoint.proxyHost;
         port = QString::number(m_endpointOf->endpoint.port);
     }
     return {
-        {QStringLiteral("status"), enumName(s.status).toLower()},
+        {QStringLiteral("status"), TrayStatusText::wireName(trayStatusOf(s.status))},
         {QStringLiteral("nodeName"), node ? node->name : QString()},
         {QStringLiteral("nodeFlag"), node ? node->flag.value_or(QString()) : QString()},
         {QStringLiteral("nodeCountry"), node ? node->country.value_or(QString()) : QString()},
         {QStringLiteral("nodeCode"), node ? codeOf(node->flag) : QString()},
         {QStringLiteral("smartMode"), s.smartMode},
         {QStringLiteral("mode"), enumName(s.proxyMode).toLower()},
-        {QStringLiteral("account"), m_deps.email ? m_deps.email() : QString()},
-        {QStringLiteral("isPremium"), m_deps.isPremium ? m_deps.isPremium() : false},
+        {QStringLiteral("account"), m_account.email()},
+        {QStringLiteral("isPremium"), m_account.isPremium()},
         {QStringLiteral("latencyMs"), on ? stats.latency.value_or(0) : 0},
         {QStringLiteral("downRate"), on ? stats.downRate : 0.0},
         {QStringLiteral("upRate"), on ? stats.upRate : 0.0},
@@ -204,7 +223,7 @@ QCoro::Task<> MenuBarService::push(PushWhen when)
     if (!m_initialised)
         co_return;
     QPointer<MenuBarService> self(this);
-    const ConnectState s = m_deps.connectState();
+    const ConnectState s = m_connection.connectState();
     const QString code = s.selectedNode ? codeOf(s.selectedNode->flag) : QString();
     co_await pushFlag(code);
     if (!self)
@@ -222,18 +241,14 @@ QCoro::Task<> MenuBarService::pushNodes()
     if (!m_initialised)
         co_return;
     QPointer<MenuBarService> self(this);
-    if (m_deps.readNodeCache) {
-        if (const std::optional<NodeCache> cache = m_deps.readNodeCache(); cache && !cache->nodes.isEmpty()) {
-            m_lastNodes = cache->nodes;
-            m_latencies = cache->pings;
-            co_await sendNodes();
-            if (!self)
-                co_return;
-        }
+    if (const std::optional<NodeCache> cache = m_account.nodeCache(); cache && !cache->nodes.isEmpty()) {
+        m_lastNodes = cache->nodes;
+        m_latencies = cache->pings;
+        co_await sendNodes();
+        if (!self)
+            co_return;
     }
-    if (!m_deps.fetchNodes)
-        co_return;
-    const std::optional<QList<VpnNode>> fresh = co_await m_deps.fetchNodes();
+    const std::optional<QList<VpnNode>> fresh = co_await m_account.fetchNodes();
     if (!self || !fresh)
         co_return;
     m_lastNodes = *fresh;
@@ -244,7 +259,7 @@ QCoro::Task<> MenuBarService::sendNodes()
 {
     QPointer<MenuBarService> self(this);
     const QList<VpnNode> nodes = m_lastNodes;
-    const bool premiumUser = m_deps.isPremium && m_deps.isPremium();
+    const bool premiumUser = m_account.isPremium();
     QVariantList list;
     for (const VpnNode &node : nodes) {
         const QString code = codeOf(node.flag);
@@ -264,7 +279,7 @@ QCoro::Task<> MenuBarService::sendNodes()
         entry.insert(QStringLiteral("locked"), node.isPremiumNode() && !premiumUser);
         list << entry;
     }
-    const ConnectState s = m_deps.connectState();
+    const ConnectState s = m_connection.connectState();
     const QString selected = s.smartMode || !s.selectedNode ? QString() : s.selectedNode->id;
     QVariantMap message;
     message.insert(QStringLiteral("nodes"), list);
@@ -299,12 +314,8 @@ void MenuBarService::syncDetailTimer()
 
 QCoro::Task<> MenuBarService::pollDetails()
 {
-    if (!m_deps.coreRequest)
-        co_return;
     QPointer<MenuBarService> self(this);
-    const QString verb = QStringLiteral("GET");
-    const QString path = QStringLiteral("/connections");
-    const ClashApiResult result = co_await m_deps.coreRequest(verb, path);
+    const ClashApiResult result = co_await m_connection.coreConnections();
     if (!self)
         co_return;
     if (result.statusCode < 200 || result.statusCode > 299 || result.error || result.body.isEmpty())
@@ -330,15 +341,13 @@ QCoro::Task<> MenuBarService::pickNode(QVariant argument)
     QPointer<MenuBarService> self(this);
     const QString id = argument.typeId() == QMetaType::QString ? argument.toString() : QString();
     if (id.isEmpty()) {
-        if (m_deps.selectSmart)
-            co_await m_deps.selectSmart();
+        co_await m_connection.selectSmart();
     } else {
         const auto it =
             std::find_if(m_lastNodes.cbegin(), m_lastNodes.cend(), [&id](const VpnNode &n) { return n.id == id; });
         if (it != m_lastNodes.cend()) {
-            const bool allowed = !it->isPremiumNode() || (m_deps.isPremium && m_deps.isPremium());
-            if (allowed && m_deps.selectNode)
-                m_deps.selectNode(*it);
+            if (!it->isPremiumNode() || m_account.isPremium())
+                m_connection.selectNode(*it);
         }
     }
     if (!self)
@@ -353,22 +362,19 @@ QCoro::Task<ChannelReply> MenuBarService::onCall(QString method, QVariant argume
     QPointer<MenuBarService> self(this);
     if (method == QLatin1String("toggle")) {
         // Connecting needs a signed-in user, as the hot key does; signed out the window comes up.
-        const bool signedIn = m_deps.signedIn ? co_await m_deps.signedIn() : true;
+        const bool signedIn = co_await m_shell.signedIn();
         if (!self)
             co_return ChannelReply::success();
-        if (!signedIn) {
-            if (m_deps.showWindow)
-                co_await m_deps.showWindow();
-        } else if (m_deps.toggle) {
-            co_await m_deps.toggle();
-        }
+        if (!signedIn)
+            co_await m_shell.showWindow();
+        else
+            co_await m_connection.toggle();
         co_return ChannelReply::success();
     }
     if (method == QLatin1String("openApp"))
         co_return ChannelReply::success();
     if (method == QLatin1String("openSettings")) {
-        if (m_deps.openSettings)
-            m_deps.openSettings();
+        m_shell.openSettings();
         co_return ChannelReply::success();
     }
     if (method == QLatin1String("popoverVisible")) {
@@ -386,8 +392,7 @@ QCoro::Task<ChannelReply> MenuBarService::onCall(QString method, QVariant argume
         co_return ChannelReply::success();
     }
     if (method == QLatin1String("prepareQuit")) {
-        if (m_deps.disconnectForQuit)
-            co_await m_deps.disconnectForQuit();
+        co_await m_connection.disconnectForQuit();
         co_return ChannelReply::success();
     }
     if (method == QLatin1String("trayReady")) {

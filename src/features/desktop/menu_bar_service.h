@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/network/clash_api_client.h"
 #include "core/network/models/vpn_node.h"
-#include "features/connect/connect_state.h"
 #include "features/connect/local_proxy_info.h"
+#include "features/desktop/desktop_connection.h"
+#include "features/desktop/desktop_shell.h"
+#include "features/desktop/tray_account.h"
 #include "features/desktop/tray_flags.h"
-#include "features/node/node_storage.h"
 #include "platform/method_channel.h"
 
 #include <QCoroTask>
@@ -15,7 +15,6 @@
 #include <QVariantMap>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 struct MenuBarTimings {
@@ -32,31 +31,8 @@ class MenuBarService final : public QObject {
     Q_DISABLE_COPY_MOVE(MenuBarService)
     Q_PROPERTY(bool trayReady READ trayReady NOTIFY trayReadyChanged)
 public:
-    struct Stats {
-        std::optional<int> latency;
-        double downRate = 0;
-        double upRate = 0;
-    };
-    struct Deps {
-        std::function<ConnectState()> connectState;
-        std::function<Stats()> stats;
-        std::function<QString()> email;
-        std::function<bool()> isPremium;
-        std::function<std::optional<NodeCache>()> readNodeCache;
-        // None when the fetch failed.
-        std::function<QCoro::Task<std::optional<QList<VpnNode>>>()> fetchNodes;
-        std::function<std::optional<QString>()> configJson;
-        std::function<QCoro::Task<ClashApiResult>(QString method, QString path)> coreRequest;
-        std::function<QCoro::Task<>()> toggle;
-        std::function<QCoro::Task<>()> selectSmart;
-        std::function<void(const VpnNode &)> selectNode;
-        std::function<QCoro::Task<>()> disconnectForQuit;
-        std::function<void()> openSettings;
-        std::function<QCoro::Task<bool>()> signedIn;
-        std::function<QCoro::Task<>()> showWindow;
-    };
-
-    MenuBarService(MethodChannelHost &channels, Deps deps, TrayFlags flags = TrayFlags(), MenuBarTimings timings = {},
+    MenuBarService(MethodChannelHost &channels, DesktopConnection &connection, TrayAccount &account,
+                   DesktopShell &shell, TrayFlags flags = TrayFlags(), MenuBarTimings timings = {},
                    QObject *parent = nullptr);
     ~MenuBarService() override;
     static MenuBarService *create(QQmlEngine *, QJSEngine *);
@@ -97,7 +73,9 @@ private:
     void syncDetailTimer();
     bool connected() const;
 
-    Deps m_deps;
+    DesktopConnection &m_connection;
+    TrayAccount &m_account;
+    DesktopShell &m_shell;
     TrayFlags m_flags;
     MethodChannel m_channel;
     bool m_initialised = false;

@@ -1,13 +1,17 @@
 #include "features/diagnostics/clash_logs_export.h"
 
+#include "core/utils/clock.h"
 #include "features/connect/clash_log_store.h"
 #include "features/diagnostics/diagnostics_text.h"
+#include "platform/app_folders.h"
 
 #include <QDir>
 #include <QSaveFile>
 
-ClashLogsExport::ClashLogsExport(ClashLogStore &store, Deps deps, QObject *parent)
-    : QObject(parent), m_store(store), m_deps(std::move(deps))
+ClashLogsExport::ClashLogsExport(ClashLogStore &store, std::shared_ptr<const AppFolders> folders, const Clock &clock,
+                                 CopyText copyText, DiagnosticsToast toast, QObject *parent)
+    : QObject(parent), m_store(store), m_folders(std::move(folders)), m_clock(clock), m_copyText(std::move(copyText)),
+      m_toast(std::move(toast))
 {
 }
 
@@ -17,18 +21,17 @@ QString ClashLogsExport::exportLogs(bool errorsOnly)
     if (errorsOnly)
         snapshot.removeIf([](const ClashLogEntry &e) { return !DiagnosticsText::isErrorLevel(e.level); });
     if (snapshot.isEmpty()) {
-        m_deps.toast(ToastCenter::Kind::Warning,
-                     errorsOnly ? QStringLiteral("No error logs to export") : QStringLiteral("No logs to export"), {},
-                     0);
+        m_toast(ToastCenter::Kind::Warning,
+                errorsOnly ? QStringLiteral("No error logs to export") : QStringLiteral("No logs to export"), {}, 0);
         return {};
     }
-    const QString name = DiagnosticsText::clashLogFileName(m_deps.now());
-    QString folder = m_deps.downloadsFolder ? m_deps.downloadsFolder() : QString();
-    if (folder.isEmpty())
-        folder = m_deps.documentsFolder ? m_deps.documentsFolder() : QString();
+    const QString name = DiagnosticsText::clashLogFileName(m_clock.now().toLocalTime());
+    QString folder = m_folders ? m_folders->downloads() : QString();
+    if (folder.isEmpty() && m_folders)
+        folder = m_folders->documents();
 
     const auto fail = [this](const QString &why) {
-        m_deps.toast(ToastCenter::Kind::Error, QStringLiteral("Export failed"), why, 0);
+        m_toast(ToastCenter::Kind::Error, QStringLiteral("Export failed"), why, 0);
         return QString();
     };
     if (folder.isEmpty())
@@ -43,9 +46,9 @@ QString ClashLogsExport::exportLogs(bool errorsOnly)
     const QByteArray text = DiagnosticsText::renderClashLog(snapshot).toUtf8();
     if (file.write(text) != text.size() || !file.commit())
         return fail(file.errorString());
-    if (m_deps.copyText)
-        m_deps.copyText(path);
-    m_deps.toast(ToastCenter::Kind::Success, QStringLiteral("Saved %1 lines").arg(snapshot.size()),
-                 path + QStringLiteral(" (path copied)"), 0);
+    if (m_copyText)
+        m_copyText(path);
+    m_toast(ToastCenter::Kind::Success, QStringLiteral("Saved %1 lines").arg(snapshot.size()),
+            path + QStringLiteral(" (path copied)"), 0);
     return path;
 }

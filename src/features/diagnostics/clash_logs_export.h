@@ -2,14 +2,16 @@
 
 #include "features/diagnostics/diagnostics_toast.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
+#include <memory>
 
+class AppFolders;
 class ClashLogStore;
+class Clock;
 
 // Writes the core log lines the store holds to a text file in the downloads folder (else the
 // documents folder) and puts the file's path on the clipboard.
@@ -20,20 +22,19 @@ class ClashLogsExport final : public QObject {
     Q_DISABLE_COPY_MOVE(ClashLogsExport)
 
 public:
-    struct Deps {
-        std::function<QString()> downloadsFolder; // empty when the platform has none
-        std::function<QString()> documentsFolder;
-        std::function<void(const QString &)> copyText;
-        std::function<QDateTime()> now; // local time
-        DiagnosticsToast toast;
-    };
+    using CopyText = std::function<void(const QString &)>;
 
-    ClashLogsExport(ClashLogStore &store, Deps deps, QObject *parent = nullptr);
+    // The file is named after the local time by `clock`.
+    ClashLogsExport(ClashLogStore &store, std::shared_ptr<const AppFolders> folders, const Clock &clock,
+                    CopyText copyText, DiagnosticsToast toast, QObject *parent = nullptr);
 
     // Returns the written file's path, or an empty text when nothing was written.
     Q_INVOKABLE QString exportLogs(bool errorsOnly);
 
 private:
     ClashLogStore &m_store;
-    Deps m_deps;
+    std::shared_ptr<const AppFolders> m_folders;
+    const Clock &m_clock;
+    CopyText m_copyText;
+    DiagnosticsToast m_toast;
 };

@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <QUrl>
 
-DevMenuController::DevMenuController(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps))
+DevMenuController::DevMenuController(ApiAddressSettings &address, ClientRestart &restart,
+                                     std::chrono::milliseconds restartDelay, QObject *parent)
+    : QObject(parent), m_address(address), m_restart(restart), m_restartDelay(restartDelay),
+      m_effective(address.effective())
 {
-    m_effective = m_deps.effectiveBaseUrl ? m_deps.effectiveBaseUrl() : QString();
 }
 
 bool DevMenuController::isAcceptableOverride(const QString &text)
@@ -34,7 +36,7 @@ void DevMenuController::setSaving(bool saving)
 
 QString DevMenuController::store(const QString &trimmed)
 {
-    const Stored stored = trimmed.isEmpty() ? m_deps.clearOverride() : m_deps.setOverride(trimmed);
+    const Stored stored = trimmed.isEmpty() ? m_address.clearOverride() : m_address.setOverride(trimmed);
     if (!stored) {
         if (stored.error().kind == EnvConfigError::Kind::InvalidArgument)
             return QStringLiteral("Must be an absolute http:// or https:// URL");
@@ -43,8 +45,8 @@ QString DevMenuController::store(const QString &trimmed)
     DevMenuState next = state();
     next.restarting = true;
     emitState(std::move(next));
-    // Runs on its own copy of the steps: the dialog that owns this object closes right away.
-    guardedTask(runRestart(m_deps), "Restarting after an address change");
+    // Runs on its own, holding nothing of this object: the dialog that owns it closes right away.
+    guardedTask(runRestart(m_restart, m_restartDelay), "Restarting after an address change");
     return {};
 }
 
@@ -55,12 +57,12 @@ QString DevMenuController::save(const QString &text)
     const QString trimmed = text.trimmed();
     if (!trimmed.isEmpty() && !isAcceptableOverride(trimmed))
         return QStringLiteral("Must be an absolute https:// URL (http:// only for this computer)");
-    const QString before = m_deps.effectiveBaseUrl();
+    const QString before = m_address.effective();
     // Judged on the address the next start will use, not on what this run reports: a developer
     // address from the environment may mask the change here.
-    const QString target = !trimmed.isEmpty() ? trimmed : m_deps.fallbackBaseUrl ? m_deps.fallbackBaseUrl() : before;
+    const QString target = !trimmed.isEmpty() ? trimmed : m_address.withoutOverride();
     const QString origin = TokenStorage::originOf(before);
-    if (origin == TokenStorage::originOf(target) || !m_deps.clearTokens)
+    if (origin == TokenStorage::originOf(target))
         return store(trimmed);
     setSaving(true);
     guardedTask(clearTokensThenStore(trimmed), "Changing the service address");
@@ -71,10 +73,10 @@ QCoro::Task<> DevMenuController::clearTokensThenStore(QString trimmed)
 {
     QPointer<DevMenuController> self(this);
     // Tokens of one origin never travel to another: the address changes only once they are gone.
-    const auto clearTokens = m_deps.clearTokens;
+    ClientRestart &restart = m_restart;
     bool cleared = false;
     try {
-        cleared = co_await clearTokens();
+        cleared = co_await restart.clearTokens();
     } catch (const std::exception &e) {
         qCWarning(lcApp) << "the stored tokens could not be deleted:" << e.what();
     }
@@ -86,19 +88,15 @@ QCoro::Task<> DevMenuController::clearTokensThenStore(QString trimmed)
         Q_EMIT saveFailed(error);
 }
 
-QCoro::Task<> DevMenuController::runRestart(Deps deps)
+QCoro::Task<> DevMenuController::runRestart(ClientRestart &restart, std::chrono::milliseconds delay)
 {
-    if (deps.toastSuccess)
-        deps.toastSuccess(QStringLiteral("Saved \u2014 restarting\u2026"));
+    restart.announce(QStringLiteral("Saved \u2014 restarting\u2026"));
     QTimer wait;
     wait.setSingleShot(true);
-    wait.start(deps.restartDelay);
+    wait.start(delay);
     co_await wait;
-    if (deps.stopVpn)
-        co_await deps.stopVpn();
-    if (deps.flushLog)
-        co_await deps.flushLog();
+    co_await restart.stopVpn();
+    co_await restart.flushLog();
     qCInfo(lcApp) << "ending the client after a change of the API base address";
-    if (deps.exitProcess)
-        deps.exitProcess(0);
+    restart.exitProcess(0);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/config/env_config.h"
 #include "core/state/state_holder.h"
+#include "features/diagnostics/api_address_settings.h"
+#include "features/diagnostics/client_restart.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -9,9 +10,6 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <chrono>
-#include <expected>
-#include <functional>
-#include <memory>
 
 struct DevMenuState final {
     bool restarting = false; // a new address is stored; the client is ending
@@ -33,28 +31,15 @@ class DevMenuController final : public QObject {
     Q_PROPERTY(bool saving READ saving NOTIFY stateChanged)
 
 public:
-    using Stored = std::expected<void, EnvConfigError>;
-    struct Deps {
-        std::function<QString()> effectiveBaseUrl;
-        // The address a start without any override uses (the configuration asset's, else built in).
-        std::function<QString()> fallbackBaseUrl;
-        QString builtInBaseUrl;
-        std::function<Stored(const QString &)> setOverride;
-        std::function<Stored()> clearOverride;
-        // Deletes the stored tokens; true once they are gone.
-        std::function<QCoro::Task<bool>()> clearTokens;
-        // Stops the VPN core and clears the system proxy; completes when both are done.
-        std::function<QCoro::Task<>()> stopVpn;
-        std::function<QCoro::Task<>()> flushLog;
-        std::function<void(const QString &)> toastSuccess;
-        std::function<void(int code)> exitProcess;
-        std::chrono::milliseconds restartDelay{2000};
-    };
+    using Stored = ApiAddressSettings::Stored;
 
-    explicit DevMenuController(Deps deps, QObject *parent = nullptr);
+    // `restartDelay`: how long the restart notice shows before the client ends.
+    DevMenuController(ApiAddressSettings &address, ClientRestart &restart,
+                      std::chrono::milliseconds restartDelay = std::chrono::milliseconds(2000),
+                      QObject *parent = nullptr);
 
     QString effectiveBaseUrl() const { return m_effective; }
-    QString builtInBaseUrl() const { return m_deps.builtInBaseUrl; }
+    QString builtInBaseUrl() const { return m_address.builtIn(); }
     const DevMenuState &state() const { return m_state.get(); }
     bool restarting() const { return state().restarting; }
     bool saving() const { return state().saving; }
@@ -69,7 +54,7 @@ public:
     Q_INVOKABLE QString save(const QString &text);
     // What a successful save runs: announces the restart, waits, stops the VPN core (system proxy
     // cleared), flushes the diagnostic log and ends the process.
-    static QCoro::Task<> runRestart(Deps deps);
+    static QCoro::Task<> runRestart(ClientRestart &restart, std::chrono::milliseconds delay);
 
     static inline const QString kTokensNotClearedText =
         QStringLiteral("Could not sign out of the current address \u2014 nothing was changed");
@@ -85,7 +70,9 @@ private:
     void setSaving(bool saving);
     void emitState(DevMenuState next);
 
-    Deps m_deps;
+    ApiAddressSettings &m_address;
+    ClientRestart &m_restart;
+    std::chrono::milliseconds m_restartDelay;
     QString m_effective;
     StateHolder<DevMenuState> m_state;
 };

@@ -35,6 +35,9 @@ struct HomeShellTimings {
 // What the home shell asks of the holders and services around it. Each hook is optional: a missing
 // one means "nothing to do" (the update dialog and the checkout resume belong to later areas and
 // answer that way until they exist). The registry wiring fills them from the app-wide holders.
+// Hooks rather than an interface: they are the start-up steps of a dozen areas (connection, routing,
+// profile, quota, notifications, checkout, router, updates), one call each, and only the composition
+// root knows them all.
 struct HomeShellHooks {
     // Adopt or drop a VPN core that is already running.
     std::function<QCoro::Task<>()> syncFromSystem;

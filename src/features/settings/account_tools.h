@@ -33,6 +33,8 @@ public:
     // The user-started update check of the desktop integration, set when that area is present.
     using UpdateCheck = std::function<QCoro::Task<>(QString appName, QString version)>;
 
+    // Mostly configuration values; the two functions are one reader each (the tunnel configuration
+    // and the update check), which belong to areas that may be absent from a composition.
     struct Deps {
         // The cached tunnel configuration's text, when one is held.
         std::function<std::optional<QString>()> cachedConfigJson;

@@ -6,8 +6,9 @@
 
 #include <QPointer>
 
-DeleteAccountCubit::DeleteAccountCubit(Deps deps, QString email, QObject *parent)
-    : QObject(parent), m_deps(std::move(deps)), m_email(std::move(email))
+DeleteAccountCubit::DeleteAccountCubit(AccountSession &session, SessionExit &exit, AccountReset reset, QString email,
+                                       QObject *parent)
+    : QObject(parent), m_session(session), m_exit(exit), m_reset(std::move(reset)), m_email(std::move(email))
 {
 }
 
@@ -37,15 +38,15 @@ void DeleteAccountCubit::emitState(DeleteAccountState s)
 
 QCoro::Task<> DeleteAccountCubit::requestOtp()
 {
-    if (m_closed || !m_deps.sendCode)
+    if (m_closed)
         co_return;
     DeleteAccountState loading = state().withErrors();
     loading.loading = true;
     emitState(std::move(loading));
 
     QPointer<DeleteAccountCubit> self(this);
-    const auto sendCode = m_deps.sendCode;
-    const Result<Unit> result = co_await sendCode(m_email);
+    AccountSession &session = m_session;
+    const Result<Unit> result = co_await session.sendDeletionCode(m_email);
     if (!self || m_closed)
         co_return;
     DeleteAccountState next = result ? state().withErrors() : state().withErrors(std::nullopt, result.error());
@@ -57,7 +58,7 @@ QCoro::Task<> DeleteAccountCubit::requestOtp()
 
 QCoro::Task<> DeleteAccountCubit::confirm(QString code)
 {
-    if (m_closed || !m_deps.deleteAccount)
+    if (m_closed)
         co_return;
     if (const auto invalid = AuthRules::validateCodeField(code)) {
         emitState(state().withErrors(*invalid));
@@ -68,10 +69,13 @@ QCoro::Task<> DeleteAccountCubit::confirm(QString code)
     emitState(std::move(loading));
 
     QPointer<DeleteAccountCubit> self(this);
-    const Deps deps = m_deps; // the reset below must finish even if the screen closes meanwhile
+    // The reset below must finish even if the screen closes meanwhile.
+    AccountSession &session = m_session;
+    SessionExit &exit = m_exit;
+    const AccountReset reset = m_reset;
     // From the request on: once the service may have deleted the account, nothing of it may stay.
-    const std::shared_ptr<void> quitHold = deps.holdQuit ? deps.holdQuit() : nullptr;
-    const Result<Unit> result = co_await deps.deleteAccount(code.trimmed());
+    const std::shared_ptr<void> quitHold = exit.holdQuit();
+    const Result<Unit> result = co_await session.deleteAccount(code.trimmed());
     if (!result) {
         if (self && !m_closed) {
             DeleteAccountState failed = state().withErrors(std::nullopt, result.error());
@@ -83,13 +87,12 @@ QCoro::Task<> DeleteAccountCubit::confirm(QString code)
 
     // The account is gone and so are its tokens: whatever the screen does now, nothing of this
     // user may stay behind.
-    const QStringList failed = co_await deps.reset.run();
+    const QStringList failed = co_await reset.run();
     if (!failed.isEmpty())
         qCWarning(lcAccount) << "account deletion: reset steps failed:" << failed;
 
     if (!self || self->m_closed) {
-        if (deps.leaveWhenClosed)
-            deps.leaveWhenClosed();
+        exit.leaveForSignIn();
         co_return;
     }
     DeleteAccountState done = self->state().withErrors();

@@ -3,13 +3,13 @@
 #include "core/state/state_holder.h"
 #include "core/utils/result.h"
 #include "features/settings/account_reset.h"
+#include "features/settings/account_session.h"
 #include "features/settings/delete_account_state.h"
+#include "features/settings/session_exit.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
-
-#include <functional>
 
 // The account-deletion screen's own holder: asks the service to e-mail a code, then deletes the
 // account with it. After a deletion the client is brought back to its signed-out state.
@@ -24,18 +24,9 @@ class DeleteAccountCubit : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool deleted READ deleted NOTIFY stateChanged)
 public:
-    struct Deps {
-        std::function<QCoro::Task<Result<Unit>>(QString email)> sendCode;
-        // Deletes the account; on success the stored tokens are already gone.
-        std::function<QCoro::Task<Result<Unit>>(QString code)> deleteAccount;
-        AccountReset reset;
-        // Leaves for the sign-in page when the screen closed before the deletion finished.
-        std::function<void()> leaveWhenClosed;
-        // Marks the deletion as under way (a quit waits for it) until the returned hold is dropped.
-        std::function<std::shared_ptr<void>()> holdQuit;
-    };
-
-    DeleteAccountCubit(Deps deps, QString email, QObject *parent = nullptr);
+    // `reset` brings the client back to its signed-out state once the account is gone.
+    DeleteAccountCubit(AccountSession &session, SessionExit &exit, AccountReset reset, QString email,
+                       QObject *parent = nullptr);
     ~DeleteAccountCubit() override;
 
     const DeleteAccountState &state() const { return m_state.get(); }
@@ -62,7 +53,9 @@ Q_SIGNALS:
 private:
     void emitState(DeleteAccountState s);
 
-    Deps m_deps;
+    AccountSession &m_session;
+    SessionExit &m_exit;
+    AccountReset m_reset;
     QString m_email;
     StateHolder<DeleteAccountState> m_state;
     bool m_closed = false;

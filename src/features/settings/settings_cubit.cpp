@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <QUrl>
 
-SettingsCubit::SettingsCubit(Deps deps, QObject *parent) : QObject(parent), m_deps(std::move(deps))
+SettingsCubit::SettingsCubit(AccountSession &session, SessionExit &exit, AccountReset reset, QObject *parent)
+    : QObject(parent), m_session(session), m_exit(exit), m_reset(std::move(reset))
 {
 }
 
@@ -23,15 +24,15 @@ void SettingsCubit::emitState(SettingsState s)
 
 QCoro::Task<> SettingsCubit::loadProfile()
 {
-    if (m_closed || !m_deps.getMe)
+    if (m_closed)
         co_return;
     SettingsState loading = state().withFailure(std::nullopt);
     loading.profileLoading = true;
     emitState(std::move(loading));
 
     QPointer<SettingsCubit> self(this);
-    const auto getMe = m_deps.getMe;
-    const Result<AuthUser> result = co_await getMe();
+    AccountSession &session = m_session;
+    const Result<AuthUser> result = co_await session.getMe();
     if (!self || m_closed)
         co_return;
     if (!result) {
@@ -57,37 +58,34 @@ QCoro::Task<> SettingsCubit::logout()
     // Everything below runs to its end even when the screen closes meanwhile: a sign-out that
     // stopped halfway would leave one user's data for the next.
     QPointer<SettingsCubit> self(this);
-    const Deps deps = m_deps;
-    const std::shared_ptr<void> quitHold = deps.holdQuit ? deps.holdQuit() : nullptr;
+    AccountSession &session = m_session;
+    SessionExit &exit = m_exit;
+    const AccountReset reset = m_reset;
+    const std::shared_ptr<void> quitHold = exit.holdQuit();
 
     // The service learns which session ends from its bearer token, so take it before anything
     // can delete it.
     std::optional<QString> token;
-    if (deps.readAccessToken) {
-        try {
-            token = co_await deps.readAccessToken();
-        } catch (...) {
-            qCWarning(lcAccount) << "sign-out: the access token could not be read";
-        }
+    try {
+        token = co_await session.readAccessToken();
+    } catch (...) {
+        qCWarning(lcAccount) << "sign-out: the access token could not be read";
     }
 
-    const QStringList failed = co_await deps.reset.run();
+    const QStringList failed = co_await reset.run();
     if (!failed.isEmpty())
         qCWarning(lcAccount) << "sign-out: reset steps failed:" << failed;
 
-    if (deps.tellService)
-        deps.tellService(token); // not awaited: a slow or failing service never delays signing out
-    if (deps.clearTokens) {
-        try {
-            co_await deps.clearTokens();
-        } catch (...) {
-            qCWarning(lcAccount) << "sign-out: the stored tokens could not be removed";
-        }
+    // Not awaited: a slow or failing service never delays signing out.
+    guardedTask(session.tellServiceSignedOut(token), "Telling the service about the sign-out");
+    try {
+        co_await session.clearTokens();
+    } catch (...) {
+        qCWarning(lcAccount) << "sign-out: the stored tokens could not be removed";
     }
 
     if (!self || self->m_closed) {
-        if (deps.leaveWhenClosed)
-            deps.leaveWhenClosed();
+        exit.leaveForSignIn();
         co_return;
     }
     SettingsState done = self->state().withFailure(std::nullopt);

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "core/network/models/auth_user.h"
 #include "core/state/state_holder.h"
-#include "core/utils/result.h"
 #include "features/settings/account_reset.h"
+#include "features/settings/account_session.h"
+#include "features/settings/session_exit.h"
 #include "features/settings/settings_state.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
-
-#include <functional>
-#include <optional>
 
 // The holder of the settings screen (one per visit) and of the account tab: the signed-in user
 // from "/auth/me" and the sign-out sequence.
@@ -27,22 +24,8 @@ class SettingsCubit final : public QObject {
     Q_PROPERTY(bool loggingOut READ loggingOut NOTIFY stateChanged)
     Q_PROPERTY(bool loggedOut READ loggedOut NOTIFY stateChanged)
 public:
-    struct Deps {
-        std::function<QCoro::Task<Result<AuthUser>>()> getMe;
-        // The stored access token, read before anything is cleared.
-        std::function<QCoro::Task<std::optional<QString>>()> readAccessToken;
-        // Tells the service that this session ends, carrying the token it was given; never awaited.
-        std::function<QCoro::Task<>(std::optional<QString> accessToken)> tellService;
-        // Deletes the stored access and refresh tokens (the remembered e-mail and password stay).
-        std::function<QCoro::Task<>()> clearTokens;
-        AccountReset reset;
-        // Leaves for the sign-in page when the screen that started the sign-out is gone by its end.
-        std::function<void()> leaveWhenClosed;
-        // Marks the sign-out as under way (a quit waits for it) until the returned hold is dropped.
-        std::function<std::shared_ptr<void>()> holdQuit;
-    };
-
-    explicit SettingsCubit(Deps deps, QObject *parent = nullptr);
+    // `reset` brings the client back to its signed-out state once the sign-out has begun.
+    SettingsCubit(AccountSession &session, SessionExit &exit, AccountReset reset, QObject *parent = nullptr);
     ~SettingsCubit() override;
 
     const SettingsState &state() const { return m_state.get(); }
@@ -71,7 +54,9 @@ Q_SIGNALS:
 private:
     void emitState(SettingsState s);
 
-    Deps m_deps;
+    AccountSession &m_session;
+    SessionExit &m_exit;
+    AccountReset m_reset;
     StateHolder<SettingsState> m_state;
     bool m_closed = false;
 };

@@ -8,8 +8,8 @@
 #include <QCoroSignal>
 #include <QPointer>
 
-UpdateDialogs::UpdateDialogs(UpdateCubit &cubit, ToastCenter &toasts, VpnControl vpn, QObject *parent)
-    : QObject(parent), m_cubit(cubit), m_toasts(toasts), m_vpn(std::move(vpn))
+UpdateDialogs::UpdateDialogs(UpdateCubit &cubit, ToastCenter &toasts, InstallVpnControl &vpn, QObject *parent)
+    : QObject(parent), m_cubit(cubit), m_toasts(toasts), m_vpn(vpn)
 {
 }
 
@@ -21,10 +21,8 @@ void UpdateDialogs::disconnectAndInstall()
 QCoro::Task<> UpdateDialogs::disconnectAndInstallAsync()
 {
     QPointer<UpdateDialogs> self(this);
-    if (m_vpn.stop) {
-        QCoro::Task<> stop = m_vpn.stop();
-        co_await stop;
-    }
+    QCoro::Task<> stop = m_vpn.stop();
+    co_await stop;
     if (!self)
         co_return;
     QCoro::Task<> install = m_cubit.installAsync();

@@ -2,6 +2,7 @@
 
 #include "core/di/qml_singleton.h"
 #include "core/di/registry.h"
+#include "features/update/install_vpn_control.h"
 #include "features/update/update_cubit.h"
 
 #include <QCoroTask>
@@ -23,14 +24,7 @@ class UpdateDialogs final : public QObject {
     Q_PROPERTY(QString currentVersion READ currentVersion NOTIFY openChanged)
     Q_PROPERTY(bool dismissible READ dismissible NOTIFY openChanged)
 public:
-    // What installing needs of the VPN: whether it is connected or connecting, and stopping it
-    // (disconnect, or cancel the attempt) so the installer never runs under a live tunnel.
-    struct VpnControl {
-        std::function<bool()> active;
-        std::function<QCoro::Task<>()> stop;
-    };
-
-    UpdateDialogs(UpdateCubit &cubit, ToastCenter &toasts, VpnControl vpn = {}, QObject *parent = nullptr);
+    UpdateDialogs(UpdateCubit &cubit, ToastCenter &toasts, InstallVpnControl &vpn, QObject *parent = nullptr);
 
     static UpdateDialogs *create(QQmlEngine *, QJSEngine *) { return registrySingleton<UpdateDialogs>(); }
 
@@ -48,7 +42,7 @@ public:
     Q_INVOKABLE void setHostPresent(bool present);
 
     // Installing: the dialog asks first while this is true.
-    Q_INVOKABLE bool vpnActive() const { return m_vpn.active && m_vpn.active(); }
+    Q_INVOKABLE bool vpnActive() const { return m_vpn.active(); }
     // "Install and Relaunch" without a running VPN.
     Q_INVOKABLE void install() { m_cubit.install(); }
     // "Disconnect & Install": stops the VPN, then installs.
@@ -72,7 +66,7 @@ Q_SIGNALS:
 private:
     UpdateCubit &m_cubit;
     ToastCenter &m_toasts;
-    VpnControl m_vpn;
+    InstallVpnControl &m_vpn;
     bool m_open = false;
     bool m_hostPresent = false;
     bool m_dismissible = true;
