@@ -14,13 +14,13 @@ AppSheetContainer {
 
     Repeater {
         model: LocaleCubit.supportedOptions
+        onItemAdded: (index, item) => item.tapped.connect(() => root.pending = item.modelData.code)
         AppSheetOptionTile {
             id: languageTile
             required property var modelData
             objectName: "language_" + modelData.code
             title: modelData.name
             selected: modelData.code === root.pending
-            onTapped: root.pending = modelData.code
         }
     }
 
