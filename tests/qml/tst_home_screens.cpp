@@ -703,8 +703,10 @@ private Q_SLOTS:
         tap(find(m_root, "countryRulesCard"));
         QTRY_COMPARE(host()->property("openSheets").toInt(), 1);
         settle();
-        // Each region shows its flag; General, which has none, shows the globe in its place.
+        // Each region shows its flag; General, which has none, shows the globe in its place. General
+        // is the current region here.
         for (const auto &[tile, flag] : {std::pair{"country_general", false}, std::pair{"country_VN", true}}) {
+            QCOMPARE(find(m_root, tile)->property("selected").toBool(), !flag);
             auto *glyph = find(m_root, tile)->property("leading").value<QQuickItem *>();
             QVERIFY2(glyph && Screen::shown(glyph), tile);
             QCOMPARE(glyph->property("showsFlag").toBool(), flag);

@@ -122,13 +122,16 @@ AppSheetContainer {
         enabled: root.manual
         Repeater {
             model: root.options
-            onItemAdded: (index, item) => item.tapped.connect(() => root.pick(item.modelData))
+            // A tile learns here whether it is the current region and reports its taps here.
+            onItemAdded: (index, item) => {
+                item.selected = Qt.binding(() => item.modelData.code === root.code)
+                item.tapped.connect(() => root.pick(item.modelData))
+            }
             AppSheetOptionTile {
                 id: countryTile
                 required property var modelData
                 objectName: "country_" + (modelData.code === "" ? "general" : modelData.code)
                 title: HomeTexts.countryRulesLabel(modelData.code, "", HomeTexts.revision)
-                selected: modelData.code === root.code
                 leading: CountryFlagGlyph {
                     flagEmoji: countryTile.modelData.flag
                     isoCode: countryTile.modelData.code
