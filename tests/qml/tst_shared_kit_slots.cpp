@@ -2,6 +2,7 @@
 #include "shared/toast_center.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -228,6 +229,45 @@ private Q_SLOTS:
                 mask = child;
         QVERIFY2(mask, "no mask while there is more to scroll");
         QCOMPARE(itemProperty(mask, "fade"), fade);
+    }
+
+    // A sheet of options shows a token's logo before each option only when asked to, and closes with
+    // the index of the option tapped.
+    void optionSheetRows_data()
+    {
+        QTest::addColumn<bool>("withIcons");
+        QTest::newRow("tokens") << true;
+        QTest::newRow("networks") << false;
+    }
+    void optionSheetRows()
+    {
+        QFETCH(bool, withIcons);
+        QQuickItem *sheet = load("OptionSheet { width: 400; withIcons: " + QByteArray(withIcons ? "true" : "false") +
+                                 "\noptions: [{ title: 'USDT', symbol: 'USDT', selected: true }, "
+                                 "{ title: 'TRX', subtitle: 'Tron', symbol: 'TRX' }] }");
+        QVERIFY(sheet);
+        // The rows stand one under the other in the sheet's column, in the order of the options.
+        QQuickItem *first = find(sheet, "sheetOption");
+        QVERIFY(first);
+        QList<QQuickItem *> rows;
+        for (QQuickItem *item : first->parentItem()->childItems())
+            if (item->objectName() == QLatin1String("sheetOption") && shown(item))
+                rows << item;
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(1)->property("index").toInt(), 1);
+        for (QQuickItem *row : rows) {
+            QQuickItem *logo = itemProperty(row, "leading");
+            QCOMPARE(logo != nullptr, withIcons);
+            if (logo) {
+                QVERIFY(shown(logo) && row->isAncestorOf(logo));
+                QCOMPARE(logo->property("symbol").toString(), row->property("title").toString());
+            }
+        }
+        QVERIFY(rows.at(0)->property("selected").toBool());
+        QSignalSpy done(sheet, SIGNAL(done(QVariant)));
+        click(rows.at(1));
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.first().first().toInt(), 1);
     }
 
     // The newest toast, on top, keeps the room the overlay leaves above it.
