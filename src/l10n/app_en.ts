@@ -945,6 +945,24 @@
     </message>
 </context>
 <context>
+    <name>NodeRowList</name>
+    <message>
+        <location filename="../features/node/NodeRowList.qml" line="27"/>
+        <source>Smart Connect</source>
+        <translation>Smart Connect</translation>
+    </message>
+    <message>
+        <location filename="../features/node/NodeRowList.qml" line="28"/>
+        <source>Auto-select · lowest latency first</source>
+        <translation>Auto-select · lowest latency first</translation>
+    </message>
+    <message>
+        <location filename="../features/node/NodeRowList.qml" line="43"/>
+        <source>No nodes match this filter</source>
+        <translation>No nodes match this filter</translation>
+    </message>
+</context>
+<context>
     <name>NodeSortFilterBar</name>
     <message>
         <location filename="../features/node/NodeSortFilterBar.qml" line="31"/>
@@ -990,21 +1008,6 @@
         <location filename="../features/node/NodesSheet.qml" line="160"/>
         <source>No nodes available</source>
         <translation>No nodes available</translation>
-    </message>
-    <message>
-        <location filename="../features/node/NodesSheet.qml" line="201"/>
-        <source>Smart Connect</source>
-        <translation>Smart Connect</translation>
-    </message>
-    <message>
-        <location filename="../features/node/NodesSheet.qml" line="202"/>
-        <source>Auto-select · lowest latency first</source>
-        <translation>Auto-select · lowest latency first</translation>
-    </message>
-    <message>
-        <location filename="../features/node/NodesSheet.qml" line="215"/>
-        <source>No nodes match this filter</source>
-        <translation>No nodes match this filter</translation>
     </message>
 </context>
 <context>

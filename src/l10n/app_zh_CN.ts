@@ -945,6 +945,24 @@
     </message>
 </context>
 <context>
+    <name>NodeRowList</name>
+    <message>
+        <location filename="../features/node/NodeRowList.qml" line="27"/>
+        <source>Smart Connect</source>
+        <translation>智能连接</translation>
+    </message>
+    <message>
+        <location filename="../features/node/NodeRowList.qml" line="28"/>
+        <source>Auto-select · lowest latency first</source>
+        <translation>自动选择 · 延迟最低优先</translation>
+    </message>
+    <message>
+        <location filename="../features/node/NodeRowList.qml" line="43"/>
+        <source>No nodes match this filter</source>
+        <translation>没有符合此筛选条件的节点</translation>
+    </message>
+</context>
+<context>
     <name>NodeSortFilterBar</name>
     <message>
         <location filename="../features/node/NodeSortFilterBar.qml" line="31"/>
@@ -990,21 +1008,6 @@
         <location filename="../features/node/NodesSheet.qml" line="160"/>
         <source>No nodes available</source>
         <translation>暂无可用节点</translation>
-    </message>
-    <message>
-        <location filename="../features/node/NodesSheet.qml" line="201"/>
-        <source>Smart Connect</source>
-        <translation>智能连接</translation>
-    </message>
-    <message>
-        <location filename="../features/node/NodesSheet.qml" line="202"/>
-        <source>Auto-select · lowest latency first</source>
-        <translation>自动选择 · 延迟最低优先</translation>
-    </message>
-    <message>
-        <location filename="../features/node/NodesSheet.qml" line="215"/>
-        <source>No nodes match this filter</source>
-        <translation>没有符合此筛选条件的节点</translation>
     </message>
 </context>
 <context>

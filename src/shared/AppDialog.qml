@@ -4,14 +4,15 @@ import Orva
 // The standard glass dialog: optional icon plate in the intent colour (red when any action is
 // destructive, else green), the title, then either `content` or the message, and a row of action
 // buttons of equal width. Usually shown through Overlays.showAppDialog(...); a screen may also place
-// it itself. `actionTriggered(index)` tells the host which button was pressed.
+// it itself. `actionTriggered(index)` tells the host which button was pressed. `content` is an item
+// written by the host (`content: Column { ... }`); the dialog gives it its text column's width.
 Item {
     id: root
     objectName: "appDialog"
     property string title
     property string message
     property string icon
-    property Component content: null
+    property Item content: null
     // AppDialogAction objects or plain objects with the same fields.
     property var actions: []
     signal actionTriggered(int index)
@@ -69,11 +70,11 @@ Item {
                 style: Theme.TitleSmall
                 font.weight: Font.Bold
             }
-            Loader {
+            AppSlot {
+                objectName: "dialogContent"
                 width: parent.width
-                active: root.content !== null
-                visible: active
-                sourceComponent: root.content
+                fillWidth: true
+                item: root.content
             }
             AppText {
                 objectName: "dialogMessage"
@@ -88,22 +89,26 @@ Item {
                 style: Theme.Label
             }
             Row {
+                id: actionRow
                 objectName: "dialogActions"
                 visible: root.actions.length > 0
                 width: parent.width
                 spacing: 10
                 Repeater {
                     model: root.actions.length
+                    // The buttons learn their action and width here, where the dialog is in reach.
+                    onItemAdded: (index, item) => {
+                        item.action = Qt.binding(() => root.actions[index] || {})
+                        item.width = Qt.binding(() => (actionRow.width - 10 * (root.actions.length - 1)) / root.actions.length)
+                        item.clicked.connect(() => root.actionTriggered(index))
+                    }
                     AppDialogButton {
-                        id: actionButton
                         required property int index
                         objectName: "dialogAction" + index
-                        readonly property var action: root.actions[index]
-                        width: (parent.width - 10 * (root.actions.length - 1)) / root.actions.length
+                        property var action: ({})
                         label: action.label || ""
                         isPrimary: !!action.isPrimary
                         isDestructive: !!action.isDestructive
-                        onClicked: root.actionTriggered(index)
                     }
                 }
             }

@@ -4,7 +4,8 @@ import Orva
 
 // The outlined text field of the theme (radius 10, grey border, green when focused, red with an
 // error line under it when `errorText` is not empty). With `obscure` and no `suffix`, an eye button
-// shows and hides the text; the text starts hidden.
+// shows and hides the text; the text starts hidden. `suffix` is an item written where the field is
+// used (`suffix: Icon { glyph: Icons.search }`), shown at the right inside the border.
 //   AppTextField { hint: qsTr("Password"); obscure: true; errorText: form.passwordError
 //                  onTextEdited: (t) => cubit.setPassword(t); onSubmitted: (t) => cubit.submit() }
 Item {
@@ -17,7 +18,7 @@ Item {
     property alias maximumLength: input.maximumLength
     property alias field: input
     property string errorText
-    property Component suffix: null
+    property Item suffix: null
     // Starts from `obscure` the first time it is needed; flipped by the eye button.
     property bool obscured: false
     Component.onCompleted: obscured = obscure
@@ -43,10 +44,10 @@ Item {
             id: input
             objectName: "textInput"
             anchors.left: parent.left
-            anchors.right: suffixLoader.left
+            anchors.right: suffixSlot.left
             anchors.verticalCenter: parent.verticalCenter
             leftPadding: 16
-            rightPadding: suffixLoader.active ? 4 : 16
+            rightPadding: suffixSlot.filled ? 4 : 16
             topPadding: 14
             bottomPadding: 14
             background: null
@@ -64,31 +65,30 @@ Item {
             onAccepted: root.submitted(text)
         }
 
-        Loader {
-            id: suffixLoader
+        AppSlot {
+            id: suffixSlot
             anchors.right: parent.right
             anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
-            active: root.suffix !== null || root.obscure
-            sourceComponent: root.suffix !== null ? root.suffix : eye
+            item: root.suffix !== null ? root.suffix : root.obscure ? eye : null
         }
-        Component {
-            id: eye
-            Item {
-                objectName: "obscureToggle"
-                width: 40
-                height: 40
-                Icon {
-                    objectName: "obscureIcon"
-                    anchors.centerIn: parent
-                    glyph: root.obscured ? Icons.eyeOff : Icons.eyeOpen
-                    size: 20
-                    color: Theme.textSecondary
-                }
-                HoverOverlay { radius: 10 }
-                MouseArea { anchors.fill: parent; onClicked: root.obscured = !root.obscured }
-            }
+    }
+
+    // The eye button stands in the suffix slot of an obscured field without a suffix of its own.
+    readonly property Item obscureToggle: Item {
+        id: eye
+        objectName: "obscureToggle"
+        width: 40
+        height: 40
+        Icon {
+            objectName: "obscureIcon"
+            anchors.centerIn: parent
+            glyph: root.obscured ? Icons.eyeOff : Icons.eyeOpen
+            size: 20
+            color: Theme.textSecondary
         }
+        HoverOverlay { radius: 10 }
+        MouseArea { anchors.fill: parent; onClicked: root.obscured = !root.obscured }
     }
 
     AppText {

@@ -27,8 +27,9 @@ Item {
             required message
             required description
             required property int index
+            readonly property AppToastOverlay overlay: ListView.view.parent as AppToastOverlay
             width: ListView.view.width
-            topPadding: index === 0 ? root.topPadding : 0
+            topPadding: index === 0 && overlay ? overlay.topPadding : 0
             onCloseRequested: ToastCenter.dismiss(toastId)
         }
         add: Transition {

@@ -5,6 +5,7 @@
 //   Overlays.showAppDialog({ title, message, icon, content, actions: [
 //       { label, onPressed, popOnTap: true, isPrimary: false, isDestructive: false }, ... ] })
 //       → Promise resolved (with undefined) when the dialog closes. A click outside closes it.
+//       `content`, when given, is an item the caller made; it stands in place of the message.
 //   Overlays.showPremiumNodeDialog() → Promise; "Upgrade" opens "/subscription".
 //   Overlays.showAppSheet(component, properties, isScrollControlled)
 //       → Promise resolved with the sheet's result (undefined when dismissed). The component's root

@@ -5,13 +5,14 @@ import Orva
 // is set and the router can go back, a centred title (`titleItem` wins over `title`) and the
 // `actions` at the right.
 //   SharedAppBar { title: qsTr("Settings"); showBack: true; actions: [ AppBarIconButton {...} ] }
+// `leading` (in place of the back button) and `titleItem` are items written where the bar is used.
 Item {
     id: root
     objectName: "sharedAppBar"
     property string title
-    property Component titleItem: null
+    property Item titleItem: null
     property bool showBack: true
-    property Component leading: null
+    property Item leading: null
     property alias actions: actionsRow.children
     // Whether the page can be left backwards; follows the router unless set.
     property bool canGoBack: typeof AppRouter !== "undefined" && AppRouter && AppRouter.canPop !== undefined
@@ -24,7 +25,7 @@ Item {
 
     Item {
         id: lead
-        width: leadLoader.active || back.visible ? 64 : 0
+        width: leadSlot.filled || back.visible ? 64 : 0
         height: parent.height
         AppBackButton {
             id: back
@@ -35,19 +36,17 @@ Item {
             leaveGuard: root.leaveGuard
             onBackRequested: root.backRequested()
         }
-        Loader {
-            id: leadLoader
+        AppSlot {
+            id: leadSlot
             x: 16
             anchors.verticalCenter: parent.verticalCenter
-            active: root.leading !== null
-            sourceComponent: root.leading
+            item: root.leading
         }
     }
 
-    Loader {
+    AppSlot {
         anchors.centerIn: parent
-        active: root.titleItem !== null
-        sourceComponent: root.titleItem
+        item: root.titleItem
     }
     AppText {
         objectName: "appBarTitle"

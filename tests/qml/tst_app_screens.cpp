@@ -138,6 +138,9 @@ private Q_SLOTS:
         QVERIFY(splash);
         QTRY_VERIFY(!splash->property("shown").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!splash->property("present").toBool(), 3000);
+        // Once faded out, the stage and its endless pulse are taken down and the cover is gone.
+        QTRY_VERIFY(!findItem(splash, "splashStage"));
+        QVERIFY(!findItem(splash, "splashOverlay")->isVisible());
 
         QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/home"));
         const RouteSpec *route = di().get<AppRouter>().routes().find(QStringLiteral("/staking/expired"));

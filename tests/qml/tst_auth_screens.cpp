@@ -322,6 +322,18 @@ private Q_SLOTS:
         QCOMPARE(sheet->property("pending").toString(), QStringLiteral("zh"));
         QCOMPARE(locale.locale(), QStringLiteral("en"));
         QVERIFY(find(sheet, "language_zh")->property("selected").toBool());
+        // A pointer tap on a row marks it the same way, and only it.
+        sheet->setWidth(400);
+        QVERIFY(QTest::qWaitForWindowExposed(m_screen.window()));
+        auto *vi = qobject_cast<QQuickItem *>(find(sheet, "language_vi"));
+        QVERIFY(vi);
+        QTRY_COMPARE(vi->width(), 400.0 - 32);
+        QTest::mouseClick(m_screen.window(), Qt::LeftButton, {},
+                          vi->mapToScene(QPointF(vi->width() / 2, vi->height() / 2)).toPoint());
+        QCOMPARE(sheet->property("pending").toString(), QStringLiteral("vi"));
+        QVERIFY(vi->property("selected").toBool());
+        QVERIFY(!find(sheet, "language_zh")->property("selected").toBool());
+        QMetaObject::invokeMethod(find(sheet, "language_zh"), "tapped");
         click(find(sheet, "confirmLanguageButton"));
         QCOMPARE(locale.locale(), QStringLiteral("zh"));
         QCOMPARE(prefs->getString(PrefKeys::appLocale), std::optional<QString>("zh"));

@@ -482,9 +482,13 @@ private Q_SLOTS:
         QVERIFY(card);
         QCOMPARE(card->property("title").toString(), QStringLiteral("General"));
         QCOMPARE(card->property("isoCode").toString(), QString());
+        // Without a code the card's plate shows its icon, with one the flag.
+        QVERIFY(!Screen::shown(find(card, "cardFlag")));
         await(country.selectAsync(QStringLiteral("vn")));
         QCOMPARE(card->property("title").toString(), QStringLiteral("Vietnam"));
         QCOMPARE(card->property("isoCode").toString(), QStringLiteral("VN"));
+        QVERIFY(Screen::shown(find(card, "cardFlag")));
+        QVERIFY(find(card, "cardFlag")->property("showsFlag").toBool());
         await(country.selectAsync(QStringLiteral("FR"))); // picked at run time: the same
         QCOMPARE(card->property("title").toString(), QStringLiteral("General"));
         QCOMPARE(card->property("isoCode").toString(), QString());
@@ -632,6 +636,13 @@ private Q_SLOTS:
         tap(find(bar, QStringLiteral("sidebarItem1")));
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.first().first().toInt(), 1);
+        // The mark follows the selection the shell hands back.
+        bar->setProperty("selectedIndex", 1);
+        QVERIFY(!find(bar, QStringLiteral("sidebarItem0"))->property("isSelected").toBool());
+        QVERIFY(find(bar, QStringLiteral("sidebarItem1"))->property("isSelected").toBool());
+        tap(find(bar, QStringLiteral("sidebarItem0")));
+        QCOMPARE(selected.count(), 2);
+        QCOMPARE(selected.last().first().toInt(), 0);
     }
 
     // Drags on a sheet's top: a short drag of a fixed-size sheet springs back, a long one closes it;
@@ -692,6 +703,15 @@ private Q_SLOTS:
         tap(find(m_root, "countryRulesCard"));
         QTRY_COMPARE(host()->property("openSheets").toInt(), 1);
         settle();
+        // Each region shows its flag; General, which has none, shows the globe in its place. General
+        // is the current region here.
+        for (const auto &[tile, flag] : {std::pair{"country_general", false}, std::pair{"country_VN", true}}) {
+            QCOMPARE(find(m_root, tile)->property("selected").toBool(), !flag);
+            auto *glyph = find(m_root, tile)->property("leading").value<QQuickItem *>();
+            QVERIFY2(glyph && Screen::shown(glyph), tile);
+            QCOMPARE(glyph->property("showsFlag").toBool(), flag);
+            QCOMPARE(Screen::shown(glyph->property("fallback").value<QQuickItem *>()), !flag);
+        }
         // The current region closes without a question.
         tap(find(m_root, "country_general"));
         QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
@@ -785,11 +805,30 @@ private Q_SLOTS:
             pullBy(160, shown);
             QTRY_COMPARE(rounds, 1);
             QTRY_VERIFY(!indicator->isVisible());
+            // The button beside the title probes again too, and waits while a round runs.
+            QTRY_VERIFY(nodeCubit->property("pingLoading").toStringList().isEmpty());
+            QQuickItem *refresh = find(m_root, "refreshButton");
+            QVERIFY(refresh && Screen::shown(refresh));
+            tap(refresh);
+            QTRY_COMPARE(rounds, 2);
+            QTRY_VERIFY(refresh->isEnabled());
         }
         // A premium node for a user without membership: dimmed, opens the premium dialog, sheet stays.
         QQuickItem *gold = rowTitled(QStringLiteral("Gold"));
         QVERIFY(gold);
         QCOMPARE(gold->opacity(), 0.55);
+        // Each row shows its flag box at the left and its latency at the right, with a crown for
+        // a premium node.
+        for (const auto &[title, crown] : {std::pair{"Gold", true}, std::pair{"Beta", false}}) {
+            QQuickItem *row = rowTitled(QString::fromLatin1(title));
+            auto *leading = row->property("leading").value<QQuickItem *>();
+            auto *trailing = row->property("trailing").value<QQuickItem *>();
+            QVERIFY2(leading && Screen::shown(leading) && row->isAncestorOf(leading), title);
+            QVERIFY2(trailing && Screen::shown(trailing) && row->isAncestorOf(trailing), title);
+            QCOMPARE(trailing->childItems().value(0)->isVisible(), crown);
+            QCOMPARE(Screen::visibleTexts(trailing).size(), 1);
+            QVERIFY(!Screen::visibleTexts(trailing).constFirst().isEmpty());
+        }
         tap(gold);
         QTRY_COMPARE(host()->property("openDialogs").toInt(), 1);
         QCOMPARE(textOf(m_root, "dialogTitle"), QStringLiteral("Premium node"));
@@ -809,6 +848,13 @@ private Q_SLOTS:
             tap(byName);
             QTRY_COMPARE(find<QObject>(m_root, "nodeRows")->property("sortField").toInt(), int(NodeSortField::Name));
         }
+        // The direction pill turns the order and marks the chosen half.
+        for (const auto &[name, direction] : {std::pair{"sortDescending", NodeSortDirection::Descending},
+                                              std::pair{"sortAscending", NodeSortDirection::Ascending}}) {
+            tap(find(m_root, name));
+            QTRY_COMPARE(find<QObject>(m_root, "nodeRows")->property("sortDirection").toInt(), int(direction));
+            QVERIFY(find(m_root, name)->property("chosen").toBool());
+        }
         // Filter Premium, then pick a free node under All.
         tap(find(m_root, "filterPremium"));
         QTRY_COMPARE(find<QObject>(m_root, "nodeRows")->property("count").toInt(), 1);
@@ -821,6 +867,15 @@ private Q_SLOTS:
         QTRY_VERIFY(connect().state().selectedNode.has_value());
         QCOMPARE(connect().state().selectedNode->name, QStringLiteral("Beta"));
         QVERIFY(!connect().state().smartMode);
+
+        // Opened again, Smart Connect is not the choice until it is tapped; then the sheet closes.
+        QVERIFY(openNodesSheet("qrc:/tst_home_screens/SheetAgain.qml"));
+        QQuickItem *smart = find(m_root, "smartConnectRow");
+        QVERIFY(smart);
+        QVERIFY(!smart->property("selected").toBool());
+        tap(smart);
+        QTRY_VERIFY(connect().state().smartMode);
+        QTRY_COMPARE(host()->property("openSheets").toInt(), 0);
     }
 
     void routingRulesPage()

@@ -1,6 +1,8 @@
 #include "features/wallet/wallet_view_logic.h"
 #include "screen_rig.h"
 
+#include <QFont>
+#include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -199,6 +201,20 @@ private Q_SLOTS:
         Screen::find(sheet, QStringLiteral("monthWheel"))->setProperty("currentIndex", 5);
         QCOMPARE(chip(sheet, "startChip"), QStringLiteral("2025-06-17"));
         QCOMPARE(bold(sheet), items(QDate(2025, 6, 17)));
+        {
+            // Each row of the wheel names its month; only the chosen one is bold.
+            QQuickItem *months = Screen::find(sheet, QStringLiteral("monthWheel"));
+            auto *current = months->property("currentItem").value<QQuickItem *>();
+            QVERIFY(current);
+            QTRY_COMPARE(current->property("text").toString(), QLocale().monthName(6, QLocale::ShortFormat));
+            const QList<QQuickItem *> rows = current->parentItem()->childItems();
+            QVERIFY(rows.size() > 1);
+            for (QQuickItem *row : rows) {
+                const int month = row->property("index").toInt() + 1;
+                QCOMPARE(row->property("text").toString(), QLocale().monthName(month, QLocale::ShortFormat));
+                QCOMPARE(row->property("font").value<QFont>().weight(), row == current ? QFont::Bold : QFont::Normal);
+            }
+        }
         QMetaObject::invokeMethod(Screen::find(sheet, QStringLiteral("endChip")), "tapped");
         QCOMPARE(wheels(sheet), items(QDate(2025, 6, 17)));
         QCOMPARE(chip(sheet, "endChip"), QStringLiteral("2025-06-17"));

@@ -185,6 +185,10 @@ private Q_SLOTS:
         QVERIFY(dialogs().isOpen());
         QTRY_COMPARE(text(m_root, "updateStatus"), QStringLiteral("Ready to install"));
         QCOMPARE(text(m_root, "updateDetail"), QStringLiteral("1.0 MB"));
+        // The offer has left the dialog for the progress; its texts are gone from the screen.
+        QVERIFY(!find(m_root, "updateOffer"));
+        QVERIFY(!visibleTexts(m_root).contains(QStringLiteral("Skip this version")));
+        QVERIFY(Screen::shown(find(m_root, "updateProgressBar")));
         QCOMPARE(text(m_root, "appUpdateTrailing"), QStringLiteral("Ready to install"));
 
         // The language follows at once, dialog and settings group alike.

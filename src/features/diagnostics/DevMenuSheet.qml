@@ -32,7 +32,7 @@ AppSheetContainer {
         objectName: "devAppLogs"
         title: "App Logs"
         subtitle: "HTTP requests, API & app-level logs"
-        leading: Component { RowIcon { glyph: Icons.device } }
+        leading: RowIcon { glyph: Icons.device }
         onTapped: root.closeThen(p => DiagnosticsNav.openAppLogs(p, Theme.consoleBackground,
                                                                   Theme.white, Theme.consoleCard))
     }
@@ -40,14 +40,14 @@ AppSheetContainer {
         objectName: "devDiagnostics"
         title: "Clash API Console"
         subtitle: "VPN core logs, connections, proxies & config"
-        leading: Component { RowIcon { glyph: Icons.chip } }
+        leading: RowIcon { glyph: Icons.chip }
         onTapped: root.closeThen(p => AppRouter.push("/diagnostics"))
     }
     AppSheetOptionTile {
         objectName: "devBaseUrl"
         title: "Change Base URL API"
         subtitle: root.baseUrl
-        leading: Component { RowIcon { glyph: Icons.link } }
+        leading: RowIcon { glyph: Icons.link }
         onTapped: root.closeThen(p => DiagnosticsNav.openBaseUrlDialog(p))
     }
 }

@@ -122,21 +122,22 @@ AppSheetContainer {
         enabled: root.manual
         Repeater {
             model: root.options
+            // A tile learns here whether it is the current region and reports its taps here.
+            onItemAdded: (index, item) => {
+                item.selected = Qt.binding(() => item.modelData.code === root.code)
+                item.tapped.connect(() => root.pick(item.modelData))
+            }
             AppSheetOptionTile {
                 id: countryTile
                 required property var modelData
                 objectName: "country_" + (modelData.code === "" ? "general" : modelData.code)
                 title: HomeTexts.countryRulesLabel(modelData.code, "", HomeTexts.revision)
-                selected: modelData.code === root.code
-                leading: Component {
-                    CountryFlagGlyph {
-                        flagEmoji: countryTile.modelData.flag
-                        isoCode: countryTile.modelData.code
-                        size: 22
-                        fallback: Component { Icon { glyph: Icons.globe; size: 22; color: Theme.textPrimary } }
-                    }
+                leading: CountryFlagGlyph {
+                    flagEmoji: countryTile.modelData.flag
+                    isoCode: countryTile.modelData.code
+                    size: 22
+                    fallback: Icon { glyph: Icons.globe; size: 22; color: Theme.textPrimary }
                 }
-                onTapped: root.pick(modelData)
             }
         }
     }

@@ -28,12 +28,18 @@ Rectangle {
         spacing: 4
         Repeater {
             model: root.destinations
+            // An entry learns here whether it is the selected one and reports its taps here.
+            onItemAdded: (index, item) => {
+                item.isSelected = Qt.binding(() => index === root.selectedIndex)
+                item.tapped.connect(() => root.selected(index))
+            }
             Rectangle {
                 id: item
                 required property int index
                 required property var modelData
                 objectName: "sidebarItem" + index
-                readonly property bool isSelected: index === root.selectedIndex
+                property bool isSelected: false
+                signal tapped()
                 readonly property color tone: isSelected ? Theme.accent : hover.hovered ? Theme.textPrimary : Theme.textSecondary
                 width: parent.width
                 height: 44
@@ -66,7 +72,7 @@ Rectangle {
                     color: Theme.accent
                 }
                 HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                MouseArea { anchors.fill: parent; onClicked: root.selected(item.index) }
+                MouseArea { anchors.fill: parent; onClicked: item.tapped() }
             }
         }
     }

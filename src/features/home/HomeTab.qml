@@ -71,12 +71,10 @@ Item {
     SharedAppBar {
         id: bar
         showBack: false
-        leading: Component { LogoAvatar {} }
-        titleItem: Component {
-            MembershipBadge {
-                profileLoaded: ProfileCubit.hasProfile === true
-                premium: ProfileCubit.hasProfile === true && ProfileCubit.isPremium === true
-            }
+        leading: LogoAvatar {}
+        titleItem: MembershipBadge {
+            profileLoaded: ProfileCubit.hasProfile === true
+            premium: ProfileCubit.hasProfile === true && ProfileCubit.isPremium === true
         }
         actions: [ NotificationBell {} ]
     }

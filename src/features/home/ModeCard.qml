@@ -21,16 +21,15 @@ GlassCard {
         anchors.verticalCenter: parent.verticalCenter
         glyph: root.glyph
         iconColor: Theme.statIcon
-        showGlyph: !flagLoader.active
-        Loader {
-            id: flagLoader
-            active: root.flagEmoji !== "" || root.isoCode !== ""
-            sourceComponent: CountryFlagGlyph {
-                flagEmoji: root.flagEmoji
-                isoCode: root.isoCode
-                size: 22
-                fallback: Component { Icon { glyph: root.glyph; size: 20; color: Theme.statIcon } }
-            }
+        showGlyph: !flag.visible
+        CountryFlagGlyph {
+            id: flag
+            objectName: "cardFlag"
+            visible: root.flagEmoji !== "" || root.isoCode !== ""
+            flagEmoji: root.flagEmoji
+            isoCode: root.isoCode
+            size: 22
+            fallback: Icon { glyph: root.glyph; size: 20; color: Theme.statIcon }
         }
     }
     Column {

@@ -11,8 +11,15 @@ AppSheetContainer {
     readonly property var modes: [ProxyMode.Rule, ProxyMode.Global, ProxyMode.Direct]
     readonly property var modeNames: ["rule", "global", "direct"]
 
+    function closeSheet() {
+        if (root.sheet)
+            root.sheet.close(undefined)
+    }
+
     Repeater {
         model: root.modes.map((mode, i) => ({ mode: mode, name: root.modeNames[i] }))
+        // After the tile's own handler has chosen the mode, the sheet closes.
+        onItemAdded: (index, item) => item.tapped.connect(root.closeSheet)
         AppSheetOptionTile {
             id: modeTile
             required property var modelData
@@ -21,11 +28,7 @@ AppSheetContainer {
             title: HomeTexts.proxyModeLabel(modeTile.mode, HomeTexts.revision)
             subtitle: HomeTexts.proxyModeDescription(modeTile.mode, HomeTexts.revision)
             selected: ConnectCubit.proxyMode === modeTile.mode
-            onTapped: {
-                ConnectCubit.selectProxyMode(modeTile.mode)
-                if (root.sheet)
-                    root.sheet.close(undefined)
-            }
+            onTapped: ConnectCubit.selectProxyMode(modeTile.mode)
         }
     }
 }

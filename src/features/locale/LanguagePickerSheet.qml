@@ -14,13 +14,16 @@ AppSheetContainer {
 
     Repeater {
         model: LocaleCubit.supportedOptions
+        // A row learns here whether it is the pending choice, and a tap makes it so.
+        onItemAdded: (index, item) => {
+            item.selected = Qt.binding(() => item.modelData.code === root.pending)
+            item.tapped.connect(() => root.pending = item.modelData.code)
+        }
         AppSheetOptionTile {
             id: languageTile
             required property var modelData
             objectName: "language_" + modelData.code
             title: modelData.name
-            selected: modelData.code === root.pending
-            onTapped: root.pending = modelData.code
         }
     }
 

@@ -32,6 +32,36 @@ Item {
         }
     }
 
+    // One half of the direction pill.
+    component DirectionOption: Rectangle {
+        id: option
+        property string glyph
+        property bool chosen: false
+        signal tapped()
+        width: 28
+        height: 26
+        radius: 10
+        color: chosen ? Theme.white12 : Theme.transparent
+        Icon {
+            anchors.centerIn: parent
+            glyph: option.glyph
+            size: 16
+            color: option.chosen ? Theme.textPrimary : Theme.textTertiary
+        }
+        MouseArea { anchors.fill: parent; onClicked: option.tapped() }
+    }
+
+    // One choice of the filter.
+    component FilterOption: AppText {
+        id: option
+        property bool chosen: false
+        signal tapped()
+        color: chosen ? Theme.accent : Theme.textSecondary
+        style: Theme.Body
+        font.weight: Font.Medium
+        MouseArea { anchors.fill: parent; onClicked: option.tapped() }
+    }
+
     Row {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
@@ -80,25 +110,17 @@ Item {
                 id: dirRow
                 anchors.centerIn: parent
                 spacing: 2
-                Repeater {
-                    model: [{ glyph: Icons.arrowUp, value: NodeListEnums.Ascending },
-                            { glyph: Icons.arrowDown, value: NodeListEnums.Descending }]
-                    Rectangle {
-                        id: directionOption
-                        required property var modelData
-                        objectName: modelData.value === NodeListEnums.Ascending ? "sortAscending" : "sortDescending"
-                        width: 28
-                        height: 26
-                        radius: 10
-                        color: root.sortDirection === modelData.value ? Theme.white12 : Theme.transparent
-                        Icon {
-                            anchors.centerIn: parent
-                            glyph: directionOption.modelData.glyph
-                            size: 16
-                            color: root.sortDirection === directionOption.modelData.value ? Theme.textPrimary : Theme.textTertiary
-                        }
-                        MouseArea { anchors.fill: parent; onClicked: root.sortDirectionChosen(directionOption.modelData.value) }
-                    }
+                DirectionOption {
+                    objectName: "sortAscending"
+                    glyph: Icons.arrowUp
+                    chosen: root.sortDirection === NodeListEnums.Ascending
+                    onTapped: root.sortDirectionChosen(NodeListEnums.Ascending)
+                }
+                DirectionOption {
+                    objectName: "sortDescending"
+                    glyph: Icons.arrowDown
+                    chosen: root.sortDirection === NodeListEnums.Descending
+                    onTapped: root.sortDirectionChosen(NodeListEnums.Descending)
                 }
             }
         }
@@ -108,18 +130,17 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         spacing: 14
-        Repeater {
-            model: [{ label: qsTr("Premium"), value: NodeListEnums.Premium }, { label: qsTr("All"), value: NodeListEnums.All }]
-            AppText {
-                id: filterOption
-                required property var modelData
-                objectName: modelData.value === NodeListEnums.Premium ? "filterPremium" : "filterAll"
-                text: modelData.label
-                color: root.filter === modelData.value ? Theme.accent : Theme.textSecondary
-                style: Theme.Body
-                font.weight: Font.Medium
-                MouseArea { anchors.fill: parent; onClicked: root.filterChosen(filterOption.modelData.value) }
-            }
+        FilterOption {
+            objectName: "filterPremium"
+            text: qsTr("Premium")
+            chosen: root.filter === NodeListEnums.Premium
+            onTapped: root.filterChosen(NodeListEnums.Premium)
+        }
+        FilterOption {
+            objectName: "filterAll"
+            text: qsTr("All")
+            chosen: root.filter === NodeListEnums.All
+            onTapped: root.filterChosen(NodeListEnums.All)
         }
     }
 }

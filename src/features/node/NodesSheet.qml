@@ -84,205 +84,114 @@ AppSheetContainer {
     }
     Component.onDestruction: open = false
 
-    trailing: Component {
-        Item {
-            objectName: "refreshButton"
-            width: 40
-            height: 40
-            enabled: !root.refreshing
-            Icon {
-                id: refreshIcon
-                anchors.centerIn: parent
-                glyph: Icons.refresh
-                size: 22
-                color: Theme.textSecondary
-                RotationAnimator on rotation {
-                    from: 0
-                    to: 360
-                    duration: 800
-                    loops: Animation.Infinite
-                    running: root.refreshing
-                    onRunningChanged: if (!running) refreshIcon.rotation = 0
-                }
+    trailing: Item {
+        objectName: "refreshButton"
+        width: 40
+        height: 40
+        enabled: !root.refreshing
+        Icon {
+            id: refreshIcon
+            anchors.centerIn: parent
+            glyph: Icons.refresh
+            size: 22
+            color: Theme.textSecondary
+            RotationAnimator on rotation {
+                from: 0
+                to: 360
+                duration: 800
+                loops: Animation.Infinite
+                running: root.refreshing
+                onRunningChanged: if (!running) refreshIcon.rotation = 0
             }
-            HoverOverlay { radius: 12; active: parent.enabled }
-            MouseArea { anchors.fill: parent; enabled: !root.refreshing; onClicked: root.refresh() }
         }
+        HoverOverlay { radius: 12; active: parent.enabled }
+        MouseArea { anchors.fill: parent; enabled: !root.refreshing; onClicked: root.refresh() }
     }
 
-    body: Component {
-        Item {
-            anchors.fill: parent
+    body: Item {
+        B.BusyIndicator {
+            objectName: "nodesLoading"
+            anchors.centerIn: parent
+            visible: root.nodeStatus === NodeEnums.Initial || root.nodeStatus === NodeEnums.Loading
+            running: visible
+        }
 
-            B.BusyIndicator {
-                objectName: "nodesLoading"
-                anchors.centerIn: parent
-                visible: root.nodeStatus === NodeEnums.Initial || root.nodeStatus === NodeEnums.Loading
-                running: visible
-            }
-
-            Column {
-                objectName: "nodesError"
-                anchors.centerIn: parent
-                width: parent.width - 48
-                spacing: 12
-                visible: root.nodeStatus === NodeEnums.Error
-                Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: Icons.errorCircle; size: 40; color: Theme.error }
-                AppText {
-                    objectName: "nodesErrorText"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: root.cubit.failureText ? root.cubit.failureText : qsTr("Failed to load nodes")
-                    textFormat: Text.PlainText
-                    color: Theme.textSecondary
-                    style: Theme.Body
-                }
-                AppOutlinedButton {
-                    objectName: "retryButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Retry")
-                    onClicked: root.loadAndPing()
-                }
-            }
-
+        Column {
+            objectName: "nodesError"
+            anchors.centerIn: parent
+            width: parent.width - 48
+            spacing: 12
+            visible: root.nodeStatus === NodeEnums.Error
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; glyph: Icons.errorCircle; size: 40; color: Theme.error }
             AppText {
-                objectName: "noNodes"
-                anchors.centerIn: parent
-                visible: root.nodeStatus === NodeEnums.Loaded && root.nodeTotal === 0
-                text: qsTr("No nodes available")
+                objectName: "nodesErrorText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.cubit.failureText ? root.cubit.failureText : qsTr("Failed to load nodes")
+                textFormat: Text.PlainText
                 color: Theme.textSecondary
                 style: Theme.Body
             }
-
-            NodeSortFilterBar {
-                id: bar
-                x: 16
-                width: parent.width - 32
-                visible: root.nodeStatus === NodeEnums.Loaded && root.nodeTotal > 0
-                sortField: rowModel.sortField
-                sortDirection: rowModel.sortDirection
-                filter: rowModel.filter
-                onSortFieldChosen: (f) => rowModel.sortField = f
-                onSortDirectionChosen: (d) => rowModel.sortDirection = d
-                onFilterChosen: (f) => rowModel.filter = f
+            AppOutlinedButton {
+                objectName: "retryButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Retry")
+                onClicked: root.loadAndPing()
             }
+        }
 
-            ListView {
-                id: list
-                objectName: "nodeList"
-                anchors.top: bar.bottom
-                anchors.topMargin: 8
-                anchors.bottom: parent.bottom
-                x: 16
-                width: parent.width - 32
-                visible: bar.visible
-                clip: true
-                spacing: 8
-                bottomMargin: 16
-                cacheBuffer: 200
-                reuseItems: true
-                boundsBehavior: Flickable.DragOverBounds
-                model: rowModel
-                header: Column {
-                    width: ListView.view.width
-                    AppSheetOptionTile {
-                        objectName: "smartConnectRow"
-                        width: parent.width
-                        leading: Component { NodeLeadingBox { Icon { glyph: Icons.globe; size: 20; color: Theme.textPrimary } } }
-                        title: qsTr("Smart Connect")
-                        subtitle: qsTr("Auto-select · lowest latency first")
-                        selected: rowModel.smartMode
-                        onTapped: root.pickSmart()
-                    }
-                    Item { width: 1; height: 8 }
-                }
-                footer: AppText {
-                    objectName: "noMatch"
-                    width: ListView.view.width
-                    height: rowModel.count === 0 ? 48 : 0
-                    visible: rowModel.count === 0
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: qsTr("No nodes match this filter")
-                    color: Theme.textSecondary
-                    style: Theme.Body
-                }
-                delegate: Item {
-                    id: slot
-                    required property int index
-                    required property string name
-                    required property string subtitle
-                    required property string flag
-                    required property bool premium
-                    required property bool locked
-                    required property bool selected
-                    required property string latencyText
-                    width: ListView.view.width
-                    height: tile.implicitHeight
-                    AppSheetOptionTile {
-                        id: tile
-                        objectName: "nodeRow_" + slot.index
-                        width: parent.width
-                        // Locked rows stay tappable: they explain the premium offer.
-                        opacity: slot.locked ? Theme.lockedOpacity : 1
-                        title: slot.name
-                        subtitle: slot.subtitle
-                        selected: slot.selected
-                        leading: Component {
-                            NodeLeadingBox {
-                                CountryFlagGlyph {
-                                    flagEmoji: slot.flag
-                                    size: 20
-                                    fallback: Component { Icon { glyph: Icons.globe; size: 20; color: Theme.textSecondary } }
-                                }
-                            }
-                        }
-                        trailing: Component {
-                            Row {
-                                spacing: 6
-                                Image {
-                                    visible: slot.premium
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    source: "qrc:/Orva/assets/icons/home/ic_crown.svg"
-                                    sourceSize.width: 28
-                                    sourceSize.height: 28
-                                    width: 14
-                                    height: 14
-                                }
-                                AppText {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: slot.latencyText
-                                    color: Theme.textTertiary
-                                    style: Theme.Small
-                                }
-                            }
-                        }
-                        onTapped: root.pickRow(slot.index)
-                    }
-                }
-                add: Transition { NumberAnimation { properties: "opacity,scale"; from: 0; to: 1; duration: 200 } }
-                remove: Transition { NumberAnimation { properties: "opacity,scale"; to: 0; duration: 200 } }
-                move: Transition { NumberAnimation { property: "y"; duration: 220; easing.type: Easing.OutCubic } }
-                displaced: Transition { NumberAnimation { property: "y"; duration: 220; easing.type: Easing.OutCubic } }
+        AppText {
+            objectName: "noNodes"
+            anchors.centerIn: parent
+            visible: root.nodeStatus === NodeEnums.Loaded && root.nodeTotal === 0
+            text: qsTr("No nodes available")
+            color: Theme.textSecondary
+            style: Theme.Body
+        }
+
+        NodeSortFilterBar {
+            id: bar
+            x: 16
+            width: parent.width - 32
+            visible: root.nodeStatus === NodeEnums.Loaded && root.nodeTotal > 0
+            sortField: rowModel.sortField
+            sortDirection: rowModel.sortDirection
+            filter: rowModel.filter
+            onSortFieldChosen: (f) => rowModel.sortField = f
+            onSortDirectionChosen: (d) => rowModel.sortDirection = d
+            onFilterChosen: (f) => rowModel.filter = f
+        }
+
+        NodeRowList {
+            id: list
+            objectName: "nodeList"
+            anchors.top: bar.bottom
+            anchors.topMargin: 8
+            anchors.bottom: parent.bottom
+            x: 16
+            width: parent.width - 32
+            visible: bar.visible
+            rows: rowModel
+            onSmartPicked: root.pickSmart()
+            onRowPicked: (row) => root.pickRow(row)
+        }
+
+        PullToRefresh {
+            id: pull
+            objectName: "nodesPull"
+            flickable: list
+            threshold: 60
+            onRefresh: {
+                root.refresh()
+                if (!root.refreshing)
+                    refreshing = false
             }
-
-            PullToRefresh {
-                id: pull
-                objectName: "nodesPull"
-                flickable: list
-                threshold: 60
-                onRefresh: {
-                    root.refresh()
+            Connections {
+                target: root
+                function onRefreshingChanged() {
                     if (!root.refreshing)
-                        refreshing = false
-                }
-                Connections {
-                    target: root
-                    function onRefreshingChanged() {
-                        if (!root.refreshing)
-                            pull.refreshing = false
-                    }
+                        pull.refreshing = false
                 }
             }
         }

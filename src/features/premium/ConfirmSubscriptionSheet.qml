@@ -43,15 +43,13 @@ AppSheetContainer {
                 }
                 OrderInfoRow {
                     label: qsTr("USDT amount")
-                    trailing: Component {
-                        AppText {
-                            text: (root.cubit ? root.cubit.selectedPriceUsdt : "0") + " USDT"
-                            textFormat: Text.PlainText
-                            color: Theme.accent
-                            font.family: Theme.fontFamily
-                            style: Theme.Label
-                            font.weight: Font.Bold
-                        }
+                    trailing: AppText {
+                        text: (root.cubit ? root.cubit.selectedPriceUsdt : "0") + " USDT"
+                        textFormat: Text.PlainText
+                        color: Theme.accent
+                        font.family: Theme.fontFamily
+                        style: Theme.Label
+                        font.weight: Font.Bold
                     }
                 }
             }

@@ -20,7 +20,7 @@ AppSheetContainer {
         OrderInfoRow { strong: true; label: qsTr("Created At"); value: root.order.createdAt || "" }
         OrderInfoRow {
             label: qsTr("Status")
-            trailing: Component { OrderStatusBadge { status: root.order.status || "" } }
+            trailing: OrderStatusBadge { status: root.order.status || "" }
         }
     }
 }

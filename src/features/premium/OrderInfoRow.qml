@@ -1,12 +1,12 @@
 import QtQuick
 import Orva
 
-// Grey label on the left, the value (plain text) on the right.
+// Grey label on the left, the value (plain text) on the right, or in its place the `trailing` item.
 Item {
     id: row
     property string label
     property string value
-    property Component trailing: null
+    property Item trailing: null
     property bool strong: false
     width: parent ? parent.width : 0
     implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight, trailer.implicitHeight) + 4
@@ -38,10 +38,10 @@ Item {
         style: Theme.Label
         font.weight: row.strong ? Font.DemiBold : Font.Normal
     }
-    Loader {
+    AppSlot {
         id: trailer
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        sourceComponent: row.trailing
+        item: row.trailing
     }
 }

@@ -25,38 +25,38 @@ Item {
         checkGate()
     }
 
-    Loader {
-        id: overlayLoader
+    Item {
+        id: overlay
+        objectName: "splashOverlay"
         anchors.fill: parent
-        active: splash.present
-        sourceComponent: Item {
-            id: overlay
-            objectName: "splashOverlay"
-            opacity: splash.shown ? 1 : 0
-            scale: splash.shown ? 1.0 : 1.04
-            Behavior on opacity {
-                NumberAnimation {
-                    duration: 320
-                    easing.type: Easing.InQuad
-                    onRunningChanged: if (!running && !splash.shown) splash.present = false
-                }
+        visible: splash.present
+        opacity: splash.shown ? 1 : 0
+        scale: splash.shown ? 1.0 : 1.04
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 320
+                easing.type: Easing.InQuad
+                onRunningChanged: if (!running && !splash.shown) splash.present = false
             }
-            Behavior on scale {
-                NumberAnimation { duration: 320; easing.type: Easing.InQuad }
-            }
+        }
+        Behavior on scale {
+            NumberAnimation { duration: 320; easing.type: Easing.InQuad }
+        }
 
-            // Swallows every click, wheel and hover while the splash is shown, none after.
-            MouseArea {
-                anchors.fill: parent
-                enabled: splash.shown
-                hoverEnabled: splash.shown
-                acceptedButtons: Qt.AllButtons
-                onWheel: function (wheel) { wheel.accepted = true }
-            }
+        // Swallows every click, wheel and hover while the splash is shown, none after.
+        MouseArea {
+            anchors.fill: parent
+            enabled: splash.shown
+            hoverEnabled: splash.shown
+            acceptedButtons: Qt.AllButtons
+            onWheel: function (wheel) { wheel.accepted = true }
+        }
 
-            SplashStage {
-                anchors.fill: parent
-            }
+        // The stage animates without end: it is taken down once the fade-out is over.
+        Loader {
+            anchors.fill: parent
+            active: splash.present
+            sourceComponent: SplashStage {}
         }
     }
 }

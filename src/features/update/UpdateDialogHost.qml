@@ -13,6 +13,9 @@ Item {
 
     readonly property int phase: UpdateCubit.phase
     readonly property bool forced: UpdateCubit.forced
+    // The byte counts are 64-bit properties, a type Qt 6.4's qmllint cannot look up; they are read
+    // through this untyped handle to the same holder.
+    readonly property var transfer: UpdateCubit
 
     function close() {
         UpdateDialogs.dialogClosed()
@@ -133,9 +136,12 @@ Item {
         }
     }
 
-    Component {
-        id: offerBody
+    // The dialog's bodies, one per kind of phase. They wait here, hidden and out of the scene (the
+    // progress bar runs only while shown), until the dialog shows the one of the current phase.
+    readonly property Item bodies: Item {
+        visible: false
         Column {
+            id: offerBody
             spacing: 12
             AppText {
                 objectName: "updateOffer"
@@ -205,11 +211,8 @@ Item {
                 }
             }
         }
-    }
-
-    Component {
-        id: progressBody
         UpdateProgressBody {
+            id: progressBody
             status: UpdateCubit.phase === UpdatePhase.Downloading ? qsTr("Downloading update…")
                     : UpdateCubit.phase === UpdatePhase.ReadyToInstall ? qsTr("Ready to install")
                     : UpdateCubit.phase === UpdatePhase.Installing ? qsTr("Installing…")
@@ -217,15 +220,12 @@ Item {
             value: UpdateCubit.phase === UpdatePhase.Downloading ? UpdateCubit.progress
                    : UpdateCubit.phase === UpdatePhase.ReadyToInstall ? 1 : -1
             detail: host.phase === UpdatePhase.Downloading
-                    ? UpdateDialogs.formatSize(UpdateCubit.receivedBytes) + " / " + UpdateDialogs.formatSize(UpdateCubit.totalBytes)
+                    ? UpdateDialogs.formatSize(host.transfer.receivedBytes) + " / " + UpdateDialogs.formatSize(host.transfer.totalBytes)
                       + " · " + Math.round(UpdateCubit.progress * 100) + "%"
-                    : host.phase === UpdatePhase.ReadyToInstall ? UpdateDialogs.formatSize(UpdateCubit.totalBytes) : ""
+                    : host.phase === UpdatePhase.ReadyToInstall ? UpdateDialogs.formatSize(host.transfer.totalBytes) : ""
         }
-    }
-
-    Component {
-        id: failedBody
         Column {
+            id: failedBody
             spacing: 8
             AppText {
                 objectName: "updateFailedText"

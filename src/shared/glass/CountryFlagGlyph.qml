@@ -4,19 +4,19 @@ import Orva
 
 // A country's flag, `size` high and 4/3 as wide, with rounded corners. The code comes from
 // `isoCode`, else from `flagEmoji`; without a code, or for a code without a bundled flag, the
-// `fallback` component is shown instead.
+// `fallback` item is shown instead (an item written where the flag is used).
 Item {
     id: root
     property string flagEmoji
     property string isoCode
     property real size: 22
-    property Component fallback: null
+    property Item fallback: null
     readonly property string code: isoCode !== "" ? isoCode.toUpperCase() : Kit.isoCodeFromFlagEmoji(flagEmoji)
     readonly property string source: code !== "" ? Kit.flagSource(code) : ""
     readonly property bool showsFlag: source !== ""
 
-    implicitWidth: showsFlag ? size * 4 / 3 : fallbackLoader.implicitWidth
-    implicitHeight: showsFlag ? size : fallbackLoader.implicitHeight
+    implicitWidth: showsFlag ? size * 4 / 3 : fallbackSlot.implicitWidth
+    implicitHeight: showsFlag ? size : fallbackSlot.implicitHeight
 
     Rectangle {
         id: frame
@@ -43,10 +43,10 @@ Item {
             asynchronous: false
         }
     }
-    Loader {
-        id: fallbackLoader
+    AppSlot {
+        id: fallbackSlot
         anchors.centerIn: parent
-        active: !root.showsFlag && root.fallback !== null
-        sourceComponent: root.fallback
+        visible: !root.showsFlag && filled
+        item: root.fallback
     }
 }

@@ -26,14 +26,16 @@ Item {
         id: holder
         anchors.fill: parent
         layer.enabled: root.amount > 0
+        // Qt places a layer's effect beside the layered item, so the effect's parent is this fade.
         layer.effect: OpacityMask {
             id: mask
+            readonly property ScrollBottomFade fade: parent as ScrollBottomFade
             maskSource: Rectangle {
                 width: mask.width
                 height: mask.height
                 gradient: Gradient {
                     GradientStop { position: 0.0; color: Theme.white }
-                    GradientStop { position: 1.0 - root.stop; color: Theme.white }
+                    GradientStop { position: 1.0 - (mask.fade ? mask.fade.stop : 0); color: Theme.white }
                     GradientStop { position: 1.0; color: Theme.transparent }
                 }
             }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as B
 import Orva
 
 // A complete sheet to pick a date range with three wheels (year, month, day). Open it with
@@ -71,24 +70,6 @@ AppSheetContainer {
         MouseArea { anchors.fill: parent; onClicked: chip.tapped() }
     }
 
-    component Wheel: B.Tumbler {
-        id: wheel
-        property var labelOf: function (i) { return String(i) }
-        property int boldIndex: -1
-        height: 200
-        visibleItemCount: 5
-        delegate: AppText {
-            required property int index
-            text: wheel.labelOf(index)
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: index === wheel.boldIndex ? Theme.white : Theme.white30
-            style: Theme.Body
-            font.weight: index === wheel.boldIndex ? Font.Bold : Font.Normal
-            opacity: 1.0 - Math.abs(B.Tumbler.displacement) / (wheel.visibleItemCount / 2) * Theme.wheelEdgeFade
-        }
-    }
-
     Row {
         width: parent.width
         spacing: 8
@@ -131,32 +112,29 @@ AppSheetContainer {
         Row {
             anchors.fill: parent
             readonly property real unit: width / 9
-            Wheel {
+            DateWheel {
                 id: yearWheel
                 objectName: "yearWheel"
                 onCurrentIndexChanged: root.wheelMoved()
                 width: parent.unit * 3
-                model: picker.yearCount
                 wrap: false
-                labelOf: function (i) { return String(picker.firstYear + i) }
+                labels: Array.from({ length: picker.yearCount }, (_, i) => String(picker.firstYear + i))
                 boldIndex: picker.yearIndex
             }
-            Wheel {
+            DateWheel {
                 id: monthWheel
                 objectName: "monthWheel"
                 onCurrentIndexChanged: root.wheelMoved()
                 width: parent.unit * 4
-                model: 12
-                labelOf: function (i) { return root.months[i] }
+                labels: root.months
                 boldIndex: picker.monthIndex
             }
-            Wheel {
+            DateWheel {
                 id: dayWheel
                 objectName: "dayWheel"
                 onCurrentIndexChanged: root.wheelMoved()
                 width: parent.unit * 2
-                model: 31
-                labelOf: function (i) { return Kit.dayOfMonth(i + 1) }
+                labels: Array.from({ length: 31 }, (_, i) => Kit.dayOfMonth(i + 1))
                 boldIndex: picker.dayIndex
             }
         }

@@ -5,8 +5,11 @@ import Orva
 // action at the right), and the content with a bottom fade while more can be scrolled.
 // Children go into a scrolling column with the sheet insets (16 at the sides, 4 above, 16 below):
 //   AppSheetContainer { title: qsTr("Link Mode"); AppSheetOptionTile { ... } ... }
-// A sheet with its own list sets `body` instead and names the list in `bodyFlickable`:
-//   AppSheetContainer { expand: true; body: Component { ListView { ... } } }
+// A sheet with its own list sets `body` instead (it fills the content area) and names the list in
+// `bodyFlickable`:
+//   AppSheetContainer { expand: true; body: ListView { ... } }
+// `trailing` is an item shown at the right of the title. Both are written in the sheet's own file,
+// so they reach its ids.
 // Height: at most `maxHeight` (the host sets 60 % of the window); with `expand` the frame takes all of
 // it, else it shrinks to its content. An expanded sheet with a `minHeight` below `maxHeight` can be
 // dragged by its handle and title between the two; dragging any sheet further down closes it
@@ -15,7 +18,7 @@ Item {
     id: root
     objectName: "appSheetContainer"
     property string title
-    property Component trailing: null
+    property Item trailing: null
     property bool expand: false
     property real maxHeight: 420
     // Set by the host: the height of the window the sheet stands in.
@@ -25,7 +28,7 @@ Item {
     // How far an expanded sheet has been dragged below its full height.
     property real shrink: 0
     readonly property bool resizable: expand && minHeight > 0 && minHeight < maxHeight
-    property Component body: null
+    property Item body: null
     property Flickable bodyFlickable: null
     property real sideInset: 16
     property real topInset: 4
@@ -118,12 +121,12 @@ Item {
             style: Theme.Title
             font.weight: Font.Bold
         }
-        Loader {
+        AppSlot {
+            objectName: "sheetTrailing"
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            active: root.trailing !== null
-            sourceComponent: root.trailing
+            item: root.trailing
         }
     }
 
@@ -155,10 +158,11 @@ Item {
                 spacing: root.spacing
             }
         }
-        Loader {
+        AppSlot {
+            objectName: "sheetBody"
             anchors.fill: parent
-            active: root.body !== null
-            sourceComponent: root.body
+            fill: true
+            item: root.body
         }
     }
 }

@@ -2,13 +2,14 @@ import QtQuick
 import Orva
 
 // A selectable row of a sheet: optional leading view, title over an optional one-line subtitle,
-// optional trailing view. Selection shows only in the fill and border. Emits `tapped`.
+// optional trailing view. Selection shows only in the fill and border. Emits `tapped`. The views are
+// items written where the tile is used: `leading: Icon { glyph: Icons.globe }`.
 Item {
     id: root
-    property Component leading: null
+    property Item leading: null
     property string title
     property string subtitle
-    property Component trailing: null
+    property Item trailing: null
     property bool selected: false
     signal tapped()
 
@@ -31,16 +32,15 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - 24
         spacing: 0
-        Loader {
+        AppSlot {
             id: lead
             anchors.verticalCenter: parent.verticalCenter
-            active: root.leading !== null
-            sourceComponent: root.leading
+            item: root.leading
         }
-        Item { width: lead.active ? 12 : 0; height: 1 }
+        Item { width: lead.filled ? 12 : 0; height: 1 }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: row.width - (lead.active ? lead.width + 12 : 0) - (trail.active ? trail.width + 8 : 0)
+            width: row.width - (lead.filled ? lead.width + 12 : 0) - (trail.filled ? trail.width + 8 : 0)
             spacing: 2
             AppText {
                 objectName: "tileTitle"
@@ -64,12 +64,11 @@ Item {
                 style: Theme.Label
             }
         }
-        Item { width: trail.active ? 8 : 0; height: 1 }
-        Loader {
+        Item { width: trail.filled ? 8 : 0; height: 1 }
+        AppSlot {
             id: trail
             anchors.verticalCenter: parent.verticalCenter
-            active: root.trailing !== null
-            sourceComponent: root.trailing
+            item: root.trailing
         }
     }
 

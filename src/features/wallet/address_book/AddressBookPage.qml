@@ -105,7 +105,7 @@ Item {
         width: Math.min(parent.width - 32, 640)
         hint: qsTr("Search by label or address")
         field.inputMethodHints: Qt.ImhNoPredictiveText
-        suffix: Component { Icon { glyph: WalletIcons.of("search"); size: 20; color: Theme.textSecondary } }
+        suffix: Icon { glyph: WalletIcons.of("search"); size: 20; color: Theme.textSecondary }
         onTextChanged: {
             const q = text.trim()
             if (q !== root.query)

@@ -125,7 +125,7 @@ AppSheetContainer {
         }
         Row {
             anchors.fill: parent
-            DateWheel {
+            HistoryDateWheel {
                 id: years
                 objectName: "yearWheel"
                 // Only the user's turns change the dates; the jumps of syncWheels do not.
@@ -136,7 +136,7 @@ AppSheetContainer {
                 labels: Array.from({ length: root.maxYear - 2020 }, (_, i) => String(2021 + i))
                 boldIndex: root.edited.getFullYear() - 2021
             }
-            DateWheel {
+            HistoryDateWheel {
                 id: months
                 objectName: "monthWheel"
                 onMovementEnded: root.wheelChanged()
@@ -146,7 +146,7 @@ AppSheetContainer {
                 labels: root.monthNames(LanguageManager.language)
                 boldIndex: root.edited.getMonth()
             }
-            DateWheel {
+            HistoryDateWheel {
                 id: days
                 objectName: "dayWheel"
                 onMovementEnded: root.wheelChanged()

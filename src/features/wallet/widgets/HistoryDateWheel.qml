@@ -21,7 +21,7 @@ ListView {
     delegate: AppText {
         id: wheelItem
         required property int index
-        readonly property DateWheel wheel: ListView.view as DateWheel
+        readonly property HistoryDateWheel wheel: ListView.view as HistoryDateWheel
         width: wheel ? wheel.width : 0
         height: 42
         horizontalAlignment: Text.AlignHCenter
