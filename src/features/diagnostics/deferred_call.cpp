@@ -1,6 +1,8 @@
 #include "features/diagnostics/deferred_call.h"
 
-DeferredCall::DeferredCall(QObject *parent) : QObject(parent) {}
+DeferredCall::DeferredCall(QObject *parent) : QObject(parent)
+{
+}
 
 void DeferredCall::schedule()
 {
