@@ -93,6 +93,24 @@ class TstSettingsScreens final : public QObject {
         QTest::mouseClick(m_rig.window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
+    // Switches the shown page to `language` and back: "ok" when `button` then reads its text as the
+    // translations of `context` have it, else what went wrong.
+    QString translatedTo(const QString &language, QQuickItem *button, const char *context)
+    {
+        const QString english = button->property("text").toString();
+        di().get<LanguageManager>().addEngine(m_rig.engine());
+        di().get<LanguageManager>().setLanguage(language);
+        const QString expected = QCoreApplication::translate(context, qPrintable(english));
+        const QString shown = button->property("text").toString();
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
+        if (expected == english)
+            return QStringLiteral("no %1 text for \"%2\"").arg(language, english);
+        if (shown != expected)
+            return QStringLiteral("shows \"%1\", not \"%2\"").arg(shown, expected);
+        return button->property("text").toString() == english ? QStringLiteral("ok")
+                                                              : QStringLiteral("stays translated");
+    }
+
     bool requested(const QByteArray &method, const QString &path) const
     {
         for (const auto &r : m_service.requests())
@@ -338,6 +356,7 @@ private Q_SLOTS:
         QCOMPARE(buttons.size(), 3);
         QVERIFY(!buttons[0]->isVisible()); // this device
         QVERIFY(buttons[1]->isEnabled() && buttons[2]->isEnabled());
+        QCOMPARE(translatedTo(QStringLiteral("vi"), buttons[1], "DevicesPage"), QStringLiteral("ok"));
 
         clickOn(buttons[1]);
         QQuickItem *root = m_rig.rootItem();
@@ -393,6 +412,7 @@ private Q_SLOTS:
         QQuickItem *button = nullptr;
         QTRY_VERIFY((button = find(page, QStringLiteral("unlinkButton"))) && button->isEnabled());
         QVERIFY(visibleTexts(page).contains(QStringLiteral("demo@gmail.com")));
+        QCOMPARE(translatedTo(QStringLiteral("zh"), button, "LinkedAccountsPage"), QStringLiteral("ok"));
 
         clickOn(button);
         QQuickItem *root = m_rig.rootItem();

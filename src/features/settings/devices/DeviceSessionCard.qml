@@ -2,6 +2,7 @@ import QtQuick
 import Orva
 
 // One signed-in session on the devices screen; "Sign out" is offered for every session but this one.
+// Its texts belong to the devices screen's translations, where translators see them with the page.
 GlassCard {
     id: card
     required property var modelData
@@ -50,7 +51,7 @@ GlassCard {
                 textFormat: Text.PlainText
             }
             AppText {
-                text: qsTr("Last active %1").arg(card.session.lastActive)
+                text: qsTranslate("DevicesPage", "Last active %1").arg(card.session.lastActive)
                 color: Theme.white85
                 font.family: Theme.fontFamily
                 style: Theme.Small
@@ -58,7 +59,7 @@ GlassCard {
                 textFormat: Text.PlainText
             }
             AppText {
-                text: qsTr("Signed in %1").arg(card.session.signedIn)
+                text: qsTranslate("DevicesPage", "Signed in %1").arg(card.session.signedIn)
                 color: Theme.white55
                 font.family: Theme.fontFamily
                 style: Theme.Small
@@ -66,7 +67,7 @@ GlassCard {
             }
             AppText {
                 visible: card.session.ipAddress !== ""
-                text: qsTr("IP %1").arg(card.session.ipAddress)
+                text: qsTranslate("DevicesPage", "IP %1").arg(card.session.ipAddress)
                 color: Theme.white55
                 font.family: Theme.fontFamily
                 style: Theme.Small
@@ -81,7 +82,7 @@ GlassCard {
             height: 32
             enabled: card.cubit !== null && !card.cubit.busy
             busy: card.revoking
-            text: qsTr("Sign out")
+            text: qsTranslate("DevicesPage", "Sign out")
             fill: Theme.transparent
             radius: 8
             borderWidth: 1

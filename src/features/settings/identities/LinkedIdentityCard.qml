@@ -2,6 +2,7 @@ import QtQuick
 import Orva
 
 // One outside sign-in identity on the linked-accounts screen, with its "Unlink" button.
+// Its texts belong to the linked-accounts screen's translations, where translators see them with the page.
 GlassCard {
     id: card
     required property var modelData
@@ -66,7 +67,7 @@ GlassCard {
             AppText {
                 objectName: "linkedOn"
                 visible: card.modelData.linkedOn !== ""
-                text: qsTr("Linked on %1").arg(card.modelData.linkedOn)
+                text: qsTranslate("LinkedAccountsPage", "Linked on %1").arg(card.modelData.linkedOn)
                 color: Theme.white50
                 font.family: Theme.fontFamily
                 style: Theme.Small
@@ -74,7 +75,7 @@ GlassCard {
             AppText {
                 objectName: "unlinkHint"
                 visible: !card.modelData.canUnlink
-                text: qsTr("Add a password first to unlink")
+                text: qsTranslate("LinkedAccountsPage", "Add a password first to unlink")
                 color: Theme.warning
                 font.family: Theme.fontFamily
                 style: Theme.Small
@@ -87,7 +88,7 @@ GlassCard {
             height: 32
             enabled: card.canPress
             busy: card.unlinking
-            text: qsTr("Unlink")
+            text: qsTranslate("LinkedAccountsPage", "Unlink")
             fill: Theme.transparent
             radius: 8
             borderWidth: 1
