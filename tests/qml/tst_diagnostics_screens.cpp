@@ -23,6 +23,7 @@ Q_IMPORT_QML_PLUGIN(OrvaPlugin)
 namespace {
 
 using Screen::find;
+using Screen::shown;
 using Screen::toastMessages;
 
 QStringList visibleTexts(QQuickItem *root)
@@ -211,8 +212,10 @@ private Q_SLOTS:
         QTRY_VERIFY(find(page, QStringLiteral("clashProxiesPanel")));
         QTRY_VERIFY(find(page, QStringLiteral("option_proxy_n2")));
         QVERIFY(visibleTexts(page).contains(QStringLiteral("2 selector(s)")));
+        QVERIFY(!find(page, QStringLiteral("option_proxy_n2"))->property("chosen").toBool());
         click(find(page, QStringLiteral("option_proxy_n2")));
         QTRY_VERIFY(toastMessages().contains(QStringLiteral("Switched proxy \u2192 n2")));
+        QTRY_VERIFY(find(page, QStringLiteral("option_proxy_n2"))->property("chosen").toBool());
         shoot("proxies");
 
         // Nothing polls until the user taps Watch.
@@ -225,6 +228,8 @@ private Q_SLOTS:
         };
         click(find(page, QStringLiteral("tab_Connections")));
         QTRY_VERIFY(find(page, QStringLiteral("clashConnectionsPanel")));
+        QVERIFY(find(page, QStringLiteral("tab_Connections"))->property("selected").toBool());
+        QVERIFY(!find(page, QStringLiteral("tab_Proxies"))->property("selected").toBool());
         const int before = polls();
         QVERIFY(visibleTexts(page).contains(QStringLiteral("Tap Watch to poll.")));
         QVERIFY(!find(page, QStringLiteral("deleteAllButton"))->isEnabled());
@@ -248,8 +253,14 @@ private Q_SLOTS:
 
         click(find(page, QStringLiteral("quick_/proxies")));
         QCOMPARE(find(page, QStringLiteral("pathField"))->property("text").toString(), QStringLiteral("/proxies"));
+        // While the request runs, the quick paths wait with the rest of the form.
+        QQuickItem *console = find(page, QStringLiteral("clashConsolePanel"));
+        auto *consoleCubit = console->property("cubit").value<QObject *>();
+        QQuickItem *quick = find(page, QStringLiteral("quick_/version"));
         click(find(page, QStringLiteral("sendPill")));
+        QCOMPARE(quick->isEnabled(), !consoleCubit->property("busy").toBool());
         QTRY_VERIFY(find(page, QStringLiteral("responseView"))->isVisible());
+        QVERIFY(quick->isEnabled());
         QCOMPARE(find(page, QStringLiteral("statusBadge"))->property("text").toString(), QStringLiteral("200"));
         QCOMPARE(find(page, QStringLiteral("requestLine"))->property("text").toString(),
                  QStringLiteral("GET /proxies"));
@@ -260,6 +271,18 @@ private Q_SLOTS:
                     .toString()
                     .contains(QStringLiteral("\"proxies\"")));
         QCOMPARE(find(page, QStringLiteral("responseBody"))->property("textFormat").toInt(), 0);
+
+        // The method picker: its menu marks the method in use; picking another one offers a body.
+        QVERIFY(!find(page, QStringLiteral("bodyField"))->isVisible());
+        click(find(page, QStringLiteral("methodPicker")));
+        QQuickItem *overlay = m_screen.window()->contentItem();
+        QTRY_VERIFY(shown(find(overlay, QStringLiteral("pickerOption_POST"))));
+        QVERIFY(find(overlay, QStringLiteral("pickerOption_GET"))->property("highlighted").toBool());
+        QVERIFY(!find(overlay, QStringLiteral("pickerOption_POST"))->property("highlighted").toBool());
+        click(find(overlay, QStringLiteral("pickerOption_POST")));
+        QTRY_COMPARE(consoleCubit->property("method").toString(), QStringLiteral("POST"));
+        QTRY_VERIFY(find(page, QStringLiteral("bodyField"))->isVisible());
+        QCOMPARE(find(page, QStringLiteral("pickerValue"))->property("text").toString(), QStringLiteral("POST"));
     }
 
     void appLogsTakeTheCallersColours()
@@ -283,6 +306,7 @@ private Q_SLOTS:
 
     void developerMenuAndOverride()
     {
+        m_appLogs.append(QStringLiteral("GET https://api.example.com/profile 200"));
         QQuickItem *sheet = load("DevMenuSheet { width: 600 }");
         QVERIFY(sheet);
         const QStringList texts = visibleTexts(sheet);
@@ -298,6 +322,13 @@ private Q_SLOTS:
         QCOMPARE(logs->property("color").value<QColor>(), QColor(0x21, 0x21, 0x21));
         QCOMPARE(logs->property("textColor").value<QColor>(), QColor(Qt::white));
         QCOMPARE(logs->property("cardColor").value<QColor>(), QColor(0x31, 0x31, 0x31));
+        // The rows take the caller's text colour too.
+        QQuickItem *list = find(logs, QStringLiteral("appLogsList"));
+        QTRY_VERIFY(list->property("count").toInt() > 0);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0)) &&
+                    row);
+        QCOMPARE(row->property("color").value<QColor>(), QColor(Qt::white));
         shoot("app_logs_dev_menu");
         logs->deleteLater();
 

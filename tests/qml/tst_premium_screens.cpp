@@ -163,6 +163,41 @@ private Q_SLOTS:
         QTRY_VERIFY(allText(page).contains(QStringLiteral("无限高速带宽")));
     }
 
+    // A real click on a plan cell picks that plan; the cells share the row evenly, and the benefit
+    // tiles share theirs two by two at the tallest tile's height.
+    void planCellsPickAPlanAndBenefitsLineUp()
+    {
+        QQuickItem *page = m_rig.loadShown("SubscriptionPage { anchors.fill: parent }");
+        QVERIFY(page);
+        QTRY_VERIFY(shown(find(page, QStringLiteral("purchaseBar"))));
+        QQuickItem *control = find(page, QStringLiteral("planControl"));
+        QQuickItem *cells[3] = {};
+        for (int i = 0; i < 3; ++i)
+            QTRY_VERIFY((cells[i] = find(control, QStringLiteral("planCell%1").arg(i))));
+        for (QQuickItem *cell : cells)
+            QCOMPARE(cell->width(), (control->width() - 12 - 2 * 6) / 3);
+        QVERIFY(cells[0]->property("selected").toBool());
+
+        const QPointF centre = cells[1]->mapToScene(QPointF(cells[1]->width() / 2, cells[1]->height() / 2));
+        QTest::mouseClick(m_rig.window(), Qt::LeftButton, {}, centre.toPoint());
+        QTRY_COMPARE(find(page, QStringLiteral("barValue"))->property("text").toString(), QStringLiteral("24.99 USDT"));
+        QVERIFY(cells[1]->property("selected").toBool());
+        QVERIFY(!cells[0]->property("selected").toBool());
+
+        QQuickItem *grid = find(page, QStringLiteral("benefitsGrid"));
+        QVERIFY(grid);
+        QList<QQuickItem *> tiles;
+        for (QQuickItem *child : grid->childItems())
+            if (child->objectName() == QLatin1String("benefitTile"))
+                tiles << child;
+        QCOMPARE(tiles.size(), 4);
+        for (QQuickItem *tile : tiles) {
+            QCOMPARE(tile->width(), (grid->width() - 12) / 2);
+            QCOMPARE(tile->height(), tiles.first()->height());
+            QVERIFY(tile->height() >= 96);
+        }
+    }
+
     void pendingOrderAsksBeforeANewOne()
     {
         storage().save(PendingCheckout{QStringLiteral("ORV-OLD"), QStringLiteral("monthly"), QStringLiteral("1 Month"),
@@ -296,6 +331,45 @@ private Q_SLOTS:
         QCOMPARE(find(page, QStringLiteral("terminalTitle"))->property("text").toString(),
                  QStringLiteral("Something went wrong. Please try again."));
         QVERIFY(shown(find(page, QStringLiteral("closeButton"))));
+    }
+
+    // The bodies' own ways out close the page with no result: "Later" while waiting (the order is
+    // put off for this run), "Close" after a resumed order failed.
+    void pendingPageWaysOut_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("later") << QByteArray("route: PremiumRouteValues.checkout(\"monthly\", \"1 Month\")")
+                               << QStringLiteral("waitingBody") << QStringLiteral("laterButton");
+        QTest::newRow("close") << QByteArray("order: \"NO-SUCH\"") << QStringLiteral("terminalBody")
+                               << QStringLiteral("closeButton");
+    }
+    void pendingPageWaysOut()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, body);
+        QFETCH(QString, button);
+        QVariant popped = 1;
+        bool done = false;
+        [](QVariant *out, bool *flag) -> QCoro::Task<> {
+            *out = co_await di().get<AppRouter>().pushAsync(QStringLiteral("/checkout-pending"));
+            *flag = true;
+        }(&popped, &done);
+        QQuickItem *item = load("CheckoutPendingPage { anchors.fill: parent; " + page + " }");
+        QVERIFY(item);
+        QTRY_VERIFY(shown(find(item, body)));
+        auto *cubit = item->property("cubit").value<CheckoutCubit *>();
+        QVERIFY(cubit);
+        click(find(item, button));
+        QTRY_VERIFY(done);
+        QVERIFY(!popped.isValid());
+        if (button == QLatin1String("laterButton")) {
+            QVERIFY(!cubit->outTradeNo().isEmpty());
+            QCOMPARE(storage().dismissedOutTradeNo(), std::optional<QString>(cubit->outTradeNo()));
+        } else {
+            QVERIFY(!storage().dismissedOutTradeNo());
+        }
     }
 
     void orderHistoryRows()

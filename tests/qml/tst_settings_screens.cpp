@@ -57,6 +57,18 @@ AuthUser alice()
 
 using Screen::topRow;
 
+// Every item called `name` under `root`, in the order the user sees them.
+QList<QQuickItem *> allNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            found << child;
+        found << allNamed(child, name);
+    }
+    return found;
+}
+
 } // namespace
 
 class TstSettingsScreens final : public QObject {
@@ -71,6 +83,41 @@ class TstSettingsScreens final : public QObject {
 
     // Loads `page` (QML text of one page item) over an overlay host; returns the page.
     QQuickItem *load(const QByteArray &page) { return m_rig.load(page); }
+
+    // A mouse click in the middle of `item`, in the window the page is shown in.
+    void clickOn(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QTRY_VERIFY(item->isVisible());
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_rig.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // Switches the shown page to `language` and back: "ok" when `button` then reads its text as the
+    // translations of `context` have it, else what went wrong.
+    QString translatedTo(const QString &language, QQuickItem *button, const char *context)
+    {
+        const QString english = button->property("text").toString();
+        di().get<LanguageManager>().addEngine(m_rig.engine());
+        di().get<LanguageManager>().setLanguage(language);
+        const QString expected = QCoreApplication::translate(context, qPrintable(english));
+        const QString shown = button->property("text").toString();
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
+        if (expected == english)
+            return QStringLiteral("no %1 text for \"%2\"").arg(language, english);
+        if (shown != expected)
+            return QStringLiteral("shows \"%1\", not \"%2\"").arg(shown, expected);
+        return button->property("text").toString() == english ? QStringLiteral("ok")
+                                                              : QStringLiteral("stays translated");
+    }
+
+    bool requested(const QByteArray &method, const QString &path) const
+    {
+        for (const auto &r : m_service.requests())
+            if (r.method == method && r.path == path)
+                return true;
+        return false;
+    }
 
     // The signed-in account as these screens reach it: "who am I" answers from the flags above;
     // the deletion code and the deletion succeed and are recorded.
@@ -327,6 +374,35 @@ private Q_SLOTS:
         QVERIFY(!find(page, QStringLiteral("otherDevicesHeader"))->isVisible());
     }
 
+    // Another device's own "Sign out" asks first; confirmed, that session alone ends. While it
+    // ends, its button turns busy and the other cards' buttons wait.
+    void devicesSignOutOneDevice()
+    {
+        QQuickItem *page = m_rig.loadShown("DevicesPage { anchors.fill: parent }");
+        QVERIFY(page);
+        auto *cubit = page->property("cubit").value<DevicesCubit *>();
+        QTRY_VERIFY(cubit->hasLoaded());
+        const QList<QQuickItem *> buttons = allNamed(page, QStringLiteral("signOutButton"));
+        QCOMPARE(buttons.size(), 3);
+        QVERIFY(!buttons[0]->isVisible()); // this device
+        QVERIFY(buttons[1]->isEnabled() && buttons[2]->isEnabled());
+        QCOMPARE(translatedTo(QStringLiteral("vi"), buttons[1], "DevicesPage"), QStringLiteral("ok"));
+
+        clickOn(buttons[1]);
+        QQuickItem *root = m_rig.rootItem();
+        QTRY_VERIFY(visibleTexts(root).contains(QStringLiteral("Sign out this device?")));
+        QVERIFY(visibleTexts(root).join(QLatin1Char('\n')).contains(QStringLiteral("iOS device will lose access")));
+        clickOn(find(root, QStringLiteral("dialogAction1")));
+        QTRY_VERIFY(buttons[1]->property("busy").toBool());
+        QVERIFY(!buttons[2]->isEnabled());
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Device signed out")));
+        QVERIFY(requested("DELETE", QStringLiteral("/auth/sessions/102")));
+        QVERIFY(!requested("DELETE", QStringLiteral("/auth/sessions/103")));
+        QTRY_COMPARE(cubit->otherSessions().size(), 1);
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("Work laptop")));
+        QVERIFY(!visibleTexts(page).contains(QStringLiteral("iOS device")));
+    }
+
     void devicesFirstLoadFailureShowsErrorView()
     {
         m_service.on("GET", QStringLiteral("/auth/sessions"), Reply::dropped());
@@ -356,6 +432,25 @@ private Q_SLOTS:
         QVERIFY(!find(page, QStringLiteral("unlinkButton"))->isEnabled());
         QVERIFY(find(page, QStringLiteral("unlinkHint"))->isVisible());
         QVERIFY(!find(page, QStringLiteral("linkedOn"))->isVisible());
+    }
+
+    // With a password to fall back on, "Unlink" asks first; confirmed, the identity goes.
+    void linkedAccountsUnlink()
+    {
+        QQuickItem *page = m_rig.loadShown("LinkedAccountsPage { anchors.fill: parent }");
+        QVERIFY(page);
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = find(page, QStringLiteral("unlinkButton"))) && button->isEnabled());
+        QVERIFY(visibleTexts(page).contains(QStringLiteral("demo@gmail.com")));
+        QCOMPARE(translatedTo(QStringLiteral("zh"), button, "LinkedAccountsPage"), QStringLiteral("ok"));
+
+        clickOn(button);
+        QQuickItem *root = m_rig.rootItem();
+        QTRY_VERIFY(visibleTexts(root).contains(QStringLiteral("Unlink Google?")));
+        clickOn(find(root, QStringLiteral("dialogAction1")));
+        QTRY_VERIFY(toastMessages().contains(QStringLiteral("Google account unlinked")));
+        QVERIFY(requested("DELETE", QStringLiteral("/auth/identities/google")));
+        QTRY_VERIFY(!find(page, QStringLiteral("identityCard_google")));
     }
 
     void deleteAccountSteps()

@@ -64,6 +64,7 @@ Rectangle {
         }
     }
     Rectangle {
+        id: card
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -82,29 +83,32 @@ Rectangle {
             font.family: Theme.fontFamily
             style: Theme.Small
         }
-        ListView {
-            id: list
-            objectName: "appLogsList"
-            anchors.fill: parent
-            anchors.margins: 8
-            clip: true
-            model: root.collector
-            reuseItems: true
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { id: appLogsScrollBar; objectName: "appLogsScrollBar" }
-            LogFollow { view: list; held: appLogsScrollBar.pressed }
-            delegate: AppText {
-                required property string time
-                required property string line
-                width: ListView.view ? ListView.view.width : 0
-                text: time + "  " + line
-                textFormat: Text.PlainText
-                wrapMode: Text.WrapAnywhere
-                color: root.textColor
-                font.family: Theme.monoFontFamily
-                style: Theme.Caption
-                bottomPadding: 4
-            }
+    }
+    // On the card, but a child of the page itself: its rows find the page's colours through it.
+    ListView {
+        id: list
+        objectName: "appLogsList"
+        anchors.fill: card
+        anchors.margins: 8
+        clip: true
+        model: root.collector
+        reuseItems: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { id: appLogsScrollBar; objectName: "appLogsScrollBar" }
+        LogFollow { view: list; held: appLogsScrollBar.pressed }
+        delegate: AppText {
+            id: row
+            required property string time
+            required property string line
+            readonly property AppLogsPage page: ListView.view.parent as AppLogsPage
+            width: ListView.view ? ListView.view.width : 0
+            text: row.time + "  " + row.line
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAnywhere
+            color: row.page ? row.page.textColor : Theme.textPrimary
+            font.family: Theme.monoFontFamily
+            style: Theme.Caption
+            bottomPadding: 4
         }
     }
 }

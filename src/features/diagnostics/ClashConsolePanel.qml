@@ -82,13 +82,15 @@ Flickable {
         Flow {
             width: parent.width
             spacing: 6
+            // Every quick path waits while a request runs.
+            enabled: !root.cubit.busy
             Repeater {
                 model: root.cubit.quickPaths
                 delegate: Rectangle {
                     id: quick
                     required property string modelData
+                    signal picked(string path)
                     objectName: "quick_" + modelData
-                    enabled: !root.cubit.busy
                     radius: 6
                     color: Theme.surface
                     border.width: 1
@@ -96,8 +98,9 @@ Flickable {
                     width: quickText.implicitWidth + 16
                     height: quickText.implicitHeight + 10
                     AppText { id: quickText; anchors.centerIn: parent; text: quick.modelData; textFormat: Text.PlainText; color: quick.enabled ? Theme.textPrimary : Theme.textTertiary; font.family: Theme.monoFontFamily; style: Theme.Caption }
-                    MouseArea { anchors.fill: parent; enabled: quick.enabled; cursorShape: Qt.PointingHandCursor; onClicked: pathField.text = quick.modelData }
+                    MouseArea { anchors.fill: parent; enabled: quick.enabled; cursorShape: Qt.PointingHandCursor; onClicked: quick.picked(quick.modelData) }
                 }
+                onItemAdded: (index, item) => item.picked.connect(path => pathField.text = path)
             }
         }
         Item { width: 1; height: 8; visible: root.withBody }

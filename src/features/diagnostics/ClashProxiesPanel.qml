@@ -72,6 +72,7 @@ Flickable {
             delegate: Item {
                 id: group
                 required property var modelData
+                signal picked(string name, string option)
                 width: parent.width
                 height: card.height + 8
                 DiagnosticsSurface {
@@ -123,12 +124,18 @@ Flickable {
                             width: parent.width
                             spacing: 6
                             Repeater {
-                                model: group.modelData.options
+                                // Each chip carries what it shows, so it needs nothing from its group.
+                                model: group.modelData.options.map(option => ({
+                                    group: group.modelData.name,
+                                    option: option,
+                                    chosen: option === group.modelData.now
+                                }))
                                 delegate: Rectangle {
                                     id: chip
-                                    required property string modelData
-                                    readonly property bool chosen: modelData === group.modelData.now
-                                    objectName: "option_" + group.modelData.name + "_" + modelData
+                                    required property var modelData
+                                    readonly property bool chosen: modelData.chosen
+                                    signal picked(string name, string option)
+                                    objectName: "option_" + modelData.group + "_" + modelData.option
                                     radius: 6
                                     border.width: 1
                                     border.color: chosen ? Theme.accent : Theme.inputBorder
@@ -141,7 +148,7 @@ Flickable {
                                         spacing: 4
                                         Icon { visible: chip.chosen; glyph: Icons.check; size: 12; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                                         AppText {
-                                            text: chip.modelData
+                                            text: chip.modelData.option
                                             textFormat: Text.PlainText
                                             color: chip.chosen ? Theme.accent : Theme.textPrimary
                                             font.family: Theme.monoFontFamily
@@ -152,14 +159,16 @@ Flickable {
                                     MouseArea {
                                         anchors.fill: parent
                                         cursorShape: Qt.PointingHandCursor
-                                        onClicked: root.cubit.pick(group.modelData.name, chip.modelData)
+                                        onClicked: chip.picked(chip.modelData.group, chip.modelData.option)
                                     }
                                 }
+                                onItemAdded: (index, item) => item.picked.connect(group.picked)
                             }
                         }
                     }
                 }
             }
+            onItemAdded: (index, item) => item.picked.connect((name, option) => root.cubit.pick(name, option))
         }
     }
 }

@@ -83,46 +83,42 @@ Item {
         }
     }
 
-    Flickable {
+    // The tabs scroll sideways when the window is narrow; each tab finds the page through the list.
+    ListView {
         id: tabBar
         anchors.top: bar.bottom
         width: parent.width
         height: 48
-        contentWidth: tabRow.width
+        orientation: ListView.Horizontal
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        Row {
-            id: tabRow
-            height: parent.height
-            Repeater {
-                model: root.tabs
-                delegate: Item {
-                    id: tab
-                    required property var modelData
-                    required property int index
-                    readonly property bool selected: root.currentTab === index
-                    objectName: "tab_" + modelData.title
-                    width: tabContent.implicitWidth + 32
-                    height: 48
-                    Row {
-                        id: tabContent
-                        anchors.centerIn: parent
-                        spacing: 6
-                        Icon { glyph: tab.modelData.glyph; size: 18; color: tab.selected ? Theme.accent : Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
-                        AppText {
-                            text: tab.modelData.title
-                            textFormat: Text.PlainText
-                            color: tab.selected ? Theme.accent : Theme.textSecondary
-                            font.family: Theme.fontFamily
-                            style: Theme.Small
-                            font.weight: tab.selected ? Font.DemiBold : Font.Normal
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                    }
-                    Rectangle { visible: tab.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2.5; color: Theme.accent }
-                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.currentTab = tab.index }
+        model: root.tabs
+        delegate: Item {
+            id: tab
+            required property var modelData
+            required property int index
+            readonly property DiagnosticsPage page: ListView.view.parent as DiagnosticsPage
+            readonly property bool selected: tab.page !== null && tab.page.currentTab === tab.index
+            objectName: "tab_" + modelData.title
+            width: tabContent.implicitWidth + 32
+            height: 48
+            Row {
+                id: tabContent
+                anchors.centerIn: parent
+                spacing: 6
+                Icon { glyph: tab.modelData.glyph; size: 18; color: tab.selected ? Theme.accent : Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                AppText {
+                    text: tab.modelData.title
+                    textFormat: Text.PlainText
+                    color: tab.selected ? Theme.accent : Theme.textSecondary
+                    font.family: Theme.fontFamily
+                    style: Theme.Small
+                    font.weight: tab.selected ? Font.DemiBold : Font.Normal
+                    anchors.verticalCenter: parent.verticalCenter
                 }
             }
+            Rectangle { visible: tab.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2.5; color: Theme.accent }
+            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: tab.page.currentTab = tab.index }
         }
     }
 

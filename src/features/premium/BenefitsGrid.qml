@@ -5,6 +5,7 @@ import Orva
 // tiles of a row line up in every language.
 Grid {
     id: grid
+    objectName: "benefitsGrid"
     columns: 2
     spacing: 12
     readonly property var benefits: [
@@ -28,10 +29,13 @@ Grid {
         model: grid.benefits
         GlassSurface {
             id: benefitTile
+            objectName: "benefitTile"
             required property var modelData
+            // A tile sits in the grid itself and takes its size from it.
+            readonly property BenefitsGrid host: parent as BenefitsGrid
             readonly property real needed: tile.implicitHeight + 28
-            width: grid.tileWidth
-            height: grid.rowHeight
+            width: host ? host.tileWidth : 0
+            height: host ? host.rowHeight : 0
             Column {
                 id: tile
                 x: 12

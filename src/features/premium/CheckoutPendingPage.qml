@@ -32,6 +32,7 @@ Item {
     }
 
     Component.onCompleted: {
+        body.setSource(root.bodyFile, { cubit: root.cubit })
         PremiumScreens.tracker.attach(root.cubit)
         if (routeEntryId >= 0)
             AppRouter.setLeaveGuard(routeEntryId, root)
@@ -125,62 +126,57 @@ Item {
                 id: body
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 48, 440)
-                sourceComponent: {
-                    switch (root.cubit.phase) {
-                    case CheckoutPhase.AwaitingPayment:
-                    case CheckoutPhase.Confirming:
-                    case CheckoutPhase.Verifying:
-                        return waiting
-                    case CheckoutPhase.VerifyFailed:
-                    case CheckoutPhase.Expired:
-                    case CheckoutPhase.Failed:
-                    case CheckoutPhase.Underpaid:
-                    case CheckoutPhase.Error:
-                        return terminal
-                    default:
-                        return null
-                    }
-                }
             }
         }
     }
 
-    Component {
-        id: waiting
-        CheckoutWaitingBody {
-            cubit: root.cubit
-            onLater: {
-                root.cubit.dismiss()
+    // The body for the phase; each body requires the page's holder, so it is loaded with it.
+    readonly property string bodyFile: {
+        switch (root.cubit.phase) {
+        case CheckoutPhase.AwaitingPayment:
+        case CheckoutPhase.Confirming:
+        case CheckoutPhase.Verifying:
+            return "CheckoutWaitingBody.qml"
+        case CheckoutPhase.VerifyFailed:
+        case CheckoutPhase.Expired:
+        case CheckoutPhase.Failed:
+        case CheckoutPhase.Underpaid:
+        case CheckoutPhase.Error:
+            return "CheckoutTerminalBody.qml"
+        default:
+            return ""
+        }
+    }
+    onBodyFileChanged: body.setSource(root.bodyFile, { cubit: root.cubit })
+
+    // What the bodies ask for: the waiting body's "Later" and the terminal body's one way on.
+    Connections {
+        target: body.item
+        ignoreUnknownSignals: true
+        function onLater() {
+            root.cubit.dismiss()
+            root.closeWith(undefined)
+        }
+        function onPrimary() {
+            switch (root.cubit.phase) {
+            case CheckoutPhase.VerifyFailed:
+                root.cubit.requestCheckAgain()
+                break
+            case CheckoutPhase.Error:
                 root.closeWith(undefined)
-            }
-        }
-    }
-
-    Component {
-        id: terminal
-        CheckoutTerminalBody {
-            cubit: root.cubit
-            onPrimary: {
-                switch (root.cubit.phase) {
-                case CheckoutPhase.VerifyFailed:
-                    root.cubit.requestCheckAgain()
-                    break
-                case CheckoutPhase.Error:
-                    root.closeWith(undefined)
-                    break
-                default:
-                    root.retryOrExit()
-                }
+                break
+            default:
+                root.retryOrExit()
             }
         }
     }
 
     Loader {
+        id: successView
         anchors.fill: parent
-        active: root.succeeded
-        sourceComponent: SubscriptionSuccessPage {
-            planName: root.successPlan
-            amountUsdt: root.successAmount
-        }
+    }
+    onSucceededChanged: {
+        if (root.succeeded)
+            successView.setSource("SubscriptionSuccessPage.qml", { planName: root.successPlan, amountUsdt: root.successAmount })
     }
 }

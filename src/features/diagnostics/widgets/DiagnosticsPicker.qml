@@ -55,8 +55,11 @@ Rectangle {
             MenuItem {
                 id: option
                 required property string modelData
+                // The menu hangs off the picker, so an option reaches the picker through its menu.
+                readonly property DiagnosticsPicker picker: option.menu ? option.menu.parent as DiagnosticsPicker : null
+                objectName: "pickerOption_" + modelData
                 height: 48
-                highlighted: modelData === root.current
+                highlighted: picker !== null && modelData === picker.current
                 contentItem: AppText {
                     text: option.modelData
                     textFormat: Text.PlainText
@@ -66,7 +69,7 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle { color: option.highlighted ? Theme.alpha(Theme.accent, Theme.selectedTint) : Theme.transparent }
-                onTriggered: root.choose(option.modelData)
+                onTriggered: option.picker.choose(option.modelData)
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Orva
 
 // Keeps a log list at its end while the reader is there (at it or within 60 px of it). Whether the
 // reader is there is read from the list's own position just before new rows land, so a reader who
@@ -35,17 +36,23 @@ Item {
             follow.view.positionViewAtEnd()
         }
     }
-    onOnScreenChanged: if (follow.onScreen && follow.jumpWaiting) Qt.callLater(follow.jumpToEnd)
+    onOnScreenChanged: if (follow.onScreen && follow.jumpWaiting) jump.schedule()
+
+    // The jump runs after the list has taken in what changed; a burst of changes ends in one jump.
+    DeferredCall {
+        id: jump
+        onDue: follow.jumpToEnd()
+    }
 
     // Rows take their final height once laid out at the list's width: the first look at the end
     // waits for that.
-    Component.onCompleted: Qt.callLater(follow.jumpToEnd)
+    Component.onCompleted: jump.schedule()
 
     Connections {
         target: follow.view
         function onHeightChanged() {
             if (follow.atEnd(follow.seenHeight))
-                Qt.callLater(follow.jumpToEnd)
+                jump.schedule()
             else
                 follow.seenHeight = follow.view.height
         }
@@ -57,12 +64,12 @@ Item {
         }
         function onRowsInserted() {
             if (follow.wasAtEnd)
-                Qt.callLater(follow.jumpToEnd)
+                jump.schedule()
         }
         // Every row replaced in place: their heights change once the view lays them out again.
         function onDataChanged() {
             if (follow.atEnd(follow.view.height))
-                Qt.callLater(follow.jumpToEnd)
+                jump.schedule()
         }
     }
 }

@@ -47,6 +47,12 @@ Item {
         })
     }
 
+    // A card reads the page's holder and hands its sign-out tap back here.
+    function wireCard(card: DeviceSessionCard) {
+        card.cubit = root.cubit
+        card.signOutTapped.connect(() => root.confirmRevoke(card.session))
+    }
+
     function confirmRevokeOthers() {
         const cubit = root.cubit
         Overlays.showAppDialog({
@@ -83,97 +89,6 @@ Item {
         title: qsTr("Couldn't load your devices")
         message: root.cubit.failureText
         onRetry: root.cubit.startLoad(false)
-    }
-
-    component SessionCard: GlassCard {
-        id: card
-        property var session
-        width: parent ? parent.width : 300
-        height: cardColumn.implicitHeight + 28
-        radius: 14
-        borderColor: session.isCurrent ? Theme.alpha(Theme.accent, Theme.currentBorderTint) : Theme.glassBorder
-        readonly property bool revoking: root.cubit.revokingId === session.id
-
-        Row {
-            x: 14
-            y: 14
-            width: parent.width - 28
-            spacing: 12
-            Rectangle {
-                width: 40
-                height: 40
-                radius: 12
-                color: Theme.white06
-                Icon {
-                    anchors.centerIn: parent
-                    glyph: card.session.isMobile ? AccountIcons.smartphone : AccountIcons.computer
-                    size: 22
-                    color: card.session.isCurrent ? Theme.accent : Theme.white
-                }
-            }
-            Column {
-                id: cardColumn
-                width: parent.width - 52 - (signOut.visible ? signOut.width + 12 : 0)
-                spacing: 4
-                AppText {
-                    objectName: "deviceLabel"
-                    width: parent.width
-                    text: card.session.label
-                    color: Theme.white
-                    font.family: Theme.fontFamily
-                    style: Theme.BodyLarge
-                    font.weight: Font.DemiBold
-                    maximumLineCount: 2
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                }
-                AppText {
-                    text: qsTr("Last active %1").arg(card.session.lastActive)
-                    color: Theme.white85
-                    font.family: Theme.fontFamily
-                    style: Theme.Small
-                    font.weight: Font.Medium
-                    textFormat: Text.PlainText
-                }
-                AppText {
-                    text: qsTr("Signed in %1").arg(card.session.signedIn)
-                    color: Theme.white55
-                    font.family: Theme.fontFamily
-                    style: Theme.Small
-                    textFormat: Text.PlainText
-                }
-                AppText {
-                    visible: card.session.ipAddress !== ""
-                    text: qsTr("IP %1").arg(card.session.ipAddress)
-                    color: Theme.white55
-                    font.family: Theme.fontFamily
-                    style: Theme.Small
-                    textFormat: Text.PlainText
-                }
-            }
-            AppButton {
-                id: signOut
-                objectName: "signOutButton"
-                visible: !card.session.isCurrent
-                width: 86
-                height: 32
-                enabled: !root.cubit.busy
-                busy: card.revoking
-                text: qsTr("Sign out")
-                fill: Theme.transparent
-                radius: 8
-                borderWidth: 1
-                borderColor: Theme.white25
-                textColor: Theme.white
-                fontSize: Theme.labelSize
-                fontWeight: Font.Normal
-                fadeWhenDisabled: true
-                ringWhenBusy: true
-                busySize: 16
-                onClicked: root.confirmRevoke(card.session)
-            }
-        }
     }
 
     Flickable {
@@ -224,7 +139,8 @@ Item {
             }
             Repeater {
                 model: root.cubit.currentSessions
-                delegate: SessionCard { required property var modelData; session: modelData }
+                delegate: DeviceSessionCard {}
+                onItemAdded: (index, item) => root.wireCard(item as DeviceSessionCard)
             }
             AppText {
                 objectName: "otherDevicesHeader"
@@ -237,7 +153,8 @@ Item {
             }
             Repeater {
                 model: root.cubit.otherSessions
-                delegate: SessionCard { required property var modelData; session: modelData }
+                delegate: DeviceSessionCard {}
+                onItemAdded: (index, item) => root.wireCard(item as DeviceSessionCard)
             }
             AppButton {
                 objectName: "revokeOthersButton"

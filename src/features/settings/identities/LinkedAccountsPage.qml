@@ -44,6 +44,12 @@ Item {
         })
     }
 
+    // A card reads the page's holder and hands its unlink tap back here.
+    function wireCard(card: LinkedIdentityCard) {
+        card.cubit = root.cubit
+        card.unlinkTapped.connect(() => root.confirmUnlink(card.modelData.provider))
+    }
+
     SharedAppBar {
         id: bar
         title: qsTr("Linked accounts")
@@ -94,103 +100,8 @@ Item {
             }
             Repeater {
                 model: root.cubit.identities
-                delegate: GlassCard {
-                    required property var modelData
-                    id: card
-                    objectName: "identityCard_" + modelData.provider
-                    width: parent.width
-                    height: info.implicitHeight + 28
-                    radius: 14
-                    readonly property bool unlinking: root.cubit.unlinkingProvider === modelData.provider
-                    readonly property bool canPress: modelData.canUnlink && !root.cubit.busy
-                    Row {
-                        x: 14
-                        y: 14
-                        width: parent.width - 28
-                        spacing: 12
-                        Rectangle {
-                            width: 40
-                            height: 40
-                            radius: 12
-                            color: Theme.white06
-                            AppText {
-                                anchors.centerIn: parent
-                                visible: card.modelData.providerKind === IdentityProvider.Google
-                                text: "G"
-                                color: Theme.white
-                                font.family: Theme.fontFamily
-                                style: Theme.TitleLarge
-                                font.weight: Font.Bold
-                            }
-                            Icon {
-                                anchors.centerIn: parent
-                                visible: card.modelData.providerKind !== IdentityProvider.Google
-                                glyph: AccountIcons.link
-                                size: 22
-                            }
-                        }
-                        Column {
-                            id: info
-                            width: parent.width - 52 - unlink.width - 12
-                            spacing: 3
-                            AppText {
-                                objectName: "providerLabel"
-                                text: card.modelData.label
-                                color: Theme.white
-                                font.family: Theme.fontFamily
-                                style: Theme.BodyLarge
-                                font.weight: Font.DemiBold
-                                textFormat: Text.PlainText
-                            }
-                            AppText {
-                                width: parent.width
-                                visible: card.modelData.email !== ""
-                                text: card.modelData.email
-                                color: Theme.white70
-                                font.family: Theme.fontFamily
-                                style: Theme.Small
-                                elide: Text.ElideRight
-                                textFormat: Text.PlainText
-                            }
-                            AppText {
-                                objectName: "linkedOn"
-                                visible: card.modelData.linkedOn !== ""
-                                text: qsTr("Linked on %1").arg(card.modelData.linkedOn)
-                                color: Theme.white50
-                                font.family: Theme.fontFamily
-                                style: Theme.Small
-                            }
-                            AppText {
-                                objectName: "unlinkHint"
-                                visible: !card.modelData.canUnlink
-                                text: qsTr("Add a password first to unlink")
-                                color: Theme.warning
-                                font.family: Theme.fontFamily
-                                style: Theme.Small
-                            }
-                        }
-                        AppButton {
-                            id: unlink
-                            objectName: "unlinkButton"
-                            width: 96
-                            height: 32
-                            enabled: card.canPress
-                            busy: card.unlinking
-                            text: qsTr("Unlink")
-                            fill: Theme.transparent
-                            radius: 8
-                            borderWidth: 1
-                            borderColor: Theme.white25
-                            textColor: Theme.white
-                            fontSize: Theme.labelSize
-                            fontWeight: Font.Normal
-                            fadeWhenDisabled: true
-                            ringWhenBusy: true
-                            busySize: 16
-                            onClicked: root.confirmUnlink(card.modelData.provider)
-                        }
-                    }
-                }
+                delegate: LinkedIdentityCard {}
+                onItemAdded: (index, item) => root.wireCard(item as LinkedIdentityCard)
             }
         }
     }
