@@ -63,7 +63,7 @@ Rectangle {
                     elide: Text.ElideRight
                     // The unit is drawn as a second run; server text is escaped first.
                     text: cell.escapeHtml(cell.modelData.price)
-                          + (cell.modelData.unit.length > 0 ? " <span style='font-size:" + Theme.smallSize + "px; color:" + Theme.textSecondary + "; font-weight:400'>" + cell.modelData.unit + "</span>" : "")
+                          + (cell.modelData.unit.length > 0 ? " <span style='font-size:" + Theme.smallSize + "px; color:" + Theme.textSecondary + "; font-weight:400'>" + cell.escapeHtml(cell.modelData.unit) + "</span>" : "")
                     color: cell.selected ? Theme.accent : Theme.textPrimary
                     font.family: Theme.fontFamily
                     style: Theme.Title

@@ -13,9 +13,6 @@ Item {
 
     readonly property int phase: UpdateCubit.phase
     readonly property bool forced: UpdateCubit.forced
-    // The byte counts are 64-bit properties, a type Qt 6.4's qmllint cannot look up; they are read
-    // through this untyped handle to the same holder.
-    readonly property var transfer: UpdateCubit
 
     function close() {
         UpdateDialogs.dialogClosed()
@@ -219,10 +216,7 @@ Item {
                     : qsTr("Checking for updates…")
             value: UpdateCubit.phase === UpdatePhase.Downloading ? UpdateCubit.progress
                    : UpdateCubit.phase === UpdatePhase.ReadyToInstall ? 1 : -1
-            detail: host.phase === UpdatePhase.Downloading
-                    ? UpdateDialogs.formatSize(host.transfer.receivedBytes) + " / " + UpdateDialogs.formatSize(host.transfer.totalBytes)
-                      + " · " + Math.round(UpdateCubit.progress * 100) + "%"
-                    : host.phase === UpdatePhase.ReadyToInstall ? UpdateDialogs.formatSize(host.transfer.totalBytes) : ""
+            detail: UpdateCubit.transferText
         }
         Column {
             id: failedBody

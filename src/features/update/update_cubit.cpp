@@ -3,6 +3,7 @@
 #include "core/config/preference_keys.h"
 #include "core/utils/guarded_task.h"
 #include "core/utils/html_text.h"
+#include "features/update/update_dialogs.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -55,6 +56,18 @@ void UpdateCubit::emitState(UpdateState next)
 QString UpdateCubit::notes() const
 {
     return state().info ? htmlToPlainText(state().info->notes) : QString();
+}
+
+QString UpdateCubit::transferText() const
+{
+    const auto &s = state();
+    if (s.phase == UpdatePhase::Downloading)
+        return UpdateDialogs::formatSize(s.receivedBytes) + QStringLiteral(" / ") +
+               UpdateDialogs::formatSize(s.totalBytes) + QStringLiteral(" · ") +
+               QString::number(qRound(s.progress() * 100)) + QLatin1Char('%');
+    if (s.phase == UpdatePhase::ReadyToInstall)
+        return UpdateDialogs::formatSize(s.totalBytes);
+    return {};
 }
 
 QString UpdateCubit::lastCheckedText() const

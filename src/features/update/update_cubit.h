@@ -33,6 +33,9 @@ class UpdateCubit final : public QObject {
     Q_PROPERTY(qint64 receivedBytes READ receivedBytes NOTIFY stateChanged)
     Q_PROPERTY(qint64 totalBytes READ totalBytes NOTIFY stateChanged)
     Q_PROPERTY(double progress READ progress NOTIFY stateChanged)
+    // What the progress dialog prints under its bar: bytes so far of the whole and the share while
+    // downloading, the size once ready, else nothing.
+    Q_PROPERTY(QString transferText READ transferText NOTIFY stateChanged)
     Q_PROPERTY(QString lastCheckedText READ lastCheckedText NOTIFY stateChanged)
     Q_PROPERTY(bool autoCheckEnabled READ autoCheckEnabled NOTIFY stateChanged)
     Q_PROPERTY(QString skippedVersion READ skippedVersion NOTIFY stateChanged)
@@ -79,6 +82,7 @@ public:
     double progress() const { return state().progress(); }
     // Local time, "yyyy-MM-dd HH:mm"; "" before the first check.
     QString lastCheckedText() const;
+    QString transferText() const;
     bool autoCheckEnabled() const { return state().autoCheckEnabled; }
     QString skippedVersion() const { return state().skippedVersion.value_or(QString()); }
     QString errorMessage() const { return state().errorMessage.value_or(QString()); }
