@@ -137,14 +137,14 @@ private Q_SLOTS:
             return Reply::envelope(page(p * 10, 2, 60));
         });
         await(f.cubit->refresh());
-        f.cubit->toggleExpanded(10);
+        f.cubit->toggleExpanded(QStringLiteral("10"));
         QVERIFY(f.state().expandedIds.contains(10));
         QVERIFY(f.cubit->items()->data(f.cubit->items()->index(0), NotificationListModel::ExpandedRole).toBool());
         await(f.cubit->loadNotifications());
         QVERIFY(f.state().expandedIds.contains(10));
-        f.cubit->toggleExpanded(10);
+        f.cubit->toggleExpanded(QStringLiteral("10"));
         QVERIFY(!f.state().expandedIds.contains(10));
-        f.cubit->toggleExpanded(11);
+        f.cubit->toggleExpanded(QStringLiteral("11"));
         await(f.cubit->refresh());
         QVERIFY(f.state().expandedIds.isEmpty());
         QCOMPARE(f.state().notifications.size(), 2);
@@ -213,7 +213,7 @@ private Q_SLOTS:
         f.service.onPrefix("DELETE", QStringLiteral("/notifications/"),
                            [](const FakeService::Request &) { return Reply::envelope(); });
         await(f.cubit->refresh());
-        f.cubit->toggleExpanded(1);
+        f.cubit->toggleExpanded(QStringLiteral("1"));
 
         await(f.cubit->deleteNotification(1)); // unread: the count drops
         QCOMPARE(f.state().notifications.size(), 2);

@@ -18,7 +18,7 @@ class TstNotificationsSwipe final : public QObject {
     QQuickItem *showRow(bool hasId)
     {
         QQuickItem *row =
-            m_screen.loadRoot(QByteArrayLiteral("NotificationRow { width: 600; index: 0; itemId: 5; hasId: ") +
+            m_screen.loadRoot(QByteArrayLiteral("NotificationRow { width: 600; index: 0; itemId: '5'; hasId: ") +
                               (hasId ? "true" : "false") +
                               "; title: 'Deposit received'; content: '100 USDT'; createdAt: "
                               "'2026-01-01 10:00'; expandable: true; expanded: false; glyph: 0xe7f4; "
@@ -63,11 +63,11 @@ private Q_SLOTS:
         QFETCH(bool, deletes);
         QQuickItem *row = showRow(hasId);
         QVERIFY(row);
-        QSignalSpy asked(row, SIGNAL(deleteRequested(double)));
+        QSignalSpy asked(row, SIGNAL(deleteRequested(QString)));
         drag(row, distance);
         QCOMPARE(asked.count(), deletes ? 1 : 0);
         if (deletes)
-            QCOMPARE(asked.first().first().toDouble(), 5.0);
+            QCOMPARE(asked.first().first().toString(), QStringLiteral("5"));
         else
             QTRY_COMPARE(card(row)->x(), 0.0);
     }

@@ -7,7 +7,7 @@ import Orva
 Item {
     id: row
     required property int index
-    required property double itemId
+    required property string itemId // the whole 64-bit id, as text
     required property bool hasId
     required property string title
     required property string content
@@ -17,8 +17,8 @@ Item {
     required property int glyph
     required property color plateColor
     required property var detailRows
-    signal deleteRequested(double id)
-    signal toggleRequested(double id)
+    signal deleteRequested(string id)
+    signal toggleRequested(string id)
 
     objectName: "notificationRow_" + (hasId ? itemId : "none")
     height: card.height

@@ -145,9 +145,12 @@ void NotificationCubit::reset()
     emitState(NotificationState{});
 }
 
-void NotificationCubit::toggleExpanded(double id)
+void NotificationCubit::toggleExpanded(const QString &id)
 {
-    const qint64 key = qint64(id);
+    bool ok = false;
+    const qint64 key = id.toLongLong(&ok);
+    if (!ok)
+        return;
     NotificationState next = state().withError(std::nullopt);
     if (next.expandedIds.contains(key))
         next.expandedIds.remove(key);
@@ -176,7 +179,11 @@ void NotificationCubit::pollUnreadCount()
     guardedTask(fetchUnreadCount(), "Unread notification count");
 }
 
-void NotificationCubit::remove(double id)
+void NotificationCubit::remove(const QString &id)
 {
-    guardedTask(deleteNotification(qint64(id)), "Deleting a notification");
+    bool ok = false;
+    const qint64 key = id.toLongLong(&ok);
+    if (!ok)
+        return;
+    guardedTask(deleteNotification(key), "Deleting a notification");
 }

@@ -59,14 +59,14 @@ public:
     // Back to the initial state; answers still under way are dropped. Run when the signed-in user
     // ends (sign-out, session expiry, account deletion) so nothing of theirs shows for the next.
     Q_INVOKABLE void reset();
-    Q_INVOKABLE void toggleExpanded(double id);
+    Q_INVOKABLE void toggleExpanded(const QString &id);
 
     // The same operations for views, which start them and follow the state.
     Q_INVOKABLE void open();
     Q_INVOKABLE void loadNextPage();
     Q_INVOKABLE void reload();
     Q_INVOKABLE void pollUnreadCount();
-    Q_INVOKABLE void remove(double id);
+    Q_INVOKABLE void remove(const QString &id);
 
 Q_SIGNALS:
     void stateChanged();

@@ -30,7 +30,7 @@ QVariant NotificationListModel::data(const QModelIndex &index, int role) const
     const QString type = n.type.value_or(QString());
     switch (role) {
     case IdRole:
-        return n.id ? QVariant(double(*n.id)) : QVariant(-1.0);
+        return n.id ? QString::number(*n.id) : QString();
     case HasIdRole:
         return n.id.has_value();
     case TitleRole:
