@@ -108,13 +108,17 @@ void DevicesCubit::startLoad(bool silent)
     }(QPointer<DevicesCubit>(this), silent);
 }
 
-void DevicesCubit::startRevoke(double id)
+void DevicesCubit::startRevoke(const QString &idText)
 {
+    bool known = false;
+    const qint64 id = idText.toLongLong(&known);
+    if (!known)
+        return;
     [](QPointer<DevicesCubit> self, qint64 id) -> QCoro::Task<> {
         const bool ok = co_await self->revoke(id);
         if (self)
-            Q_EMIT self->revokeFinished(double(id), ok);
-    }(QPointer<DevicesCubit>(this), qint64(id));
+            Q_EMIT self->revokeFinished(QString::number(id), ok);
+    }(QPointer<DevicesCubit>(this), id);
 }
 
 void DevicesCubit::startRevokeOthers()
@@ -162,7 +166,7 @@ QString DevicesCubit::formatTime(const QDateTime &time, const QDateTime &now)
 QVariantMap DevicesCubit::toView(const SessionDto &s) const
 {
     const QDateTime now = m_clock->now();
-    return {{QStringLiteral("id"), double(s.id)},
+    return {{QStringLiteral("id"), QString::number(s.id)},
             {QStringLiteral("label"), deviceLabel(s)},
             {QStringLiteral("isMobile"), s.platform == QLatin1String("ios") || s.platform == QLatin1String("android")},
             {QStringLiteral("isCurrent"), s.isCurrent},

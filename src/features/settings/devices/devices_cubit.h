@@ -28,7 +28,7 @@ class DevicesCubit final : public QObject {
     // Also announced on a language switch: the text is made here, in the active language.
     Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
-    Q_PROPERTY(double revokingId READ revokingIdValue NOTIFY stateChanged) // -1 when none
+    Q_PROPERTY(QString revokingId READ revokingIdText NOTIFY stateChanged) // empty when none
     Q_PROPERTY(bool isRevokingOthers READ isRevokingOthers NOTIFY stateChanged)
     Q_PROPERTY(int sessionCount READ sessionCount NOTIFY stateChanged)
     Q_PROPERTY(QVariantList currentSessions READ currentSessions NOTIFY stateChanged)
@@ -51,7 +51,8 @@ public:
 
     // For views: each starts its operation; the sign-outs report through the signals below.
     Q_INVOKABLE void startLoad(bool silent = false);
-    Q_INVOKABLE void startRevoke(double id);
+    // Session ids reach the screen as their exact text: a QML number would round one above 2^53.
+    Q_INVOKABLE void startRevoke(const QString &id);
     Q_INVOKABLE void startRevokeOthers();
 
     bool isLoading() const { return state().isLoading; }
@@ -59,7 +60,7 @@ public:
     bool hasFailure() const { return state().failure.has_value(); }
     QString failureText() const;
     bool busy() const { return state().isBusy(); }
-    double revokingIdValue() const { return state().revokingId ? double(*state().revokingId) : -1.0; }
+    QString revokingIdText() const { return state().revokingId ? QString::number(*state().revokingId) : QString(); }
     bool isRevokingOthers() const { return state().isRevokingOthers; }
     int sessionCount() const { return int(state().sessions.size()); }
     QVariantList currentSessions() const;
@@ -73,7 +74,7 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void failureTextChanged();
-    void revokeFinished(double id, bool ok);
+    void revokeFinished(const QString &id, bool ok);
     // count is -1 when the sign-out did not succeed.
     void revokeOthersFinished(double count);
     // A silent reload (pull to refresh) has ended, whatever its outcome.
