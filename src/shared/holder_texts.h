@@ -18,10 +18,11 @@ public:
     explicit LanguageChangeRelay(QObject *holder);
 
     // Emits `holder`'s textsChanged() on every language switch for as long as the holder lives.
-    template <typename Holder> static void follow(Holder *holder)
+    template <typename Holder> static void follow(Holder *holder) { follow(holder, &Holder::textsChanged); }
+    // The same for a holder whose texts are read again on another signal of its own.
+    template <typename Holder> static void follow(Holder *holder, void (Holder::*signal)())
     {
-        QObject::connect(new LanguageChangeRelay(holder), &LanguageChangeRelay::languageChanged, holder,
-                         &Holder::textsChanged);
+        QObject::connect(new LanguageChangeRelay(holder), &LanguageChangeRelay::languageChanged, holder, signal);
     }
 
 Q_SIGNALS:

@@ -7,9 +7,8 @@
 #include "core/utils/token_registry.h"
 #include "core/utils/wallet_formatter.h"
 #include "features/staking/staking_repository.h"
+#include "shared/holder_texts.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLocale>
 #include <QPointer>
 
@@ -49,18 +48,10 @@ HistoricalReturnsCubit::HistoricalReturnsCubit(std::shared_ptr<StakingRepository
     s.packageId = packageId;
     s.packageNo = std::move(packageNo);
     m_state = StateHolder<HistoricalReturnsState>(std::move(s));
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
+    LanguageChangeRelay::follow(this);
 }
 
 HistoricalReturnsCubit::~HistoricalReturnsCubit() = default;
-
-bool HistoricalReturnsCubit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        Q_EMIT textsChanged();
-    return QAbstractListModel::eventFilter(watched, event);
-}
 
 void HistoricalReturnsCubit::emitState(HistoricalReturnsState next)
 {

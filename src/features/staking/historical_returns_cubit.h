@@ -129,9 +129,6 @@ Q_SIGNALS:
     void stateChanged();
     void textsChanged();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void emitState(HistoricalReturnsState next);
     QCoro::Task<> fetch(qint64 page, bool replace, quint64 generation);

@@ -7,10 +7,9 @@
 #include "features/staking/staking_figures.h"
 #include "features/staking/staking_repository.h"
 #include "features/wallet/wallet_cubit.h"
+#include "shared/holder_texts.h"
 
-#include <QCoreApplication>
 #include <QCoroFuture>
-#include <QEvent>
 
 #include <algorithm>
 
@@ -42,15 +41,8 @@ StakingPaymentCubit::StakingPaymentCubit(StakingPaymentDeps deps, QObject *paren
         connect(m_deps.staking, &StakingCubit::stateChanged, this, &StakingPaymentCubit::stateChanged);
     if (m_deps.tokens)
         connect(m_deps.tokens, &TokenRegistry::tokensChanged, this, &StakingPaymentCubit::stateChanged);
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool StakingPaymentCubit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        Q_EMIT stateChanged();
-    return QObject::eventFilter(watched, event);
+    // A language switch redraws the texts made here (the fallback plan name, period labels).
+    LanguageChangeRelay::follow(this, &StakingPaymentCubit::stateChanged);
 }
 
 StakingPaymentCubit::~StakingPaymentCubit() = default;

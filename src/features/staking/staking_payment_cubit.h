@@ -135,8 +135,6 @@ Q_SIGNALS:
     void stateChanged();
 
 protected:
-    // A language switch redraws the texts made here (the fallback plan name, period labels).
-    bool eventFilter(QObject *watched, QEvent *event) override;
     virtual bool needsTiers() const { return false; }
     void setBusy(bool busy);
     void emitState(StakingPaymentState next);
