@@ -42,9 +42,9 @@ Rectangle {
         return at > 0 ? Kit.formatElapsed(Math.max(0, (Date.now() - at) / 1000)) : "—"
     }
     function modeLabel() {
-        switch (String(st.mode)) {
-        case "global": return root.label("modeGlobal")
-        case "direct": return root.label("modeDirect")
+        switch (root.host.modeKind) {
+        case TrayMode.Global: return root.label("modeGlobal")
+        case TrayMode.Direct: return root.label("modeDirect")
         default: return root.label("modeRule")
         }
     }

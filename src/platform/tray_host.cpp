@@ -50,6 +50,7 @@ ChannelReply TrayHost::receive(const QString &method, const QVariant &argument)
     } else if (method == QLatin1String("update")) {
         m_status = map;
         m_statusKind = TrayStatusText::fromWire(map.value(QStringLiteral("status")));
+        m_modeKind = TrayModeText::fromWire(map.value(QStringLiteral("mode")));
         refreshMenu();
         Q_EMIT statusChanged();
     } else if (method == QLatin1String("flag")) {

@@ -32,6 +32,8 @@ class TrayHost final : public QObject {
     Q_PROPERTY(QVariantMap status READ status NOTIFY statusChanged)
     // The "status" entry of the last "update", as a kind.
     Q_PROPERTY(TrayStatusEnum::TrayStatus statusKind READ statusKind NOTIFY statusChanged)
+    // Its "mode" entry, as a kind.
+    Q_PROPERTY(TrayModeEnum::TrayMode modeKind READ modeKind NOTIFY statusChanged)
     Q_PROPERTY(QVariantList nodes READ nodes NOTIFY nodesChanged)
     Q_PROPERTY(QString selectedId READ selectedId NOTIFY nodesChanged)
 public:
@@ -51,6 +53,7 @@ public:
     QVariantMap labels() const { return m_labels; }
     QVariantMap status() const { return m_status; }
     TrayStatus statusKind() const { return m_statusKind; }
+    TrayMode modeKind() const { return m_modeKind; }
     QVariantList nodes() const { return m_nodes; }
     QString selectedId() const { return m_selectedId; }
     QSystemTrayIcon *icon() const { return m_icon.get(); }
@@ -87,6 +90,7 @@ private:
     QVariantMap m_labels;
     QVariantMap m_status;
     TrayStatus m_statusKind = TrayStatus::Disconnected;
+    TrayMode m_modeKind = TrayMode::Rule;
     QVariantList m_nodes;
     QString m_selectedId;
     QHash<QString, QByteArray> m_flags;

@@ -2,6 +2,22 @@
 
 #include <QMetaEnum>
 
+namespace {
+
+// The kind whose key, in lower case, is `value`'s text; `fallback` for any other text.
+template <typename Kind> Kind kindOfWireName(const QVariant &value, Kind fallback)
+{
+    const QString text = value.toString();
+    const QMetaEnum meta = QMetaEnum::fromType<Kind>();
+    for (int i = 0; i < meta.keyCount(); ++i) {
+        if (QString::fromLatin1(meta.key(i)).toLower() == text)
+            return static_cast<Kind>(meta.value(i));
+    }
+    return fallback;
+}
+
+} // namespace
+
 namespace TrayStatusText {
 
 QString wireName(TrayStatus status)
@@ -12,13 +28,7 @@ QString wireName(TrayStatus status)
 
 TrayStatus fromWire(const QVariant &value)
 {
-    const QString text = value.toString();
-    const QMetaEnum meta = QMetaEnum::fromType<TrayStatus>();
-    for (int i = 0; i < meta.keyCount(); ++i) {
-        if (QString::fromLatin1(meta.key(i)).toLower() == text)
-            return static_cast<TrayStatus>(meta.value(i));
-    }
-    return TrayStatus::Disconnected;
+    return kindOfWireName(value, TrayStatus::Disconnected);
 }
 
 QString labelKey(TrayStatus status)
@@ -28,3 +38,12 @@ QString labelKey(TrayStatus status)
 }
 
 } // namespace TrayStatusText
+
+namespace TrayModeText {
+
+TrayMode fromWire(const QVariant &value)
+{
+    return kindOfWireName(value, TrayMode::Rule);
+}
+
+} // namespace TrayModeText

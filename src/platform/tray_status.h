@@ -17,6 +17,17 @@ Q_ENUM_NS(TrayStatus)
 
 using TrayStatusEnum::TrayStatus;
 
+// The routing mode as the tray shows it; the channel carries it as text too ("rule", "global",
+// "direct").
+namespace TrayModeEnum {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(TrayMode)
+enum class TrayMode { Rule, Global, Direct };
+Q_ENUM_NS(TrayMode)
+} // namespace TrayModeEnum
+
+using TrayModeEnum::TrayMode;
+
 namespace TrayStatusText {
 // "connected", "connecting", "disconnected", "disconnecting", "error".
 [[nodiscard]] QString wireName(TrayStatus status);
@@ -25,3 +36,8 @@ namespace TrayStatusText {
 // The key of the status's shown text among the tray's labels ("statusConnected").
 [[nodiscard]] QString labelKey(TrayStatus status);
 } // namespace TrayStatusText
+
+namespace TrayModeText {
+// Text the channel does not know (or no text at all) reads as rule mode, as the tray shows it.
+[[nodiscard]] TrayMode fromWire(const QVariant &value);
+} // namespace TrayModeText

@@ -242,6 +242,46 @@ private Q_SLOTS:
         QCOMPARE(root->findChild<QQuickItem *>("trayDetails")->isVisible(), kind == TrayStatus::Connected);
     }
 
+    void popoverShowsEachMode_data()
+    {
+        QTest::addColumn<QVariant>("sent");
+        QTest::addColumn<TrayMode>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("rule") << QVariant("rule") << TrayMode::Rule << "Mode: Rule";
+        QTest::newRow("global") << QVariant("global") << TrayMode::Global << "Mode: Global";
+        QTest::newRow("direct") << QVariant("direct") << TrayMode::Direct << "Mode: Direct";
+        QTest::newRow("enum key spelling") << QVariant("Global") << TrayMode::Rule << "Mode: Rule";
+        QTest::newRow("absent") << QVariant() << TrayMode::Rule << "Mode: Rule";
+    }
+    void popoverShowsEachMode()
+    {
+        QFETCH(QVariant, sent);
+        QFETCH(TrayMode, kind);
+        QFETCH(QString, shown);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        TrayHost host(*m_channels, TrayHost::Actions{});
+        await(host.install(&engine));
+        const MethodChannel client(MethodChannel::menuBar, *m_channels);
+        await(client.invokeMethod(QStringLiteral("labels"), MenuBarService::labels()));
+        QVariantMap update{{"status", "connected"}, {"smartMode", true}};
+        if (sent.isValid())
+            update.insert(QStringLiteral("mode"), sent);
+        await(client.invokeMethod(QStringLiteral("update"), update));
+        QCOMPARE(host.modeKind(), kind);
+
+        host.setPopoverShown(true);
+        QTRY_VERIFY(host.popover()->rootObject());
+        // The figure rows are the details grid's items (a Repeater's rows are no QObject children).
+        QStringList modeTexts;
+        for (QQuickItem *row : host.popover()->rootObject()->findChild<QQuickItem *>("trayDetails")->childItems()) {
+            const QString t = row->property("text").toString();
+            if (t.startsWith(QStringLiteral("Mode:")))
+                modeTexts << t;
+        }
+        QCOMPARE(modeTexts, QStringList{shown});
+    }
+
     // A tray popover goes away when the user turns to another window (it must not linger behind it
     // and keep the detail poll running); the click on the icon that took its focus does not reopen it.
     void popoverClosesWhenItLosesFocus()
