@@ -1,3 +1,4 @@
+#include "core/money/decimal.h"
 #include "core/network/api_response.h"
 #include "core/network/http_types.h"
 #include "core/utils/json_reader.h"
@@ -16,7 +17,7 @@ struct Record {
     qint64 id = 0;
     QString name;
     QString address;
-    std::optional<double> latency;
+    std::optional<money::Decimal> latency;
     bool premium = false;
     QString country;
 };
@@ -25,12 +26,12 @@ Record readRecord(const QJsonValue &v)
 {
     const JsonFields f(v, "record");
     Record r;
-    r.id = f.reqInt(QStringLiteral("id"));
-    r.name = f.reqString(QStringLiteral("name"));
-    r.address = f.string(QStringLiteral("address"), QString());
-    r.latency = f.lenientDouble(QStringLiteral("latency"));
-    r.premium = f.boolean(QStringLiteral("is_premium"), false);
-    r.country = f.string(QStringLiteral("country_code"), QString());
+    r.id = f.reqTruncated(QStringLiteral("id"));
+    r.name = f.reqText(QStringLiteral("name"));
+    r.address = f.text(QStringLiteral("address"), QString());
+    r.latency = f.decimal(QStringLiteral("latency")); // sent as text: the lenient reading
+    r.premium = f.flag(QStringLiteral("is_premium"), false);
+    r.country = f.text(QStringLiteral("country_code"), QString());
     return r;
 }
 
