@@ -124,9 +124,9 @@ void BenchWallet::readTokensAndHistory()
     };
     qint64 count = 0;
     const Figure read = measure([&] {
-        count += WalletApi::readEnvelope<TokensResponse>(tokens, &TokensResponse::fromJson).data->tokens.size();
+        count += ApiResponse<TokensResponse>::fromBody(tokens, &TokensResponse::fromJson).data->tokens.size();
         count +=
-            WalletApi::readEnvelope<TransactionsResponse>(history, &TransactionsResponse::fromJson).data->list.size();
+            ApiResponse<TransactionsResponse>::fromBody(history, &TransactionsResponse::fromJson).data->list.size();
     });
     QCOMPARE(count, qint64(15) * 1200);
     const Figure parse = measure([&] {
@@ -147,8 +147,8 @@ void BenchWallet::readTokensAndHistory()
           library.wallMs, library.cpuMs, read.cpuMs / library.cpuMs);
     QBENCHMARK
     {
-        (void)WalletApi::readEnvelope<TokensResponse>(tokens, &TokensResponse::fromJson);
-        (void)WalletApi::readEnvelope<TransactionsResponse>(history, &TransactionsResponse::fromJson);
+        (void)ApiResponse<TokensResponse>::fromBody(tokens, &TokensResponse::fromJson);
+        (void)ApiResponse<TransactionsResponse>::fromBody(history, &TransactionsResponse::fromJson);
     }
 }
 
