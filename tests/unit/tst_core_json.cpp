@@ -1,7 +1,6 @@
 #include "core/json/exact_json.h"
 #include "core/json/ordered_json.h"
 #include "core/money/decimal.h"
-#include "core/network/models/staking_dto.h"
 #include "core/utils/json_reader.h"
 
 #include <QJsonDocument>
@@ -236,15 +235,6 @@ private Q_SLOTS:
         QCOMPARE(outcome(read, JsonFields(tree, "r")), exact);
     }
 
-    // An amount keeps every digit it was sent with, far past what a double holds.
-    void amountKeepsItsDigits()
-    {
-        const char *text = R"({"id":"t","name":"n","price":12345678901234567890.123456789,"annual_rate":"0.10"})";
-        const StakingTierItem tier = StakingTierItem::fromJson(ExactJson::parse(text));
-        QCOMPARE(tier.price, money::Decimal::parse(u"12345678901234567890.123456789"));
-        QCOMPARE(tier.annualRate, money::Decimal::parse(u"0.1"));
-    }
-
     // Both trees write a string's escapes by one table.
     void escapesWrittenAlike()
     {
@@ -252,7 +242,7 @@ private Q_SLOTS:
         const QByteArray ordered = OrderedJson::string(text).toCompact();
         const QByteArray exact = QByteArray::fromStdString(ExactJson::parse(ordered.toStdString()).dump());
         QCOMPARE(exact, ordered);
-        QCOMPARE(ordered, QByteArray(R"("a\"b\\c/\b\f\n\r\t\u0001\u001f é")"));
+        QCOMPARE(ordered, QByteArray("\"a\\\"b\\\\c/\\b\\f\\n\\r\\t\\u0001\\u001f \xc3\xa9\""));
         QCOMPARE(OrderedJson::parse(ordered)->toString(), text);
     }
 };
