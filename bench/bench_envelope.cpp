@@ -1,4 +1,3 @@
-#include "core/money/decimal.h"
 #include "core/network/api_response.h"
 #include "core/network/http_types.h"
 #include "core/utils/json_reader.h"
@@ -17,7 +16,7 @@ struct Record {
     qint64 id = 0;
     QString name;
     QString address;
-    std::optional<money::Decimal> latency;
+    std::optional<int> latency;
     bool premium = false;
     QString country;
 };
@@ -29,7 +28,7 @@ Record readRecord(const QJsonValue &v)
     r.id = f.reqTruncated(QStringLiteral("id"));
     r.name = f.reqText(QStringLiteral("name"));
     r.address = f.text(QStringLiteral("address"), QString());
-    r.latency = f.decimal(QStringLiteral("latency")); // sent as text: the lenient reading
+    r.latency = f.int32(QStringLiteral("latency")); // as the node list reads it
     r.premium = f.flag(QStringLiteral("is_premium"), false);
     r.country = f.text(QStringLiteral("country_code"), QString());
     return r;
@@ -55,7 +54,7 @@ QByteArray makeBody(int records)
             {QStringLiteral("id"), i},
             {QStringLiteral("name"), QStringLiteral("Node %1").arg(i)},
             {QStringLiteral("address"), QStringLiteral("n%1.example.net").arg(i)},
-            {QStringLiteral("latency"), QString::number(i % 300)},
+            {QStringLiteral("latency"), i % 300},
             {QStringLiteral("is_premium"), i % 2 == 0},
             {QStringLiteral("country_code"), QStringLiteral("DE")},
         });
