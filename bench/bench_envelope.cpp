@@ -16,7 +16,7 @@ struct Record {
     qint64 id = 0;
     QString name;
     QString address;
-    std::optional<double> latency;
+    std::optional<int> latency;
     bool premium = false;
     QString country;
 };
@@ -25,12 +25,12 @@ Record readRecord(const QJsonValue &v)
 {
     const JsonFields f(v, "record");
     Record r;
-    r.id = f.reqInt(QStringLiteral("id"));
-    r.name = f.reqString(QStringLiteral("name"));
-    r.address = f.string(QStringLiteral("address"), QString());
-    r.latency = f.lenientDouble(QStringLiteral("latency"));
-    r.premium = f.boolean(QStringLiteral("is_premium"), false);
-    r.country = f.string(QStringLiteral("country_code"), QString());
+    r.id = f.reqTruncated(QStringLiteral("id"));
+    r.name = f.reqText(QStringLiteral("name"));
+    r.address = f.text(QStringLiteral("address"), QString());
+    r.latency = f.int32(QStringLiteral("latency")); // as the node list reads it
+    r.premium = f.flag(QStringLiteral("is_premium"), false);
+    r.country = f.text(QStringLiteral("country_code"), QString());
     return r;
 }
 
@@ -54,7 +54,7 @@ QByteArray makeBody(int records)
             {QStringLiteral("id"), i},
             {QStringLiteral("name"), QStringLiteral("Node %1").arg(i)},
             {QStringLiteral("address"), QStringLiteral("n%1.example.net").arg(i)},
-            {QStringLiteral("latency"), QString::number(i % 300)},
+            {QStringLiteral("latency"), i % 300},
             {QStringLiteral("is_premium"), i % 2 == 0},
             {QStringLiteral("country_code"), QStringLiteral("DE")},
         });

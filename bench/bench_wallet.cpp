@@ -124,9 +124,9 @@ void BenchWallet::readTokensAndHistory()
     };
     qint64 count = 0;
     const Figure read = measure([&] {
-        count += WalletApi::readEnvelope<TokensResponse>(tokens, &TokensResponse::fromJson).data->tokens.size();
+        count += ApiResponse<TokensResponse>::fromBody(tokens, &TokensResponse::fromJson).data->tokens.size();
         count +=
-            WalletApi::readEnvelope<TransactionsResponse>(history, &TransactionsResponse::fromJson).data->list.size();
+            ApiResponse<TransactionsResponse>::fromBody(history, &TransactionsResponse::fromJson).data->list.size();
     });
     QCOMPARE(count, qint64(15) * 1200);
     const Figure parse = measure([&] {
@@ -147,8 +147,8 @@ void BenchWallet::readTokensAndHistory()
           library.wallMs, library.cpuMs, read.cpuMs / library.cpuMs);
     QBENCHMARK
     {
-        (void)WalletApi::readEnvelope<TokensResponse>(tokens, &TokensResponse::fromJson);
-        (void)WalletApi::readEnvelope<TransactionsResponse>(history, &TransactionsResponse::fromJson);
+        (void)ApiResponse<TokensResponse>::fromBody(tokens, &TokensResponse::fromJson);
+        (void)ApiResponse<TransactionsResponse>::fromBody(history, &TransactionsResponse::fromJson);
     }
 }
 
@@ -198,11 +198,11 @@ void BenchWallet::fuzzReaders()
     while (t.elapsed() < seconds * 1000) {
         const QByteArray body = mutate(seeds[int(rng.bounded(int(seeds.size())))], rng);
         try {
-            const auto b = WalletApi::readEnvelope<BalanceResponse>(body, &BalanceResponse::fromJson);
-            const auto tk = WalletApi::readEnvelope<TokensResponse>(body, &TokensResponse::fromJson);
-            const auto h = WalletApi::readEnvelope<TransactionsResponse>(body, &TransactionsResponse::fromJson);
-            const auto f = WalletApi::readEnvelope<EstimateFeeResponse>(body, &EstimateFeeResponse::fromJson);
-            const auto a = WalletApi::readEnvelope<AddressListResponse>(body, &AddressListResponse::fromJson);
+            const auto b = ApiResponse<BalanceResponse>::fromBody(body, &BalanceResponse::fromJson);
+            const auto tk = ApiResponse<TokensResponse>::fromBody(body, &TokensResponse::fromJson);
+            const auto h = ApiResponse<TransactionsResponse>::fromBody(body, &TransactionsResponse::fromJson);
+            const auto f = ApiResponse<EstimateFeeResponse>::fromBody(body, &EstimateFeeResponse::fromJson);
+            const auto a = ApiResponse<AddressListResponse>::fromBody(body, &AddressListResponse::fromJson);
             if (b.data)
                 for (const TokenBalance &row : b.data->balances)
                     (void)WalletFormat::formatAmount(row.available, 2);

@@ -1,7 +1,7 @@
 // The service's answers: the envelope and the records read from its data (account, nodes, rules,
 // notifications, premium and rewards). Any input may be refused with JsonReadError; nothing else may
-// escape, crash or trip a sanitizer. The wallet and staking records have a reader of their own:
-// fuzz_wallet_records.
+// escape, crash or trip a sanitizer. The wallet and staking records are read over the exact-number
+// tree: fuzz_wallet_records.
 #include "core/network/api_response.h"
 #include "core/network/models/auth_user.h"
 #include "core/network/models/membership_info.h"

@@ -42,7 +42,10 @@ private Q_SLOTS:
         QTest::newRow("NaN text") << QByteArray("\"NaN\"") << QString();
         QTest::newRow("exponent") << QByteArray("2.5e-3") << QStringLiteral("0.0025");
         QTest::newRow("minus zero") << QByteArray("-0") << QStringLiteral("0");
-        QTest::newRow("beyond 64 bits") << QByteArray("18446744073709551616") << QStringLiteral("18446744073709552000");
+        // Digits a double cannot hold arrive as they were sent.
+        QTest::newRow("beyond 64 bits") << QByteArray("18446744073709551616") << QStringLiteral("18446744073709551616");
+        QTest::newRow("beyond a double's digits")
+            << QByteArray("0.1000000000000000000001") << QStringLiteral("0.1000000000000000000001");
     }
     void decimalsAreLenient()
     {

@@ -349,7 +349,7 @@ void TestWalletRecords::envelope()
     QFETCH(bool, hasData);
     QFETCH(bool, readable);
     try {
-        const auto r = WalletApi::readEnvelope<PricesResponse>(body, &PricesResponse::fromJson);
+        const auto r = ApiResponse<PricesResponse>::fromBody(body, &PricesResponse::fromJson);
         QVERIFY(readable);
         QCOMPARE(r.code, code);
         QCOMPARE(r.message, message);
@@ -396,9 +396,8 @@ void TestWalletRecords::envelopeCodeInEveryReader()
         }
     };
     const std::optional<qint64> expected = readable ? std::optional<qint64>(value) : std::nullopt;
-    QCOMPARE(read([&] { return WalletApi::readCodeOnly(body); }), expected);
-    QCOMPARE(read([&] { return WalletApi::readEnvelope<PricesResponse>(body, &PricesResponse::fromJson); }), expected);
-    QCOMPARE(read([&] { return StakingApi::readCodeOnly(body); }), expected);
+    QCOMPARE(read([&] { return ApiResponse<NoData>::fromBody(body); }), expected);
+    QCOMPARE(read([&] { return ApiResponse<PricesResponse>::fromBody(body, &PricesResponse::fromJson); }), expected);
     QCOMPARE(read([&] { return ApiResponse<NoData>::fromJson(QJsonDocument::fromJson(body).object(), &ignoreData); }),
              expected);
 

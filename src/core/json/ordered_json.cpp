@@ -1,5 +1,7 @@
 #include "core/json/ordered_json.h"
 
+#include "core/json/json_text.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -11,16 +13,7 @@ bool needsDecoding(const QByteArray &raw)
     return raw.contains('\\');
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+using JsonText::hexValue;
 
 // Decodes the body of a JSON string that the parser has already validated.
 QString decodeRaw(const QByteArray &raw)
@@ -44,41 +37,14 @@ QString decodeRaw(const QByteArray &raw)
         }
         flush();
         const char e = raw[++i];
-        switch (e) {
-        case '"':
-            out += QLatin1Char('"');
-            break;
-        case '\\':
-            out += QLatin1Char('\\');
-            break;
-        case '/':
-            out += QLatin1Char('/');
-            break;
-        case 'b':
-            out += QLatin1Char('\b');
-            break;
-        case 'f':
-            out += QLatin1Char('\f');
-            break;
-        case 'n':
-            out += QLatin1Char('\n');
-            break;
-        case 'r':
-            out += QLatin1Char('\r');
-            break;
-        case 't':
-            out += QLatin1Char('\t');
-            break;
-        case 'u': {
+        if (e == 'u') {
             ushort code = 0;
             for (int k = 1; k <= 4; ++k)
                 code = ushort(code * 16 + hexValue(raw[i + k]));
             i += 4;
             out += QChar(code);
-            break;
-        }
-        default:
-            break;
+        } else {
+            out += QLatin1Char(JsonText::unescaped(e));
         }
     }
     flush();
@@ -90,41 +56,7 @@ QByteArray encodeRaw(const QString &text)
     const QByteArray utf8 = text.toUtf8();
     QByteArray out;
     out.reserve(utf8.size() + 2);
-    static const char hex[] = "0123456789abcdef";
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        default:
-            if (u < 0x20) {
-                out += "\\u00";
-                out += hex[u >> 4];
-                out += hex[u & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
+    JsonText::appendEscaped(out, std::string_view(utf8.constData(), size_t(utf8.size())));
     return out;
 }
 } // namespace
@@ -276,36 +208,10 @@ private:
 
     bool skipNumber()
     {
-        if (p < e && *p == '-')
-            ++p;
-        if (p >= e)
+        const JsonText::Number n = JsonText::scanNumber(p, e);
+        if (!n)
             return false;
-        if (*p == '0') {
-            ++p;
-        } else if (*p >= '1' && *p <= '9') {
-            while (p < e && *p >= '0' && *p <= '9')
-                ++p;
-        } else {
-            return false;
-        }
-        if (p < e && *p == '.') {
-            ++p;
-            const char *digits = p;
-            while (p < e && *p >= '0' && *p <= '9')
-                ++p;
-            if (p == digits)
-                return false;
-        }
-        if (p < e && (*p == 'e' || *p == 'E')) {
-            ++p;
-            if (p < e && (*p == '+' || *p == '-'))
-                ++p;
-            const char *digits = p;
-            while (p < e && *p >= '0' && *p <= '9')
-                ++p;
-            if (p == digits)
-                return false;
-        }
+        p = n.end;
         return true;
     }
 
@@ -329,28 +235,18 @@ private:
             if (c == '\\') {
                 if (++p >= e)
                     return false;
-                switch (*p) {
-                case '"':
-                case '\\':
-                case '/':
-                case 'b':
-                case 'f':
-                case 'n':
-                case 'r':
-                case 't':
-                    ++p;
-                    break;
-                case 'u':
-                    if (e - p < 5)
+                if (*p != 'u') {
+                    if (!JsonText::unescaped(*p))
                         return false;
-                    for (int k = 1; k <= 4; ++k)
-                        if (hexValue(p[k]) < 0)
-                            return false;
-                    p += 5;
-                    break;
-                default:
-                    return false;
+                    ++p;
+                    continue;
                 }
+                if (e - p < 5)
+                    return false;
+                for (int k = 1; k <= 4; ++k)
+                    if (hexValue(p[k]) < 0)
+                        return false;
+                p += 5;
                 continue;
             }
             ++p;
@@ -372,51 +268,29 @@ private:
             return literal("false", 5);
         case 'n':
             return literal("null", 4);
-        case '[': {
-            if (depth + 1 > kMaxDepth)
-                return false;
-            ++p;
-            skipWs();
-            if (p < e && *p == ']') {
-                ++p;
-                return true;
-            }
-            while (true) {
-                skipWs();
-                if (!skipValue(depth + 1))
-                    return false;
-                skipWs();
-                if (p >= e)
-                    return false;
-                if (*p == ',') {
-                    ++p;
-                    continue;
-                }
-                if (*p == ']') {
-                    ++p;
-                    return true;
-                }
-                return false;
-            }
-        }
+        case '[':
         case '{': {
             if (depth + 1 > kMaxDepth)
                 return false;
+            const bool isObject = *p == '{';
+            const char close = isObject ? '}' : ']';
             ++p;
             skipWs();
-            if (p < e && *p == '}') {
+            if (p < e && *p == close) {
                 ++p;
                 return true;
             }
             while (true) {
                 skipWs();
-                if (p >= e || *p != '"' || !skipString())
-                    return false;
-                skipWs();
-                if (p >= e || *p != ':')
-                    return false;
-                ++p;
-                skipWs();
+                if (isObject) {
+                    if (p >= e || *p != '"' || !skipString())
+                        return false;
+                    skipWs();
+                    if (p >= e || *p != ':')
+                        return false;
+                    ++p;
+                    skipWs();
+                }
                 if (!skipValue(depth + 1))
                     return false;
                 skipWs();
@@ -426,7 +300,7 @@ private:
                     ++p;
                     continue;
                 }
-                if (*p == '}') {
+                if (*p == close) {
                     ++p;
                     return true;
                 }

@@ -6,6 +6,8 @@
 #include "core/utils/json_reader.h"
 #include "core/utils/result.h"
 
+#include <QCoroTask>
+
 #include <expected>
 #include <functional>
 #include <set>
@@ -47,6 +49,29 @@ inline Failure unexpected(const std::exception &e)
     if (auto *json = dynamic_cast<const JsonReadError *>(&e))
         return Failure::unexpected(json->text());
     return Failure::unexpected(QString::fromUtf8(e.what()));
+}
+
+// Awaits an API call whose data is required and applies withData; an answer that cannot be read
+// becomes an UnexpectedFailure, so nothing escapes as an error.
+template <typename T> QCoro::Task<Result<T>> record(QCoro::Task<Reply<T>> call)
+{
+    try {
+        const Reply<T> reply = co_await std::move(call);
+        co_return withData<T, T>(reply, [](const T &v) -> Result<T> { return v; });
+    } catch (const std::exception &e) {
+        co_return fail(unexpected(e));
+    }
+}
+
+// The same for a call without data (withoutData).
+inline QCoro::Task<Result<Unit>> done(QCoro::Task<Reply<NoData>> call)
+{
+    try {
+        const Reply<NoData> reply = co_await std::move(call);
+        co_return withoutData(reply);
+    } catch (const std::exception &e) {
+        co_return fail(unexpected(e));
+    }
 }
 
 } // namespace ApiReplies

@@ -10,10 +10,13 @@
 #include <expected>
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <type_traits>
 
 // The service's reply envelope. Code 0 is success; "code" absent or null reads as -1, "message"
-// absent or null as empty. A code that is not a whole number within 64 bits, or a message that is
-// not text, throws JsonReadError, which the repository reports as an UnexpectedFailure.
+// absent or null as empty. A code that is not a whole number within 64 bits (0.0 and 1e3 are; 0.5
+// is not), or a message that is not text, throws JsonReadError, which the repository reports as an
+// UnexpectedFailure. The same rule holds over both JSON trees.
 template <typename T> struct ApiResponse {
     qint64 code = -1;
     QString message;
@@ -21,16 +24,34 @@ template <typename T> struct ApiResponse {
 
     bool isSuccess() const { return code == 0; }
 
-    static ApiResponse fromJson(const QJsonValue &json, const std::function<T(const QJsonValue &)> &readData)
+    // `json` is a QJsonValue or an ExactJson; "data", when present and not null, is read by
+    // `readData` (taking the same tree), and not looked at without one.
+    template <typename Tree, typename Read> static ApiResponse fromJson(const Tree &json, const Read &readData)
     {
         const JsonFields f(json, "envelope");
         ApiResponse r;
-        r.code = f.optWhole(QStringLiteral("code")).value_or(-1);
-        r.message = f.optString(QStringLiteral("message")).value_or(QString());
-        const QJsonValue d = f.object().value(QStringLiteral("data"));
-        if (!d.isUndefined() && !d.isNull())
-            r.data = readData(d);
+        r.code = f.wholeValue("code").value_or(-1);
+        r.message = f.text("message").value_or(QString());
+        if constexpr (!std::is_same_v<Read, std::nullptr_t>) {
+            if constexpr (std::is_pointer_v<Read> || std::is_same_v<Read, std::function<T(const QJsonValue &)>>) {
+                if (!readData)
+                    return r;
+            }
+            r.data = f.template member<T>("data", readData);
+        }
         return r;
+    }
+
+    // An answer body read as ExactJson (the money records' tree): an empty or blank body, or null,
+    // is the empty object. Malformed JSON throws JsonReadError.
+    static ApiResponse fromBody(const QByteArray &body, T (*readData)(const ExactJson &) = nullptr)
+    {
+        ExactJson json = body.trimmed().isEmpty()
+                             ? ExactJson::object()
+                             : ExactJson::parse(std::string_view(body.constData(), size_t(body.size())));
+        if (json.is_null())
+            json = ExactJson::object();
+        return fromJson(json, readData);
     }
 };
 
@@ -63,4 +84,14 @@ ApiReply<T> readEnvelope(const HttpResult &result, const std::function<T(const Q
     if (!result)
         return std::unexpected(result.error());
     return ApiResponse<T>::fromJson(envelopeBody(*result), readData);
+}
+
+// The same for an answer read as ExactJson (ApiResponse::fromBody); without a reader "data" is not
+// looked at.
+template <typename T>
+ApiReply<T> readExactEnvelope(const HttpResult &result, T (*readData)(const ExactJson &) = nullptr)
+{
+    if (!result)
+        return std::unexpected(result.error());
+    return ApiResponse<T>::fromBody(result->body, readData);
 }

@@ -104,12 +104,12 @@ QCoro::Task<TokenRefresher::Result> TokenRefresher::renew()
             co_return refused();
         }
         const JsonFields data(*envelope.data, "renewal");
-        const auto access = data.optString(QStringLiteral("access_token"));
+        const auto access = data.text(QStringLiteral("access_token"));
         if (!access || access->isEmpty()) {
             qCInfo(lcAuth) << "Token renewal answer carries no access token";
             co_return refused();
         }
-        std::optional<QString> refresh = data.optString(QStringLiteral("refresh_token"));
+        std::optional<QString> refresh = data.text(QStringLiteral("refresh_token"));
         if (refresh && refresh->isEmpty())
             refresh.reset(); // an empty refresh token would only break the next renewal
         const QString newAccess = *access;

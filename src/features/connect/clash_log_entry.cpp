@@ -146,9 +146,9 @@ ClashLogEntry ClashLogEntry::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "log line");
     ClashLogEntry e;
-    e.level = f.optString(QStringLiteral("level")).value_or(QStringLiteral("info"));
-    e.payload = f.optString(QStringLiteral("payload")).value_or(QString());
-    const auto ts = f.optString(QStringLiteral("timestamp"));
+    e.level = f.text(QStringLiteral("level")).value_or(QStringLiteral("info"));
+    e.payload = f.text(QStringLiteral("payload")).value_or(QString());
+    const auto ts = f.text(QStringLiteral("timestamp"));
     e.timestamp = ts ? parseTimestamp(*ts) : QDateTime::fromMSecsSinceEpoch(0).toLocalTime();
     return e;
 }

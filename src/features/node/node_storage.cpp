@@ -83,11 +83,9 @@ std::optional<NodeCache> NodeStorage::decodeNodeCache(const QByteArray &text)
         NodeCache cache;
         cache.nodes =
             f.list<VpnNode>(QStringLiteral("nodes"), [](const QJsonValue &v) { return VpnNode::fromJson(v); });
-        if (const auto pings = f.optObject(QStringLiteral("pings"))) {
-            const JsonFields p(*pings, "NodeCache.pings");
-            for (auto it = pings->begin(); it != pings->end(); ++it) {
-                cache.pings.insert(it.key(), p.optInt32(it.key()));
-            }
+        if (const auto p = f.fields(QStringLiteral("pings"), "NodeCache.pings")) {
+            for (const QString &key : p->object().keys())
+                cache.pings.insert(key, p->int32(key));
         }
         return cache;
     } catch (const JsonReadError &e) {

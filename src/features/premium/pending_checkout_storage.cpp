@@ -56,16 +56,16 @@ std::optional<PendingCheckout> PendingCheckoutStorage::decode(const QString &tex
     try {
         const JsonFields f(doc.object(), "PendingCheckout");
         PendingCheckout r;
-        r.outTradeNo = f.string(QStringLiteral("out_trade_no"), QString());
-        r.planId = f.string(QStringLiteral("plan_id"), QString());
-        r.planName = f.string(QStringLiteral("plan_name"), QString());
-        r.amountUsdt = f.string(QStringLiteral("amount_usdt"), QString());
-        r.checkoutUrl = f.string(QStringLiteral("checkout_url"), QString());
-        const std::optional<QString> created = f.optString(QStringLiteral("created_at"));
+        r.outTradeNo = f.text(QStringLiteral("out_trade_no"), QString());
+        r.planId = f.text(QStringLiteral("plan_id"), QString());
+        r.planName = f.text(QStringLiteral("plan_name"), QString());
+        r.amountUsdt = f.text(QStringLiteral("amount_usdt"), QString());
+        r.checkoutUrl = f.text(QStringLiteral("checkout_url"), QString());
+        const std::optional<QString> created = f.text(QStringLiteral("created_at"));
         const std::optional<QDateTime> createdAt = created ? DateTimeUtils::parseIso(*created) : std::nullopt;
         r.createdAt = createdAt.value_or(now);
-        r.isPremiumBefore = f.optBool(QStringLiteral("is_premium_before"));
-        const std::optional<QString> expires = f.optString(QStringLiteral("expires_at_before"));
+        r.isPremiumBefore = f.flag(QStringLiteral("is_premium_before"));
+        const std::optional<QString> expires = f.text(QStringLiteral("expires_at_before"));
         r.expiresAtBefore = expires ? DateTimeUtils::parseIso(*expires) : std::nullopt;
         if (r.outTradeNo.isEmpty())
             return std::nullopt;

@@ -5,14 +5,7 @@
 #include "core/network/api_reply_rules.h"
 #include "features/staking/staking_storage.h"
 
-namespace {
-
-template <typename T> Result<T> unwrap(const ApiReply<T> &reply)
-{
-    return ApiReplies::withData<T, T>(reply, [](const T &v) -> Result<T> { return v; });
-}
-
-} // namespace
+using namespace ApiReplies;
 
 StakingRepository::StakingRepository(std::shared_ptr<StakingApi> api, std::shared_ptr<WalletApi> walletApi,
                                      std::shared_ptr<StakingStorage> storage,
@@ -51,131 +44,87 @@ QCoro::Task<Result<StakingTierListResponse>> StakingRepository::getTiers()
 
 QCoro::Task<Result<StakingSummaryResponse>> StakingRepository::getSummary()
 {
-    try {
-        co_return unwrap(co_await m_api->getSummary());
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
+    return record(m_api->getSummary());
 }
 
 QCoro::Task<Result<StakingPackageListResponse>> StakingRepository::getPackages(int pageSize,
                                                                                std::optional<QString> status)
 {
-    try {
-        co_return unwrap(co_await m_api->getPackages(pageSize, status));
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
+    return record(m_api->getPackages(pageSize, status));
 }
 
 QCoro::Task<Result<StakingPackageDetailResponse>> StakingRepository::getPackageDetail(qint64 id)
 {
-    try {
-        co_return unwrap(co_await m_api->getPackageDetail(id));
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
+    return record(m_api->getPackageDetail(id));
 }
 
 QCoro::Task<Result<StakingPackageEarningsResponse>>
 StakingRepository::getPackageEarnings(qint64 id, std::optional<QString> startTime, std::optional<QString> endTime,
                                       int page)
 {
-    try {
-        co_return unwrap(co_await m_api->getPackageEarnings(id, startTime, endTime, page));
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
+    return record(m_api->getPackageEarnings(id, startTime, endTime, page));
 }
 
 QCoro::Task<Result<StakingEarningsListResponse>>
 StakingRepository::getEarnings(std::optional<QString> startTime, std::optional<QString> endTime, int page)
 {
-    try {
-        co_return unwrap(co_await m_api->getEarnings(startTime, endTime, page));
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
+    return record(m_api->getEarnings(startTime, endTime, page));
 }
 
 QCoro::Task<Result<StakingPurchaseResponse>> StakingRepository::purchase(QString tierId, QString paymentMethod,
                                                                          int quantity)
 {
-    try {
-        // Named first: a braced temporary inside co_await is destroyed twice by this compiler.
-        StakingPurchaseRequest request{tierId, paymentMethod, quantity};
-        const auto analytics = m_analytics; // this repository may be gone by the answer
-        auto r = unwrap(co_await m_api->purchase(std::move(request)));
-        if (r)
-            analytics->logStakingPurchaseSuccess(tierId);
-        co_return r;
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
+    // Named first: a braced temporary inside co_await is destroyed twice by this compiler.
+    StakingPurchaseRequest request{tierId, paymentMethod, quantity};
+    const auto analytics = m_analytics; // this repository may be gone by the answer
+    auto r = co_await record(m_api->purchase(std::move(request)));
+    if (r)
+        analytics->logStakingPurchaseSuccess(tierId);
+    co_return r;
 }
 
 QCoro::Task<Result<StakingRenewResponse>> StakingRepository::renewPackage(qint64 id, QString paymentMethod)
 {
-    try {
-        StakingRenewRequest request{paymentMethod};
-        const auto analytics = m_analytics; // this repository may be gone by the answer
-        auto r = unwrap(co_await m_api->renewPackage(id, std::move(request)));
-        if (r)
-            analytics->logStakingRenewSuccess(id);
-        co_return r;
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
+    StakingRenewRequest request{paymentMethod};
+    const auto analytics = m_analytics; // this repository may be gone by the answer
+    auto r = co_await record(m_api->renewPackage(id, std::move(request)));
+    if (r)
+        analytics->logStakingRenewSuccess(id);
+    co_return r;
 }
 
 QCoro::Task<Result<StakingRedeemResponse>> StakingRepository::redeemPackage(qint64 id)
 {
-    try {
-        const auto analytics = m_analytics; // this repository may be gone by the answer
-        auto r = unwrap(co_await m_api->redeemPackage(id));
-        if (r)
-            analytics->logStakingRenewSuccess(id); // redemptions are counted with renewals
-        co_return r;
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
+    const auto analytics = m_analytics; // this repository may be gone by the answer
+    auto r = co_await record(m_api->redeemPackage(id));
+    if (r)
+        analytics->logStakingRenewSuccess(id); // redemptions are counted with renewals
+    co_return r;
 }
 
 QCoro::Task<Result<Unit>> StakingRepository::setAutoRenew(qint64 id, bool enabled)
 {
-    try {
-        StakingSetAutoRenewRequest request{enabled};
-        const auto analytics = m_analytics; // this repository may be gone by the answer
-        auto r = ApiReplies::withoutData(co_await m_api->setAutoRenew(id, request));
-        if (r)
-            analytics->logStakingAutoRenew(id, enabled);
-        co_return r;
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
+    StakingSetAutoRenewRequest request{enabled};
+    const auto analytics = m_analytics; // this repository may be gone by the answer
+    auto r = co_await done(m_api->setAutoRenew(id, request));
+    if (r)
+        analytics->logStakingAutoRenew(id, enabled);
+    co_return r;
 }
 
 QCoro::Task<Result<Unit>> StakingRepository::transferEarnings(money::Decimal amount)
 {
-    try {
-        StakingTransferRequest request{amount};
-        const auto analytics = m_analytics; // this repository may be gone by the answer
-        auto r = ApiReplies::withoutData(co_await m_api->transferEarnings(std::move(request)));
-        if (r)
-            analytics->logTransferEarningsSuccess(amount.toDouble());
-        co_return r;
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
+    StakingTransferRequest request{amount};
+    const auto analytics = m_analytics; // this repository may be gone by the answer
+    auto r = co_await done(m_api->transferEarnings(std::move(request)));
+    if (r)
+        analytics->logTransferEarningsSuccess(amount.toDouble());
+    co_return r;
 }
 
 QCoro::Task<Result<PricesResponse>> StakingRepository::getPrices()
 {
-    try {
-        co_return unwrap(co_await m_walletApi->getPrices());
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
+    return record(m_walletApi->getPrices());
 }
 
 QCoro::Task<Result<PriceItem>> StakingRepository::getOrvaPrice()

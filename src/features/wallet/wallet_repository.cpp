@@ -6,36 +6,6 @@
 
 using namespace ApiReplies;
 
-namespace {
-
-template <typename T> T same(const T &v)
-{
-    return v;
-}
-
-// Awaits an API call that reads a record and applies the answer rule; nothing escapes as an error.
-template <typename T> QCoro::Task<Result<T>> record(QCoro::Task<WalletApi::Reply<T>> call)
-{
-    try {
-        const auto reply = co_await std::move(call);
-        co_return withData<T, T>(reply, &same<T>);
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
-}
-
-QCoro::Task<Result<Unit>> codeOnly(QCoro::Task<WalletApi::Reply<NoData>> call)
-{
-    try {
-        const auto reply = co_await std::move(call);
-        co_return withoutData(reply);
-    } catch (const std::exception &e) {
-        co_return fail(ApiReplies::unexpected(e));
-    }
-}
-
-} // namespace
-
 WalletRepository::WalletRepository(std::shared_ptr<WalletApi> api, std::shared_ptr<TokenRegistry> registry,
                                    std::shared_ptr<AnalyticsService> analytics)
     : m_api(std::move(api)), m_registry(std::move(registry)), m_analytics(std::move(analytics))
@@ -89,7 +59,7 @@ QCoro::Task<Result<Unit>> WalletRepository::withdraw(WithdrawRequest request)
     const QString amount = request.amount.toNumberText();
     const QString network = request.network;
     const QString token = request.token;
-    auto result = co_await codeOnly(m_api->withdraw(std::move(request)));
+    auto result = co_await done(m_api->withdraw(std::move(request)));
     if (result && analytics)
         analytics->logWithdrawSuccess(amount, network, token);
     co_return result;
@@ -117,5 +87,5 @@ QCoro::Task<Result<WithdrawAddress>> WalletRepository::updateAddress(qint64 id, 
 
 QCoro::Task<Result<Unit>> WalletRepository::deleteAddress(qint64 id)
 {
-    return codeOnly(m_api->deleteAddress(id));
+    return done(m_api->deleteAddress(id));
 }

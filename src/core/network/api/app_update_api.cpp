@@ -4,12 +4,12 @@ AppUpdateResponse AppUpdateResponse::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "AppUpdateResponse");
     AppUpdateResponse r;
-    r.hasUpdate = f.boolean(QStringLiteral("has_update"), false);
-    r.forceUpdate = f.boolean(QStringLiteral("force_update"), false);
-    r.latestVersion = f.string(QStringLiteral("latest_version"), QString());
-    r.minVersion = f.string(QStringLiteral("min_version"), QString());
-    r.downloadUrl = f.string(QStringLiteral("download_url"), QString());
-    r.changelog = f.string(QStringLiteral("changelog"), QString());
+    r.hasUpdate = f.flag(QStringLiteral("has_update"), false);
+    r.forceUpdate = f.flag(QStringLiteral("force_update"), false);
+    r.latestVersion = f.text(QStringLiteral("latest_version"), QString());
+    r.minVersion = f.text(QStringLiteral("min_version"), QString());
+    r.downloadUrl = f.text(QStringLiteral("download_url"), QString());
+    r.changelog = f.text(QStringLiteral("changelog"), QString());
     return r;
 }
 

@@ -11,7 +11,7 @@
 #include <optional>
 
 // The service's /staking requests, each answering with the envelope or the transport error. Bodies
-// are read with the wallet's JSON reader so amounts keep their written form; a body of the wrong
+// are read as ExactJson (ApiResponse::fromBody) so amounts keep their written form; a body of the wrong
 // shape throws JsonReadError, which the repository reports. Package ids go into paths as decimal
 // integers.
 class StakingApi {
@@ -39,14 +39,8 @@ public:
     virtual QCoro::Task<Reply<NoData>> setAutoRenew(qint64 id, StakingSetAutoRenewRequest request);
     virtual QCoro::Task<Reply<NoData>> transferEarnings(StakingTransferRequest request);
 
-    // "code" a number (truncated; absent, null or an empty body give -1), "message" a text.
-    template <typename T> static ApiResponse<T> readEnvelope(const QByteArray &body, T (*read)(const WJsonIn &));
-    static ApiResponse<NoData> readCodeOnly(const QByteArray &body);
     static QString packagePath(qint64 id, const char *tail = "");
 
 private:
-    template <typename T> QCoro::Task<Reply<T>> readReply(QCoro::Task<HttpResult> call, T (*read)(const WJsonIn &));
-    QCoro::Task<Reply<NoData>> readCodeReply(QCoro::Task<HttpResult> call);
-
     QPointer<HttpClient> m_client;
 };

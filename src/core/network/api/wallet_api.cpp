@@ -1,25 +1,8 @@
 #include "core/network/api/wallet_api.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
-#include <cmath>
-#include <limits>
+#include "core/network/api/exact_reply.h"
 
 namespace {
-
-// The envelope's code and message; `obj` is the whole body.
-template <typename T> ApiResponse<T> readHead(const WJsonIn &obj)
-{
-    if (!obj.is_object())
-        throw JsonReadError(QStringLiteral("envelope: expected an object"));
-    const WalletJson::Fields f(obj, "envelope");
-    ApiResponse<T> r;
-    if (const auto code = f.envelopeCode("code"))
-        r.code = *code;
-    r.message = f.text("message").value_or(QString());
-    return r;
-}
 
 QString pathSegment(const QString &s)
 {
@@ -28,45 +11,12 @@ QString pathSegment(const QString &s)
     return QString::fromLatin1(QUrl::toPercentEncoding(s));
 }
 
-WJsonIn bodyOf(const QByteArray &body)
-{
-    WJsonIn j = WalletJson::parseBody(body);
-    if (j.is_null())
-        return WJsonIn::object();
-    return j; // moved: a conditional expression would copy the whole answer
-}
-
 } // namespace
-
-template <typename T> ApiResponse<T> WalletApi::readEnvelope(const QByteArray &body, T (*read)(const WJsonIn &))
-{
-    const WJsonIn obj = bodyOf(body);
-    ApiResponse<T> r = readHead<T>(obj);
-    const WJsonIn *data = obj.find("data");
-    if (data && !data->is_null())
-        r.data = read(*data);
-    return r;
-}
-
-ApiResponse<NoData> WalletApi::readCodeOnly(const QByteArray &body)
-{
-    return readHead<NoData>(bodyOf(body));
-}
-
-WalletApi::Reply<NoData> WalletApi::codeOnly(const HttpResult &result)
-{
-    if (!result)
-        return std::unexpected(result.error());
-    return readCodeOnly(result->body);
-}
 
 template <typename T>
 QCoro::Task<WalletApi::Reply<T>> WalletApi::getRecord(QString path, QUrlQuery query, T (*read)(const WJsonIn &))
 {
-    const HttpResult r = co_await m_client->get(path, query);
-    if (!r)
-        co_return std::unexpected(r.error());
-    co_return readEnvelope<T>(r->body, read);
+    return exactReply(m_client->get(path, query), read);
 }
 
 QCoro::Task<WalletApi::Reply<BalanceResponse>> WalletApi::getBalance()
@@ -135,8 +85,7 @@ QCoro::Task<WalletApi::Reply<NoData>> WalletApi::withdraw(WithdrawRequest reques
     r.timeout = m_client->defaultTimeout();
     r.connectTimeout = m_client->connectTimeout();
     r.rawBody = request.toJson(); // the exact amount digits need a hand-written body
-    const HttpResult result = co_await m_client->send(std::move(r));
-    co_return codeOnly(result);
+    return exactReply<NoData>(m_client->send(std::move(r)));
 }
 
 QCoro::Task<WalletApi::Reply<AddressListResponse>> WalletApi::getAddresses()
@@ -144,35 +93,21 @@ QCoro::Task<WalletApi::Reply<AddressListResponse>> WalletApi::getAddresses()
     return getRecord<AddressListResponse>(QStringLiteral("/wallet/addresses"), {}, &AddressListResponse::fromJson);
 }
 
-namespace {
-QJsonValue addressBody(const AddressRequest &request)
-{
-    // The four keys are in alphabetical order, so Qt's object keeps them in the service's order.
-    return QJsonDocument::fromJson(
-               QByteArray::fromStdString(request.toJson().dump(-1, ' ', false, WJson::error_handler_t::replace)))
-        .object();
-}
-} // namespace
-
 QCoro::Task<WalletApi::Reply<WithdrawAddress>> WalletApi::createAddress(CreateAddressRequest request)
 {
-    const HttpResult r = co_await m_client->post(QStringLiteral("/wallet/addresses"), addressBody(request));
-    if (!r)
-        co_return std::unexpected(r.error());
-    co_return readEnvelope<WithdrawAddress>(r->body, &WithdrawAddress::fromJson);
+    // The four keys are in alphabetical order, so Qt's object keeps them in the service's order.
+    return exactReply(m_client->post(QStringLiteral("/wallet/addresses"), requestBody(request.toJson())),
+                      &WithdrawAddress::fromJson);
 }
 
 QCoro::Task<WalletApi::Reply<WithdrawAddress>> WalletApi::updateAddress(qint64 id, UpdateAddressRequest request)
 {
-    const HttpResult r =
-        co_await m_client->put(QStringLiteral("/wallet/addresses/") + QString::number(id), addressBody(request));
-    if (!r)
-        co_return std::unexpected(r.error());
-    co_return readEnvelope<WithdrawAddress>(r->body, &WithdrawAddress::fromJson);
+    return exactReply(
+        m_client->put(QStringLiteral("/wallet/addresses/") + QString::number(id), requestBody(request.toJson())),
+        &WithdrawAddress::fromJson);
 }
 
 QCoro::Task<WalletApi::Reply<NoData>> WalletApi::deleteAddress(qint64 id)
 {
-    const HttpResult r = co_await m_client->del(QStringLiteral("/wallet/addresses/") + QString::number(id));
-    co_return codeOnly(r);
+    return exactReply<NoData>(m_client->del(QStringLiteral("/wallet/addresses/") + QString::number(id)));
 }

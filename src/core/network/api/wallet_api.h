@@ -11,8 +11,9 @@
 #include <optional>
 
 // The service's /wallet requests: one request per operation, each answering with the envelope or
-// the transport error. Bodies are read with the wallet's own JSON reader (numbers keep whether they
-// were integers); a body of the wrong shape throws JsonReadError, which the repository reports.
+// the transport error. Bodies are read as ExactJson (ApiResponse::fromBody: numbers keep their
+// digits and whether they were integers); a body of the wrong shape throws JsonReadError, which the
+// repository reports.
 class WalletApi final {
 public:
     template <typename T> using Reply = std::expected<ApiResponse<T>, HttpError>;
@@ -45,15 +46,8 @@ public:
     // Code and message only.
     QCoro::Task<Reply<NoData>> deleteAddress(qint64 id);
 
-    // The envelope of a wallet answer: "code" a number (truncated; absent, null or an empty body
-    // give -1), "message" a text (absent or null give ""), and "data" read by `read` when it is
-    // present and not null. Without a reader "data" is not looked at. Throws JsonReadError.
-    template <typename T> static ApiResponse<T> readEnvelope(const QByteArray &body, T (*read)(const WJsonIn &));
-    static ApiResponse<NoData> readCodeOnly(const QByteArray &body);
-
 private:
     template <typename T> QCoro::Task<Reply<T>> getRecord(QString path, QUrlQuery query, T (*read)(const WJsonIn &));
-    static Reply<NoData> codeOnly(const HttpResult &result);
 
     QPointer<HttpClient> m_client;
 };

@@ -6,10 +6,10 @@ AuthUser AuthUser::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "user");
     AuthUser u;
-    u.id = f.reqInt(QStringLiteral("id"));
-    u.email = f.optString(QStringLiteral("email"));
-    u.nickname = f.optString(QStringLiteral("nickname"));
-    u.avatar = f.optString(QStringLiteral("avatar"));
+    u.id = f.reqTruncated(QStringLiteral("id"));
+    u.email = f.text(QStringLiteral("email"));
+    u.nickname = f.text(QStringLiteral("nickname"));
+    u.avatar = f.text(QStringLiteral("avatar"));
     return u;
 }
 
@@ -17,11 +17,11 @@ LoginResponse LoginResponse::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "login");
     LoginResponse r;
-    r.accessToken = f.reqString(QStringLiteral("access_token"));
-    r.refreshToken = f.optString(QStringLiteral("refresh_token"));
-    const auto user = f.optObject(QStringLiteral("user"));
+    r.accessToken = f.reqText(QStringLiteral("access_token"));
+    r.refreshToken = f.text(QStringLiteral("refresh_token"));
+    const auto user = f.record<AuthUser>(QStringLiteral("user"), &AuthUser::fromJson);
     if (!user)
         f.fail(QStringLiteral("user"), "an object");
-    r.user = AuthUser::fromJson(*user).withIsNewUser(f.boolean(QStringLiteral("is_new_user"), false));
+    r.user = user->withIsNewUser(f.flag(QStringLiteral("is_new_user"), false));
     return r;
 }

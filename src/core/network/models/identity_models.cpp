@@ -7,9 +7,9 @@ IdentityDto IdentityDto::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "identity");
     IdentityDto d;
-    d.provider = f.string(QStringLiteral("provider"), QString());
-    d.email = f.optString(QStringLiteral("email"));
-    if (auto linked = f.optString(QStringLiteral("linked_at")))
+    d.provider = f.text(QStringLiteral("provider"), QString());
+    d.email = f.text(QStringLiteral("email"));
+    if (auto linked = f.text(QStringLiteral("linked_at")))
         d.linkedAt = parseServerDateTime(*linked); // a text that is no date only loses the date
     return d;
 }
@@ -19,7 +19,7 @@ IdentitiesResponse IdentitiesResponse::fromJson(const QJsonValue &json)
     const JsonFields f(json, "identities");
     IdentitiesResponse r;
     r.identities = f.list<IdentityDto>(QStringLiteral("identities"), &IdentityDto::fromJson);
-    r.hasPassword = f.boolean(QStringLiteral("has_password"), false);
-    r.hasPrivateKey = f.boolean(QStringLiteral("has_private_key"), false);
+    r.hasPassword = f.flag(QStringLiteral("has_password"), false);
+    r.hasPrivateKey = f.flag(QStringLiteral("has_private_key"), false);
     return r;
 }

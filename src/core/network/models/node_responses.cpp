@@ -6,8 +6,8 @@ NodesListResponse NodesListResponse::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "NodesListResponse");
     // Read for their type only: a wrong type means the answer is not what we understand.
-    (void)f.optDouble(QStringLiteral("total_nodes"));
-    (void)f.optDouble(QStringLiteral("countries"));
+    (void)f.real(QStringLiteral("total_nodes"));
+    (void)f.real(QStringLiteral("countries"));
     NodesListResponse r;
     r.nodes = f.list<VpnNode>(QStringLiteral("nodes"), [](const QJsonValue &v) { return VpnNode::fromJson(v); });
     return r;
@@ -16,12 +16,12 @@ NodesListResponse NodesListResponse::fromJson(const QJsonValue &json)
 SubscriptionResponse SubscriptionResponse::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "SubscriptionResponse");
-    (void)f.optString(QStringLiteral("status"));
-    (void)f.optBool(QStringLiteral("is_premium"));
-    (void)f.optString(QStringLiteral("expires_at"));
-    (void)f.optString(QStringLiteral("vpn_uuid"));
+    (void)f.text(QStringLiteral("status"));
+    (void)f.flag(QStringLiteral("is_premium"));
+    (void)f.text(QStringLiteral("expires_at"));
+    (void)f.text(QStringLiteral("vpn_uuid"));
     SubscriptionResponse r;
-    r.subscriptionUrl = f.optString(QStringLiteral("subscription_url"));
+    r.subscriptionUrl = f.text(QStringLiteral("subscription_url"));
     return r;
 }
 
@@ -29,12 +29,12 @@ FreeQuotaResponse FreeQuotaResponse::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "FreeQuotaResponse");
     FreeQuotaResponse r;
-    r.totalSeconds = f.optInt(QStringLiteral("total_seconds"));
-    r.usedSeconds = f.optInt(QStringLiteral("used_seconds"));
-    r.remainingSeconds = f.optInt(QStringLiteral("remaining_seconds"));
-    r.resetAt = f.optString(QStringLiteral("reset_at"));
-    r.isPremium = f.optBool(QStringLiteral("is_premium"));
-    r.expiresAt = f.optString(QStringLiteral("expires_at"));
+    r.totalSeconds = f.truncated(QStringLiteral("total_seconds"));
+    r.usedSeconds = f.truncated(QStringLiteral("used_seconds"));
+    r.remainingSeconds = f.truncated(QStringLiteral("remaining_seconds"));
+    r.resetAt = f.text(QStringLiteral("reset_at"));
+    r.isPremium = f.flag(QStringLiteral("is_premium"));
+    r.expiresAt = f.text(QStringLiteral("expires_at"));
     return r;
 }
 

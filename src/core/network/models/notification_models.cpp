@@ -7,18 +7,18 @@
 NotificationTranslation NotificationTranslation::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "translation");
-    return NotificationTranslation{f.optString(QStringLiteral("title")), f.optString(QStringLiteral("content"))};
+    return NotificationTranslation{f.text(QStringLiteral("title")), f.text(QStringLiteral("content"))};
 }
 
 NotificationItem NotificationItem::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "notification");
     NotificationItem n;
-    n.id = f.optInt(QStringLiteral("id"));
-    n.title = f.optString(QStringLiteral("title"));
-    n.content = f.optString(QStringLiteral("content"));
-    n.type = f.optString(QStringLiteral("type"));
-    n.isRead = f.optBool(QStringLiteral("is_read"));
+    n.id = f.truncated(QStringLiteral("id"));
+    n.title = f.text(QStringLiteral("title"));
+    n.content = f.text(QStringLiteral("content"));
+    n.type = f.text(QStringLiteral("type"));
+    n.isRead = f.flag(QStringLiteral("is_read"));
     // Translations are read leniently: a map that is not an object is no map, and an entry that is
     // not an object is skipped, so one odd language never hides the notification.
     const QJsonValue tr = f.object().value(QStringLiteral("translations"));
@@ -30,9 +30,9 @@ NotificationItem NotificationItem::fromJson(const QJsonValue &json)
             n.translations.insert(it.key(), NotificationTranslation::fromJson(it.value()));
         }
     }
-    n.i18nKey = f.optString(QStringLiteral("i18n_key"));
-    n.metadata = f.optString(QStringLiteral("metadata"));
-    n.createdAt = f.optString(QStringLiteral("created_at"));
+    n.i18nKey = f.text(QStringLiteral("i18n_key"));
+    n.metadata = f.text(QStringLiteral("metadata"));
+    n.createdAt = f.text(QStringLiteral("created_at"));
     return n;
 }
 
@@ -57,15 +57,15 @@ NotificationListResponse NotificationListResponse::fromJson(const QJsonValue &js
     const JsonFields f(json, "notification list");
     NotificationListResponse r;
     r.list = f.list<NotificationItem>(QStringLiteral("list"), &NotificationItem::fromJson);
-    (void)f.optInt(QStringLiteral("page")); // read for its type, not kept
-    r.pageSize = f.optInt(QStringLiteral("page_size"));
-    r.total = f.optInt(QStringLiteral("total"));
-    r.unreadCount = f.optInt(QStringLiteral("unread_count"));
+    (void)f.truncated(QStringLiteral("page")); // read for its type, not kept
+    r.pageSize = f.truncated(QStringLiteral("page_size"));
+    r.total = f.truncated(QStringLiteral("total"));
+    r.unreadCount = f.truncated(QStringLiteral("unread_count"));
     return r;
 }
 
 UnreadCountResponse UnreadCountResponse::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "unread count");
-    return UnreadCountResponse{f.optInt(QStringLiteral("count"))};
+    return UnreadCountResponse{f.truncated(QStringLiteral("count"))};
 }

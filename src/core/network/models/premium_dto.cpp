@@ -66,7 +66,7 @@ std::optional<qint64> intFromText(const QString &t)
 
 std::optional<QDateTime> optDate(const JsonFields &f, const QString &key)
 {
-    const std::optional<QString> t = f.optString(key);
+    const std::optional<QString> t = f.text(key);
     if (!t || t->isEmpty())
         return std::nullopt;
     return DateTimeUtils::parseIso(*t);
@@ -79,7 +79,7 @@ template <typename T> QList<T> listOf(const JsonFields &f, const QString &key)
 
 QString str(const JsonFields &f, const char *key)
 {
-    return f.optString(QLatin1String(key)).value_or(QString());
+    return f.text(QLatin1String(key)).value_or(QString());
 }
 
 } // namespace
@@ -117,12 +117,12 @@ MembershipStatusResponse MembershipStatusResponse::fromJson(const QJsonValue &js
 {
     const JsonFields f(json, "MembershipStatusResponse");
     MembershipStatusResponse r;
-    r.isPremium = f.boolean(QStringLiteral("is_premium"), false);
-    r.planId = f.optString(QStringLiteral("plan_id"));
-    r.planName = f.optString(QStringLiteral("plan_name"));
+    r.isPremium = f.flag(QStringLiteral("is_premium"), false);
+    r.planId = f.text(QStringLiteral("plan_id"));
+    r.planName = f.text(QStringLiteral("plan_name"));
     r.expiresAt = optDate(f, QStringLiteral("expires_at"));
     r.daysLeft = asInt(f.object().value(QStringLiteral("days_left")));
-    r.subscriptionSource = f.optString(QStringLiteral("subscription_source"));
+    r.subscriptionSource = f.text(QStringLiteral("subscription_source"));
     return r;
 }
 
@@ -140,10 +140,10 @@ MembershipPlan MembershipPlan::fromJson(const QJsonValue &json)
     p.duration = str(f, "duration");
     p.durationDays = asInt(f.object().value(QStringLiteral("duration_days")));
     p.price = str(f, "price");
-    p.originalPrice = f.optString(QStringLiteral("original_price"));
-    p.savings = f.optString(QStringLiteral("savings"));
-    p.badge = f.optString(QStringLiteral("badge"));
-    p.popular = f.optBool(QStringLiteral("popular"));
+    p.originalPrice = f.text(QStringLiteral("original_price"));
+    p.savings = f.text(QStringLiteral("savings"));
+    p.badge = f.text(QStringLiteral("badge"));
+    p.popular = f.flag(QStringLiteral("popular"));
     return p;
 }
 
@@ -168,8 +168,7 @@ MembershipPlansResponse MembershipPlansResponse::fromJson(const QJsonValue &json
 PaymentMethodOption PaymentMethodOption::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "PaymentMethodOption");
-    return {f.optString(QStringLiteral("key")), f.optString(QStringLiteral("display_name")),
-            f.optString(QStringLiteral("icon_url"))};
+    return {f.text(QStringLiteral("key")), f.text(QStringLiteral("display_name")), f.text(QStringLiteral("icon_url"))};
 }
 
 PaymentMethod PaymentMethod::fromJson(const QJsonValue &json)
@@ -178,9 +177,9 @@ PaymentMethod PaymentMethod::fromJson(const QJsonValue &json)
     PaymentMethod m;
     m.key = str(f, "key");
     m.displayName = str(f, "display_name");
-    m.description = f.optString(QStringLiteral("description"));
+    m.description = f.text(QStringLiteral("description"));
     m.iconUrl = str(f, "icon_url");
-    m.isDefault = f.boolean(QStringLiteral("is_default"), false);
+    m.isDefault = f.flag(QStringLiteral("is_default"), false);
     m.options = listOf<PaymentMethodOption>(f, QStringLiteral("options"));
     return m;
 }
@@ -245,7 +244,7 @@ GlimoraOrder GlimoraOrder::fromJson(const QJsonValue &json)
     const JsonFields f(json, "GlimoraOrder");
     GlimoraOrder g;
     g.outTradeNo = str(f, "out_trade_no");
-    g.orderId = f.optString(QStringLiteral("order_id"));
+    g.orderId = f.text(QStringLiteral("order_id"));
     g.status = str(f, "status");
     g.amountUsdt = textOf(f.object().value(QStringLiteral("amount_usdt")));
     g.checkoutUrl = str(f, "checkout_url");

@@ -6,17 +6,6 @@
 
 namespace WalletJson {
 
-Dec decimalOf(const Value *v)
-{
-    if (!v || v->is_null())
-        return std::nullopt;
-    if (v->is_number())
-        return money::Decimal::parse(anyValueText(*v));
-    if (v->is_string())
-        return money::Decimal::parse(v->text().trimmed());
-    return std::nullopt;
-}
-
 Json decimalJson(const Dec &d)
 {
     if (!d)

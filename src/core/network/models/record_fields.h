@@ -11,22 +11,19 @@
 
 // The wallet's and staking's records are read and written from one table of keys per record, in
 // the service's order, so a key is named once and the reading and writing of a record cannot drift
-// apart. The member's type says how its key is read (Fields) and written (absent as null):
+// apart. The member's type says how its key is read (JsonFields) and written (absent as null):
 //   QString                 a string that must be there
 //   qint64                  a whole number that must be there
-//   std::optional<QString>  a string; anyTextKey() takes any value as text (Fields::anyText)
-//   std::optional<qint64>   a whole number
+//   std::optional<QString>  a string; anyTextKey() takes any value as text (JsonFields::anyText)
+//   std::optional<qint64>   a whole number as written (JsonFields::whole)
 //   std::optional<bool>     true or false
-//   std::optional<Decimal>  an amount, leniently (decimalOf), written as a number (as exact
-//                           text when a double would change it)
+//   std::optional<Decimal>  an amount, leniently and exactly (JsonFields::decimal), written as a
+//                           number (as exact text when a double would change it)
 //   QList<T>                an array of T records (T::fromJson, T::toJson)
 namespace WalletJson {
 
 using Dec = std::optional<money::Decimal>;
 
-// A JSON number or a numeric text (blanks around it allowed) as an exact decimal; null, missing,
-// empty or non-numeric text, booleans, objects and arrays give none.
-[[nodiscard]] Dec decimalOf(const Value *value);
 // A whole decimal as an integer, any other as a number; none as null. An amount a double cannot
 // carry exactly is written as its exact text instead.
 [[nodiscard]] Json decimalJson(const Dec &d);
@@ -50,37 +47,31 @@ constexpr Key<R, std::optional<QString>> anyTextKey(const char *name, std::optio
 
 namespace detail {
 
-inline void readInto(const Fields &f, const char *k, bool any, std::optional<QString> &out)
+inline void readInto(const JsonFields &f, const char *k, bool any, std::optional<QString> &out)
 {
     out = any ? f.anyText(k) : f.text(k);
 }
-inline void readInto(const Fields &f, const char *k, bool, std::optional<qint64> &out)
+inline void readInto(const JsonFields &f, const char *k, bool, std::optional<qint64> &out)
 {
     out = f.whole(k);
 }
-inline void readInto(const Fields &f, const char *k, bool, std::optional<bool> &out)
+inline void readInto(const JsonFields &f, const char *k, bool, std::optional<bool> &out)
 {
     out = f.flag(k);
 }
-inline void readInto(const Fields &f, const char *k, bool, Dec &out)
+inline void readInto(const JsonFields &f, const char *k, bool, Dec &out)
 {
-    out = decimalOf(f.find(k));
+    out = f.decimal(k);
 }
-inline void readInto(const Fields &f, const char *k, bool, QString &out)
+inline void readInto(const JsonFields &f, const char *k, bool, QString &out)
 {
-    auto t = f.text(k);
-    if (!t)
-        f.fail(k, "a text");
-    out = *t;
+    out = f.reqText(k);
 }
-inline void readInto(const Fields &f, const char *k, bool, qint64 &out)
+inline void readInto(const JsonFields &f, const char *k, bool, qint64 &out)
 {
-    auto n = f.whole(k);
-    if (!n)
-        f.fail(k, "a whole number");
-    out = *n;
+    out = f.reqWhole(k);
 }
-template <typename T> void readInto(const Fields &f, const char *k, bool, QList<T> &out)
+template <typename T> void readInto(const JsonFields &f, const char *k, bool, QList<T> &out)
 {
     out = f.list<T>(k, &T::fromJson);
 }
@@ -124,7 +115,7 @@ template <typename T> Json write(const QList<T> &items)
 template <typename R, typename... M>
 R readRecord(const Value &json, const char *record, const std::tuple<Key<R, M>...> &keys)
 {
-    const Fields f(json, record);
+    const JsonFields f(json, record);
     R r{};
     std::apply([&](const auto &...k) { (detail::readInto(f, k.name, k.anyText, r.*(k.member)), ...); }, keys);
     return r;

@@ -15,7 +15,7 @@ const QString kDirect = QStringLiteral("direct");
 // Absent or null gives nothing; anything but text fails the record.
 std::optional<QString> textOrNull(const JsonFields &f, const QString &key)
 {
-    return f.optString(key);
+    return f.text(key);
 }
 
 RuleMode modeOf(const QJsonValue &v, const JsonFields &f, const QString &key)
@@ -101,7 +101,7 @@ AppCatalogEntry AppCatalogEntry::fromJson(const QJsonValue &json)
         e.mode = e.defaultMode;
     e.validationStatus =
         ValidationStatuses::fromName(textOrNull(f, QStringLiteral("validation_status")).value_or(QString()));
-    e.routable = f.optBool(QStringLiteral("routable")).value_or(true);
+    e.routable = f.flag(QStringLiteral("routable")).value_or(true);
     return e;
 }
 
@@ -124,7 +124,7 @@ CustomDomain CustomDomain::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "CustomDomain");
     CustomDomain d;
-    d.domain = f.optString(QStringLiteral("domain")).value_or(QString());
+    d.domain = f.text(QStringLiteral("domain")).value_or(QString());
     d.mode = modeOf(f.object().value(QStringLiteral("mode")), f, QStringLiteral("mode"));
     return d;
 }

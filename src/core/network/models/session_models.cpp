@@ -48,7 +48,7 @@ std::optional<QDateTime> parseServerDateTime(const QString &text)
 
 static QDateTime requiredTime(const JsonFields &f, const QString &key)
 {
-    const QString text = f.reqString(key);
+    const QString text = f.reqText(key);
     auto t = parseServerDateTime(text);
     if (!t)
         f.fail(key, "an ISO-8601 date-time");
@@ -59,14 +59,14 @@ SessionDto SessionDto::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "session");
     SessionDto s;
-    s.id = f.reqInt(QStringLiteral("id"));
-    s.deviceName = f.string(QStringLiteral("device_name"), QString());
-    s.platform = f.string(QStringLiteral("platform"), QString());
-    (void)f.optString(QStringLiteral("client_app")); // read for its type, not kept
-    s.ipAddress = f.string(QStringLiteral("ip_address"), QString());
+    s.id = f.reqTruncated(QStringLiteral("id"));
+    s.deviceName = f.text(QStringLiteral("device_name"), QString());
+    s.platform = f.text(QStringLiteral("platform"), QString());
+    (void)f.text(QStringLiteral("client_app")); // read for its type, not kept
+    s.ipAddress = f.text(QStringLiteral("ip_address"), QString());
     s.sessionStartedAt = requiredTime(f, QStringLiteral("session_started_at"));
     s.lastUsedAt = requiredTime(f, QStringLiteral("last_used_at"));
-    s.isCurrent = f.boolean(QStringLiteral("is_current"), false);
+    s.isCurrent = f.flag(QStringLiteral("is_current"), false);
     return s;
 }
 
@@ -81,5 +81,5 @@ SessionListResponse SessionListResponse::fromJson(const QJsonValue &json)
 RevokeOthersResponse RevokeOthersResponse::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "revoke-others");
-    return RevokeOthersResponse{f.integer(QStringLiteral("revoked_count"), 0)};
+    return RevokeOthersResponse{f.truncated(QStringLiteral("revoked_count"), 0)};
 }

@@ -109,23 +109,32 @@ bool StakingPackageItem::isPendingRenewal() const
 }
 
 namespace {
-constexpr auto stakingPackageListResponseKeys = std::tuple{
-    key("list", &StakingPackageListResponse::list),
-    key("page", &StakingPackageListResponse::page),
-    key("page_size", &StakingPackageListResponse::pageSize),
-    key("total", &StakingPackageListResponse::total),
+template <typename Item>
+constexpr auto stakingPageKeys = std::tuple{
+    key("list", &StakingPage<Item>::list),
+    key("page", &StakingPage<Item>::page),
+    key("page_size", &StakingPage<Item>::pageSize),
+    key("total", &StakingPage<Item>::total),
 };
+
+// The name a page's record goes by in a read error.
+template <typename Item> constexpr const char *stakingPageName = nullptr;
+template <> constexpr const char *stakingPageName<StakingPackageItem> = "StakingPackageListResponse";
+template <> constexpr const char *stakingPageName<StakingEarningsItem> = "StakingEarningsListResponse";
 } // namespace
 
-StakingPackageListResponse StakingPackageListResponse::fromJson(const WJsonIn &json)
+template <typename Item> StakingPage<Item> StakingPage<Item>::fromJson(const WJsonIn &json)
 {
-    return readRecord(json, "StakingPackageListResponse", stakingPackageListResponseKeys);
+    return readRecord(json, stakingPageName<Item>, stakingPageKeys<Item>);
 }
 
-WJson StakingPackageListResponse::toJson() const
+template <typename Item> WJson StakingPage<Item>::toJson() const
 {
-    return writeRecord(*this, stakingPackageListResponseKeys);
+    return writeRecord(*this, stakingPageKeys<Item>);
 }
+
+template struct StakingPage<StakingPackageItem>;
+template struct StakingPage<StakingEarningsItem>;
 
 namespace {
 constexpr auto stakingPackageDetailResponseKeys = std::tuple{
@@ -184,25 +193,6 @@ StakingEarningsItem StakingEarningsItem::fromJson(const WJsonIn &json)
 WJson StakingEarningsItem::toJson() const
 {
     return writeRecord(*this, stakingEarningsItemKeys);
-}
-
-namespace {
-constexpr auto stakingEarningsListResponseKeys = std::tuple{
-    key("list", &StakingEarningsListResponse::list),
-    key("page", &StakingEarningsListResponse::page),
-    key("page_size", &StakingEarningsListResponse::pageSize),
-    key("total", &StakingEarningsListResponse::total),
-};
-} // namespace
-
-StakingEarningsListResponse StakingEarningsListResponse::fromJson(const WJsonIn &json)
-{
-    return readRecord(json, "StakingEarningsListResponse", stakingEarningsListResponseKeys);
-}
-
-WJson StakingEarningsListResponse::toJson() const
-{
-    return writeRecord(*this, stakingEarningsListResponseKeys);
 }
 
 namespace {

@@ -16,7 +16,6 @@
 namespace StakingJson {
 using WalletJson::Dec;
 using WalletJson::decimalJson;
-using WalletJson::decimalOf;
 } // namespace StakingJson
 
 struct StakingTierItem final {
@@ -85,16 +84,19 @@ struct StakingPackageItem final {
     bool operator==(const StakingPackageItem &) const = default;
 };
 
-struct StakingPackageListResponse final {
-    QList<StakingPackageItem> list;
+// One page of a staking list: its items, then where the page stands.
+template <typename Item> struct StakingPage final {
+    QList<Item> list;
     std::optional<qint64> page;
     std::optional<qint64> pageSize;
     std::optional<qint64> total;
 
-    [[nodiscard]] static StakingPackageListResponse fromJson(const WJsonIn &json);
+    [[nodiscard]] static StakingPage fromJson(const WJsonIn &json);
     WJson toJson() const;
-    bool operator==(const StakingPackageListResponse &) const = default;
+    bool operator==(const StakingPage &) const = default;
 };
+
+using StakingPackageListResponse = StakingPage<StakingPackageItem>;
 
 struct StakingPackageDetailResponse final {
     std::optional<qint64> id;
@@ -139,16 +141,7 @@ struct StakingEarningsItem final {
     bool operator==(const StakingEarningsItem &) const = default;
 };
 
-struct StakingEarningsListResponse final {
-    QList<StakingEarningsItem> list;
-    std::optional<qint64> page;
-    std::optional<qint64> pageSize;
-    std::optional<qint64> total;
-
-    [[nodiscard]] static StakingEarningsListResponse fromJson(const WJsonIn &json);
-    WJson toJson() const;
-    bool operator==(const StakingEarningsListResponse &) const = default;
-};
+using StakingEarningsListResponse = StakingPage<StakingEarningsItem>;
 
 struct StakingPackageEarningsResponse final {
     std::optional<QString> packageNo;

@@ -88,12 +88,12 @@ std::optional<double> parseRealText(QByteArray s)
 
 QString textOr(const JsonFields &f, const char *key, const QString &fallback = {})
 {
-    return f.optString(QLatin1String(key)).value_or(fallback);
+    return f.text(QLatin1String(key)).value_or(fallback);
 }
 
 bool flagOr(const JsonFields &f, const char *key, bool fallback)
 {
-    return f.optBool(QLatin1String(key)).value_or(fallback);
+    return f.flag(QLatin1String(key)).value_or(fallback);
 }
 
 QJsonValue field(const JsonFields &f, const char *key)
@@ -103,7 +103,8 @@ QJsonValue field(const JsonFields &f, const char *key)
 
 QJsonObject objectOrEmpty(const JsonFields &f, const char *key)
 {
-    return f.optObject(QLatin1String(key)).value_or(QJsonObject());
+    const auto o = f.fields(QLatin1String(key), key);
+    return o ? o->object() : QJsonObject();
 }
 
 template <typename T> QList<T> recordList(const JsonFields &f, const char *key, T (*read)(const QJsonValue &))
@@ -262,7 +263,7 @@ TrailmarkConfig TrailmarkConfig::fromJson(const QJsonValue &json)
     TrailmarkConfig c;
     c.name = textOr(f, "name");
     c.showPointsRedemption = flagOr(f, "show_points_redemption", true);
-    c.checkin = TrailmarkCheckinRules::fromJson(objectOrEmpty(f, "checkin"));
+    c.checkin = f.recordOrEmpty<TrailmarkCheckinRules>("checkin", &TrailmarkCheckinRules::fromJson);
     c.tasks = recordList<TrailmarkTask>(f, "tasks", &TrailmarkTask::fromJson);
     c.products = recordList<TrailmarkProduct>(f, "products", &TrailmarkProduct::fromJson);
     return c;
@@ -276,9 +277,8 @@ TrailmarkMe TrailmarkMe::fromJson(const QJsonValue &json)
     m.rewardDays = integer(field(f, "reward_days"));
     m.streakDays = integer(field(f, "streak_days"));
     m.todayCheckedIn = flagOr(f, "today_checked_in", false);
-    if (const auto ids = f.optArray(QStringLiteral("claimed_task_ids")))
-        for (const QJsonValue &v : *ids)
-            m.claimedTaskIds.insert(id(v));
+    for (const QString &taskId : f.list<QString>("claimed_task_ids", &TrailmarkRead::id))
+        m.claimedTaskIds.insert(taskId);
     return m;
 }
 
@@ -296,7 +296,7 @@ TrailmarkLedgerEntry TrailmarkLedgerEntry::fromJson(const QJsonValue &json)
         e.kind = TrailmarkLedgerKind::TaskReward;
     else if (kind == QLatin1String("redeem"))
         e.kind = TrailmarkLedgerKind::Redeem;
-    e.label = f.optString(QStringLiteral("label"));
+    e.label = f.text(QStringLiteral("label"));
     const QJsonObject translations = objectOrEmpty(f, "label_translations");
     for (auto it = translations.begin(); it != translations.end(); ++it)
         if (it.value().isString() && !it.value().toString().trimmed().isEmpty())
@@ -329,5 +329,5 @@ QList<TrailmarkLedgerEntry> trailmarkLedgerFromJson(const QJsonValue &json)
 TrailmarkActionResult TrailmarkActionResult::fromJson(const QJsonValue &json)
 {
     const JsonFields f(json, "action result");
-    return {textOr(f, "outcome"), TrailmarkMe::fromJson(objectOrEmpty(f, "me"))};
+    return {textOr(f, "outcome"), f.recordOrEmpty<TrailmarkMe>("me", &TrailmarkMe::fromJson)};
 }

@@ -57,17 +57,17 @@ VpnNode VpnNode::fromJson(const QJsonValue &json)
     const JsonFields f(json, "VpnNode");
     VpnNode n;
     n.id = idText(f.object().value(QStringLiteral("id")));
-    n.name = f.optString(QStringLiteral("name")).value_or(QString());
-    n.country = f.optString(QStringLiteral("country"));
-    n.city = f.optString(QStringLiteral("city"));
-    n.flag = f.optString(QStringLiteral("flag"));
-    n.address = f.optString(QStringLiteral("address"));
-    n.port = f.optInt32(QStringLiteral("port"));
-    n.protocol = f.optString(QStringLiteral("protocol"));
-    n.latency = f.optInt32(QStringLiteral("latency"));
-    n.load = f.optInt32(QStringLiteral("load"));
-    n.status = f.optString(QStringLiteral("status"));
-    n.isPremium = f.optBool(QStringLiteral("is_premium"));
+    n.name = f.text(QStringLiteral("name")).value_or(QString());
+    n.country = f.text(QStringLiteral("country"));
+    n.city = f.text(QStringLiteral("city"));
+    n.flag = f.text(QStringLiteral("flag"));
+    n.address = f.text(QStringLiteral("address"));
+    n.port = f.int32(QStringLiteral("port"));
+    n.protocol = f.text(QStringLiteral("protocol"));
+    n.latency = f.int32(QStringLiteral("latency"));
+    n.load = f.int32(QStringLiteral("load"));
+    n.status = f.text(QStringLiteral("status"));
+    n.isPremium = f.flag(QStringLiteral("is_premium"));
     return n;
 }
 

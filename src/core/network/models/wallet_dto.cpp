@@ -4,7 +4,6 @@
 #include "core/network/models/record_fields.h"
 
 using WalletJson::anyTextKey;
-using WalletJson::Fields;
 using WalletJson::key;
 using WalletJson::readRecord;
 using WalletJson::writeRecord;
@@ -230,7 +229,7 @@ WJson NetworksResponse::toJson() const
 
 DepositInfoResponse DepositInfoResponse::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "DepositInfoResponse");
+    const JsonFields f(json, "DepositInfoResponse");
     DepositInfoResponse d{f.text("address"), f.text("token")};
     (void)f.text("network");
     (void)f.anyText("min_amount");
@@ -260,9 +259,9 @@ TransactionItem TransactionItem::fromJson(const WJsonIn &json)
 {
     TransactionItem t = readRecord(json, "TransactionItem", transactionItemKeys);
     if (!t.fromAddress) {
-        const Fields f(json, "TransactionItem");
+        const JsonFields f(json, "TransactionItem");
         for (const char *key : {"from", "sender_address", "sender"}) {
-            if (f.find(key)) {
+            if (f.has(key)) {
                 t.fromAddress = f.text(key); // the first non-null value decides, even of a wrong kind
                 break;
             }
@@ -297,13 +296,12 @@ WJson TransactionsResponse::toJson() const
 
 EstimateFeeResponse EstimateFeeResponse::fromJson(const WJsonIn &json)
 {
-    const Fields f(json, "EstimateFeeResponse");
+    const JsonFields f(json, "EstimateFeeResponse");
     EstimateFeeResponse r{f.anyText("fee_amount"), f.text("fee_token")};
     for (const char *level : {"slow", "recommended", "fast"}) {
-        if (const WJsonIn *v = f.find(level)) {
-            const Fields l(*v, "FeeLevel");
-            (void)l.anyText("fee_amount");
-            (void)l.text("fee_token");
+        if (const auto l = f.fields(level, "FeeLevel")) {
+            (void)l->anyText("fee_amount");
+            (void)l->text("fee_token");
         }
     }
     return r;

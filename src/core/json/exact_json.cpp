@@ -1,5 +1,6 @@
-#include "core/network/models/wallet_json_value.h"
+#include "core/json/exact_json.h"
 
+#include "core/json/json_text.h"
 #include "core/money/number_text.h"
 #include "core/utils/json_reader.h"
 
@@ -9,15 +10,13 @@
 #include <limits>
 #include <type_traits>
 
-namespace WalletJson {
-
 // A strict RFC 8259 reader straight into the value tree. It is the hot path of the wallet's largest
 // answers (a token list or a history page runs to a few hundred kilobytes), where a general
 // library's reader with an event layer on top spent most of the time of the whole read. What it
 // refuses: anything outside the grammar (comments, trailing commas, single quotes, blanks other
 // than space, tab, CR and LF), invalid UTF-8 (overlong forms, surrogates, beyond U+10FFFF, cut
 // sequences), lone surrogates in escapes, raw control characters in strings, numbers that overflow
-// a double, nesting deeper than Value::maxDepth and a byte order mark. Integers beyond 64 bits are
+// a double, nesting deeper than ExactJson::maxDepth and a byte order mark. Integers beyond 64 bits are
 // read as doubles; an underflow gives a signed zero. Duplicate keys: the last value wins, at the
 // place of the first.
 namespace {
@@ -31,19 +30,19 @@ constexpr auto kStringStop = [] {
 }();
 } // namespace
 
-class ValueParser final {
+class ExactJsonParser final {
 public:
-    explicit ValueParser(std::string_view text)
+    explicit ExactJsonParser(std::string_view text)
         : m_begin(text.data()), m_p(text.data()), m_end(text.data() + text.size())
     {
     }
 
-    Value document()
+    ExactJson document()
     {
         if (text().starts_with("\xEF\xBB\xBF"))
             fail("byte order mark");
         skipBlanks();
-        Value v = value(0);
+        ExactJson v = value(0);
         skipBlanks();
         if (m_p != m_end)
             fail("unexpected text after the value");
@@ -85,7 +84,7 @@ private:
         m_p += word.size();
     }
 
-    Value value(int depth)
+    ExactJson value(int depth)
     {
         if (m_p == m_end)
             fail("unexpected end");
@@ -95,16 +94,16 @@ private:
         case '[':
             return array(depth + 1);
         case '"':
-            return Value(string<QString>());
+            return ExactJson(string<QString>());
         case 't':
             expectWord("true");
-            return Value(true);
+            return ExactJson(true);
         case 'f':
             expectWord("false");
-            return Value(false);
+            return ExactJson(false);
         case 'n':
             expectWord("null");
-            return Value();
+            return ExactJson();
         default:
             if (*m_p == '-' || (*m_p >= '0' && *m_p <= '9'))
                 return number();
@@ -114,10 +113,10 @@ private:
 
     // Members and items are gathered on one scratch stack each and moved into a container of the
     // exact size when it closes: one allocation per container instead of one per doubling.
-    Value object(int depth)
+    ExactJson object(int depth)
     {
         if (opens('}', depth))
-            return Value(Value::Object{});
+            return ExactJson(ExactJson::Object{});
         const size_t base = m_members.size();
         for (;;) {
             skipBlanks();
@@ -129,7 +128,7 @@ private:
                 fail("expected ':'");
             ++m_p;
             skipBlanks();
-            Value v = value(depth);
+            ExactJson v = value(depth);
             auto same = m_members.begin() + qsizetype(base);
             for (; same != m_members.end(); ++same)
                 if (same->first == key)
@@ -139,14 +138,14 @@ private:
             else
                 m_members.emplace_back(std::move(key), std::move(v));
             if (closesAfterElement('}'))
-                return Value(takeFrom<Value::Object>(m_members, base));
+                return ExactJson(takeFrom<ExactJson::Object>(m_members, base));
         }
     }
 
     // Steps over a container's opening bracket; true when it closes at once (empty).
     bool opens(char close, int depth)
     {
-        if (depth > Value::maxDepth)
+        if (depth > ExactJson::maxDepth)
             fail("nested too deeply");
         ++m_p;
         skipBlanks();
@@ -183,17 +182,17 @@ private:
         return out;
     }
 
-    Value array(int depth)
+    ExactJson array(int depth)
     {
         if (opens(']', depth))
-            return Value(Value::Array{});
+            return ExactJson(ExactJson::Array{});
         const size_t base = m_items.size();
         for (;;) {
             skipBlanks();
-            Value v = value(depth);
+            ExactJson v = value(depth);
             m_items.push_back(std::move(v));
             if (closesAfterElement(']'))
-                return Value(takeFrom<Value::Array>(m_items, base));
+                return ExactJson(takeFrom<ExactJson::Array>(m_items, base));
         }
     }
 
@@ -222,16 +221,10 @@ private:
         for (int i = 0; i < 4; ++i, ++m_p) {
             if (m_p == m_end)
                 fail("unexpected end in a \\u escape");
-            const char h = *m_p;
-            c <<= 4;
-            if (h >= '0' && h <= '9')
-                c |= char32_t(h - '0');
-            else if (h >= 'a' && h <= 'f')
-                c |= char32_t(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F')
-                c |= char32_t(h - 'A' + 10);
-            else
+            const int h = JsonText::hexValue(*m_p);
+            if (h < 0)
                 fail("invalid \\u escape");
+            c = (c << 4) | char32_t(h);
         }
         return c;
     }
@@ -305,119 +298,68 @@ private:
             ++m_p; // '\\'
             if (m_p == m_end)
                 fail("unexpected end in a string");
-            switch (*m_p++) {
-            case '"':
-                out += '"';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            case '/':
-                out += '/';
-                break;
-            case 'b':
-                out += '\b';
-                break;
-            case 'f':
-                out += '\f';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'u': {
-                char32_t u = hex4();
-                if (u >= 0xD800 && u <= 0xDBFF) {
-                    if (!text().starts_with("\\u"))
-                        fail("lone surrogate");
-                    m_p += 2;
-                    const char32_t low = hex4();
-                    if (low < 0xDC00 || low > 0xDFFF)
-                        fail("lone surrogate");
-                    u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
-                } else if (u >= 0xDC00 && u <= 0xDFFF) {
-                    fail("lone surrogate");
+            const char letter = *m_p++;
+            if (letter != 'u') {
+                const char plain = JsonText::unescaped(letter);
+                if (!plain) {
+                    --m_p;
+                    fail("invalid escape");
                 }
-                appendUtf8(out, u);
-                break;
+                out += plain;
+                run = m_p;
+                continue;
             }
-            default:
-                --m_p;
-                fail("invalid escape");
+            char32_t u = hex4();
+            if (u >= 0xD800 && u <= 0xDBFF) {
+                if (!text().starts_with("\\u"))
+                    fail("lone surrogate");
+                m_p += 2;
+                const char32_t low = hex4();
+                if (low < 0xDC00 || low > 0xDFFF)
+                    fail("lone surrogate");
+                u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+            } else if (u >= 0xDC00 && u <= 0xDFFF) {
+                fail("lone surrogate");
             }
+            appendUtf8(out, u);
             run = m_p;
         }
     }
 
-    static bool digit(char c) { return c >= '0' && c <= '9'; }
-
-    Value number()
+    ExactJson number()
     {
-        const char *start = m_p;
-        const bool negative = *m_p == '-';
-        if (negative)
-            ++m_p;
-        if (m_p == m_end || !digit(*m_p))
+        const JsonText::Number n = JsonText::scanNumber(m_p, m_end);
+        if (!n)
             fail("invalid number");
-        const char *intStart = m_p;
-        if (*m_p == '0') {
-            ++m_p;
-        } else {
-            while (m_p != m_end && digit(*m_p))
-                ++m_p;
-        }
-        const char *intEnd = m_p;
-        bool integer = true;
-        if (m_p != m_end && *m_p == '.') {
-            integer = false;
-            ++m_p;
-            if (m_p == m_end || !digit(*m_p))
-                fail("invalid number");
-            while (m_p != m_end && digit(*m_p))
-                ++m_p;
-        }
-        if (m_p != m_end && (*m_p == 'e' || *m_p == 'E')) {
-            integer = false;
-            ++m_p;
-            if (m_p != m_end && (*m_p == '+' || *m_p == '-'))
-                ++m_p;
-            if (m_p == m_end || !digit(*m_p))
-                fail("invalid number");
-            while (m_p != m_end && digit(*m_p))
-                ++m_p;
-        }
-        if (integer && intEnd - intStart <= 20) {
+        const char *start = m_p;
+        m_p = n.end;
+        if (n.integer && n.digitsEnd - n.digits <= 20) {
             // Up to 20 digits can still fit 64 bits; the checked multiply says whether they do.
             quint64 magnitude = 0;
             bool fits = true;
-            for (const char *d = intStart; d != intEnd && fits; ++d)
+            for (const char *d = n.digits; d != n.digitsEnd && fits; ++d)
                 fits = !__builtin_mul_overflow(magnitude, 10u, &magnitude) &&
                        !__builtin_add_overflow(magnitude, quint64(*d - '0'), &magnitude);
             if (fits) {
-                if (!negative) {
+                if (!n.negative) {
                     if (magnitude <= quint64(std::numeric_limits<qint64>::max()))
-                        return Value(qint64(magnitude));
-                    return Value(magnitude);
+                        return ExactJson(qint64(magnitude));
+                    return ExactJson(magnitude);
                 }
                 if (magnitude <= quint64(std::numeric_limits<qint64>::max()) + 1)
-                    return Value(qint64(0 - magnitude));
+                    return ExactJson(qint64(0 - magnitude));
             }
         }
         double d = 0;
         const auto r = std::from_chars(start, m_p, d);
         if (r.ec == std::errc::result_out_of_range) {
-            if (!tiny(intStart, m_p))
+            if (!tiny(n.digits, m_p))
                 fail("number overflow");
-            d = negative ? -0.0 : 0.0;
+            d = n.negative ? -0.0 : 0.0;
         } else if (r.ec != std::errc() || r.ptr != m_p) {
             fail("invalid number");
         }
-        return Value(d);
+        return ExactJson(ExactJson::Real{d, std::string(start, m_p)});
     }
 
     // Whether a number that is out of a double's range is so because it is too close to zero: its
@@ -458,25 +400,34 @@ private:
     const char *m_begin;
     const char *m_p;
     const char *m_end;
-    std::vector<Value::Member> m_members;
-    std::vector<Value> m_items;
+    std::vector<ExactJson::Member> m_members;
+    std::vector<ExactJson> m_items;
 };
 
-Value Value::parse(std::string_view text)
+ExactJson ExactJson::parse(std::string_view text)
 {
-    return ValueParser(text).document();
+    return ExactJsonParser(text).document();
 }
 
-double Value::number() const
+double ExactJson::number() const
 {
     if (auto i = std::get_if<qint64>(&m_v))
         return double(*i);
     if (auto u = std::get_if<quint64>(&m_v))
         return double(*u);
-    return std::get<double>(m_v);
+    return std::get<Real>(m_v).value;
 }
 
-const Value *Value::find(std::string_view key) const
+std::string ExactJson::numberLexeme() const
+{
+    if (auto i = std::get_if<qint64>(&m_v))
+        return std::to_string(*i);
+    if (auto u = std::get_if<quint64>(&m_v))
+        return std::to_string(*u);
+    return std::get<Real>(m_v).lexeme;
+}
+
+const ExactJson *ExactJson::find(std::string_view key) const
 {
     const auto *members = std::get_if<Object>(&m_v);
     if (!members)
@@ -488,42 +439,14 @@ const Value *Value::find(std::string_view key) const
 }
 
 namespace {
-void dumpString(std::string &out, const std::string &s)
+void dumpString(std::string &out, std::string_view s)
 {
     out += '"';
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            } else {
-                out += ch;
-            }
-        }
-    }
+    JsonText::appendEscaped(out, s);
     out += '"';
 }
 
-void dumpValue(std::string &out, const Value &v)
+void dumpValue(std::string &out, const ExactJson &v)
 {
     if (v.is_null())
         out += "null";
@@ -540,7 +463,7 @@ void dumpValue(std::string &out, const Value &v)
     else if (v.is_array()) {
         out += '[';
         bool first = true;
-        for (const Value &e : v.array()) {
+        for (const ExactJson &e : v.array()) {
             if (!first)
                 out += ',';
             first = false;
@@ -563,11 +486,9 @@ void dumpValue(std::string &out, const Value &v)
 }
 } // namespace
 
-std::string Value::dump() const
+std::string ExactJson::dump() const
 {
     std::string out;
     dumpValue(out, *this);
     return out;
 }
-
-} // namespace WalletJson
