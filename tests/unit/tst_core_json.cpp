@@ -3,6 +3,7 @@
 #include "core/money/decimal.h"
 #include "core/utils/json_reader.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringList>
 #include <QTest>
@@ -236,6 +237,32 @@ private Q_SLOTS:
     }
 
     // Both trees write a string's escapes by one table.
+    // What a screen shows for a value of any kind the service wrote (notification details, ids).
+    void valueAsShownText_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("text") << QByteArray("[\"a \\\"b\\\"\"]") << QStringLiteral("a \"b\"");
+        QTest::newRow("whole") << QByteArray("[42]") << QStringLiteral("42");
+        QTest::newRow("whole written with a fraction") << QByteArray("[8.0]") << QStringLiteral("8");
+        QTest::newRow("largest exact whole") << QByteArray("[9007199254740992]") << QStringLiteral("9007199254740992");
+        QTest::newRow("beyond 2^53") << QByteArray("[1e21]") << QStringLiteral("1e+21");
+        QTest::newRow("fraction") << QByteArray("[0.5]") << QStringLiteral("0.5");
+        QTest::newRow("small fraction") << QByteArray("[1e-7]") << QStringLiteral("1e-7");
+        QTest::newRow("negative") << QByteArray("[-12.25]") << QStringLiteral("-12.25");
+        QTest::newRow("true") << QByteArray("[true]") << QStringLiteral("true");
+        QTest::newRow("null") << QByteArray("[null]") << QString();
+        QTest::newRow("array") << QByteArray("[[1, \"x\"]]") << QStringLiteral("[1,\"x\"]");
+        QTest::newRow("object") << QByteArray(R"([{"k": 1}])") << QStringLiteral(R"({"k":1})");
+    }
+    void valueAsShownText()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, shown);
+        const QJsonValue value = QJsonDocument::fromJson(json).array().first();
+        QCOMPARE(Json::valueText(value), shown);
+    }
+
     void escapesWrittenAlike()
     {
         const QString text = QStringLiteral("a\"b\\c/\b\f\n\r\t\x01\x1f é");

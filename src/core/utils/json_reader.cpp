@@ -85,19 +85,7 @@ public:
                 return exact->boolean() ? QStringLiteral("true") : QStringLiteral("false");
             return QString::fromStdString(exact->dump());
         }
-        if (qt.isString())
-            return qt.toString();
-        if (qt.isBool())
-            return qt.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        if (qt.isDouble()) {
-            const double d = qt.toDouble();
-            // Within 2^53 a whole double is the integer that was written.
-            if (std::trunc(d) == d && std::fabs(d) <= 9007199254740992.0)
-                return QString::number(qint64(d));
-            return money::numberText(d);
-        }
-        return QString::fromUtf8(qt.isArray() ? QJsonDocument(qt.toArray()).toJson(QJsonDocument::Compact)
-                                              : QJsonDocument(qt.toObject()).toJson(QJsonDocument::Compact));
+        return Json::valueText(qt);
     }
 
     std::optional<money::Decimal> decimal() const
@@ -352,6 +340,31 @@ QJsonValue parse(const QByteArray &bytes)
     if (err.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
         throw JsonReadError(QStringLiteral("malformed JSON: %1").arg(err.errorString()));
     return doc.array().first();
+}
+
+QString valueText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        const double d = value.toDouble();
+        // Within 2^53 a whole double is the integer that was written.
+        if (std::trunc(d) == d && std::fabs(d) <= 9007199254740992.0)
+            return QString::number(qint64(d));
+        return money::numberText(d);
+    }
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return {};
 }
 
 } // namespace Json

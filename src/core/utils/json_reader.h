@@ -179,4 +179,9 @@ QString formatNumber(double value);
 
 // Parses a whole document; fails (JsonReadError) on empty or malformed input.
 QJsonValue parse(const QByteArray &bytes);
+
+// Any value of Qt's tree as the text a reader shows: a text unchanged, a whole number within 2^53 as
+// the integer that was written, another number as the service's own number text ("0.5", "1e-7"),
+// true/false, an array or object as compact JSON, none and null as "".
+QString valueText(const QJsonValue &value);
 } // namespace Json
