@@ -9,6 +9,7 @@
 #include "features/staking/transfer_cubit.h"
 #include "screen_rig.h"
 #include "shared/billing/confirm_billing_args.h"
+#include "shared/theme.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
@@ -262,6 +263,9 @@ private Q_SLOTS:
         click(find(page, QStringLiteral("expiredRetry")));
         QTRY_VERIFY(shown(find(page, QStringLiteral("expiredEmpty"))));
         QVERIFY(visibleText(page).contains(QStringLiteral("No expired packages")));
+        // In the body type of the failure line above, not a larger one.
+        QCOMPARE(find(page, QStringLiteral("expiredEmptyText"))->property("font").value<QFont>().pixelSize(),
+                 Theme::textSize(Theme::Body));
     }
 
     void redemptionConfirmWaitsForTheDetail()
