@@ -367,6 +367,14 @@ private Q_SLOTS:
         QTRY_COMPARE(find(success, QStringLiteral("amountFigure"))->property("text").toString(),
                      QStringLiteral("-12.36"));
         QVERIFY(visibleText(success).contains(QStringLiteral("12.36 ORVA")));
+        // Its rows are as tall as their values in every language, a CJK label's taller line included.
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh"));
+        QTRY_VERIFY(visibleText(success).contains(QStringLiteral("划转成功")));
+        for (const QString &row : {QStringLiteral("amountRow"), QStringLiteral("timeRow")}) {
+            QQuickItem *r = find(success, row);
+            QCOMPARE(r->height(), find(r, QStringLiteral("infoValue"))->implicitHeight() + 20);
+        }
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         click(find(success, QStringLiteral("doneButton")));
         QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/home"));
     }
