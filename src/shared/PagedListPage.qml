@@ -41,6 +41,13 @@ Item {
     property alias emptyTextName: emptyLine.objectName
     property alias emptyText: emptyLine.text
     property alias emptyGlyph: emptyIcon.glyph
+    property alias emptyGlyphColor: emptyIcon.color
+    property alias emptyStyle: emptyLine.style
+    property alias emptyColor: emptyLine.color
+    // Whether the spinner and the empty state sit at the middle of the whole page rather than of
+    // the area below the bar; a failure view the page places itself follows `stateOffset`.
+    property bool statesOnWholePage: false
+    readonly property real stateOffset: statesOnWholePage ? -bar.height / 2 : 0
 
     readonly property bool firstLoading: loading && count === 0
     readonly property bool failedEmpty: !loading && failed && count === 0
@@ -94,6 +101,7 @@ Item {
         AppProgressRing {
             id: spinner
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: root.stateOffset
             width: 32
             height: 32
             visible: root.firstLoading
@@ -103,6 +111,7 @@ Item {
         Column {
             id: emptyState
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: root.stateOffset
             width: Math.min(parent.width - 48, 360)
             spacing: 10
             visible: root.empty

@@ -565,12 +565,19 @@ private Q_SLOTS:
     {
         m_service.on("GET", QStringLiteral("/membership/orders"), FakeService::Reply::dropped());
         QQuickItem *page = load("OrderHistoryPage { anchors.fill: parent }");
+        // Both the failure and the empty state stand at the middle of the page, bar included.
+        const auto centreY = [page](const QString &name) {
+            QQuickItem *item = find(page, name);
+            return item->mapToItem(page, QPointF(0, item->height() / 2)).y();
+        };
         QTRY_VERIFY(shown(find(page, QStringLiteral("ordersError"))));
         QCOMPARE(find(page, QStringLiteral("ordersErrorText"))->property("text").toString(),
                  QStringLiteral("Network error"));
+        QCOMPARE(qRound(centreY(QStringLiteral("ordersError"))), qRound(page->height() / 2));
         installHappyPath(m_service);
         click(find(page, QStringLiteral("retryButton")));
         QTRY_VERIFY(shown(find(page, QStringLiteral("ordersEmpty"))));
+        QCOMPARE(qRound(centreY(QStringLiteral("ordersEmpty"))), qRound(page->height() / 2));
     }
 
     void confirmBillingShowsFailureAndHoldsWhileSubmitting()

@@ -20,6 +20,7 @@
 #include "features/settings/settings_cubit.h"
 #include "platform/method_channel.h"
 #include "screen_rig.h"
+#include "shared/theme.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
@@ -352,8 +353,13 @@ private Q_SLOTS:
     {
         m_service.state().insert(QStringLiteral("account.notifications"), QVariantList());
         QQuickItem *page = load("NotificationPage { anchors.fill: parent }");
-        QTRY_VERIFY(find(page, QStringLiteral("emptyState"))->isVisible());
+        QQuickItem *empty = find(page, QStringLiteral("emptyState"));
+        QTRY_VERIFY(empty->isVisible());
         QVERIFY(visibleTexts(page).contains(QStringLiteral("No notifications yet")));
+        // At the middle of the page, bar included, in the page's dimmed whites.
+        QCOMPARE(qRound(empty->mapToItem(page, QPointF(0, empty->height() / 2)).y()), qRound(page->height() / 2));
+        QCOMPARE(find(page, QStringLiteral("emptyStateText"))->property("color").value<QColor>().rgba(),
+                 Theme::white50().rgba());
     }
 
     void devicesSectionsAndRevokeOthers()

@@ -9,6 +9,7 @@
 #include "features/staking/transfer_cubit.h"
 #include "screen_rig.h"
 #include "shared/billing/confirm_billing_args.h"
+#include "shared/theme.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
@@ -262,6 +263,9 @@ private Q_SLOTS:
         click(find(page, QStringLiteral("expiredRetry")));
         QTRY_VERIFY(shown(find(page, QStringLiteral("expiredEmpty"))));
         QVERIFY(visibleText(page).contains(QStringLiteral("No expired packages")));
+        // In the body type of the failure line above, not a larger one.
+        QCOMPARE(find(page, QStringLiteral("expiredEmptyText"))->property("font").value<QFont>().pixelSize(),
+                 Theme::textSize(Theme::Body));
     }
 
     void redemptionConfirmWaitsForTheDetail()
@@ -363,6 +367,14 @@ private Q_SLOTS:
         QTRY_COMPARE(find(success, QStringLiteral("amountFigure"))->property("text").toString(),
                      QStringLiteral("-12.36"));
         QVERIFY(visibleText(success).contains(QStringLiteral("12.36 ORVA")));
+        // Its rows are as tall as their values in every language, a CJK label's taller line included.
+        di().get<LanguageManager>().setLanguage(QStringLiteral("zh"));
+        QTRY_VERIFY(visibleText(success).contains(QStringLiteral("划转成功")));
+        for (const QString &row : {QStringLiteral("amountRow"), QStringLiteral("timeRow")}) {
+            QQuickItem *r = find(success, row);
+            QCOMPARE(r->height(), find(r, QStringLiteral("infoValue"))->implicitHeight() + 20);
+        }
+        di().get<LanguageManager>().setLanguage(QStringLiteral("en"));
         click(find(success, QStringLiteral("doneButton")));
         QTRY_COMPARE(di().get<AppRouter>().path(), QStringLiteral("/home"));
     }

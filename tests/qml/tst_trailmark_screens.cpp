@@ -11,6 +11,7 @@
 #include "features/trailmark/trailmark_cubit.h"
 #include "features/trailmark/trailmark_repository.h"
 #include "screen_rig.h"
+#include "shared/theme.h"
 #include "shared/toast_center.h"
 #include "test_util.h"
 
@@ -275,6 +276,8 @@ private Q_SLOTS:
         press(find(p, QStringLiteral("errorView")), QStringLiteral("retryButton"));
         QTRY_VERIFY(find(p, QStringLiteral("emptyText"))->isVisible());
         QCOMPARE(text(p, QStringLiteral("emptyText")), QStringLiteral("No records yet"));
+        QCOMPARE(find(p, QStringLiteral("emptyText"))->property("font").value<QFont>().pixelSize(),
+                 Theme::textSize(Theme::Body));
     }
 
     // A load that fails never shows zeros as the user's figures: the last good ones stay, and

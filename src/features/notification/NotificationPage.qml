@@ -25,8 +25,12 @@ PagedListPage {
     spinnerName: "notificationsSpinner"
     pullName: "pullIndicator"
     emptyName: "emptyState"
+    emptyTextName: "emptyStateText"
     emptyGlyph: AccountIcons.notificationsOff
     emptyText: qsTr("No notifications yet")
+    emptyGlyphColor: Theme.white35
+    emptyColor: Theme.white50
+    statesOnWholePage: true
     spacing: 10
 
     count: NotificationCubit.count

@@ -22,6 +22,7 @@ PagedListPage {
     emptyName: "ordersEmpty"
     emptyGlyph: Icons.receipt
     emptyText: qsTr("No orders yet")
+    statesOnWholePage: true
     spacing: 12
 
     count: cubit.count
@@ -35,6 +36,7 @@ PagedListPage {
     Column {
         objectName: "ordersError"
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: root.stateOffset
         width: Math.min(parent.width - 48, 360)
         spacing: 14
         visible: root.failedEmpty

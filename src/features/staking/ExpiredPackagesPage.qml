@@ -13,7 +13,9 @@ PagedListPage {
     spinnerName: "expiredSpinner"
     pullName: "expiredPull"
     emptyName: "expiredEmpty"
+    emptyTextName: "expiredEmptyText"
     emptyText: qsTr("No expired packages")
+    emptyStyle: Theme.Body
     sideMargin: 16
     spacing: 12
     listTopMargin: 4

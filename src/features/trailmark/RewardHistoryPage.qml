@@ -18,6 +18,7 @@ PagedListPage {
     spinnerName: "loadingRing"
     emptyTextName: "emptyText"
     emptyText: qsTr("No records yet")
+    emptyStyle: Theme.Body
     pullable: false
     spacing: 8
     listTopMargin: 8

@@ -9,7 +9,10 @@ Item {
     property string value
     property bool highlight: false
     property color valueColor: Theme.textPrimary
-    implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight) + 20
+    // A row sized by its value alone keeps one height in every language (a CJK label's taller line
+    // would otherwise grow it).
+    property bool heightFromValue: false
+    implicitHeight: (heightFromValue ? valueText.implicitHeight : Math.max(labelText.implicitHeight, valueText.implicitHeight)) + 20
     AppText {
         id: labelText
         anchors.left: parent.left

@@ -19,6 +19,7 @@ ReceiptPage {
     RedemptionInfoRow {
         objectName: "amountRow"
         width: parent.width
+        heightFromValue: true
         label: qsTr("ORVA Amount")
         value: root.amount + " ORVA"
     }
@@ -26,6 +27,7 @@ ReceiptPage {
     RedemptionInfoRow {
         objectName: "timeRow"
         width: parent.width
+        heightFromValue: true
         label: qsTr("Time")
         value: Qt.formatDateTime(new Date(), "yyyy/MM/dd HH:mm:ss")
     }
