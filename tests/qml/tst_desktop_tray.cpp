@@ -17,6 +17,29 @@ class TstDesktopTray final : public QObject {
     QVariantMap m_args;
     std::unique_ptr<MethodChannelHost> m_channels;
 
+    // A tray host on this test's channel with the client's own labels (so a kind whose label key the
+    // client does not send shows up), after one "update" of `entry` = `sent` (left out when invalid)
+    // on top of `update`.
+    struct PopoverRig {
+        QQmlEngine engine;
+        TrayHost host;
+        explicit PopoverRig(MethodChannelHost &channels) : host(channels, TrayHost::Actions{})
+        {
+            engine.addImportPath(QStringLiteral("qrc:/"));
+        }
+    };
+    std::unique_ptr<PopoverRig> popoverAfter(QVariantMap update, const QString &entry, const QVariant &sent)
+    {
+        auto rig = std::make_unique<PopoverRig>(*m_channels);
+        await(rig->host.install(&rig->engine));
+        const MethodChannel client(MethodChannel::menuBar, *m_channels);
+        await(client.invokeMethod(QStringLiteral("labels"), MenuBarService::labels()));
+        if (sent.isValid())
+            update.insert(entry, sent);
+        await(client.invokeMethod(QStringLiteral("update"), update));
+        return rig;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -210,17 +233,8 @@ private Q_SLOTS:
         QFETCH(QString, statusText);
         QFETCH(QString, toggleText);
         QFETCH(bool, toggleEnabled);
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        TrayHost host(*m_channels, TrayHost::Actions{});
-        await(host.install(&engine));
-        const MethodChannel client(MethodChannel::menuBar, *m_channels);
-        // The client's own texts, so a status whose label key the client does not send shows up here.
-        await(client.invokeMethod(QStringLiteral("labels"), MenuBarService::labels()));
-        QVariantMap update{{"smartMode", true}};
-        if (sent.isValid())
-            update.insert(QStringLiteral("status"), sent);
-        await(client.invokeMethod(QStringLiteral("update"), update));
+        const auto rig = popoverAfter({{"smartMode", true}}, QStringLiteral("status"), sent);
+        TrayHost &host = rig->host;
         QCOMPARE(host.statusKind(), kind);
 
         host.setPopoverShown(true);
@@ -258,16 +272,8 @@ private Q_SLOTS:
         QFETCH(QVariant, sent);
         QFETCH(TrayMode, kind);
         QFETCH(QString, shown);
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        TrayHost host(*m_channels, TrayHost::Actions{});
-        await(host.install(&engine));
-        const MethodChannel client(MethodChannel::menuBar, *m_channels);
-        await(client.invokeMethod(QStringLiteral("labels"), MenuBarService::labels()));
-        QVariantMap update{{"status", "connected"}, {"smartMode", true}};
-        if (sent.isValid())
-            update.insert(QStringLiteral("mode"), sent);
-        await(client.invokeMethod(QStringLiteral("update"), update));
+        const auto rig = popoverAfter({{"status", "connected"}, {"smartMode", true}}, QStringLiteral("mode"), sent);
+        TrayHost &host = rig->host;
         QCOMPARE(host.modeKind(), kind);
 
         host.setPopoverShown(true);
