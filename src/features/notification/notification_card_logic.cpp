@@ -6,8 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <cmath>
-
 namespace NotificationCardLogic {
 
 namespace {
@@ -35,7 +33,7 @@ bool present(const QJsonObject &m, const char *key)
 
 QString textOf(const QJsonObject &m, const char *key)
 {
-    return plainText(m.value(QLatin1String(key)));
+    return Json::valueText(m.value(QLatin1String(key)));
 }
 
 } // namespace
@@ -77,11 +75,6 @@ QJsonObject parseMetadata(const QString &text)
     if (err.error != QJsonParseError::NoError || !doc.isObject())
         return {};
     return doc.object();
-}
-
-QString plainText(const QJsonValue &value)
-{
-    return Json::valueText(value);
 }
 
 QList<DetailRow> buildRows(const QString &type, const QJsonObject &m)

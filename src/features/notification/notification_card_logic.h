@@ -30,8 +30,6 @@ struct DetailRow {
 [[nodiscard]] TypeLook lookFor(const QString &type);
 // A JSON object written as text; anything else (none, not JSON, not an object) gives an empty map.
 [[nodiscard]] QJsonObject parseMetadata(const QString &text);
-// The plain text of a metadata value: numbers as numbers, texts unchanged.
-[[nodiscard]] QString plainText(const QJsonValue &value);
 // The rows under an opened card, in the active language.
 [[nodiscard]] QList<DetailRow> buildRows(const QString &type, const QJsonObject &metadata);
 // The code under which translations are looked up: "en", "vi" or "zh" from any locale name.
